@@ -1,0 +1,379 @@
+// ZaltDll: the paged B-tree engine of Korvel.
+//
+// The one public header of libzalt. It exports the abstract key NodZALT, the callback receiver
+// UserZALT, the tree ZALT, the cursor page heap HeapPag with its table HeapTable, and the records
+// tagStatus and tagPageInfo. Everything else of the engine (the page stores, the heap's cell
+// operations, the algorithms) has hidden visibility.
+//
+// Conventions: int results are 1 for success and 0 for failure or refusal; operations returning
+// keys give null when there is none. The engine throws nothing of its own, shows no messages and
+// takes no locks: it is used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#define ZALT_API __attribute__((visibility("default")))
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+// The engine's abstract key. The engine orders, copies and destroys keys only through these
+// operations. Implementations must give a strict weak order in which `a == b` holds exactly when
+// neither `a < b` nor `b < a` does, whichever side is the receiver.
+class ZALT_API NodZALT {
+public:
+    NodZALT() = default;
+    NodZALT(const NodZALT&) {}
+    NodZALT& operator=(const NodZALT&) { return *this; } // there is nothing to copy
+    virtual ~NodZALT();
+
+    // A newly allocated copy of the same dynamic type; the caller owns it.
+    virtual NodZALT* Clone() const = 0;
+    virtual int operator==(const NodZALT&) const = 0;
+    virtual int operator<(const NodZALT&) const = 0;
+
+    // Built on the two virtual comparisons; `>` and `<=` consult `==` only when `<` gave 0.
+    int operator!=(const NodZALT&) const;
+    int operator>(const NodZALT&) const;
+    int operator<=(const NodZALT&) const;
+    int operator>=(const NodZALT&) const;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Callbacks
+
+class ZALT;
+
+// Receiver of traversal, grep, walk and drawing events. Every default does nothing (grep and walk
+// callbacks return 0, "go on"). Only the tree calls these.
+class ZALT_API UserZALT {
+    friend class ZALT;
+
+public:
+    UserZALT() = default;
+    UserZALT(const UserZALT&) {}
+    UserZALT& operator=(const UserZALT&) { return *this; }
+    virtual ~UserZALT();
+
+protected:
+    // Each key of a node traversal, in ascending order. The key stays the tree's.
+    virtual void OnNodeZALT(const NodZALT*);
+    // Around each page of a page traversal; the page is described in the communication buffer.
+    virtual void OnPageZALT(int);
+    // Once per level of a grep: (ordinal from 1, keys, pages). Non-zero stops the grep.
+    virtual int OnGrepZALT(unsigned, unsigned, unsigned);
+    // Once per page of a walk, described in the communication buffer. Non-zero stops the walk.
+    virtual int OnWalkZALT();
+    // Once per link (x1, y1, x2, y2) and once for the top page of a drawing.
+    virtual void OnDrawZALT(unsigned, unsigned, unsigned, unsigned);
+};
+
+// Plain-function forms of the callbacks, passed to the scans as `void*`.
+using ZaltPageFn = void (*)(int);
+using ZaltNodeFn = void (*)(const NodZALT*);
+using ZaltGrepFn = int (*)(unsigned, unsigned, unsigned);
+using ZaltWalkFn = int (*)();
+using ZaltDrawFn = void (*)(unsigned, unsigned, unsigned, unsigned);
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+// The tree's operation counters, 32 bytes.
+struct ZALT_API tagStatus {
+    std::uint32_t inserts;         // successful insertions
+    std::uint32_t extracts;        // successful extractions
+    std::uint32_t hit_searches;    // searches that found the key
+    std::uint32_t missed_searches; // searches that did not
+    std::uint32_t splits;          // page splits (a cursor root split is not counted)
+    std::uint32_t merges;          // page merges
+    std::uint32_t left_borrows;    // a key moved from a page through the parent to its right neighbour
+    std::uint32_t right_borrows;   // a key moved from a page through the parent to its left neighbour
+};
+static_assert(sizeof(tagStatus) == 32);
+
+// The caller-owned communication buffer through which traversals, walks and drawing describe a
+// page. Registered with ZALT::SetComBuff before each page traversal, walk and drawing.
+struct ZALT_API tagPageInfo {
+    std::uint32_t level;  // from 1 at the top page of the scan
+    std::uint32_t maxpos; // keys of the page's parent (its last child's index); 0 for the top page
+    std::uint32_t pos;    // index among the parent's children, 0 = leftmost
+    std::uint32_t size;   // keys in the page
+};
+
+struct PtrPage;
+
+// Page handle of the page stores: a header cell index (cursor store) or a page record (pointer
+// store). The null handle means "no page" in both. Each store reads only the member it writes.
+union tagTImplPag {
+    std::uintptr_t cur;
+    PtrPage* ptr;
+
+    tagTImplPag() {}
+    tagTImplPag(std::uintptr_t v) : cur(v) {}
+    tagTImplPag(PtrPage* p) : ptr(p) {}
+};
+static_assert(sizeof(tagTImplPag) == sizeof(void*));
+
+// ---------------------------------------------------------------------------------------------
+// Cursor page heap
+
+// One cell of a page heap; 16 bytes on 64-bit targets. The meaning of each word depends on the
+// cell's role (page header, key cell, free cell); see engine/heap.h.
+struct HeapCell {
+    std::uintptr_t node;  // header: key count; key cell: NodZALT*; free cell: nothing
+    std::uint32_t child;  // header: leftmost child page; key cell: page right of the key; 0 = none
+    std::uint32_t next;   // next cell of the chain, 0 = end; free cells carry the free mark
+};
+
+// A fixed-capacity heap of cells holding the pages of every cursor tree created while it is
+// current. Heaps live in HeapTable in order of preparation; the newest is the current heap. A heap
+// is destroyed with the last cursor store that uses it.
+class ZALT_API HeapPag {
+    friend class CurPagImpl;
+    friend struct HeapAccess; // white-box access for the validator and the tests
+
+public:
+    static constexpr unsigned MaxHeaps = 50;         // entries the application allocates in HeapTable
+    static constexpr unsigned MinCells = 2;          // cell 0 is never handed out
+    static constexpr unsigned MaxCells = 32768;      // indices are 15 bits (free mark 0x8000)
+    static constexpr unsigned DefaultCells = 5461;   // the capacity the application prepares
+    static constexpr unsigned NoHeap = 0xFFFFFFFFu;  // CurrentHeap() when none exists
+
+    // Creates a heap of `capacity` cells and makes it current. 0, and nothing created, when the
+    // capacity is outside [MinCells, MaxCells], HeapTable is null, MaxHeaps heaps exist already,
+    // or memory runs out.
+    static int PrepareHeap(unsigned capacity = DefaultCells);
+    // Index of the current heap in HeapTable; NoHeap when there is none.
+    static unsigned CurrentHeap();
+    // Pages of 2 * (ord + 1) cells the current heap can still supply; 0 when no heap exists.
+    static unsigned NoFreeNodes(unsigned ord);
+
+    // Copies the six fields: both objects then share one cell array.
+    HeapPag& operator=(const HeapPag&) = default;
+
+    unsigned NoFreeCells() const { return nfree; }
+    unsigned Capacity() const { return capacity; }
+    unsigned Refs() const { return refs; }
+
+private:
+    static constexpr std::uint32_t FreeMark = 0x8000;
+
+    explicit HeapPag(unsigned capacity = DefaultCells);
+    HeapPag(const HeapPag&) = default;
+    ~HeapPag();
+
+    // Cell operations; i, j are cell indices, a names a page by its header cell (engine/heap.h).
+    unsigned alloclist(unsigned n, unsigned last);
+    int freelist(unsigned a);
+    int FreePage(unsigned a);
+    unsigned Next(unsigned i) const;
+    unsigned LastNode(unsigned i) const;
+    NodZALT* Node(unsigned i) const;
+    unsigned Size(unsigned i) const;
+    unsigned IncSize(unsigned a) const;
+    unsigned DecSize(unsigned a) const;
+    unsigned Page(unsigned i) const;
+    unsigned Page(unsigned i, unsigned k) const;
+    int UpdateNode(unsigned i, NodZALT* node) const;
+    int InsertNode(unsigned i, NodZALT* node, unsigned child);
+    NodZALT* ExtractNode(unsigned i);
+    unsigned NewPage1(NodZALT* node, unsigned left, unsigned right);
+    unsigned SplitPage(unsigned a, NodZALT*& out) const;
+    unsigned MergePages(unsigned i);
+    int LeftBorrow(unsigned i) const;
+    int RightBorrow(unsigned i) const;
+    NodZALT* RightMost(unsigned a) const;
+    NodZALT* LeftMost(unsigned a) const;
+    unsigned CopyPage(unsigned a);
+
+    HeapCell* cells;        // `capacity` cells; owned
+    std::uint32_t freehead; // first cell of the free list (0 when empty)
+    std::uint32_t nfree;    // length of the free list
+    std::uint32_t capacity; // cells, cell 0 included
+    HeapPag* source;        // heap CopyPage copies from; set just before a copy
+    std::uint32_t refs;     // cursor page stores using this heap
+
+    static unsigned heap_counter; // index of the current heap in HeapTable; NoHeap for none
+};
+
+// The heaps in order of preparation, entries 0 to CurrentHeap(). Allocated (HeapPag::MaxHeaps
+// entries) and released by the program that uses the engine, never by the engine.
+extern ZALT_API HeapPag** HeapTable;
+
+// ---------------------------------------------------------------------------------------------
+// The tree
+
+class PagImpl;
+class PtrPagImpl;
+class CurPagImpl;
+struct LevelRec;
+
+// A B-tree of order n: every page but the root holds n to 2n keys, the root 1 to 2n, all leaves
+// lie on one level. The tree owns its page store, its level records and every key stored in it.
+// Implementation type: 0 "Cursors" (pages in the current HeapPag), any other value "Pointers".
+class ZALT_API ZALT : public virtual UserZALT {
+    friend class PagImpl;
+    friend class PtrPagImpl;
+    friend class CurPagImpl;
+    friend struct ZaltAccess; // white-box access for the traversal helpers and the tests
+
+public:
+    static constexpr unsigned MaxOrder = 99999; // largest order SettleToBe accepts
+
+    ZALT();
+    ZALT(unsigned ord, int type);
+    ZALT(const ZALT& src);
+    virtual ~ZALT();
+
+    // Fixes order and implementation and creates the page store. 0 when already settled, when
+    // `ord` is 0 or above MaxOrder, when a cursor tree finds no current heap, or when memory
+    // runs out.
+    int SettleToBe(unsigned ord, int type);
+    ZALT& operator=(const ZALT& src);
+    // The assignment with its outcome: 1 copied; 0 refused (this tree busy or locked, `src`
+    // unsettled) or failed (the current heap or memory cannot hold the copy), in which case a
+    // settled tree is left empty.
+    int Assign(const ZALT& src);
+
+    // Modifications: refused while busy (locked, or inside one of the tree's own scans) or
+    // unsettled. A key passed to a successful Insert becomes the tree's; after a failed one the
+    // caller keeps it. Extract destroys the stored key, never the argument.
+    int Insert(NodZALT& key);
+    int Insert(NodZALT* key);
+    int operator+=(NodZALT& key);
+    int operator+=(NodZALT* key);
+    int Extract(NodZALT& key);
+    int Extract(NodZALT* key);
+    int operator-=(NodZALT& key);
+    int operator-=(NodZALT* key);
+    // Searches update the counters and the hit rate, and are allowed while busy or locked.
+    int Search(NodZALT& key) const;
+    int Search(NodZALT* key) const;
+    int operator[](NodZALT& key) const;
+    int operator[](NodZALT* key) const;
+
+    const NodZALT* Max() const;
+    const NodZALT* operator+() const;
+    const NodZALT* Min() const;
+    const NodZALT* operator-() const;
+    // The i-th key (from 1) of the page being visited by a page traversal, else of the page last
+    // selected through the level cursor. Use an unsigned literal: tree[1u].
+    const NodZALT* operator[](unsigned i) const;
+
+    int Void();
+    int operator~();
+    int IsVoid() const;
+    int operator!() const;
+
+    int Type() const { return type; }
+    unsigned Ord() const { return ord; }
+    unsigned Card() const { return card; }
+    unsigned NoNodes() const { return card; }
+    unsigned NoPages() const { return pages; }
+    unsigned NoLevels() const { return levels; }
+
+    int Lock();
+    int Unlock();
+    int IsLocked() const { return bLocked; }
+
+    double CacheHitRate() const;
+    double MemUsage() const;
+    int GetStatus(tagStatus* out) const;
+    int SetStatus(const tagStatus* in);
+
+    void SetComBuff(tagPageInfo& buf) { combuff = &buf; }
+    const tagPageInfo* GetComBuff() const { return combuff; }
+
+    // Debug validator: every broken invariant as one line (fill limits, key order in pages and
+    // across separators, equal leaf depth, card/pages/levels against the pages, the level list,
+    // heap cell accounting). Empty for a sound tree. Walks the whole tree.
+    std::vector<std::string> Verify() const;
+
+    // --- traversal and navigation ---------------------------------------------------------
+    int PrePageTrav() const;
+    // order < 0 pre-order (callbacks get 1), > 0 post-order (callbacks get `order`), 0 both.
+    int OnEachPage(UserZALT& r, int order);
+    int OnEachPage(void* fn, int order); // fn: ZaltPageFn
+    int PreNodeTrav() const;
+    int OnEachNode(UserZALT& r);
+    int OnEachNode(void* fn); // fn: ZaltNodeFn
+
+    // Level cursor: 1 on the root level, NoLevels() on the leaf level, 0 for an empty tree.
+    unsigned CrtLevel() const;
+    int RootLevel();
+    int PrevLevel();
+    int NextLevel();
+    int PrevPage();
+    int NextPage();
+
+    int PreGrep() const;
+    unsigned GrepSubTree(UserZALT& r);
+    unsigned GrepSubTree(void* fn); // fn: ZaltGrepFn
+    int PreWalk() const;
+    int WalkOnSnake(UserZALT& r);
+    int WalkOnSnake(void* fn); // fn: ZaltWalkFn
+    int Locate(const NodZALT* key);
+    virtual int OnWalkZALT() override; // the walk callback serving Locate
+
+    // --- layout and drawing ---------------------------------------------------------------
+    // (node width, level height, hgap, vgap, in/out width, in/out height, max levels, dl)
+    unsigned PreDraw(unsigned nodew, unsigned levh, unsigned hgap_, unsigned vgap_, unsigned& width,
+                     unsigned& height, unsigned maxlevels, unsigned dl_);
+    int Draw(UserZALT& r);
+    int Draw(void* fn); // fn: ZaltDrawFn
+
+protected:
+    void init();
+    void initlist(tagTImplPag p);
+    void freelist();
+    void incheight(tagTImplPag p);
+    void decheight();
+
+    void travpage(int arg);
+    void travnode(const NodZALT* node);
+    int leftpage();
+    int rightpage();
+    void mapcombuff(unsigned level, unsigned maxpos, unsigned pos, unsigned size) const;
+    static int testdraw(unsigned level, unsigned keys, unsigned pages);
+
+    // Layout parameters, shared by every tree of the process (abstract units).
+    static int bSemDraw;     // 1 while a PreDraw runs
+    static unsigned dl;      // distance between adjacent key boxes of a page
+    static unsigned hgap;    // gap between pages of the widest level, and its margins
+    static unsigned hnod;    // step between key boxes: node width + dl
+    static unsigned hsize;   // total width of the last layout
+    static unsigned maxh;    // largest total width allowed
+    static unsigned maxlev;  // largest number of levels allowed
+    static unsigned maxv;    // largest total height allowed
+    static unsigned vgap;    // vertical gap between levels
+    static unsigned vl;      // height of a level
+    static unsigned vsize;   // total height of the last layout
+
+    std::uint32_t ord = 0;    // order n
+    std::uint32_t card = 0;   // keys in the tree
+    std::uint32_t pages = 0;  // pages in the tree
+    std::uint32_t levels = 0; // height; 0 for an empty tree
+    PagImpl* impl = nullptr;  // page store; owned; exists exactly while bSettled
+    LevelRec* head = nullptr; // level list: head, root level, ..., leaf level, tail; owned
+    LevelRec* tail = nullptr;
+    LevelRec* crtlev = nullptr; // level cursor
+    int bWalk = 0;              // a walk or drawing runs
+    int bGrep = 0;              // a grep runs
+    int bMarked = 0;            // a grep marked a subtree; the level records' counts describe it
+    void* nodeUser = nullptr;   // receiver of the running node traversal
+    int bNodeFn = 0;            // nodeUser is a ZaltNodeFn
+    void* pageUser = nullptr;   // receiver of the running page traversal
+    int bPageFn = 0;            // pageUser is a ZaltPageFn
+    tagPageInfo* combuff = nullptr; // caller's communication buffer; not owned
+    UserZALT* user = nullptr;       // receiver of grep, walk and draw
+    const NodZALT* locnod = nullptr; // key sought by Locate
+    int type = 0;                    // implementation type
+    int bNodeTrav = 0;               // a node traversal runs
+    int bPageTrav = 0;               // a page traversal runs
+    int bSettled = 0;                // order and type fixed, impl exists
+    int bLocked = 0;                 // locked
+    int bBusy = 0;                   // modifications refused
+    int savedBusy = 0;               // bBusy saved by Lock
+};
