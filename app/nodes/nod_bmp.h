@@ -1,0 +1,53 @@
+// CNodBMP: image files, chosen in the file-open dialog and ordered by their stored name. Raster
+// files (.bmp and the other formats Qt reads) are stored by full path with m_bBitmap 1; metafiles
+// (.wmf, .emf, .svg) chosen singly are stored by name and extension only, with m_bBitmap 0.
+// A random run is a multiple file selection: each file chosen becomes one value.
+#pragma once
+
+#include "nodes/nod.h"
+
+#include <QString>
+#include <QStringList>
+
+class CNodBMP : public CNod {
+public:
+    static const CRuntimeClass classCNodBMP; // "CNodBMP", schema 1
+
+    CNodBMP() = default;
+    CNodBMP(const QString& path, int bBitmap) : m_bBitmap(bBitmap), m_strPath(path) {}
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCNodBMP; }
+    void Serialize(CArchive& ar) override;
+    unsigned AskRandom() override;
+    int NextRandom() override;
+    void BeginDraw(const QPaintDevice* device) override;
+    const QImage* DrawNod(CRect* rect) override;
+    const char* TypeName() const override { return "BMP image"; }
+    int Edit() override;
+    CNodBMP* Clone() const override;
+    int operator==(const NodZALT& other) const override;
+    int operator<(const NodZALT& other) const override;
+
+    // The file dialogs' filter list: bitmaps, Windows metafiles, then the other formats drawn.
+    static QStringList FileFilters();
+    // True for the extensions stored as bitmaps (full path, flag 1), ignoring case.
+    static bool IsBitmapName(const QString& fileName);
+
+    // Folder searched, after the stored location, for a key's file that is not found there (the
+    // folder of the open tree file); the current folder is searched last. Process-wide.
+    static void SetSearchFolder(const QString& folder);
+    static QString SearchFolder();
+    // The file a key's stored name refers to, or empty when it is found nowhere.
+    static QString LocateFile(const QString& storedName);
+
+    int m_bBitmap = 0; // 1 raster file, 0 metafile
+    QString m_strPath; // the name as stored; empty after construction
+
+private:
+    int drawBitmap(CRect* rect) const;   // 1 when drawn
+    int drawMetafile(CRect* rect) const; // 1 when drawn
+
+    // The selection of the current random run and the position of its next name (-1: none left).
+    static QStringList m_selection;
+    static qsizetype m_posFile;
+};

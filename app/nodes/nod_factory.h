@@ -1,0 +1,15 @@
+// Node-type codes, the one vocabulary by which dialogs, trees and files name a key type, and the
+// one factory that turns a code into a node.
+#pragma once
+
+class CNod;
+
+enum NodType : int {
+    NOD_INT = 0,   // CNodInt, "Positive number on 16 bits"
+    NOD_COLOR = 1, // CNodColor, "RGB color"
+    NOD_BMP = 2,   // CNodBMP, "BMP image"
+};
+
+// A new node of the type `code` with its key not yet set; null for any other code or when memory
+// is exhausted. The caller owns it.
+CNod* CreateNod(int code);

@@ -1,0 +1,1 @@
+#include "nodes/nod_int.h"

@@ -1,0 +1,30 @@
+// CNodInt: positive whole numbers, edited in the "Positive number" dialog, drawn as decimal text,
+// stored as one 4-byte value.
+#pragma once
+
+#include "nodes/nod.h"
+
+class CNodInt : public CNod {
+public:
+    static const CRuntimeClass classCNodInt; // "CNodInt", schema 1
+
+    CNodInt() = default;
+    explicit CNodInt(std::uint32_t value) : m_dwValue(value) {}
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCNodInt; }
+    void Serialize(CArchive& ar) override;
+    int NextRandom() override { return NextRandomBetweenLimits(); }
+    void BeginDraw(const QPaintDevice* device) override;
+    const QImage* DrawNod(CRect* rect) override;
+    const char* TypeName() const override { return "Positive number on 16 bits"; }
+    int Edit() override;
+    CNodInt* Clone() const override;
+    int operator==(const NodZALT& other) const override;
+    int operator<(const NodZALT& other) const override;
+
+    // The key; the editor admits 1 to 4294967295. A new node holds 1.
+    std::uint32_t m_dwValue = 1;
+
+protected:
+    void DrawRandomValue(const CNod* lo, const CNod* hi) override;
+};

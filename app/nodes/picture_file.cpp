@@ -1,0 +1,1 @@
+#include "nodes/picture_file.h"

@@ -1,0 +1,29 @@
+// Loading the picture of an image key from its file: raster images through QImageReader with
+// size guards, metafiles (EMF, WMF, SVG) as SVG for QSvgRenderer.
+#pragma once
+
+#include "platform/rect.h"
+
+#include <QImage>
+#include <QString>
+#include <memory>
+
+class QSvgRenderer;
+
+namespace nodes {
+
+// Largest raster image read, pixels per side; larger files are not drawn.
+inline constexpr int kMaxImageSide = 32767;
+
+// The top-left `clip` pixels (all when `clip` is empty) of a raster file; null when unreadable.
+QImage LoadRaster(const QString& path, QSize clip);
+
+struct VectorPicture {
+    std::unique_ptr<QSvgRenderer> renderer;
+    CRect bounds; // where the metafile says the picture lies, pixels
+};
+
+// An EMF, WMF or SVG file's picture; renderer null when unreadable.
+VectorPicture LoadVector(const QString& path);
+
+} // namespace nodes

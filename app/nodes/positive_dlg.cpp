@@ -1,0 +1,1 @@
+#include "nodes/positive_dlg.h"

@@ -1,0 +1,23 @@
+// The "Positive number" dialog (resource 133): the integer keys' editor.
+#pragma once
+
+#include "platform/dialog.h"
+
+#include <cstdint>
+
+class QLineEdit;
+
+class CPositiveDlg : public platform::CDialog {
+public:
+    enum { IDD = 133, IDC_NUMBER = 1013 };
+
+    explicit CPositiveDlg(QWidget* parent = nullptr);
+
+    std::uint32_t m_dwNumber = 0; // 1 to 4294967295 after OK
+
+protected:
+    void DoDataExchange(platform::CDataExchange& dx) override;
+
+private:
+    QLineEdit* m_pEdit;
+};

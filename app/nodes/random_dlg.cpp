@@ -1,0 +1,1 @@
+#include "nodes/random_dlg.h"

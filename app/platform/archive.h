@@ -1,0 +1,83 @@
+// The serialization archive of the tree files: 4-byte little-endian values and archive strings over
+// a QIODevice. The whole file layout lives in the document; this class knows only the primitives.
+//
+// Archive string: a length prefix, then the characters.
+//   L < 255:            L as 1 byte
+//   L < 0xFFFE:         0xFF, L as 2 bytes
+//   otherwise:          0xFF, 0xFFFF as 2 bytes, L as 4 bytes
+// Plain strings hold one Windows-1252 byte per character. The wide form is 0xFF, 0xFFFE as 2 bytes,
+// then a second length prefix, then L UTF-16LE code units; it is written only for a string that
+// Windows-1252 cannot hold, so nothing is lost.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class QIODevice;
+class QBuffer;
+
+// Raised by a read past the end of the data (also by a string whose length prefix announces more
+// characters than remain). The only exception of the program: the open step catches it and shows
+// ErrorMessage().
+class CArchiveException {
+public:
+    enum Cause { endOfFile = 3 };
+
+    explicit CArchiveException(Cause cause = endOfFile) : m_cause(cause) {}
+    static QString ErrorMessage() { return QStringLiteral("Unexpected file format."); }
+
+    Cause m_cause;
+};
+
+class CArchive {
+public:
+    enum Mode { load = 0, store = 1 };
+
+    // Reads from or writes to an open random-access device (a file or a buffer: the remaining size
+    // must be known), which the caller owns and keeps open.
+    CArchive(QIODevice* device, Mode mode);
+    // Reads `bytes` (loading) or appends to `*bytes` (storing); the caller keeps `*bytes` alive.
+    CArchive(QByteArray* bytes, Mode mode);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsStoring() const { return m_mode == store; }
+    bool IsLoading() const { return m_mode == load; }
+
+    // Storing. A failed write of the device is remembered, never thrown: see WriteFailed().
+    CArchive& operator<<(std::uint32_t value);
+    CArchive& operator<<(std::int32_t value);
+    CArchive& operator<<(std::uint8_t value);
+    CArchive& operator<<(std::uint16_t value);
+    CArchive& operator<<(const QString& text);
+
+    // Loading; each throws CArchiveException when the data ends first.
+    CArchive& operator>>(std::uint32_t& value);
+    CArchive& operator>>(std::int32_t& value);
+    CArchive& operator>>(std::uint8_t& value);
+    CArchive& operator>>(std::uint16_t& value);
+    CArchive& operator>>(QString& text);
+
+    void WriteString(const QString& text) { *this << text; }
+    QString ReadString();
+
+    // True once any write to the device fell short (disk full, device closed).
+    bool WriteFailed() const { return m_bWriteFailed; }
+    QIODevice* GetFile() const { return m_pDevice; }
+
+private:
+    void writeBytes(const char* data, qint64 size);
+    void readBytes(char* data, qint64 size);
+    void writeLengthPrefix(std::uint32_t length);
+    std::uint32_t readLengthPrefix(bool* wideMark);
+    // Throws when fewer than `size` bytes remain, before anything is allocated for them.
+    void requireAvailable(std::uint64_t size) const;
+
+    Mode m_mode;
+    QIODevice* m_pDevice;
+    std::unique_ptr<QBuffer> m_pOwnBuffer; // set when constructed over a QByteArray
+    bool m_bWriteFailed = false;
+};

@@ -1,0 +1,3 @@
+#include "platform/object.h"
+
+const CRuntimeClass CObject::classCObject = {"CObject", CObject::kNoSchema, nullptr};
