@@ -52,6 +52,22 @@ private:
     bool copyOk = true;
 
     // --- algorithms (cur_store.cpp, cur_algo.cpp): add private helpers below ---------------
+    // In-page scan for `work` from cell `from` of a page: 1 when found. `at` := the cell before
+    // the found key, else the last cell whose key is less than `work` (or `from` itself).
+    int find(unsigned from, unsigned& at) const;
+    int scanfrom(unsigned from); // find(), with `scan` := `at`
+    unsigned before(unsigned a, unsigned s) const; // the cell before s in page a's chain
+    // Cells the insertion of `work` will take (it has no equal key in the finger page).
+    unsigned cellsneeded() const;
+    unsigned cellsbelow(unsigned a, bool& overflows) const;
+    int insertbelow(unsigned a);
+    int overflow(unsigned a, unsigned s);
+    int extractbelow(unsigned a);
+    int underflow(unsigned a, unsigned s);
 
     // --- traversal (cur_visit.cpp): add private helpers below -------------------------------
+    // The keys of the subtree of a in ascending order, at most `levelsLeft` levels deep.
+    void visitnodes(unsigned a, unsigned levelsLeft);
+    unsigned pagelimit = 0;  // depth limit of the running page traversal, fixed when it begins
+    unsigned outerdepth = 0; // travdepth of an enclosing traversal of another tree, put back after
 };

@@ -40,6 +40,10 @@ public:
     // Store-specific invariants (heap accounting, finger validity); appended to `out`.
     virtual void VerifyStore(std::vector<std::string>& out) const = 0;
 
+    // Counts a search that found its key: by the finger the hit rate moves 1/101 of the way
+    // towards 1, from the root 1/101 of the way towards 0.
+    void counthit(int byFinger);
+
     std::uint32_t ord;       // the tree's order n
     int result = 0;          // insertion: 1 when an equal key was found; extraction: 1 while found
     int delnode = 0;         // extraction: 1 while the removed key object is to be destroyed

@@ -19,6 +19,10 @@ struct PtrItem {
 
 struct PtrPage {
     PtrItem* items; // 2n + 2 items; owned
+
+    unsigned count() const { return static_cast<unsigned>(items[0].node); }
+    NodZALT* key(unsigned i) const { return reinterpret_cast<NodZALT*>(items[i].node); } // i >= 1
+    PtrPage* child(unsigned i) const { return items[i].child; } // 0 = leftmost
 };
 
 class PtrPagImpl final : public PagImpl {
@@ -63,6 +67,34 @@ private:
     bool copyOk = true;
 
     // --- algorithms (ptr_store.cpp, ptr_algo.cpp): add private helpers below ---------------
+    enum class Grown { Kept, Split, NoRoom }; // outcome of an insertion below a page
+
+    // Page records (ptr_store.cpp).
+    PtrPage* newpage() const;         // 2n + 2 uninitialised items; null when memory runs out
+    static void freepage(PtrPage* p); // the record and its items only
+    static void release(PtrPage* p);  // the subtree: every key destroyed, every page freed
+    // Deep copy of the subtree of p, every key cloned; null, ok := false and nothing left over
+    // when memory runs out.
+    PtrPage* copypage(const PtrPage* p, bool& ok) const;
+    // Allocates k pages into `stash`, so that an insertion allocates nothing once it has begun
+    // to change the tree. 0, and the stash empty, when memory runs out.
+    int stock(unsigned k);
+    PtrPage* takepage();
+    void dropstash();
+    PtrPage* stash = nullptr; // pages stocked for the running insertion, linked by items[0].child
+
+    // Algorithms (ptr_algo.cpp).
+    int findin(PtrPage* p); // in-page search for `work`; sets idx
+    Grown insertbelow(PtrPage* p, unsigned run, unsigned above);
+    int extractbelow(PtrPage* p);
+    int repair(PtrPage* p, unsigned i);
+    void borrowleft(PtrPage* p, unsigned i);
+    void borrowright(PtrPage* p, unsigned i);
+    void merge(PtrPage* p, unsigned j);
 
     // --- traversal (ptr_visit.cpp): add private helpers below -------------------------------
+    // The keys of the subtree of p in ascending order, at most `levelsLeft` levels deep.
+    void visitnodes(PtrPage* p, unsigned levelsLeft);
+    unsigned pagelimit = 0;  // depth limit of the running page traversal, fixed when it begins
+    unsigned outerdepth = 0; // travdepth of an enclosing traversal of another tree, put back after
 };

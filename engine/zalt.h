@@ -187,6 +187,11 @@ private:
     NodZALT* RightMost(unsigned a) const;
     NodZALT* LeftMost(unsigned a) const;
     unsigned CopyPage(unsigned a);
+    // Destroys every key of page a's subtree and returns all its cells to the free list.
+    void dropsubtree(unsigned a);
+    // Gives back one cursor store's reference; the last one destroys the heap and removes it
+    // from HeapTable, the later entries moving down.
+    void release();
 
     HeapCell* cells;        // `capacity` cells; owned
     std::uint32_t freehead; // first cell of the free list (0 when empty)
@@ -330,11 +335,22 @@ protected:
     void freelist();
     void incheight(tagTImplPag p);
     void decheight();
+    // Makes sure `k` level records are ready for incheight, so that a page store can commit to
+    // growing the tree before it changes anything. 0 when memory runs out.
+    int reservelevels(unsigned k);
 
     void travpage(int arg);
     void travnode(const NodZALT* node);
+    int pagetrav(int order); // both OnEachPage forms, once the receiver is kept
+    int nodetrav();          // both OnEachNode forms, once the receiver is kept
+    // The level cursor rests on a level record (RootLevel puts it there; emptying the tree
+    // leaves it on the tail sentinel).
+    int oncursor() const { return crtlev != nullptr && crtlev != head && crtlev != tail; }
     int leftpage();
     int rightpage();
+    // crtlev := the record below, on the first (or, with `toLast`, the last) child of the
+    // current page.
+    void downlevel(int toLast);
     void mapcombuff(unsigned level, unsigned maxpos, unsigned pos, unsigned size) const;
     static int testdraw(unsigned level, unsigned keys, unsigned pages);
 
@@ -376,4 +392,5 @@ protected:
     int bLocked = 0;                 // locked
     int bBusy = 0;                   // modifications refused
     int savedBusy = 0;               // bBusy saved by Lock
+    LevelRec* spare = nullptr;       // records kept ready for incheight, linked through `next`
 };

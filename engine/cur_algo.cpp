@@ -1,0 +1,263 @@
+// Search, insertion and extraction in the cursor page store.
+//
+// A page is scanned forwards along its chain, from its header or from any of its cells (the
+// finger). Insertion first moves an overflowing page's extra key into a sibling with room, and
+// splits only when neither sibling has any; a split takes one cell (the separator in the parent),
+// a new root two. Extraction repairs underflow by borrowing, else by merging, as the pointer store
+// does, but by relinking cells.
+//
+// The finger cell `fingerpage` always names a live cell of the tree while the tree holds keys:
+// whenever a cell it names is returned to the heap (a removed key's cell, a merged separator's
+// cell, the emptied root) it moves to the header of the page that held the cell, or to the new
+// root.
+#include "curstore.h"
+#include "heap.h"
+
+int CurPagImpl::find(unsigned from, unsigned& at) const {
+    at = from;
+    for (unsigned k = heap->Next(from); k != 0; k = heap->Next(k)) {
+        NodZALT* key = heap->Node(k);
+        if (*key < *work) {
+            at = k;
+            continue;
+        }
+        return *work == *key;
+    }
+    return 0;
+}
+
+int CurPagImpl::scanfrom(unsigned from) {
+    unsigned at = 0;
+    const int found = find(from, at);
+    scan = std::uintptr_t{at};
+    return found;
+}
+
+unsigned CurPagImpl::before(unsigned a, unsigned s) const {
+    unsigned c = a;
+    while (heap->Next(c) != s)
+        c = heap->Next(c);
+    return c;
+}
+
+// --- search ------------------------------------------------------------------------------------
+
+int CurPagImpl::Search(NodZALT* key) {
+    if (root.cur == 0) return 0;
+    work = key;
+    if (*finger == *key || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
+        counthit(1);
+        return 1;
+    }
+    for (unsigned a = static_cast<unsigned>(root.cur); a != 0;
+         a = heap->Page(static_cast<unsigned>(scan.cur))) {
+        if (scanfrom(a)) {
+            fingerpage = scan;
+            counthit(0);
+            return 1;
+        }
+    }
+    ++status.missed_searches;
+    return 0;
+}
+
+// --- insertion ---------------------------------------------------------------------------------
+
+// Room rule: an insertion proceeds only when the heap holds every cell it will take, and then it
+// cannot run out half-way. The worst case, levels + 2 cells (the key, a split on every level
+// below the root, a new root), is checked first; below that the exact count is taken by a dry run
+// of the descent and of the overflow repairs, so an insertion that fits exactly still succeeds.
+int CurPagImpl::Insert(NodZALT* key) {
+    work = key;
+    result = 0;
+    scan = std::uintptr_t{0};
+    if (!tree->reservelevels(1)) return 0;
+    if (root.cur == 0) {
+        const unsigned r = heap->NewPage1(work, 0, 0);
+        if (r == 0) return 0;
+        root = std::uintptr_t{r};
+        fingerpage = root;
+        tree->incheight(root);
+    } else if (*finger == *key || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
+        result = 1;
+    } else {
+        if (heap->nfree < tree->levels + 2 && cellsneeded() > heap->nfree) return 0;
+        const unsigned old = static_cast<unsigned>(root.cur);
+        if (insertbelow(old)) {
+            // The root overflowed: its middle key goes up into a new root. Not counted in splits.
+            const unsigned right = heap->SplitPage(old, work);
+            root = std::uintptr_t{heap->NewPage1(work, old, right)};
+            ++tree->pages;
+            tree->incheight(root);
+        }
+    }
+    if (result) return 0;
+    finger = key;
+    ++tree->card;
+    ++status.inserts;
+    return 1;
+}
+
+unsigned CurPagImpl::cellsneeded() const {
+    bool rootOverflows = false;
+    const unsigned cells = cellsbelow(static_cast<unsigned>(root.cur), rootOverflows);
+    return cells != 0 && rootOverflows ? cells + 2 : cells;
+}
+
+// Cells the insertion of `work` into the subtree of page a takes below a (0 when an equal key is
+// stored there), and whether page a then overflows. Mirrors insertbelow() and overflow() without
+// changing anything.
+unsigned CurPagImpl::cellsbelow(unsigned a, bool& overflows) const {
+    const unsigned full = 2 * ord;
+    unsigned s = 0;
+    if (find(a, s)) return 0;
+    const unsigned child = heap->Page(s);
+    if (child == 0) {
+        overflows = heap->Size(a) + 1 > full;
+        return 1;
+    }
+    bool childOverflows = false;
+    const unsigned cells = cellsbelow(child, childOverflows);
+    overflows = false;
+    if (cells == 0 || !childOverflows) return cells;
+    const bool leftHasRoom = s != a && heap->Size(heap->Page(before(a, s))) < full;
+    const bool rightHasRoom = heap->Next(s) != 0 && heap->Size(heap->Page(heap->Next(s))) < full;
+    if (leftHasRoom || rightHasRoom) return cells;
+    overflows = heap->Size(a) + 1 > full;
+    return cells + 1;
+}
+
+// Inserts `work` into the subtree of page a; 1 when page a now holds 2n + 1 keys.
+int CurPagImpl::insertbelow(unsigned a) {
+    if (scanfrom(a)) {
+        fingerpage = std::uintptr_t{a};
+        result = 1;
+        return 0;
+    }
+    const unsigned s = static_cast<unsigned>(scan.cur);
+    const unsigned child = heap->Page(s);
+    if (child == 0) {
+        heap->InsertNode(s, work, 0); // the room rule guarantees the cell
+        return heap->IncSize(a) > 2 * ord;
+    }
+    if (!insertbelow(child)) return 0;
+    scan = std::uintptr_t{s};
+    return overflow(a, s);
+}
+
+// The child of cell s of page a holds 2n + 1 keys. 1 when page a now holds 2n + 1 keys.
+int CurPagImpl::overflow(unsigned a, unsigned s) {
+    const unsigned full = 2 * ord;
+    // 1) The left sibling takes the separator, the overflowing page's first key going up.
+    if (s != a) {
+        const unsigned p = before(a, s);
+        if (heap->Size(heap->Page(p)) < full) {
+            heap->RightBorrow(p);
+            ++status.right_borrows;
+            return 0;
+        }
+    }
+    // 2) Else the right sibling takes the separator, the overflowing page's last key going up.
+    const unsigned r = heap->Next(s);
+    if (r != 0 && heap->Size(heap->Page(r)) < full) {
+        heap->LeftBorrow(s);
+        ++status.left_borrows;
+        return 0;
+    }
+    // 3) Else split: the middle key goes up into a new cell right after s.
+    const unsigned right = heap->SplitPage(heap->Page(s), work);
+    heap->InsertNode(s, work, right); // the room rule guarantees the cell
+    ++tree->pages;
+    ++status.splits;
+    return heap->IncSize(a) > full;
+}
+
+// --- extraction --------------------------------------------------------------------------------
+
+int CurPagImpl::Extract(NodZALT* key) {
+    if (root.cur == 0) return 0;
+    work = key;
+    delnode = 1;
+    result = 1;
+    const unsigned old = static_cast<unsigned>(root.cur);
+    if (extractbelow(old) && heap->Size(old) == 0) {
+        // The root lost its last key: its only child (none when the tree is empty) takes over.
+        root = std::uintptr_t{heap->Page(old)};
+        if (fingerpage.cur == old) fingerpage = root;
+        heap->FreePage(old);
+        tree->decheight();
+    }
+    if (result) {
+        --tree->card;
+        ++status.extracts;
+    }
+    return result;
+}
+
+// Removes `work` from the subtree of page a; 1 when page a is left with fewer than n keys.
+int CurPagImpl::extractbelow(unsigned a) {
+    const int found = scanfrom(a);
+    const unsigned s = static_cast<unsigned>(scan.cur);
+    if (heap->Page(a) == 0) {
+        if (!found) {
+            result = 0;
+            return 0;
+        }
+        // The key's cell returns to the heap; a finger on it moves to the page's header.
+        if (fingerpage.cur == heap->Next(s)) fingerpage = std::uintptr_t{a};
+        NodZALT* removed = heap->ExtractNode(s);
+        heap->DecSize(a);
+        if (delnode) {
+            if (*finger == *removed) {
+                const unsigned first = heap->Next(static_cast<unsigned>(root.cur));
+                finger = first != 0 ? heap->Node(first) : nullptr;
+            }
+            delete removed;
+        }
+        return heap->Size(a) < ord;
+    }
+    if (found) {
+        // An internal key gives way to its predecessor, the greatest key of the subtree left of
+        // it, which is then removed from its leaf without being destroyed.
+        const unsigned cell = heap->Next(s);
+        NodZALT* x = heap->Node(cell);
+        const bool fingerOnX = *finger == *x;
+        delete x;
+        delnode = 0;
+        NodZALT* pred = heap->RightMost(heap->Page(s));
+        heap->UpdateNode(cell, pred);
+        work = pred;
+        if (fingerOnX) finger = pred;
+    }
+    if (!extractbelow(heap->Page(s))) return 0;
+    scan = std::uintptr_t{s};
+    return underflow(a, s);
+}
+
+// The child of cell s of page a holds n - 1 keys. 1 when page a is left with fewer than n keys.
+int CurPagImpl::underflow(unsigned a, unsigned s) {
+    const unsigned p = s != a ? before(a, s) : 0; // cell whose child is the left sibling
+    const unsigned r = heap->Next(s);             // separator before the right sibling
+    // 1) The left sibling lends its last key through the separator s.
+    if (p != 0 && heap->Size(heap->Page(p)) > ord) {
+        heap->LeftBorrow(p);
+        ++status.left_borrows;
+        return 0;
+    }
+    // 2) Else the right sibling lends its first key through the separator r.
+    if (r != 0 && heap->Size(heap->Page(r)) > ord) {
+        heap->RightBorrow(s);
+        ++status.right_borrows;
+        return 0;
+    }
+    // 3) Else merge with the right sibling, or into the left one when there is none. The
+    //    separator's cell is freed and the right page's header becomes a key cell: a finger on
+    //    either moves to this page's header.
+    const unsigned i = r != 0 ? s : p;
+    const unsigned separator = heap->Next(i);
+    const unsigned right = heap->MergePages(i);
+    if (fingerpage.cur == right || fingerpage.cur == separator) fingerpage = std::uintptr_t{a};
+    --tree->pages;
+    ++status.merges;
+    return heap->DecSize(a) < ord;
+}

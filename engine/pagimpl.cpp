@@ -1,0 +1,14 @@
+// The part of a page store common to both implementations.
+#include "pagimpl.h"
+
+// A store starts empty, with all counters 0 and a hit rate of 1.0 (the member initialisers).
+PagImpl::PagImpl(ZALT* owner) : ord(owner->ord), tree(owner) {}
+
+// Pages and keys are released before, by FreeAll.
+PagImpl::~PagImpl() = default;
+
+void PagImpl::counthit(int byFinger) {
+    constexpr double Keep = 0.9900990099009901; // the double nearest to 1 / 1.01
+    hitrate = byFinger ? (hitrate + 0.01) * Keep : hitrate * Keep;
+    ++status.hit_searches;
+}

@@ -1,0 +1,182 @@
+// The pointer page store: construction, deep copy, release, and page access. The page layout is
+// drawn in ptrstore.h.
+#include "ptrstore.h"
+
+#include <new>
+#include <unordered_set>
+
+namespace {
+
+// A copy of a key, or null when memory runs out.
+NodZALT* CloneOf(const NodZALT* key) {
+    try {
+        return key->Clone();
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+PtrPagImpl::PtrPagImpl(ZALT* owner) : PagImpl(owner) {
+    root = static_cast<PtrPage*>(nullptr);
+}
+
+PtrPagImpl::PtrPagImpl(ZALT* owner, const PtrPagImpl& src) : PagImpl(owner) {
+    ord = src.ord;
+    root = static_cast<PtrPage*>(nullptr);
+    if (src.root.ptr == nullptr) return;
+    bool ok = true;
+    PtrPage* copy = copypage(src.root.ptr, ok);
+    if (!ok) {
+        copyOk = false;
+        return;
+    }
+    root = copy;
+    fingerpage = root;
+    finger = copy->key(1);
+}
+
+PtrPagImpl::~PtrPagImpl() {
+    dropstash();
+}
+
+void PtrPagImpl::FreeAll() {
+    if (root.ptr == nullptr) return;
+    release(root.ptr);
+    root = static_cast<PtrPage*>(nullptr);
+}
+
+NodZALT* PtrPagImpl::Max() {
+    PtrPage* p = root.ptr;
+    if (p == nullptr) return nullptr;
+    while (p->child(p->count()) != nullptr)
+        p = p->child(p->count());
+    return p->key(p->count());
+}
+
+NodZALT* PtrPagImpl::Min() {
+    PtrPage* p = root.ptr;
+    if (p == nullptr) return nullptr;
+    while (p->child(0) != nullptr)
+        p = p->child(0);
+    return p->key(1);
+}
+
+unsigned PtrPagImpl::SizeOf(tagTImplPag p) const {
+    return p.ptr->count();
+}
+
+tagTImplPag PtrPagImpl::ChildAt(tagTImplPag p, unsigned k) const {
+    return p.ptr->child(k);
+}
+
+NodZALT* PtrPagImpl::KeyAt(tagTImplPag p, unsigned i) const {
+    return p.ptr->key(i);
+}
+
+// --- page records ------------------------------------------------------------------------------
+
+PtrPage* PtrPagImpl::newpage() const {
+    PtrPage* p = new (std::nothrow) PtrPage;
+    if (p == nullptr) return nullptr;
+    p->items = new (std::nothrow) PtrItem[2 * std::size_t{ord} + 2];
+    if (p->items == nullptr) {
+        delete p;
+        return nullptr;
+    }
+    return p;
+}
+
+void PtrPagImpl::freepage(PtrPage* p) {
+    delete[] p->items;
+    delete p;
+}
+
+// Highest key position first: each child subtree, then its key; the leftmost subtree last.
+void PtrPagImpl::release(PtrPage* p) {
+    if (p == nullptr) return;
+    for (unsigned k = p->count(); k >= 1; --k) {
+        release(p->child(k));
+        delete p->key(k); // null in a copy that failed half-way
+    }
+    release(p->child(0));
+    freepage(p);
+}
+
+PtrPage* PtrPagImpl::copypage(const PtrPage* s, bool& ok) const {
+    if (s == nullptr) return nullptr;
+    PtrPage* p = newpage();
+    if (p == nullptr) {
+        ok = false;
+        return nullptr;
+    }
+    // Blank the copy first, so that a failure below can release it like any page.
+    const unsigned t = s->count();
+    p->items[0] = PtrItem{t, nullptr};
+    for (unsigned k = 1; k <= t; ++k)
+        p->items[k] = PtrItem{0, nullptr};
+
+    for (unsigned k = t; k >= 1 && ok; --k) {
+        NodZALT* key = CloneOf(s->key(k));
+        if (key == nullptr) {
+            ok = false;
+            break;
+        }
+        p->items[k].node = reinterpret_cast<std::uintptr_t>(key);
+        p->items[k].child = copypage(s->child(k), ok);
+    }
+    if (ok) p->items[0].child = copypage(s->child(0), ok);
+    if (!ok) {
+        release(p);
+        return nullptr;
+    }
+    return p;
+}
+
+int PtrPagImpl::stock(unsigned k) {
+    for (; k > 0; --k) {
+        PtrPage* p = newpage();
+        if (p == nullptr) {
+            dropstash();
+            return 0;
+        }
+        p->items[0].child = stash;
+        stash = p;
+    }
+    return 1;
+}
+
+PtrPage* PtrPagImpl::takepage() {
+    PtrPage* p = stash;
+    stash = p->items[0].child;
+    return p;
+}
+
+void PtrPagImpl::dropstash() {
+    while (stash != nullptr)
+        freepage(takepage());
+}
+
+// --- validation --------------------------------------------------------------------------------
+
+void PtrPagImpl::VerifyStore(std::vector<std::string>& out) const {
+    if (stash != nullptr) out.push_back("pages stocked for an insertion were left over");
+    if (root.ptr == nullptr || tree->card == 0) return;
+
+    // Every page and key reachable from the root, stopping at a depth no sound tree reaches.
+    std::unordered_set<const PtrPage*> pagesSeen;
+    std::unordered_set<const NodZALT*> keysSeen;
+    const auto collect = [&](auto& self, const PtrPage* p, unsigned depth) -> void {
+        if (p == nullptr || depth > tree->levels || !pagesSeen.insert(p).second) return;
+        const unsigned t = p->count() <= 2 * ord ? p->count() : 2 * ord;
+        for (unsigned k = 0; k <= t; ++k) {
+            if (k > 0) keysSeen.insert(p->key(k));
+            self(self, p->child(k), depth + 1);
+        }
+    };
+    collect(collect, root.ptr, 1);
+    if (pagesSeen.count(fingerpage.ptr) == 0)
+        out.push_back("finger page is not a page of the tree");
+    if (keysSeen.count(finger) == 0) out.push_back("finger key is not a key of the tree");
+}
