@@ -1,0 +1,116 @@
+// Traversal slots of the pointer store: page and node visits, key access for the callbacks, and
+// the pages under the level cursor. Page layout in engine/ptrstore.h.
+#include "levels.h"
+#include "ptrstore.h"
+
+unsigned PtrPagImpl::travdepth = 0;
+
+namespace {
+
+unsigned KeyCount(const PtrPage* p) {
+    return static_cast<unsigned>(p->items[0].node);
+}
+
+} // namespace
+
+// The depth limit is copied for the traversal, so that a level move or a grep made from a
+// callback (both change `depth`) cannot change how deep it goes. `travdepth` restarts at 0 and
+// gets its value back at the end, so that the traversal may run inside a callback of another
+// pointer tree's traversal.
+void PtrPagImpl::BeginPages() {
+    if (tree->bMarked) {
+        visitpage = marked;
+    } else {
+        visitpage = root;
+        depth = tree->levels;
+    }
+    pagelimit = depth;
+    outerdepth = travdepth;
+    travdepth = 0;
+}
+
+int PtrPagImpl::VisitPages(unsigned count, unsigned index) {
+    PtrPage* const p = visitpage.ptr;
+    if (p == nullptr || travdepth == pagelimit) return 1; // below the limit: not touched
+    ++travdepth;
+    const unsigned keys = KeyCount(p);
+    if (direction < 1) {
+        tree->mapcombuff(travdepth, count, index, keys);
+        tree->travpage(1);
+    }
+    for (unsigned i = 0; i <= keys; ++i) {
+        visitpage = tagTImplPag{p->items[i].child};
+        VisitPages(keys, i);
+    }
+    visitpage = tagTImplPag{p};
+    if (direction > -1) {
+        tree->mapcombuff(travdepth, count, index, keys);
+        tree->travpage(direction);
+    }
+    --travdepth;
+    return 1;
+}
+
+void PtrPagImpl::EndPages() {
+    travdepth = outerdepth;
+}
+
+void PtrPagImpl::BeginNodes() {
+    if (tree->bMarked) {
+        nodepage = marked;
+    } else {
+        nodepage = root;
+        depth = tree->levels;
+    }
+}
+
+// The countdown is a local of the recursion, not `depth`: a page traversal or a level move made
+// from a callback resets `depth`.
+int PtrPagImpl::VisitNodes() {
+    visitnodes(nodepage.ptr, depth);
+    return 1;
+}
+
+void PtrPagImpl::visitnodes(PtrPage* p, unsigned levelsLeft) {
+    if (p == nullptr || levelsLeft == 0) return;
+    const unsigned keys = KeyCount(p);
+    visitnodes(p->items[0].child, levelsLeft - 1);
+    for (unsigned i = 1; i <= keys; ++i) {
+        nodepage = tagTImplPag{p};
+        tree->travnode(reinterpret_cast<const NodZALT*>(p->items[i].node));
+        visitnodes(p->items[i].child, levelsLeft - 1);
+    }
+}
+
+void PtrPagImpl::EndNodes() {}
+
+NodZALT* PtrPagImpl::NodeAt(unsigned i) {
+    const PtrPage* p = (tree->bPageTrav ? visitpage : crtpage).ptr;
+    if (p == nullptr || i == 0 || i > KeyCount(p)) return nullptr;
+    return reinterpret_cast<NodZALT*>(p->items[i].node);
+}
+
+// The child after the first key: all that counting the levels needs.
+tagTImplPag PtrPagImpl::ChildOf(tagTImplPag p) {
+    if (p.ptr == nullptr || KeyCount(p.ptr) == 0)
+        return tagTImplPag{static_cast<PtrPage*>(nullptr)};
+    return tagTImplPag{p.ptr->items[1].child};
+}
+
+tagTImplPag PtrPagImpl::CurrentPage() {
+    const LevelRec* lev = tree->crtlev;
+    if (lev == nullptr || lev->parent.ptr == nullptr)
+        crtpage = root;
+    else
+        crtpage = tagTImplPag{lev->parent.ptr->items[lev->pos].child};
+    return crtpage;
+}
+
+unsigned PtrPagImpl::CurrentSize() {
+    return crtpage.ptr ? KeyCount(crtpage.ptr) : 0;
+}
+
+void PtrPagImpl::Mark(unsigned d) {
+    depth = d;
+    marked = CurrentPage();
+}
