@@ -1,1 +1,81 @@
 #include "nodes/nod.h"
+
+#include "nodes/random_dlg.h"
+#include "platform/crt_random.h"
+#include "platform/seam.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+std::unique_ptr<QImage> CNod::m_pBmpMem;
+
+CNod::~CNod() {
+    EraseLimits();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Random runs
+
+unsigned CNod::AskRandom() {
+    CRandomDlg dlg;
+    m_nRandom = 0;
+    if (dlg.DoModal() != platform::IDOK) return 0;
+    // A run of no values needs no limits; asking for them would be a question without a use.
+    if (dlg.m_nRandom == 0) return 0;
+    platform::SrandFromTime();
+    m_nLimits = dlg.m_nLimits;
+    if (m_nLimits != 0) SetLimits();
+    m_nRandom = dlg.m_nRandom;
+    return m_nRandom;
+}
+
+void CNod::SetLimits() {
+    EraseLimits();
+    // A limit whose editor is cancelled keeps the value copied from this node.
+    m_pMin = Clone();
+    if (m_pMin) m_pMin->Edit();
+    m_pMax = Clone();
+    if (m_pMax) m_pMax->Edit();
+}
+
+void CNod::EraseLimits() {
+    delete m_pMin;
+    delete m_pMax;
+    m_pMin = nullptr;
+    m_pMax = nullptr;
+}
+
+int CNod::NextRandomBetweenLimits() {
+    if (m_nRandom != 0) {
+        --m_nRandom;
+        DrawRandomValue(m_pMin, m_pMax);
+        return 1;
+    }
+    // The end of the run; the count stays 0, so a further call ends it again instead of
+    // starting a run of 4294967295 values.
+    if (m_nLimits == 2) EraseLimits();
+    return 0;
+}
+
+void CNod::DrawRandomValue(const CNod*, const CNod*) {}
+
+// ---------------------------------------------------------------------------------------------
+// The shared drawing surface
+
+void CNod::BeginDraw(const QPaintDevice*) {
+    m_pBmpMem.reset();
+}
+
+void CNod::EndDraw() {
+    m_pBmpMem.reset();
+}
+
+QImage* CNod::NewSurface(QSize size) {
+    m_pBmpMem = std::make_unique<QImage>(size, QImage::Format_RGB32);
+    if (m_pBmpMem->isNull()) { // no memory for it: nothing can be drawn this paint
+        m_pBmpMem.reset();
+        return nullptr;
+    }
+    m_pBmpMem->fill(QGuiApplication::palette().color(QPalette::Base));
+    return m_pBmpMem.get();
+}

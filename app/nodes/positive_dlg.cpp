@@ -1,1 +1,33 @@
 #include "nodes/positive_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+CPositiveDlg::CPositiveDlg(QWidget* parent) : CDialog(parent) {
+    setWindowTitle(QStringLiteral("Positive number"));
+
+    m_pEdit = new QLineEdit(this);
+    m_pEdit->setObjectName(IdName(IDC_NUMBER));
+    m_pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_pEdit));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("O&K"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(IdName(1));
+    ok->setDefault(true);
+    buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole)
+        ->setObjectName(IdName(2));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CPositiveDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CPositiveDlg::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pEdit);
+    layout->addWidget(buttons);
+}
+
+void CPositiveDlg::DoDataExchange(platform::CDataExchange& dx) {
+    platform::DDX_Text(dx, m_pEdit, m_dwNumber);
+    platform::DDV_MinMaxUInt(dx, m_dwNumber, 1, 4294967295u);
+}

@@ -1,1 +1,52 @@
 #include "nodes/random_dlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+CRandomDlg::CRandomDlg(QWidget* parent) : CDialog(parent) {
+    setWindowTitle(QStringLiteral("After this enter min & MAX"));
+
+    m_pCount = new QLineEdit(this);
+    m_pCount->setObjectName(IdName(IDC_COUNT));
+    m_pCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_pCount));
+    auto* countLabel = new QLabel(QStringLiteral("No of random nodes"), this);
+    countLabel->setBuddy(m_pCount);
+
+    const struct {
+        int id;
+        const char* text;
+    } modes[] = {{IDC_NO_LIMITS, "Do&n't set limits"},
+                 {IDC_LEAVE, "Set and &leave'em"},
+                 {IDC_ERASE, "Set and &erase'em"}};
+    auto* layout = new QVBoxLayout(this);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(countLabel);
+    countRow->addWidget(m_pCount);
+    layout->addLayout(countRow);
+    for (const auto& mode : modes) {
+        auto* radio = new QRadioButton(QString::fromLatin1(mode.text), this);
+        radio->setObjectName(IdName(mode.id));
+        m_modes.append(radio);
+        layout->addWidget(radio);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(IdName(1));
+    ok->setDefault(true);
+    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+        ->setObjectName(IdName(2));
+    connect(buttons, &QDialogButtonBox::accepted, this, &CRandomDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CRandomDlg::reject);
+    layout->addWidget(buttons);
+}
+
+void CRandomDlg::DoDataExchange(platform::CDataExchange& dx) {
+    platform::DDX_Text(dx, m_pCount, m_nRandom);
+    platform::DDX_Radio(dx, m_modes, m_nLimits);
+}
