@@ -191,7 +191,11 @@ void DDV_MinMaxDouble(CDataExchange& dx, double value, double min, double max) {
 }
 
 void DDV_MaxChars(CDataExchange& dx, const QString& value, int nChars) {
-    if (dx.Failed() || !dx.m_bSaveAndValidate) return;
+    if (dx.Failed()) return;
+    if (!dx.m_bSaveAndValidate) {
+        if (auto* edit = qobject_cast<QLineEdit*>(dx.LastControl())) edit->setMaxLength(nChars);
+        return;
+    }
     if (value.size() > nChars) dx.Fail(MsgStringSize().arg(nChars));
 }
 

@@ -36,6 +36,7 @@ public:
     void Fail(const QString& message);
     // The control a following DDV_ check refers to.
     void PrepareCtrl(QWidget* control) { m_pLastControl = control; }
+    QWidget* LastControl() const { return m_pLastControl; }
 
     const bool m_bSaveAndValidate;
     QDialog* const m_pDlgWnd;
@@ -60,6 +61,7 @@ void DDX_Slider(CDataExchange& dx, QSlider* slider, int& value);
 void DDX_Spin(CDataExchange& dx, QSpinBox* spin, int& value);
 
 // Range and length checks; they act only while saving and refer to the last control exchanged.
+// DDV_MaxChars also limits a text box's length while loading, as the platform does.
 void DDV_MinMaxUInt(CDataExchange& dx, std::uint32_t value, std::uint32_t min, std::uint32_t max);
 void DDV_MinMaxInt(CDataExchange& dx, int value, int min, int max);
 void DDV_MinMaxDouble(CDataExchange& dx, double value, double min, double max);

@@ -3,10 +3,14 @@
 #include "platform/dialog.h"
 #include "scripted_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +153,8 @@ TEST(DataExchange, TextLongerThanAllowedIsRefused) {
     ScriptedSeam seam;
     ProbeDlg dlg;
     seam.ExpectModal([](QDialog& d) {
+        EXPECT_EQ(Ctl<QLineEdit>(d, 1004)->maxLength(), 4);
+        Ctl<QLineEdit>(d, 1004)->setMaxLength(100); // as if the limit had been bypassed
         Ctl<QLineEdit>(d, 1004)->setText("vwxyz");
         d.accept();
         EXPECT_TRUE(d.isVisible());
@@ -171,6 +177,32 @@ TEST(Seam, HooksAreRestoredWhenTheScriptEnds) {
     EXPECT_FALSE(bool(platform::Hooks().messageBox));
     EXPECT_FALSE(bool(platform::Hooks().runModal));
     EXPECT_FALSE(platform::IsShiftDown());
+}
+
+// Without hooks the seam runs the real dialogs; they are closed here from the event loop.
+TEST(Seam, RealModalRunsGiveTheFrameworksResults) {
+    ProbeDlg dlg;
+    QTimer::singleShot(0, &dlg, [&dlg] { dlg.accept(); });
+    EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+    QTimer::singleShot(0, &dlg, [&dlg] { dlg.reject(); });
+    EXPECT_EQ(platform::RunModal(dlg), platform::IDCANCEL);
+
+    bool shown = false, ownerless = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        shown = true;
+        ownerless = box->parentWidget() == nullptr;
+        caption = box->windowTitle();
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(platform::MessageBox("Requested node doesn't exist: u wanna insert it?", "Atention",
+                                   platform::MB_YESNO | platform::MB_ICONQUESTION),
+              platform::IDNO);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(ownerless);
+    EXPECT_EQ(caption, "Atention");
 }
 
 } // namespace

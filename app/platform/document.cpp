@@ -1,0 +1,148 @@
+#include "platform/document.h"
+
+#include "platform/archive.h"
+#include "platform/doc_manager.h"
+#include "platform/seam.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+CDocument::CDocument() = default;
+CDocument::~CDocument() = default;
+
+void CDocument::SetTitle(const QString& title) {
+    if (title == m_strTitle) return;
+    m_strTitle = title;
+    emit titleChanged(m_strTitle);
+}
+
+void CDocument::SetPathName(const QString& path) {
+    m_strPathName = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    SetTitle(QFileInfo(m_strPathName).fileName());
+    emit pathNameChanged(m_strPathName);
+}
+
+void CDocument::SetModifiedFlag(bool modified) {
+    if (modified == m_bModified) return;
+    m_bModified = modified;
+    emit modifiedChanged(m_bModified);
+}
+
+bool CDocument::OnNewDocument() {
+    DeleteContents();
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::ReportError(const QString& message) {
+    platform::MessageBox(message, platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+bool CDocument::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportError(tr("Cannot open %1.\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        return false;
+    }
+    return LoadFrom(file);
+}
+
+bool CDocument::LoadFrom(QIODevice& device) {
+    DeleteContents();
+    SetModifiedFlag(true); // dirty while the contents are half read
+    m_strLoadFailure.clear();
+    try {
+        CArchive ar(&device, CArchive::load);
+        Serialize(ar);
+    } catch (const CArchiveException&) {
+        ReportError(m_strLoadFailure.isEmpty() ? CArchiveException::ErrorMessage()
+                                               : m_strLoadFailure);
+        m_strLoadFailure.clear();
+        DeleteContents();
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::FailLoad(const QString& message) {
+    m_strLoadFailure = message;
+    throw CArchiveException(CArchiveException::endOfFile);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+bool CDocument::OnSaveDocument(const QString& path) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ReportError(tr("Cannot save %1.\n%2").arg(shown, file.errorString()));
+        return false;
+    }
+    bool written = false;
+    {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        written = !ar.WriteFailed();
+    }
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        ReportError(tr("Cannot save %1.\n%2").arg(shown, reason));
+        return false;
+    }
+    if (!file.commit()) {
+        ReportError(tr("Cannot save %1.\n%2").arg(shown, file.errorString()));
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::DoFileSave() {
+    return DoSave(m_strPathName);
+}
+
+bool CDocument::DoSave(const QString& path, bool replace) {
+    QString target = path;
+    if (target.isEmpty()) {
+        platform::FileDialogRequest request;
+        if (m_pDocTemplate) {
+            request.nameFilters = m_pDocTemplate->FileFilters();
+            request.defaultSuffix = m_pDocTemplate->m_strExtension.mid(1);
+        }
+        QString name = m_strPathName.isEmpty() ? m_strTitle : m_strPathName;
+        if (m_pDocTemplate && m_strPathName.isEmpty() && !name.isEmpty())
+            name += m_pDocTemplate->m_strExtension;
+        request.initialName = name;
+        target = platform::GetSaveFileName(request);
+        if (target.isEmpty()) return false; // cancelled
+    }
+    if (!OnSaveDocument(target)) return false;
+    if (replace) SetPathName(target);
+    return true;
+}
+
+bool CDocument::SaveModified() {
+    if (!IsModified()) return true;
+    const QString name = m_strTitle.isEmpty() ? tr("Untitled") : m_strTitle;
+    switch (platform::MessageBox(tr("Save changes to %1?").arg(name), platform::AppTitle(),
+                                 platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION)) {
+    case platform::IDYES:
+        return DoFileSave();
+    case platform::IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDocument::UpdateAllViews(QObject* sender, qint64 hint, CObject* hintObject) {
+    emit updateRequested(sender, hint, hintObject);
+}

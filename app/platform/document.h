@@ -1,0 +1,98 @@
+// CDocument: the framework document of our layer. A document has a title, a path name and a
+// modified flag; it reads itself through Serialize when a file is opened and writes itself through
+// Serialize when saved. It knows nothing of windows: views follow it through its signals
+// (updateRequested, modifiedChanged, titleChanged, pathNameChanged) and the document never holds a
+// pointer to one.
+//
+// Open:    OnOpenDocument(path) -> LoadFrom(file) -> DeleteContents, Serialize(loading archive).
+//          A read past the end (a damaged file) shows "Unexpected file format."; Serialize may end
+//          the read itself with FailLoad(message) to show a message of its own instead.
+// Save:    OnSaveDocument(path) writes through QSaveFile: the old file is replaced only once the
+//          whole new one is on disk. A failed save says why, with the file's own error text, and
+//          leaves the document modified.
+// Close:   SaveModified() asks "Save changes to %1?" for a modified document.
+#pragma once
+
+#include "platform/object.h"
+
+#include <QObject>
+#include <QString>
+
+class CArchive;
+class QIODevice;
+struct CDocTemplate;
+
+class CDocument : public QObject, public CObject {
+    Q_OBJECT
+
+public:
+    CDocument();
+    ~CDocument() override;
+
+    // Untitled documents get their title from the document list ("BTree1"); a document with a
+    // file is titled by the file's name.
+    const QString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const QString& title);
+    // Absolute path of the document's file; empty until it was opened or saved.
+    const QString& GetPathName() const { return m_strPathName; }
+    // Also sets the title to the file's name.
+    virtual void SetPathName(const QString& path);
+
+    bool IsModified() const { return m_bModified; }
+    virtual void SetModifiedFlag(bool modified = true);
+
+    // The template whose file filter and extension Save As offers; set by the document list.
+    const CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+    void SetDocTemplate(const CDocTemplate* docTemplate) { m_pDocTemplate = docTemplate; }
+
+    // Empties the document's data; called before a new document is made and before reading.
+    virtual void DeleteContents() {}
+
+    // The framework's new-document step: empties the document and clears the modified flag.
+    // Derived classes call it first; false means no document.
+    virtual bool OnNewDocument();
+    // Reads the file at `path`; false (and a message shown) when it cannot be opened or read.
+    virtual bool OnOpenDocument(const QString& path);
+    // Writes the document to `path` through QSaveFile; false (message shown, document still
+    // modified, old file whole) when it cannot be written.
+    virtual bool OnSaveDocument(const QString& path);
+
+    // Reads the document from an open device (the reader of OnOpenDocument, also used on bytes
+    // held in memory). On success the modified flag is clear; on failure the reason was shown
+    // through platform::MessageBox and the contents are deleted.
+    bool LoadFrom(QIODevice& device);
+
+    // Save: to the document's file, or through Save As when it has none. True when saved.
+    bool DoFileSave();
+    // Save As (`path` empty: asks for a name through platform::GetSaveFileName) and, with
+    // `replace`, makes the new file the document's file. True when saved.
+    bool DoSave(const QString& path, bool replace = true);
+    // For a modified document, asks "Save changes to %1?": Yes saves (true when that worked), No
+    // gives true, Cancel false. An unmodified document gives true at once.
+    virtual bool SaveModified();
+
+    // Asks every view to bring itself up to date (emits updateRequested). `sender` is the view
+    // that caused the change, which need not update; `hint` and `hintObject` tell what changed.
+    void UpdateAllViews(QObject* sender, qint64 hint = 0, CObject* hintObject = nullptr);
+
+signals:
+    void updateRequested(QObject* sender, qint64 hint, CObject* hintObject);
+    void modifiedChanged(bool modified);
+    void titleChanged(const QString& title);
+    void pathNameChanged(const QString& path);
+
+protected:
+    // Ends the reading of a file from inside Serialize, showing `message` in place of the
+    // archive's "Unexpected file format.": no document is made. Raises the archive's error.
+    [[noreturn]] void FailLoad(const QString& message);
+
+    // Shows a message of the document's file operations (exclamation icon, no owner window).
+    static void ReportError(const QString& message);
+
+private:
+    QString m_strTitle;
+    QString m_strPathName;
+    bool m_bModified = false;
+    const CDocTemplate* m_pDocTemplate = nullptr;
+    QString m_strLoadFailure; // set by FailLoad, read by LoadFrom
+};
