@@ -37,7 +37,8 @@ bool CDocument::OnNewDocument() {
 }
 
 void CDocument::ReportError(const QString& message) {
-    platform::MessageBox(message, platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    platform::MessageBox(message, platform::AppTitle(),
+                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -46,7 +47,8 @@ void CDocument::ReportError(const QString& message) {
 bool CDocument::OnOpenDocument(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportError(tr("Cannot open %1.\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        ReportError(
+            tr("Cannot open %1.\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
     return LoadFrom(file);
@@ -55,14 +57,14 @@ bool CDocument::OnOpenDocument(const QString& path) {
 bool CDocument::LoadFrom(QIODevice& device) {
     DeleteContents();
     SetModifiedFlag(true); // dirty while the contents are half read
-    m_strLoadFailure.clear();
+    m_strLoadFailure.reset();
     try {
         CArchive ar(&device, CArchive::load);
         Serialize(ar);
     } catch (const CArchiveException&) {
-        ReportError(m_strLoadFailure.isEmpty() ? CArchiveException::ErrorMessage()
-                                               : m_strLoadFailure);
-        m_strLoadFailure.clear();
+        const QString message = m_strLoadFailure.value_or(CArchiveException::ErrorMessage());
+        if (!message.isEmpty()) ReportError(message);
+        m_strLoadFailure.reset();
         DeleteContents();
         return false;
     }

@@ -17,6 +17,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class CArchive;
 class QIODevice;
@@ -83,7 +84,8 @@ signals:
 
 protected:
     // Ends the reading of a file from inside Serialize, showing `message` in place of the
-    // archive's "Unexpected file format.": no document is made. Raises the archive's error.
+    // archive's "Unexpected file format." (nothing when `message` is empty: the reason was
+    // shown already); no document is made. Raises the archive's error.
     [[noreturn]] void FailLoad(const QString& message);
 
     // Shows a message of the document's file operations (exclamation icon, no owner window).
@@ -94,5 +96,5 @@ private:
     QString m_strPathName;
     bool m_bModified = false;
     const CDocTemplate* m_pDocTemplate = nullptr;
-    QString m_strLoadFailure; // set by FailLoad, read by LoadFrom
+    std::optional<QString> m_strLoadFailure; // set by FailLoad, read by LoadFrom
 };

@@ -1,0 +1,16 @@
+// Storage of the engine's heap table (HeapPag::MaxHeaps entries), which the program that uses the
+// engine supplies: one object of this class lives as long as the program uses cursor trees.
+#pragma once
+
+class CHeapTableStorage {
+public:
+    // Allocates the table unless one is installed already (then this object does nothing).
+    CHeapTableStorage();
+    // Frees the table it allocated. Every cursor tree must be gone by then.
+    ~CHeapTableStorage();
+    CHeapTableStorage(const CHeapTableStorage&) = delete;
+    CHeapTableStorage& operator=(const CHeapTableStorage&) = delete;
+
+private:
+    bool m_bOwner = false;
+};

@@ -1,0 +1,181 @@
+#include "document/korvel_doc.h"
+
+#include "document/heap_dlg.h"
+#include "document/korvel_tree.h"
+#include "document/tree_type_dlg.h"
+#include "nodes/nod.h"
+#include "nodes/nod_factory.h"
+#include "platform/archive.h"
+#include "platform/seam.h"
+
+CKorvelTree* g_pCopySource = nullptr;
+
+const CRuntimeClass CKorvelDoc::classCKorvelDoc = {"CKorvelDoc", CObject::kNoSchema,
+                                                   &CreateObjectOf<CKorvelDoc>};
+
+namespace {
+
+QString msgNoMemory() {
+    return QStringLiteral("Not enough memory!");
+}
+
+void reportNoMemory() {
+    platform::MessageBox(msgNoMemory(), QStringLiteral("Atention"), platform::MB_OK);
+}
+
+QString msgHeapTableFull() {
+    return QObject::tr("No new page heap can be prepared: all %1 heaps are in use.\n"
+                       "Use the current heap, or close some cursor trees first.")
+        .arg(HeapPag::MaxHeaps);
+}
+
+} // namespace
+
+CKorvelDoc::CKorvelDoc() : m_pTree(new CKorvelTree) {}
+
+CKorvelDoc::~CKorvelDoc() {
+    delete m_pNod;
+    delete m_pSavedNode;
+    // The engine keeps a locked tree's keys and pages when destroying it; the lock lives only as
+    // long as its document.
+    if (m_pTree->IsLocked()) m_pTree->Unlock();
+    delete m_pTree;
+}
+
+QString CKorvelDoc::MsgHeapFull() {
+    return tr("The page heap has no room for all the keys of this tree.");
+}
+
+// ---------------------------------------------------------------------------------------------
+// New
+
+bool CKorvelDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) return false;
+    if (g_pCopySource) return copySource(*g_pCopySource);
+    return chooseNewTree();
+}
+
+bool CKorvelDoc::copySource(CKorvelTree& source) {
+    if (source.Type() == 0 && !CheckHeap(source.Ord())) return false;
+    if (!m_pTree->Assign(source)) {
+        if (source.Type() == 0)
+            ReportError(tr("The page heap has no room for a copy of this tree."));
+        else
+            reportNoMemory();
+        return false;
+    }
+    m_pTree->RootLevel();
+    m_pNod = CreateNod(m_pTree->m_nNodType);
+    if (!m_pNod) {
+        reportNoMemory();
+        return false;
+    }
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CKorvelDoc::chooseNewTree() {
+    long long order = 0;
+    // Shown again until the order text starts with a usable number; "-3", "0" and "abc" are not.
+    while (order <= 0 || order > ZALT::MaxOrder) {
+        if (g_dlgTreeType.DoModal() != platform::IDOK) return false;
+        order = LeadingNumber(g_dlgTreeType.m_strOrder);
+    }
+    return NewTree(static_cast<unsigned>(order), g_dlgTreeType.m_nImpl, g_dlgTreeType.m_nNodType) !=
+           0;
+}
+
+int CKorvelDoc::NewTree(unsigned order, int impl, int nodType) {
+    if (order == 0 || order > ZALT::MaxOrder || nodType < NOD_INT || nodType > NOD_BMP) return 0;
+    const int type = impl == 0 ? 0 : 1;
+    if (type == 0 && !CheckHeap(order)) return 0;
+    if (!m_pTree->SettleToBe(order, type)) {
+        reportNoMemory();
+        return 0;
+    }
+    m_pTree->m_nNodType = nodType;
+    m_pNod = CreateNod(nodType);
+    if (!m_pNod) {
+        reportNoMemory();
+        return 0;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The page heap of a new cursor tree
+
+int CKorvelDoc::CheckHeap(unsigned order) {
+    if (HeapPag::CurrentHeap() == HeapPag::NoHeap) {
+        if (HeapPag::PrepareHeap(HeapPag::DefaultCells)) return 1;
+        reportNoMemory();
+        return 0;
+    }
+    for (;;) {
+        CHeapDlg dlg;
+        dlg.m_strFree = QString::number(HeapPag::NoFreeNodes(order));
+        const int answer = dlg.DoModal();
+        if (answer == platform::IDCANCEL) return 0;
+        if (answer != CHeapDlg::IDNEW) return 1; // "&Current" or any other result
+        if (prepareNewHeap()) return 1;
+    }
+}
+
+bool CKorvelDoc::prepareNewHeap() {
+    if (HeapPag::PrepareHeap(HeapPag::DefaultCells)) return true;
+    if (HeapPag::CurrentHeap() + 1 >= HeapPag::MaxHeaps)
+        ReportError(msgHeapTableFull());
+    else
+        reportNoMemory();
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading and writing
+
+void CKorvelDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring())
+        storeFile(ar);
+    else
+        loadFile(ar);
+}
+
+void CKorvelDoc::storeFile(CArchive& ar) {
+    ar << static_cast<std::uint32_t>(m_pTree->m_nNodType)
+       << static_cast<std::uint32_t>(m_pTree->Ord()) << static_cast<std::uint32_t>(m_pTree->Type());
+    m_pTree->Serialize(ar);
+    UpdateAllViews(nullptr);
+}
+
+void CKorvelDoc::loadFile(CArchive& ar) {
+    std::uint32_t nodType = 0;
+    std::uint32_t order = 0;
+    std::uint32_t type = 0;
+    ar >> nodType >> order >> type;
+    if (nodType > NOD_BMP || order == 0 || order > ZALT::MaxOrder)
+        FailLoad(CArchiveException::ErrorMessage());
+    m_pTree->m_nNodType = static_cast<int>(nodType);
+    if (type == 0) {
+        // Cancel asks again: a cursor tree opens only on a heap the user agreed to.
+        while (!CheckHeap(order))
+            if (HeapPag::CurrentHeap() == HeapPag::NoHeap) FailLoad(QString()); // reported
+    }
+    delete m_pNod;
+    m_pNod = CreateNod(m_pTree->m_nNodType);
+    if (!m_pNod) FailLoad(msgNoMemory());
+    m_pTree->Serialize(ar);
+    switch (m_pTree->LastReadStatus()) {
+    case CKorvelTree::readComplete:
+        break;
+    case CKorvelTree::readHeapFull:
+        FailLoad(MsgHeapFull());
+    case CKorvelTree::readNoMemory:
+        FailLoad(msgNoMemory());
+    case CKorvelTree::readBadFormat:
+        FailLoad(CArchiveException::ErrorMessage());
+    }
+    // The tree section repeats the order and type; a file in which they differ is damaged.
+    if (m_pTree->Ord() != order || m_pTree->Type() != static_cast<int>(type))
+        FailLoad(CArchiveException::ErrorMessage());
+    UpdateAllViews(nullptr);
+}

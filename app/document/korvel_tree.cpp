@@ -1,0 +1,159 @@
+#include "document/korvel_tree.h"
+
+#include "nodes/nod.h"
+#include "nodes/nod_factory.h"
+#include "platform/archive.h"
+
+const CRuntimeClass CKorvelTree::classCKorvelTree = {"CKorvelTree", 1,
+                                                     &CreateObjectOf<CKorvelTree>};
+
+CKorvelTree::CKorvelTree() : m_shadows(std::make_unique<std::vector<CNod*>>()) {}
+
+CKorvelTree::~CKorvelTree() {
+    // Shadow copies belong to the array until a restore hands them on; none may outlive it.
+    for (int i = 0; i < m_nShadows && i < static_cast<int>(m_shadows->size()); ++i)
+        delete (*m_shadows)[static_cast<std::size_t>(i)];
+    delete m_pSavedStatus;
+}
+
+CKorvelTree& CKorvelTree::operator=(const CKorvelTree& src) {
+    Assign(src);
+    return *this;
+}
+
+int CKorvelTree::Assign(const CKorvelTree& src) {
+    if (&src == this) return 1;
+    m_nNodType = src.m_nNodType;
+    return ZALT::Assign(src);
+}
+
+void CKorvelTree::Serialize(CArchive& ar) {
+    if (ar.IsStoring())
+        writeSection(ar);
+    else
+        readSection(ar);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+void CKorvelTree::writeSection(CArchive& ar) {
+    ar << static_cast<std::uint32_t>(Ord()) << static_cast<std::uint32_t>(Type())
+       << static_cast<std::uint32_t>(Card());
+    if (Card() == 0) return;
+    m_pArchive = &ar;
+    // The level cursor comes back to the page holding this key, so the window shows the same
+    // page after saving as before.
+    const NodZALT* first = currentFirstKey();
+    RootLevel();
+    tagPageInfo page{};
+    SetComBuff(page);
+    PrePageTrav();
+    OnEachPage(*this, -1);
+    Locate(first);
+    m_pArchive = nullptr;
+}
+
+void CKorvelTree::OnPageZALT(int) {
+    if (!m_pArchive || !GetComBuff()) return;
+    for (unsigned i = GetComBuff()->size; i >= 1; --i) {
+        // The engine hands out keys as NodZALT; every key of this tree is a CNod.
+        const auto* key = static_cast<const CNod*>((*this)[i]);
+        if (key) const_cast<CNod*>(key)->Serialize(*m_pArchive); // storing reads the key only
+    }
+}
+
+namespace {
+
+// Stops a walk at its first page: the level cursor's own page.
+class StopAtOnce : public UserZALT {
+protected:
+    int OnWalkZALT() override { return 1; }
+};
+
+} // namespace
+
+const NodZALT* CKorvelTree::currentFirstKey() {
+    // The page store keeps the page last selected through the cursor, which an insertion or
+    // extraction since then may have destroyed; a walk that stops at once selects it afresh.
+    if (!oncursor()) return nullptr;
+    tagPageInfo page{};
+    SetComBuff(page);
+    StopAtOnce stopper;
+    if (!WalkOnSnake(stopper)) return nullptr;
+    return (*this)[1u];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+void CKorvelTree::readSection(CArchive& ar) {
+    m_nReadStatus = readComplete;
+    std::uint32_t order = 0;
+    std::uint32_t type = 0;
+    std::uint32_t count = 0;
+    ar >> order >> type >> count;
+    if (order == 0 || order > ZALT::MaxOrder || !SettleToBe(order, static_cast<int>(type))) {
+        m_nReadStatus = readBadFormat;
+        return;
+    }
+    // Until the tree holds N keys: a record whose key is already in the tree does not count, so
+    // a file with equal keys is read past its end and fails there.
+    while (Card() < count) {
+        std::unique_ptr<CNod> key(CreateNod(m_nNodType));
+        if (!key) {
+            m_nReadStatus =
+                m_nNodType >= NOD_INT && m_nNodType <= NOD_BMP ? readNoMemory : readBadFormat;
+            return;
+        }
+        key->Serialize(ar);
+        switch (InsertKey(key.get())) {
+        case inserted:
+            key.release(); // the tree's now
+            break;
+        case duplicate:
+            break;
+        case heapFull:
+            m_nReadStatus = readHeapFull;
+            return;
+        }
+    }
+    RootLevel();
+}
+
+CKorvelTree::InsertResult CKorvelTree::InsertKey(NodZALT* key) {
+    if (Insert(key)) return inserted;
+    // A cursor insertion is refused for want of cells only when fewer than levels + 2 are free
+    // (the engine's worst case); otherwise, and in pointer trees, an equal key is there.
+    if (Type() != 0 || HeapPag::CurrentHeap() == HeapPag::NoHeap) return duplicate;
+    const HeapPag* heap = HeapTable[HeapPag::CurrentHeap()];
+    if (heap->NoFreeCells() >= NoLevels() + 2) return duplicate;
+    return holdsQuietly(*key) ? duplicate : heapFull;
+}
+
+int CKorvelTree::holdsQuietly(NodZALT& key) {
+    tagStatus saved{};
+    GetStatus(&saved);
+    const int found = Search(key);
+    SetStatus(&saved);
+    return found;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Benchmark shadows
+
+void CKorvelTree::OnNodeZALT(const NodZALT* node) {
+    // The benchmark sized the array to the key count before the traversal.
+    if (!node || m_nShadows >= static_cast<int>(m_shadows->size())) return;
+    CNod* copy = static_cast<const CNod*>(node)->Clone();
+    if (!copy) return;
+    copy->m_bInTree = 1;
+    (*m_shadows)[static_cast<std::size_t>(m_nShadows)] = copy;
+    ++m_nShadows;
+}
+
+int CKorvelTree::RestoreShadows() {
+    // Filled in with the statistics run; until then no run takes shadows, and any left are
+    // destroyed with the tree.
+    return 0;
+}

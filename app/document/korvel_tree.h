@@ -1,0 +1,86 @@
+// CKorvelTree: the application's tree. An engine tree that is also a serializable object and its
+// own callback receiver: its page traversal writes the tree section of a .btr file, its node
+// traversal collects the statistics benchmark's shadow copies.
+//
+// Tree section of a .btr file (offset 12 on; the document writes the three values before it):
+//   order n, implementation type, key count N       4 bytes each, little-endian
+//   N key records                                   in the layout of the tree's node type
+// Records come page by page in pre-order from the root, each page's keys from the largest to the
+// smallest. Reading inserts them in file order, so the pages read back may differ from the
+// pages written; keys, order and implementation type are the same.
+#pragma once
+
+#include "platform/object.h"
+
+#include <zalt.h>
+
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CNod;
+
+class CKorvelTree : public CObject, public ZALT {
+public:
+    static const CRuntimeClass classCKorvelTree; // "CKorvelTree", schema 1
+
+    // How the last reading of a tree section ended.
+    enum ReadStatus {
+        readComplete = 0, // the tree holds the N keys of the file
+        readBadFormat,    // order, type or node-type code unusable: the file is damaged
+        readHeapFull,     // a cursor tree whose keys do not fit in its page heap
+        readNoMemory,     // a key could not be created
+    };
+
+    CKorvelTree(); // unsettled, no shadows
+    // Destroys the shadow copies still held, then the engine tree destroys its keys.
+    ~CKorvelTree() override;
+    CKorvelTree(const CKorvelTree&) = delete;
+
+    const CRuntimeClass* GetRuntimeClass() const override { return &classCKorvelTree; }
+
+    // Copies the node-type code, then the engine tree (keys cloned, counters copied, hit rate and
+    // lock not). Use Assign to learn whether the copy worked.
+    CKorvelTree& operator=(const CKorvelTree& src);
+    // operator= with its outcome: 0 when the engine refused or could not hold the copy (this tree
+    // busy or locked, `src` unsettled, the current heap or memory too small).
+    int Assign(const CKorvelTree& src);
+
+    // Writes or reads the tree section. Reading settles this (unsettled) tree with the stored
+    // order and type and inserts the stored keys; its outcome is LastReadStatus(). A cursor tree
+    // is read into the current page heap, which the caller has made sure of.
+    void Serialize(CArchive& ar) override;
+    ReadStatus LastReadStatus() const { return m_nReadStatus; }
+
+    // Puts the shadow copies of a benchmark run back: 1 when there were any, 0 otherwise.
+    int RestoreShadows();
+
+    // Inserts `key` and tells, when the tree refuses it, whether the page heap lacked room (as
+    // opposed to an equal key being present). The tree owns a key it accepted. A cursor tree
+    // must live in the current heap (true for a tree read or made since the last heap was
+    // prepared, always so in korvel-cli).
+    enum InsertResult { inserted = 0, duplicate, heapFull };
+    InsertResult InsertKey(NodZALT* key);
+
+    tagStatus* m_pSavedStatus = nullptr;           // counters saved at a benchmark's start; owned
+    std::unique_ptr<std::vector<CNod*>> m_shadows; // benchmark shadow copies, m_nShadows of them
+    int m_nNodType = 0;             // node-type code of every key (0 int, 1 colour, 2 image)
+    int m_nShadows = 0;             // shadow copies held in m_shadows
+    CArchive* m_pArchive = nullptr; // the archive being written, only inside Serialize
+
+protected:
+    // Page writer: the keys of the page being visited, from the last to the first.
+    void OnPageZALT(int) override;
+    // Shadow collector: a copy of `node`, marked as in the tree, at index m_nShadows.
+    void OnNodeZALT(const NodZALT* node) override;
+
+private:
+    void writeSection(CArchive& ar);
+    void readSection(CArchive& ar);
+    // The engine's current page refreshed for the level cursor, without moving the cursor.
+    const NodZALT* currentFirstKey();
+    // Whether the tree holds a key equal to `key`; leaves the counters as they were.
+    int holdsQuietly(NodZALT& key);
+
+    ReadStatus m_nReadStatus = readComplete;
+};

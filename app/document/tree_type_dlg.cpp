@@ -1,0 +1,147 @@
+#include "document/tree_type_dlg.h"
+
+#include "document/spin_button.h"
+#include "platform/dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+CBTreeTypeDlg g_dlgTreeType;
+
+namespace {
+
+// The window of one run of the dialog; it exchanges its controls with the lasting object.
+class CBTreeTypeWnd : public platform::CDialog {
+public:
+    explicit CBTreeTypeWnd(CBTreeTypeDlg& data);
+
+protected:
+    void DoDataExchange(platform::CDataExchange& dx) override;
+    void OnInitDialog() override;
+
+private:
+    QGroupBox* radioGroup(const QString& title, int firstId, const QStringList& texts,
+                          QList<QAbstractButton*>& buttons);
+    QGroupBox* orderGroup();
+    QHBoxLayout* buttonRow();
+
+    CBTreeTypeDlg& m_data;
+    QList<QAbstractButton*> m_impl;     // radios 1000, 1001
+    QList<QAbstractButton*> m_nodType;  // radios 1002 to 1004
+    QComboBox* m_pOrder = nullptr;      // combo 1006
+    CSpinButtonCtrl* m_pSpin = nullptr; // spin 1040
+};
+
+CBTreeTypeWnd::CBTreeTypeWnd(CBTreeTypeDlg& data) : m_data(data) {
+    setWindowTitle(QStringLiteral("B Tree Type"));
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(radioGroup(QStringLiteral("Implementation used"), 1000,
+                                  {QStringLiteral("&Cursors"), QStringLiteral("&Pointers")},
+                                  m_impl));
+    choices->addWidget(radioGroup(
+        QStringLiteral("Node type"), 1002,
+        {QStringLiteral("&Integer"), QStringLiteral("Co&lor box"), QStringLiteral("Ima&ge")},
+        m_nodType));
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(orderGroup());
+    layout->addLayout(buttonRow());
+}
+
+QGroupBox* CBTreeTypeWnd::radioGroup(const QString& title, int firstId, const QStringList& texts,
+                                     QList<QAbstractButton*>& buttons) {
+    auto* group = new QGroupBox(title, this);
+    auto* column = new QVBoxLayout(group);
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* radio = new QRadioButton(texts[i], group);
+        radio->setObjectName(IdName(firstId + i));
+        column->addWidget(radio);
+        buttons.append(radio);
+    }
+    return group;
+}
+
+QGroupBox* CBTreeTypeWnd::orderGroup() {
+    auto* group = new QGroupBox(QStringLiteral(" &Order"), this);
+    m_pOrder = new QComboBox(group);
+    m_pOrder->setObjectName(IdName(1006));
+    m_pOrder->setEditable(true);
+    m_pOrder->setInsertPolicy(QComboBox::NoInsert);
+    m_pOrder->addItems(CBTreeTypeDlg::OrderChoices());
+    m_pOrder->lineEdit()->setMaxLength(CBTreeTypeDlg::kOrderChars);
+    m_pSpin = new CSpinButtonCtrl(group);
+    m_pSpin->setObjectName(IdName(1040));
+    m_pSpin->SetBuddy(m_pOrder);
+    auto* row = new QHBoxLayout(group);
+    row->setSpacing(0);
+    row->addWidget(m_pSpin); // at the buddy's left edge
+    row->addWidget(m_pOrder, 1);
+    return group;
+}
+
+QHBoxLayout* CBTreeTypeWnd::buttonRow() {
+    auto* ok = new QPushButton(QStringLiteral("O&K"), this);
+    ok->setObjectName(IdName(1));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &CBTreeTypeWnd::accept);
+    auto* cancel = new QPushButton(QStringLiteral("Canc&el"), this);
+    cancel->setObjectName(IdName(2));
+    connect(cancel, &QPushButton::clicked, this, &CBTreeTypeWnd::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+void CBTreeTypeWnd::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_pSpin->SetRange(CBTreeTypeDlg::kSpinMin, CBTreeTypeDlg::kSpinMax);
+}
+
+void CBTreeTypeWnd::DoDataExchange(platform::CDataExchange& dx) {
+    platform::DDX_Radio(dx, m_impl, m_data.m_nImpl);
+    platform::DDX_Radio(dx, m_nodType, m_data.m_nNodType);
+    if (dx.m_bSaveAndValidate) {
+        platform::DDX_CBString(dx, m_pOrder, m_data.m_strOrder);
+    } else {
+        // The text exactly as last confirmed: "12" must not come back as the listed "127".
+        dx.PrepareCtrl(m_pOrder);
+        m_pOrder->setEditText(m_data.m_strOrder);
+    }
+    platform::DDV_MaxChars(dx, m_data.m_strOrder, CBTreeTypeDlg::kOrderChars);
+}
+
+} // namespace
+
+QStringList CBTreeTypeDlg::OrderChoices() {
+    return {QStringLiteral("1"),   QStringLiteral("3"),    QStringLiteral("15"),
+            QStringLiteral("31"),  QStringLiteral("63"),   QStringLiteral("127"),
+            QStringLiteral("511"), QStringLiteral("1023"), QStringLiteral("2047"),
+            QStringLiteral("4095")};
+}
+
+int CBTreeTypeDlg::DoModal() {
+    CBTreeTypeWnd wnd(*this);
+    const int result = wnd.DoModal();
+    m_spinOrder = nullptr;
+    return result;
+}
+
+long long LeadingNumber(const QString& text) {
+    constexpr long long kCap = 1'000'000'000'000LL; // far above any order; keeps the sum in range
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r')))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    long long value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+        value = std::min(kCap, value * 10 + (text[i].unicode() - u'0'));
+    return negative ? -value : value;
+}
