@@ -1,0 +1,287 @@
+#include "cli/commands.h"
+
+#include "cli/key_text.h"
+#include "cli/render.h"
+#include "cli/tree_text.h"
+#include "document/heap_dlg.h"
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "nodes/nod.h"
+#include "platform/seam.h"
+
+#include <QTextStream>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+using Keys = std::vector<std::unique_ptr<CNod>>;
+
+// Messages the document would show in a box go to `err`; the only dialog it may ask (the page
+// heap question) is answered "&New": a command line has nobody to ask.
+class ConsoleSeam {
+public:
+    explicit ConsoleSeam(QTextStream& err) : m_saved(platform::Hooks()) {
+        platform::SeamHooks& hooks = platform::Hooks();
+        hooks.messageBox = [&err](const QString& text, const QString&, unsigned type) {
+            err << text << Qt::endl;
+            return (type & 0x0Fu) == platform::MB_OK ? platform::IDOK : platform::IDCANCEL;
+        };
+        hooks.runModal = [](QDialog& dlg) {
+            return dynamic_cast<CHeapDlg*>(&dlg) ? CHeapDlg::IDNEW : platform::IDCANCEL;
+        };
+    }
+    ~ConsoleSeam() { platform::Hooks() = m_saved; }
+    ConsoleSeam(const ConsoleSeam&) = delete;
+    ConsoleSeam& operator=(const ConsoleSeam&) = delete;
+
+private:
+    platform::SeamHooks m_saved;
+};
+
+struct UsageError {
+    QString message;
+};
+
+class Command {
+public:
+    Command(const QStringList& args, QTextStream& out, QTextStream& err)
+        : m_args(args), m_out(out), m_err(err) {}
+
+    int Run();
+
+private:
+    int runNew();
+    int runChange(bool insert);
+    int runSearch();
+    int runInfo();
+    int runKeys();
+    int runPages();
+    int runRender();
+
+    // The document of FILE (argument 1), or null after a message.
+    std::unique_ptr<CKorvelDoc> open();
+    // Every text of `texts` as a key of `nodType`; false after a message when one is no key.
+    bool parseKeys(int nodType, const QStringList& texts, Keys* keys);
+    // Inserts or extracts each key in turn, one line per key the tree refused.
+    void apply(CKorvelDoc& doc, Keys& keys, bool insert);
+    int save(CKorvelDoc& doc);
+    int fail(const QString& message);
+    void requireArgs(qsizetype least, qsizetype most = -1) const;
+
+    const QStringList& m_args;
+    QTextStream& m_out;
+    QTextStream& m_err;
+};
+
+int Command::Run() {
+    if (m_args.isEmpty()) throw UsageError{QStringLiteral("No command given.")};
+    const QString& name = m_args[0];
+    if (name == u"new") return runNew();
+    if (name == u"insert") return runChange(true);
+    if (name == u"extract") return runChange(false);
+    if (name == u"search") return runSearch();
+    if (name == u"info") return runInfo();
+    if (name == u"keys") return runKeys();
+    if (name == u"pages") return runPages();
+    if (name == u"render") return runRender();
+    throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
+}
+
+void Command::requireArgs(qsizetype least, qsizetype most) const {
+    const qsizetype given = m_args.size() - 1;
+    if (given < least || (most >= 0 && given > most))
+        throw UsageError{QStringLiteral("Wrong number of arguments for %1.").arg(m_args[0])};
+}
+
+int Command::fail(const QString& message) {
+    if (!message.isEmpty()) m_err << message << Qt::endl;
+    return 1;
+}
+
+std::unique_ptr<CKorvelDoc> Command::open() {
+    auto doc = std::make_unique<CKorvelDoc>();
+    if (!doc->OnOpenDocument(m_args[1])) return nullptr; // the document said why
+    return doc;
+}
+
+bool Command::parseKeys(int nodType, const QStringList& texts, Keys* keys) {
+    for (const QString& text : texts) {
+        QString error;
+        std::unique_ptr<CNod> key = ParseKey(nodType, text, &error);
+        if (!key) {
+            fail(error);
+            return false;
+        }
+        keys->push_back(std::move(key));
+    }
+    return true;
+}
+
+void Command::apply(CKorvelDoc& doc, Keys& keys, bool insert) {
+    CKorvelTree& tree = *doc.m_pTree;
+    for (std::unique_ptr<CNod>& key : keys) {
+        const QString text = FormatKey(*key);
+        if (!insert) {
+            if (!tree.Extract(key.get())) m_out << text << ": not in the tree" << Qt::endl;
+            continue;
+        }
+        switch (tree.InsertKey(key.get())) {
+        case CKorvelTree::inserted:
+            key.release(); // the tree's now
+            break;
+        case CKorvelTree::duplicate:
+            m_out << text << ": already in the tree" << Qt::endl;
+            break;
+        case CKorvelTree::heapFull:
+            m_out << text << ": no room in the page heap" << Qt::endl;
+            break;
+        }
+    }
+    tree.RootLevel();
+    doc.SetModifiedFlag();
+}
+
+int Command::save(CKorvelDoc& doc) {
+    return doc.OnSaveDocument(m_args[1]) ? 0 : 1; // a failure was reported
+}
+
+int Command::runNew() {
+    requireArgs(1);
+    QString order, impl, type;
+    QStringList keyTexts;
+    for (qsizetype i = 2; i < m_args.size(); ++i) {
+        const QString& arg = m_args[i];
+        QString* option = arg == u"--order"  ? &order
+                          : arg == u"--impl" ? &impl
+                          : arg == u"--type" ? &type
+                                             : nullptr;
+        if (option) {
+            if (i + 1 >= m_args.size()) throw UsageError{arg + QStringLiteral(" needs a value.")};
+            *option = m_args[++i];
+        } else if (arg == u"--") {
+            keyTexts += m_args.mid(i + 1);
+            break;
+        } else if (arg.startsWith(u"--")) {
+            throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(arg)};
+        } else {
+            keyTexts.append(arg);
+        }
+    }
+    if (order.isEmpty() || impl.isEmpty() || type.isEmpty())
+        throw UsageError{QStringLiteral("new needs --order, --impl and --type.")};
+
+    bool ok = std::all_of(order.begin(), order.end(), [](QChar c) { return c.isDigit(); });
+    const uint n = ok ? order.toUInt(&ok) : 0;
+    if (!ok || n == 0 || n > ZALT::MaxOrder)
+        return fail(
+            QStringLiteral("The order must be a whole number from 1 to %1.").arg(ZALT::MaxOrder));
+    if (impl != u"pointers" && impl != u"cursors")
+        return fail(QStringLiteral("The implementation must be pointers or cursors."));
+    const int nodType = NodTypeFromName(type);
+    if (nodType < 0) return fail(QStringLiteral("The node type must be int, color or image."));
+
+    Keys keys;
+    if (!parseKeys(nodType, keyTexts, &keys)) return 1;
+    CKorvelDoc doc;
+    if (!doc.NewTree(n, impl == u"pointers" ? 1 : 0, nodType)) return 1; // reported
+    apply(doc, keys, true);
+    return save(doc);
+}
+
+int Command::runChange(bool insert) {
+    requireArgs(2);
+    std::unique_ptr<CKorvelDoc> doc = open();
+    if (!doc) return 1;
+    Keys keys;
+    if (!parseKeys(doc->m_pTree->m_nNodType, m_args.mid(2), &keys)) return 1;
+    apply(*doc, keys, insert);
+    return save(*doc);
+}
+
+int Command::runSearch() {
+    requireArgs(2, 2);
+    std::unique_ptr<CKorvelDoc> doc = open();
+    if (!doc) return 1;
+    Keys keys;
+    if (!parseKeys(doc->m_pTree->m_nNodType, {m_args[2]}, &keys)) return 1;
+    m_out << (doc->m_pTree->Search(keys.front().get()) ? "found" : "missing") << Qt::endl;
+    return 0;
+}
+
+int Command::runInfo() {
+    requireArgs(1, 1);
+    std::unique_ptr<CKorvelDoc> doc = open();
+    if (!doc) return 1;
+    const CKorvelTree& tree = *doc->m_pTree;
+    m_out << "type: " << NodTypeName(tree.m_nNodType) << '\n'
+          << "order: " << tree.Ord() << '\n'
+          << "implementation: " << (tree.Type() == 0 ? "Cursors" : "Pointers") << '\n'
+          << "keys: " << tree.Card() << '\n'
+          << "pages: " << tree.NoPages() << '\n'
+          << "levels: " << tree.NoLevels() << Qt::endl;
+    return 0;
+}
+
+int Command::runKeys() {
+    requireArgs(1, 1);
+    std::unique_ptr<CKorvelDoc> doc = open();
+    if (!doc) return 1;
+    for (const QString& line : KeyLines(*doc->m_pTree))
+        m_out << line << '\n';
+    m_out.flush();
+    return 0;
+}
+
+int Command::runPages() {
+    requireArgs(1, 1);
+    std::unique_ptr<CKorvelDoc> doc = open();
+    if (!doc) return 1;
+    for (const QString& line : PageLines(*doc->m_pTree))
+        m_out << line << '\n';
+    m_out.flush();
+    return 0;
+}
+
+int Command::runRender() {
+    requireArgs(2, 2);
+    std::unique_ptr<CKorvelDoc> doc = open();
+    if (!doc) return 1;
+    QString message;
+    return RenderTree(*doc, m_args[2], &message) ? 0 : fail(message);
+}
+
+} // namespace
+
+QString Usage() {
+    return QStringLiteral(
+        "Usage:\n"
+        "  korvel-cli new FILE --order N --impl pointers|cursors --type int|color|image [KEY...]\n"
+        "  korvel-cli insert FILE KEY...\n"
+        "  korvel-cli extract FILE KEY...\n"
+        "  korvel-cli search FILE KEY\n"
+        "  korvel-cli info FILE\n"
+        "  korvel-cli keys FILE\n"
+        "  korvel-cli pages FILE\n"
+        "  korvel-cli render FILE OUT\n"
+        "Keys are integers in decimal, colours as #RRGGBB, images as their file names.");
+}
+
+int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.size() == 1 && (args[0] == u"--help" || args[0] == u"-h" || args[0] == u"help")) {
+        out << Usage() << Qt::endl;
+        return 0;
+    }
+    ConsoleSeam seam(err);
+    try {
+        return Command(args, out, err).Run();
+    } catch (const UsageError& error) {
+        err << error.message << '\n' << Usage() << Qt::endl;
+        return 1;
+    }
+}
+
+} // namespace cli
