@@ -8,6 +8,7 @@
 #include "levels.h"
 #include "pagimpl.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -92,55 +93,67 @@ private:
 
 std::vector<std::string> ZALT::Verify() const {
     std::vector<std::string> out;
-    if (head == nullptr || tail == nullptr) {
-        out.push_back("tree has no level list");
-        return out;
-    }
-
-    // The level list: `levels` records numbered levels..1 between the sentinels.
-    unsigned records = 0;
-    for (const LevelRec* rec = head->next; rec != tail; rec = rec->next) {
-        if (rec == nullptr || records > levels) {
-            out.push_back("level list does not end at the tail sentinel");
-            break;
+    try {
+        if (head == nullptr || tail == nullptr) {
+            out.push_back("tree has no level list");
+            return out;
         }
-        ++records;
-        if (rec->number != levels - records + 1)
-            out.push_back("level record " + Num(records) + " is numbered " + Num(rec->number) +
-                          ", not " + Num(levels - records + 1));
-        if (rec->prev->next != rec) out.push_back("level record " + Num(records) + " is mislinked");
-    }
-    if (records != levels)
-        out.push_back("level list holds " + Num(records) + " records for " + Num(levels) +
-                      " levels");
-    if (tail->prev == nullptr || tail->prev->next != tail)
-        out.push_back("tail sentinel is mislinked");
 
-    if (!bSettled) {
-        if (impl != nullptr) out.push_back("unsettled tree has a page store");
-        if (card != 0 || pages != 0 || levels != 0)
-            out.push_back("unsettled tree counts keys, pages or levels");
-        return out;
-    }
-    if (impl == nullptr) {
-        out.push_back("settled tree has no page store");
-        return out;
-    }
-    if (ord == 0 || ord > MaxOrder) out.push_back("order " + Num(ord) + " is out of range");
-    if (impl->ord != ord) out.push_back("page store's order differs from the tree's");
+        // The level list: `levels` records numbered levels..1 between the sentinels.
+        unsigned records = 0;
+        for (const LevelRec* rec = head->next; rec != tail; rec = rec->next) {
+            if (rec == nullptr || records > levels) {
+                out.push_back("level list does not end at the tail sentinel");
+                break;
+            }
+            ++records;
+            if (rec->number != levels - records + 1)
+                out.push_back("level record " + Num(records) + " is numbered " + Num(rec->number) +
+                              ", not " + Num(levels - records + 1));
+            if (rec->prev->next != rec)
+                out.push_back("level record " + Num(records) + " is mislinked");
+        }
+        if (records != levels)
+            out.push_back("level list holds " + Num(records) + " records for " + Num(levels) +
+                          " levels");
+        if (tail->prev == nullptr || tail->prev->next != tail)
+            out.push_back("tail sentinel is mislinked");
 
-    if (impl->root.cur == 0) {
-        if (card != 0 || pages != 0 || levels != 0)
-            out.push_back("empty tree counts " + Num(card) + " keys, " + Num(pages) + " pages, " +
-                          Num(levels) + " levels");
-    } else {
-        PageWalk walk(*impl, levels, out);
-        walk.Walk(impl->root);
-        if (walk.keys != card)
-            out.push_back("pages hold " + Num(walk.keys) + " keys, card is " + Num(card));
-        if (walk.pages != pages)
-            out.push_back("tree has " + Num(walk.pages) + " pages, pages is " + Num(pages));
+        if (!bSettled) {
+            if (impl != nullptr) out.push_back("unsettled tree has a page store");
+            if (card != 0 || pages != 0 || levels != 0)
+                out.push_back("unsettled tree counts keys, pages or levels");
+            return out;
+        }
+        if (impl == nullptr) {
+            out.push_back("settled tree has no page store");
+            return out;
+        }
+        if (ord == 0 || ord > MaxOrder) out.push_back("order " + Num(ord) + " is out of range");
+        if (impl->ord != ord) out.push_back("page store's order differs from the tree's");
+
+        if (impl->root.cur == 0) {
+            if (card != 0 || pages != 0 || levels != 0)
+                out.push_back("empty tree counts " + Num(card) + " keys, " + Num(pages) +
+                              " pages, " + Num(levels) + " levels");
+        } else {
+            PageWalk walk(*impl, levels, out);
+            walk.Walk(impl->root);
+            if (walk.keys != card)
+                out.push_back("pages hold " + Num(walk.keys) + " keys, card is " + Num(card));
+            if (walk.pages != pages)
+                out.push_back("tree has " + Num(walk.pages) + " pages, pages is " + Num(pages));
+        }
+        impl->VerifyStore(out);
+        return out;
+    } catch (const std::bad_alloc&) {
+        // The report itself could not be built; say so if there is room for one line.
+        out.clear();
+        out.shrink_to_fit();
+        try {
+            out.push_back("validator ran out of memory");
+        } catch (const std::bad_alloc&) {
+        }
     }
-    impl->VerifyStore(out);
     return out;
 }

@@ -17,7 +17,7 @@ TEST_P(OutOfMemory, InsertionFailsWithoutChangingTheTree) {
     for (unsigned ord : {1u, 2u}) {
         ZALT& t = Tree(ord);
         for (int key : Ascending(1, 30)) {
-            SCOPED_TRACE("order " + std::to_string(ord) + ", key " + std::to_string(key));
+            SCOPED_TRACE(::testing::Message() << "order " << ord << ", key " << key);
             auto* k = new IntKey(key);
             long allowed = 0;
             for (; allowed <= Enough; ++allowed) {
@@ -88,6 +88,21 @@ TEST_P(OutOfMemory, PreparingAHeapFailsCleanly) {
         EXPECT_EQ(HeapPag::PrepareHeap(), 0);
     }
     EXPECT_EQ(HeapPag::CurrentHeap(), HeapPag::NoHeap);
+}
+
+TEST_P(OutOfMemory, ValidatorNeverThrows) {
+    ZALT& t = Tree(1, Ascending(1, 40));
+    for (long allowed = 0; allowed <= Enough; ++allowed) {
+        std::vector<std::string> problems;
+        {
+            allocfail::Scope armed(allowed);
+            problems = t.Verify();
+        }
+        if (!problems.empty()) {
+            EXPECT_EQ(problems, std::vector<std::string>{"validator ran out of memory"});
+        }
+    }
+    EXPECT_SOUND(t);
 }
 
 // Without memory for its level list a tree can never be settled, but it can be destroyed.

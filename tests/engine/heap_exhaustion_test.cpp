@@ -33,7 +33,7 @@ TEST_P(HeapExhaustion, TheKeyThatFitsExactlyGoesInAndTheNextChangesNothing) {
     const ExhaustionCase& c = GetParam();
     const std::vector<unsigned> used = CellsInUse(c.ord, c.keys);
     for (std::size_t k = 1; k < c.keys.size(); ++k) {
-        SCOPED_TRACE("heap of " + std::to_string(used[k - 1]) + " free cells");
+        SCOPED_TRACE(::testing::Message() << "heap of " << used[k - 1] << " free cells");
         ZALT& t = Tree(0, c.ord, {}, used[k - 1] + 1);
         for (std::size_t i = 0; i < k; ++i)
             ASSERT_EQ(InsertAll(t, {c.keys[i]}), 1);

@@ -24,7 +24,7 @@ struct Probe {
 void ExpectProbes(ZALT& t, const std::vector<Probe>& probes) {
     double rate = t.CacheHitRate();
     for (const Probe& p : probes) {
-        SCOPED_TRACE("search " + std::to_string(p.value));
+        SCOPED_TRACE(::testing::Message() << "search " << p.value);
         const tagStatus before = StatusOf(t);
         EXPECT_EQ(SearchFor(t, p.value), p.kind == Kind::Miss ? 0 : 1);
         const tagStatus after = StatusOf(t);

@@ -8,7 +8,8 @@
 #include "ptrstore.h"
 #include "test_keys.h"
 
-#include <cstdio>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,24 +37,25 @@ struct ZaltAccess {
     static std::string Shape(const ZALT& t) {
         if (t.impl == nullptr || t.impl->root.cur == 0) return "";
         const PagImpl& s = *t.impl;
-        std::string out;
+        std::ostringstream out;
         std::vector<tagTImplPag> level{s.root};
-        while (!level.empty()) {
+        for (bool first = true; !level.empty(); first = false) {
             std::vector<tagTImplPag> below;
-            if (!out.empty()) out += " /";
-            for (const tagTImplPag p : level) {
-                out += out.empty() ? "(" : " (";
+            if (!first) out << " /";
+            for (std::size_t j = 0; j < level.size(); ++j) {
+                const tagTImplPag p = level[j];
+                out << (first && j == 0 ? "(" : " (");
                 const unsigned n = s.SizeOf(p);
                 for (unsigned i = 1; i <= n; ++i)
-                    out += (i > 1 ? " " : "") + std::to_string(ValueOf(s.KeyAt(p, i)));
-                out += ")";
+                    out << (i > 1 ? " " : "") << ValueOf(s.KeyAt(p, i));
+                out << ")";
                 if (s.ChildAt(p, 0).cur != 0)
                     for (unsigned k = 0; k <= n; ++k)
                         below.push_back(s.ChildAt(p, k));
             }
             level = below;
         }
-        return out;
+        return out.str();
     }
 
     // A settled cursor tree's finger cell, and the cell holding key `value` (0 when none).
@@ -89,21 +91,19 @@ struct ZaltAccess {
     // Everything an operation may change, as one comparable line: counters, status record, hit
     // rate, page shapes, and for a cursor tree its heap's free cells.
     static std::string StateOf(const ZALT& t) {
-        std::string out = "card " + std::to_string(t.Card()) + " pages " +
-                          std::to_string(t.NoPages()) + " levels " + std::to_string(t.NoLevels());
+        std::ostringstream out;
+        out << "card " << t.Card() << " pages " << t.NoPages() << " levels " << t.NoLevels();
         tagStatus st{};
         if (t.GetStatus(&st)) {
-            out += " status";
+            out << " status";
             for (std::uint32_t v : {st.inserts, st.extracts, st.hit_searches, st.missed_searches,
                                     st.splits, st.merges, st.left_borrows, st.right_borrows})
-                out += " " + std::to_string(v);
+                out << ' ' << v;
         }
-        char rate[32];
-        std::snprintf(rate, sizeof rate, " rate %.17g", t.CacheHitRate());
-        out += rate;
-        if (t.impl != nullptr && t.Type() == 0)
-            out += " free " + std::to_string(Heap(t).NoFreeCells());
-        return out + " shape " + Shape(t);
+        out << " rate " << std::setprecision(17) << t.CacheHitRate();
+        if (t.impl != nullptr && t.Type() == 0) out << " free " << Heap(t).NoFreeCells();
+        out << " shape " << Shape(t);
+        return out.str();
     }
 
     // Releases what the destructor of a locked tree left allocated: keys, pages, the store and
