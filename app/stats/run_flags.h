@@ -1,0 +1,17 @@
+// The three flags through which the GUI thread and the statistics worker coordinate a benchmark
+// run, without locks. Each is written with single stores and read afresh at every test.
+//
+//   g_bRunRequested   a run is wanted: set by Start, cleared by Stop or by the worker at its end
+//   g_bWorkerActive   the worker is inside its run and owns every tree: while it is set the GUI
+//                     thread neither reads nor changes a tree (commands refused, panes and views
+//                     frozen)
+//   g_bRestorePending a run has ended or been stopped; the trees still wait for their restore
+//
+// All three are 0 at program start.
+#pragma once
+
+#include <atomic>
+
+extern std::atomic<int> g_bWorkerActive;
+extern std::atomic<int> g_bRunRequested;
+extern std::atomic<int> g_bRestorePending;
