@@ -1,0 +1,144 @@
+#include "view/korvel_view.h"
+
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "stats/run_flags.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
+    : QAbstractScrollArea(parent), m_pDocument(doc) {
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    connect(doc, &CDocument::updateRequested, this, &CKorvelView::OnUpdate);
+}
+
+CKorvelView::~CKorvelView() = default;
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void CKorvelView::OnInitialUpdate() {
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CKorvelView::OnUpdate(QObject* sender, qint64, CObject*) {
+    if (sender == this) return; // the view that made the change is up to date already
+    UpdateLayout();
+}
+
+void CKorvelView::OnActivateFrame() {
+    UpdateLayout();
+}
+
+void CKorvelView::UpdateLayout() {
+    if (g_bWorkerActive) return; // the worker owns the trees
+    m_pTree = m_pDocument->m_pTree;
+    if (!m_pTree || m_pTree->IsVoid()) {
+        viewport()->update();
+        return;
+    }
+    unsigned width = 0;
+    unsigned height = 0;
+    if (Layout(*m_pTree, width, height) == 0) return; // keeps the old scroll sizes and picture
+    height += 2 * Margin; // the margin above the top page, and as much below the bottom level
+
+    const int across = int(m_nNodeSize + m_nPageGap); // from one page's key to the next page's
+    const int down = int(m_nNodeSize + m_nLevelGap);  // from one level to the next
+    const int order = int(m_pTree->Ord());
+    QSize total{int(width), int(height)};
+    QSize page{order * across, 2 * down};
+    QSize line{across, down};
+    if (m_bVertical) {
+        total.transpose();
+        page.transpose();
+        line.transpose();
+    }
+    setScrollSizes(total, page, line);
+    if (!m_bOnDemand) viewport()->update();
+}
+
+void CKorvelView::setScrollSizes(QSize total, QSize page, QSize line) {
+    m_sizeTotal = total;
+    m_sizePage = page;
+    m_sizeLine = line;
+    horizontalScrollBar()->setSingleStep(line.width());
+    verticalScrollBar()->setSingleStep(line.height());
+    horizontalScrollBar()->setPageStep(page.width());
+    verticalScrollBar()->setPageStep(page.height());
+    updateScrollRanges();
+}
+
+void CKorvelView::updateScrollRanges() {
+    const QSize window = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, m_sizeTotal.width() - window.width()));
+    verticalScrollBar()->setRange(0, std::max(0, m_sizeTotal.height() - window.height()));
+}
+
+void CKorvelView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRanges();
+}
+
+QPoint CKorvelView::GetScrollPosition() const {
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void CKorvelView::ScrollToPosition(QPoint position) {
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void CKorvelView::paintEvent(QPaintEvent*) {
+    if (g_bWorkerActive) return; // the worker is changing the trees
+    QPainter painter(viewport());
+    SelectDefaults(painter);
+    OnDraw(painter);
+}
+
+void CKorvelView::OnDraw(QPainter& painter) {
+    DrawTree(painter, m_pDocument->m_pTree, m_pDocument->m_pNod, GetScrollPosition());
+}
+
+void CKorvelView::scrollContentsBy(int, int) {
+    // No pixels are moved: the next paint draws the whole picture at the new position.
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+bool CKorvelView::OnCmdMsg(int id) {
+    switch (id) {
+    case ID_FILE_PRINT:
+        OnFilePrint();
+        return true;
+    case ID_FILE_PRINT_DIRECT:
+        OnFilePrintDirect();
+        return true;
+    case ID_FILE_PRINT_PREVIEW:
+        OnFilePrintPreview();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CKorvelView::OnUpdateCmdUI(CCmdUI& ui) {
+    switch (ui.m_nID) {
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
+    case ID_FILE_PRINT_PREVIEW:
+        ui.Enable(true);
+        return true;
+    default:
+        return false;
+    }
+}
