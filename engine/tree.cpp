@@ -137,7 +137,7 @@ int ZALT::Assign(const ZALT& src) {
 int ZALT::Insert(NodZALT* key) {
     if (bBusy || !bSettled || key == nullptr) return 0;
     const int inserted = impl->Insert(key);
-    if (inserted) bMarked = 0;
+    if (inserted) forgetcursor();
     return inserted;
 }
 
@@ -154,7 +154,7 @@ int ZALT::operator+=(NodZALT* key) {
 int ZALT::Extract(NodZALT* key) {
     if (bBusy || !bSettled || key == nullptr) return 0;
     const int extracted = impl->Extract(key);
-    if (extracted) bMarked = 0;
+    if (extracted) forgetcursor();
     return extracted;
 }
 
@@ -174,9 +174,19 @@ int ZALT::Void() {
     if (!bSettled) return 1;
     impl->FreeAll();
     levels = pages = card = 0;
-    bMarked = 0;
     freelist();
+    forgetcursor();
     return 1;
+}
+
+// A modification may have released the pages the level cursor, the current page and the mark
+// name, so all three are dropped: the level cursor rests on the tail sentinel (level moves, grep,
+// walk and drawing are refused until RootLevel) and operator[](unsigned) gives null until a grep,
+// walk, drawing or Locate selects a page again.
+void ZALT::forgetcursor() {
+    bMarked = 0;
+    crtlev = tail;
+    impl->crtpage = tagTImplPag{std::uintptr_t{0}};
 }
 
 int ZALT::operator~() {

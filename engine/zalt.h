@@ -335,6 +335,7 @@ protected:
     void freelist();
     void incheight(tagTImplPag p);
     void decheight();
+    void forgetcursor();
     // Makes sure `k` level records are ready for incheight, so that a page store can commit to
     // growing the tree before it changes anything. 0 when memory runs out.
     int reservelevels(unsigned k);
