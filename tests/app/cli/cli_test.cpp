@@ -1,0 +1,163 @@
+// korvel-cli, run as its own process: each command's output, and failures that say why on
+// standard error, exit 1 and leave the file as it was.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class KorvelCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath("tree.btr");
+    }
+
+    Result Run(const QStringList& args) const {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(KORVEL_CLI_PATH), args);
+        Result result;
+        if (!process.waitForFinished(30000)) {
+            ADD_FAILURE() << "korvel-cli did not finish: " << args.join(' ').toStdString();
+            process.kill();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+    // Runs a command that must succeed; its standard output as lines.
+    QStringList Lines(const QStringList& args) const {
+        const Result result = Run(args);
+        EXPECT_EQ(result.exitCode, 0)
+            << args.join(' ').toStdString() << ": " << result.err.toStdString();
+        EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+        return result.out.split('\n', Qt::SkipEmptyParts);
+    }
+    QByteArray Bytes(const QString& path) const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QString file;
+};
+
+QByteArray Words(std::initializer_list<std::uint32_t> words) {
+    QByteArray bytes;
+    for (std::uint32_t word : words) {
+        char le[4];
+        qToLittleEndian(word, le);
+        bytes.append(le, 4);
+    }
+    return bytes;
+}
+
+TEST_F(KorvelCli, NewThenEveryReadingCommand) {
+    Lines({"new", file, "--order", "1", "--impl", "pointers", "--type", "int", "4", "2", "6", "1",
+           "3", "5", "7"});
+    EXPECT_EQ(Bytes(file), Words({0, 1, 1, 1, 1, 7, 4, 2, 1, 3, 6, 5, 7}));
+    EXPECT_EQ(Lines({"info", file}),
+              QStringList({"type: int", "order: 1", "implementation: Pointers", "keys: 7",
+                           "pages: 7", "levels: 3"}));
+    EXPECT_EQ(Lines({"keys", file}), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(Lines({"pages", file}), QStringList({"4", "2 | 6", "1 | 3 | 5 | 7"}));
+    EXPECT_EQ(Lines({"search", file, "5"}), QStringList({"found"}));
+    EXPECT_EQ(Lines({"search", file, "8"}), QStringList({"missing"}));
+}
+
+TEST_F(KorvelCli, InsertAndExtractNameTheKeysTheTreeRefused) {
+    Lines({"new", file, "--order", "2", "--impl", "cursors", "--type", "int", "10", "20", "10"});
+    EXPECT_EQ(Lines({"insert", file, "30", "20", "40"}), QStringList({"20: already in the tree"}));
+    EXPECT_EQ(Lines({"extract", file, "10", "99"}), QStringList({"99: not in the tree"}));
+    EXPECT_EQ(Lines({"keys", file}), QStringList({"20", "30", "40"}));
+    EXPECT_EQ(Lines({"info", file}).value(2), "implementation: Cursors");
+}
+
+TEST_F(KorvelCli, ColourAndImageKeys) {
+    Lines({"new", file, "--order", "2", "--impl", "pointers", "--type", "color", "#ff0000",
+           "#0000FF"});
+    EXPECT_EQ(Bytes(file).mid(24), Words({0xFF0000, 0x0000FF})); // largest first, bytes R G B 0
+    EXPECT_EQ(Lines({"keys", file}), QStringList({"#FF0000", "#0000FF"}));
+
+    const QString images = dir.filePath("images.btr");
+    Lines({"new", images, "--type", "image", "--impl", "pointers", "--order", "2", "C:\\a.bmp",
+           "b.wmf"});
+    EXPECT_EQ(Lines({"keys", images}), QStringList({"C:\\a.bmp", "b.wmf"}));
+    EXPECT_EQ(Lines({"info", images}).value(0), "type: image");
+    // 8 characters and the bitmap flag, after the metafile "b.wmf" with flag 0.
+    EXPECT_TRUE(Bytes(images).endsWith(QByteArray("\x08"
+                                                  "C:\\a.bmp\x01\0\0\0",
+                                                  13)));
+}
+
+TEST_F(KorvelCli, FailuresSayWhyAndLeaveTheFileAlone) {
+    Lines({"new", file, "--order", "2", "--impl", "pointers", "--type", "int", "5", "9"});
+    const QByteArray before = Bytes(file);
+    QFile cut(dir.filePath("cut.btr"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(before.left(30));
+    cut.close();
+    QFile plain(dir.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"info", dir.filePath("missing.btr")}, "Cannot open"},
+        {{"keys", dir.filePath("cut.btr")}, "Unexpected file format."},
+        {{"insert", dir.filePath("cut.btr"), "3"}, "Unexpected file format."},
+        {{"render", dir.filePath("cut.btr"), dir.filePath("out.png")}, "Unexpected file format."},
+        {{"insert", file, "7", "abc"}, "\"abc\" is not a positive number"},
+        {{"insert", file, "0"}, "\"0\" is not a positive number"},
+        {{"extract", file, "-3"}, "\"-3\" is not a positive number"},
+        {{"insert", file, "4294967296"}, "is not a positive number"},
+        {{"search", file}, "Wrong number of arguments"},
+        {{"insert", file}, "Wrong number of arguments"},
+        {{"frobnicate", file}, "Unknown command"},
+        {{}, "No command given"},
+        {{"new", file, "--order", "0", "--impl", "pointers", "--type", "int"}, "The order must be"},
+        {{"new", file, "--order", "100000", "--impl", "pointers", "--type", "int"},
+         "The order must be"},
+        {{"new", file, "--order", "2", "--impl", "sideways", "--type", "int"}, "implementation"},
+        {{"new", file, "--order", "2", "--impl", "pointers", "--type", "sound"}, "node type"},
+        {{"new", file, "--order", "2", "--type", "int"}, "new needs --order, --impl and --type"},
+        {{"new", file, "--order", "2", "--impl", "pointers", "--type", "color", "#GG0000"},
+         "is not a colour"},
+        {{"new", file, "--order", "2", "--impl", "pointers", "--type", "int", "--colour"},
+         "Unknown option"},
+        {{"new", dir.filePath("plain/tree.btr"), "--order", "2", "--impl", "pointers", "--type",
+          "int"},
+         "Cannot save"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result result = Run(c.args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
+        EXPECT_EQ(Bytes(file), before);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.png")));
+}
+
+TEST_F(KorvelCli, HelpGoesToStandardOutput) {
+    const Result result = Run({"--help"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.out.contains("korvel-cli pages FILE"));
+}
+
+} // namespace

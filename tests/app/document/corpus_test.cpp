@@ -1,0 +1,34 @@
+// Every file of the fuzz corpus is a valid tree file: it opens, and writes back to the same
+// header and length.
+#include "doc_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace doc_test;
+
+namespace {
+
+TEST(FuzzCorpus, EveryFileOpensAndWritesBack) {
+    DropUnusedHeaps();
+    testing_seam::ScriptedSeam seam;
+    const QDir corpus(QStringLiteral(KORVEL_FUZZ_CORPUS));
+    const QStringList names = corpus.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty()) << KORVEL_FUZZ_CORPUS;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        auto doc = Read(bytes);
+        ASSERT_TRUE(doc);
+        const QByteArray again = Write(*doc);
+        EXPECT_EQ(again.left(24), bytes.left(24));
+        EXPECT_EQ(again.size(), bytes.size());
+        EXPECT_TRUE(doc->m_pTree->Verify().empty());
+    }
+    EXPECT_TRUE(seam.Messages().empty());
+}
+
+} // namespace

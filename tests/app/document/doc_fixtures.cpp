@@ -1,0 +1,81 @@
+#include "doc_fixtures.h"
+
+#include "cli/key_text.h"
+#include "cli/tree_text.h"
+#include "nodes/nod.h"
+#include "platform/archive.h"
+
+#include <QBuffer>
+#include <QPushButton>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace doc_test {
+
+QByteArray Words(std::initializer_list<std::uint32_t> words) {
+    QByteArray bytes;
+    for (std::uint32_t word : words) {
+        char le[4];
+        qToLittleEndian(word, le);
+        bytes.append(le, 4);
+    }
+    return bytes;
+}
+
+std::unique_ptr<CKorvelDoc> MakeDoc(unsigned order, int impl, int nodType,
+                                    const QStringList& keys) {
+    auto doc = std::make_unique<CKorvelDoc>();
+    EXPECT_TRUE(doc->NewTree(order, impl, nodType));
+    for (const QString& text : keys) {
+        QString error;
+        std::unique_ptr<CNod> key = cli::ParseKey(nodType, text, &error);
+        EXPECT_TRUE(key) << error.toStdString();
+        if (key && doc->m_pTree->Insert(key.get())) key.release();
+    }
+    doc->m_pTree->RootLevel();
+    return doc;
+}
+
+QByteArray Write(CKorvelDoc& doc) {
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    doc.Serialize(ar);
+    return bytes;
+}
+
+std::unique_ptr<CKorvelDoc> Read(const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    auto doc = std::make_unique<CKorvelDoc>();
+    if (!doc->LoadFrom(buffer)) return nullptr;
+    return doc;
+}
+
+QStringList Keys(CKorvelDoc& doc) {
+    return cli::KeyLines(*doc.m_pTree);
+}
+
+QStringList Pages(CKorvelDoc& doc) {
+    return cli::PageLines(*doc.m_pTree);
+}
+
+void DropUnusedHeaps() {
+    while (HeapPag::CurrentHeap() != HeapPag::NoHeap) {
+        const HeapPag* current = HeapTable[HeapPag::CurrentHeap()];
+        ASSERT_EQ(current->Refs(), 0u) << "a cursor tree outlived its test";
+        // A tree settled in an unused heap releases it when it goes.
+        ZALT adopter;
+        ASSERT_TRUE(adopter.SettleToBe(1, 0));
+    }
+}
+
+testing_seam::ScriptedSeam::DialogScript Click(int id) {
+    return [id](QDialog& dlg) {
+        QPushButton* button = testing_seam::Ctl<QPushButton>(dlg, id);
+        ASSERT_TRUE(button) << "no button " << id;
+        button->click();
+    };
+}
+
+} // namespace doc_test
