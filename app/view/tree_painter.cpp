@@ -87,8 +87,11 @@ void CTreePainter::drawKeys(QPoint corner, unsigned keys) {
         key->m_xBox = topLeft.x() + m_ptOrg.x();
         key->m_yBox = topLeft.y() + m_ptOrg.y();
         if (surface) {
+            // The picture is cut out first: not every paint engine honours a source rectangle
+            // (the SVG generator draws the whole image).
+            const QImage picture = surface->copy(m_rcNod.ToQRect());
             if (sourceCopy) m_pDC->setCompositionMode(QPainter::CompositionMode_Source);
-            m_pDC->drawImage(QRect(topLeft, box), *surface, m_rcNod.ToQRect());
+            m_pDC->drawImage(QRect(topLeft, box), picture);
             if (sourceCopy) m_pDC->setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
         if (m_bSepLine && i >= 2) {
@@ -103,9 +106,15 @@ void CTreePainter::drawFrame(QPoint frame, int length) {
     const int w = m_bVertical ? thickness : length;
     const int h = m_bVertical ? length : thickness;
     if (!m_bEllipse) {
-        // A one-pixel outline of w x h pixels: QPainter's rectangle includes its right and
-        // bottom edge.
-        m_pDC->drawRect(frame.x(), frame.y(), w - 1, h - 1);
+        // A one-pixel outline of w x h pixels, as four lines. Each is drawn towards growing
+        // coordinates, the direction in which its end point is the one left out, and unlike a
+        // drawn rectangle the lines keep every pixel in place when the window's edge cuts them.
+        const int x = frame.x();
+        const int y = frame.y();
+        m_pDC->drawLine(x, y, x + w, y);
+        m_pDC->drawLine(x, y + h - 1, x + w, y + h - 1);
+        m_pDC->drawLine(x, y, x, y + h);
+        m_pDC->drawLine(x + w - 1, y, x + w - 1, y + h);
         return;
     }
     // The frame takes P percent of the ellipse's box in each direction, centred on it.

@@ -37,7 +37,10 @@ void CKorvelView::OnFilePrint() {
 
 void CKorvelView::OnFilePrintDirect() {
     QPrinter printer(QPrinter::ScreenResolution);
-    if (!PrintTo(printer)) reportPrintFailure();
+    // Without an installed printer Qt offers a PDF writer that has no file to write to.
+    const bool noPrinter =
+        printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+    if (noPrinter || !PrintTo(printer)) reportPrintFailure();
 }
 
 void CKorvelView::OnFilePrintPreview() {
