@@ -37,7 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    CKorvelDoc doc;
-    doc.LoadFrom(buffer);
+    {
+        CKorvelDoc doc;
+        doc.LoadFrom(buffer);
+    }
+    // A heap prepared for a file refused afterwards stays unused; each input starts with none.
+    CHeapTableStorage::ReleaseUnusedHeaps();
     return 0;
 }

@@ -8,8 +8,18 @@ CHeapTableStorage::CHeapTableStorage() {
     m_bOwner = true;
 }
 
+void CHeapTableStorage::ReleaseUnusedHeaps() {
+    while (HeapTable && HeapPag::CurrentHeap() != HeapPag::NoHeap &&
+           HeapTable[HeapPag::CurrentHeap()]->Refs() == 0) {
+        // A heap goes with the last tree using it: a tree settled on it for a moment takes it.
+        ZALT adopter;
+        if (!adopter.SettleToBe(1, 0)) break;
+    }
+}
+
 CHeapTableStorage::~CHeapTableStorage() {
     if (!m_bOwner) return;
+    ReleaseUnusedHeaps();
     delete[] HeapTable;
     HeapTable = nullptr;
 }

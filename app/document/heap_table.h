@@ -6,10 +6,14 @@ class CHeapTableStorage {
 public:
     // Allocates the table unless one is installed already (then this object does nothing).
     CHeapTableStorage();
-    // Frees the table it allocated. Every cursor tree must be gone by then.
+    // Frees the table it allocated, with the heaps prepared but never used by a tree (those
+    // stay in the table otherwise). Every cursor tree must be gone by then.
     ~CHeapTableStorage();
     CHeapTableStorage(const CHeapTableStorage&) = delete;
     CHeapTableStorage& operator=(const CHeapTableStorage&) = delete;
+
+    // Destroys the heaps from the current one down that no tree uses; stops at one in use.
+    static void ReleaseUnusedHeaps();
 
 private:
     bool m_bOwner = false;

@@ -2,6 +2,7 @@
 
 #include "cli/key_text.h"
 #include "cli/tree_text.h"
+#include "document/heap_table.h"
 #include "nodes/nod.h"
 #include "platform/archive.h"
 
@@ -61,13 +62,8 @@ QStringList Pages(CKorvelDoc& doc) {
 }
 
 void DropUnusedHeaps() {
-    while (HeapPag::CurrentHeap() != HeapPag::NoHeap) {
-        const HeapPag* current = HeapTable[HeapPag::CurrentHeap()];
-        ASSERT_EQ(current->Refs(), 0u) << "a cursor tree outlived its test";
-        // A tree settled in an unused heap releases it when it goes.
-        ZALT adopter;
-        ASSERT_TRUE(adopter.SettleToBe(1, 0));
-    }
+    CHeapTableStorage::ReleaseUnusedHeaps();
+    ASSERT_EQ(HeapPag::CurrentHeap(), HeapPag::NoHeap) << "a cursor tree outlived its test";
 }
 
 testing_seam::ScriptedSeam::DialogScript Click(int id) {

@@ -82,6 +82,20 @@ TEST_F(Lifecycle, AFileThatCannotBeReadMakesNoDocument) {
     EXPECT_TRUE(seam.Messages()[1].text.contains("No such file or directory"));
 }
 
+TEST_F(Lifecycle, ACursorFileOpensOnlyOnAHeapTheUserAgreedTo) {
+    WriteFile("cursors.btr", Write(*MakeDoc(2, kCursors, NOD_INT, {"1", "2", "3"})));
+    ASSERT_TRUE(HeapPag::PrepareHeap());
+    ZALT holder(1, 0);          // another cursor tree: opening asks about the heap
+    seam.ExpectModal(Click(2)); // Cancel asks again ...
+    seam.ExpectModal(Click(2));
+    seam.ExpectModal(Click(3)); // ... until "&Current" (or "&New")
+    CDocument* doc = docs.OpenDocumentFile(PathOf("cursors.btr"));
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(seam.ModalRuns(), 3);
+    EXPECT_EQ(Keys(*static_cast<CKorvelDoc*>(doc)), QStringList({"1", "2", "3"}));
+    EXPECT_TRUE(seam.Messages().empty());
+}
+
 TEST_F(Lifecycle, AFailedSaveSaysWhyAndKeepsTheDocumentModified) {
     WriteFile("plain", "not a folder");
     std::unique_ptr<CKorvelDoc> doc(Adopt(MakeDoc(2, kPointers, NOD_INT, {"5"})));
