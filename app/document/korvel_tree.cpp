@@ -153,7 +153,55 @@ void CKorvelTree::OnNodeZALT(const NodZALT* node) {
 }
 
 int CKorvelTree::RestoreShadows() {
-    // Filled in with the statistics run; until then no run takes shadows, and any left are
-    // destroyed with the tree.
-    return 0;
+    if (m_nShadows == 0) return 0;
+    std::vector<CNod*>& shadows = *m_shadows;
+    const std::size_t count = static_cast<std::size_t>(m_nShadows);
+    // A shadow marked 1 stands for a key the tree holds; one marked 0 for a key the run took out
+    // (or whose copy the tree refused). `given[i]`: the tree took shadow i itself.
+    std::vector<char> given(count, 0);
+    const int wasLocked = IsLocked();
+    if (wasLocked) Unlock();
+    auto insertShadow = [&](std::size_t i) {
+        if (!Insert(shadows[i])) return false;
+        shadows[i]->m_bInTree = 1;
+        given[i] = 1;
+        return true;
+    };
+
+    // 1) The keys the run left out go back, from the largest down.
+    bool refused = false;
+    for (std::size_t i = count; i-- > 0;)
+        if (!shadows[i]->m_bInTree && !insertShadow(i)) refused = true;
+
+    // 2) A cursor heap without room refused some: the pages the run left are not the tightest.
+    //    Every key comes out, and all go in again in ascending order, the layout of fewest pages;
+    //    the shadows stand for the keys meanwhile.
+    if (refused) {
+        for (std::size_t i = 0; i < count; ++i) {
+            CNod* shadow = shadows[i];
+            if (given[i]) {
+                CNod* copy = shadow->Clone(); // Extract destroys the tree's own key, the shadow
+                if (copy && Extract(*copy)) {
+                    shadows[i] = copy;
+                    given[i] = 0;
+                    copy->m_bInTree = 0;
+                } else {
+                    delete copy;
+                }
+            } else if (shadow->m_bInTree && Extract(*shadow)) {
+                shadow->m_bInTree = 0;
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            if (!shadows[i]->m_bInTree) insertShadow(i); // still refused: the key is lost
+    }
+
+    // 3) The shadows the tree did not take are freed, from the last down.
+    for (std::size_t i = count; i-- > 0;) {
+        if (!given[i]) delete shadows[i];
+        m_nShadows = static_cast<int>(i);
+    }
+    shadows.clear();
+    if (wasLocked) Lock();
+    return 1;
 }

@@ -1,0 +1,230 @@
+#include "stats/statistic_run.h"
+
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "nodes/nod.h"
+#include "platform/doc_manager.h"
+#include "platform/seam.h"
+#include "stats/run_flags.h"
+#include "stats/statistic_dlg.h"
+
+#include <cassert>
+
+namespace {
+
+void addInto(tagStatus& sum, const tagStatus& s) {
+    sum.inserts += s.inserts;
+    sum.extracts += s.extracts;
+    sum.hit_searches += s.hit_searches;
+    sum.missed_searches += s.missed_searches;
+    sum.splits += s.splits;
+    sum.merges += s.merges;
+    sum.left_borrows += s.left_borrows;
+    sum.right_borrows += s.right_borrows;
+}
+
+// Stops a walk at its first page: the level cursor's own page.
+class StopAtOnce : public UserZALT {
+protected:
+    int OnWalkZALT() override { return 1; }
+};
+
+// A copy of the first key of the level cursor's page, or null. The page is selected afresh by a
+// walk that stops at once, since the page store's current page may be one an edit destroyed.
+CNod* copyFirstKeyOfCurrentPage(CKorvelTree& tree) {
+    tagPageInfo page{};
+    tree.SetComBuff(page);
+    StopAtOnce stopper;
+    if (!tree.WalkOnSnake(stopper)) return nullptr;
+    const auto* first = static_cast<const CNod*>(tree[1u]);
+    return first ? first->Clone() : nullptr;
+}
+
+} // namespace
+
+CStatisticRun::CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
+                             tagStatus& statCursors, QObject* parent)
+    : QObject(parent), m_docs(docs), m_pDlg(&dlg), m_statPointers(statPointers),
+      m_statCursors(statCursors), m_worker(*this) {
+    // No document may go while the worker uses its tree.
+    connect(&m_docs, &CDocManager::documentAboutToClose, this, [this] { StopAndWait(); });
+}
+
+CStatisticRun::~CStatisticRun() {
+    StopAndWait();
+}
+
+bool CStatisticRun::IsRunning() {
+    return g_bRunRequested.load() || g_bWorkerActive.load() || g_bRestorePending.load();
+}
+
+bool CStatisticRun::OnCmdMsg(int id) {
+    switch (id) {
+    case ID_BTREE_STATISTIC:
+        if (m_pDlg) {
+            m_pDlg->showNormal();
+            m_pDlg->raise();
+            m_pDlg->activateWindow();
+        }
+        return true;
+    case IDC_CLOSE:
+        if (m_pDlg) m_pDlg->hide();
+        return true;
+    case ID_STATISTIC_RUN:
+        OnStatisticRun();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CStatisticRun::OnStatisticRun() {
+    if (g_bRunRequested.load()) {
+        CBenchmarkWorker::RequestStop(); // the buttons change once the worker has ended
+        return;
+    }
+    if (g_bRestorePending.load()) {
+        if (g_bWorkerActive.load()) return; // the worker's own toggle follows
+        finish();
+    } else {
+        start();
+    }
+    showState();
+}
+
+bool CStatisticRun::StopAndWait() {
+    if (!IsRunning() && !m_worker.Joinable()) return false;
+    CBenchmarkWorker::RequestStop();
+    finish();
+    showState();
+    return true;
+}
+
+void CStatisticRun::start() {
+    m_statPointers = tagStatus{};
+    m_statCursors = tagStatus{};
+    std::vector<CRunTarget> targets = prepareTrees();
+    const unsigned iterations = m_pDlg ? m_pDlg->SliderIterations() : 1;
+    if (m_pDlg) m_pDlg->ShowSums(iterations, m_statPointers, m_statCursors);
+
+    std::string error;
+    if (m_worker.Start(std::move(targets), iterations, error)) return;
+    restoreTrees(); // nothing ran: the trees only get their own keys back
+    platform::MessageBox(tr("The benchmark could not start its thread: %1")
+                             .arg(QString::fromLocal8Bit(error.c_str())),
+                         platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+// The worker has ended or been asked to: wait for it, then give the trees back their state.
+void CStatisticRun::finish() {
+    m_worker.Join();
+    showProgress(); // the final figures
+    restoreTrees();
+    g_bRestorePending.store(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preparation
+
+std::vector<CRunTarget> CStatisticRun::prepareTrees() {
+    assert(m_prepared.empty());
+    std::vector<CRunTarget> targets;
+    for (CDocument* document : m_docs.Documents()) {
+        auto* doc = qobject_cast<CKorvelDoc*>(document);
+        if (!doc) continue;
+        const CKorvelTree& tree = *doc->m_pTree;
+        if (tree.IsVoid() || tree.IsLocked()) continue;
+        m_prepared.push_back({doc, tree.Card()});
+        targets.push_back(prepare(*doc));
+    }
+    return targets;
+}
+
+CRunTarget CStatisticRun::prepare(CKorvelDoc& doc) {
+    CKorvelTree& tree = *doc.m_pTree;
+    delete tree.m_pSavedStatus;
+    tree.m_pSavedStatus = new tagStatus{};
+    tree.GetStatus(tree.m_pSavedStatus);
+    addInto(tree.Type() != 0 ? m_statPointers : m_statCursors, *tree.m_pSavedStatus);
+
+    assert(tree.m_nShadows == 0);
+    tree.m_shadows->assign(tree.Card(), nullptr);
+    delete doc.m_pSavedNode;
+    doc.m_pSavedNode = copyFirstKeyOfCurrentPage(tree);
+
+    // RootLevel also clears a grep's mark, so that the traversal covers every key.
+    tree.RootLevel();
+    if (tree.PreNodeTrav()) tree.OnEachNode(tree);
+
+    CRunTarget target{&tree, {}};
+    target.shadows.reserve(static_cast<std::size_t>(tree.m_nShadows));
+    for (int i = 0; i < tree.m_nShadows; ++i) {
+        CNod* shadow = (*tree.m_shadows)[static_cast<std::size_t>(i)];
+        target.shadows.push_back({shadow, &shadow->m_bInTree});
+    }
+    return target;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Restore
+
+void CStatisticRun::restoreTrees() {
+    for (const CPrepared& prepared : m_prepared)
+        if (prepared.doc) restore(*prepared.doc, prepared.nKeys);
+    m_prepared.clear();
+}
+
+void CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
+    CKorvelTree& tree = *doc.m_pTree;
+    tree.RestoreShadows();
+    if (tree.m_pSavedStatus) {
+        tree.SetStatus(tree.m_pSavedStatus);
+        delete tree.m_pSavedStatus;
+        tree.m_pSavedStatus = nullptr;
+    }
+    tree.RootLevel();
+    tree.Locate(doc.m_pSavedNode); // a null key finds nothing: the cursor stays on the root
+    delete doc.m_pSavedNode;
+    doc.m_pSavedNode = nullptr;
+    doc.UpdateAllViews(nullptr);
+
+    if (tree.Card() < nKeys) {
+        // Only when the page heap cannot take the keys back in any order the restore tries.
+        platform::MessageBox(
+            tr("The page heap has no room for all the keys of %1: %2 of them could not be put "
+               "back.")
+                .arg(doc.GetTitle())
+                .arg(nKeys - tree.Card()),
+            platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The dialog
+
+void CStatisticRun::showState() {
+    if (m_pDlg) m_pDlg->ShowRunState(g_bRunRequested.load() != 0);
+}
+
+void CStatisticRun::showProgress() {
+    const CRunProgress progress = m_worker.Progress().Take();
+    if (m_pDlg) m_pDlg->ShowProgress(progress);
+}
+
+void CStatisticRun::OnProgress() {
+    QMetaObject::invokeMethod(
+        this, [this] { showProgress(); }, Qt::QueuedConnection);
+}
+
+void CStatisticRun::OnRunEnded() {
+    QMetaObject::invokeMethod(
+        this, [this] { onWorkerEnded(); }, Qt::QueuedConnection);
+}
+
+// The worker's run toggle. It restores only what is still pending: a Stop that waited for the
+// worker (StopAndWait) or a press in between may have restored the trees already, and a stale
+// toggle must not start a new run.
+void CStatisticRun::onWorkerEnded() {
+    showProgress();
+    if (g_bRestorePending.load() && !g_bWorkerActive.load()) OnStatisticRun();
+}
