@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 
 CTreePainter::CTreePainter()
     : m_bSepLine(1), m_bEllipse(0), m_bVertical(0), m_bOnDemand(0), m_nLevelGap(150),
