@@ -1,0 +1,64 @@
+#include "shell/child_frame.h"
+
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "shell/command_ids.h"
+#include "view/korvel_view.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+CChildFrame::CChildFrame(CKorvelDoc* doc, CloseHandler onClose)
+    : m_pDocument(doc), m_pView(new CKorvelView(doc, this)), m_fnClose(std::move(onClose)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/korvel-document.svg")));
+    setWidget(m_pView);
+    connect(doc, &CDocument::titleChanged, this, &CChildFrame::UpdateFrameTitle);
+    connect(doc, &CDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    setWindowModified(doc->IsModified());
+    UpdateFrameTitle();
+}
+
+CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::SetWindowNumber(int number) {
+    if (m_nWindow == number) return;
+    m_nWindow = number;
+    UpdateFrameTitle();
+}
+
+void CChildFrame::UpdateFrameTitle() {
+    QString title = m_pDocument->GetTitle();
+    if (m_nWindow > 0) title += QStringLiteral(":%1").arg(m_nWindow);
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+void CChildFrame::CloseForDocument() {
+    m_bForced = true;
+    destroyView();
+    close();
+}
+
+void CChildFrame::destroyView() {
+    if (!m_pView) return;
+    // The view goes before its document, which may be destroyed right after this window closes.
+    delete m_pView;
+    m_pView = nullptr;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (!m_bForced && m_fnClose && !m_fnClose(this)) {
+        event->ignore();
+        return;
+    }
+    destroyView();
+    QMdiSubWindow::closeEvent(event);
+    emit closed();
+}
+
+bool CChildFrame::OnUpdateCmdUI(CCmdUI& ui) {
+    if (ui.m_nID != cmd::ID_BTREE_LOCK) return false;
+    ui.SetText(m_pDocument->m_pTree->IsLocked() ? QStringLiteral("Un&lock\tTab")
+                                                : QStringLiteral("&Lock\tTab"));
+    return false; // the text only: the document handles the command
+}

@@ -1,0 +1,66 @@
+// The numbered commands of Korvel: the platform's standard commands and the program's own, the
+// status panes, and the commands of the Statistic dialog. Every menu item, accelerator and
+// toolbar button is one of these ids (command_table.cpp gives their texts).
+#pragma once
+
+namespace cmd {
+
+// File
+inline constexpr int ID_FILE_NEW = 57600;
+inline constexpr int ID_FILE_OPEN = 57601;
+inline constexpr int ID_FILE_CLOSE = 57602;
+inline constexpr int ID_FILE_SAVE = 57603;
+inline constexpr int ID_FILE_SAVE_AS = 57604;
+inline constexpr int ID_FILE_PRINT_SETUP = 57606;
+inline constexpr int ID_FILE_PRINT = 57607;
+inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
+inline constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+inline constexpr int ID_FILE_MRU_FILE1 = 57616; // the recent files are 57616 to 57619
+inline constexpr int ID_FILE_MRU_COUNT = 4;
+inline constexpr int ID_APP_EXIT = 57665;
+
+// View, Window, Help and pane switching
+inline constexpr int ID_VIEW_TOOLBAR = 59392;
+inline constexpr int ID_VIEW_STATUS_BAR = 59393;
+inline constexpr int ID_WINDOW_NEW = 57648;
+inline constexpr int ID_WINDOW_CASCADE = 57650;
+inline constexpr int ID_WINDOW_TILE_HORZ = 57651;
+inline constexpr int ID_APP_ABOUT = 57664;
+inline constexpr int ID_NEXT_PANE = 57680;
+inline constexpr int ID_PREV_PANE = 57681;
+// The Window menu's list of open windows: the n-th window (from 0) in creation order.
+inline constexpr int ID_WINDOW_FIRST_CHILD = 0xFF00;
+inline constexpr int ID_WINDOW_LAST_CHILD = 0xFFFF;
+
+// Btree and Draw: the program's own commands
+inline constexpr int ID_BTREE_INSERT = 32771;
+inline constexpr int ID_BTREE_EXTRACT = 32772;
+inline constexpr int ID_BTREE_SEARCH = 32773;
+inline constexpr int ID_DRAW_ZOOMIN = 32774;
+inline constexpr int ID_DRAW_ZOOMOUT = 32775;
+inline constexpr int ID_DRAW_ZOOMFIT = 32776;
+inline constexpr int ID_BTREE_STATISTIC = 32778;
+inline constexpr int ID_BTREE_PROPERTIES = 32779;
+inline constexpr int ID_DRAW_CUSTOMIZE = 32780;
+inline constexpr int ID_WALK_UP = 32782;
+inline constexpr int ID_WALK_RIGHT = 32783;
+inline constexpr int ID_WALK_LEFT = 32784;
+inline constexpr int ID_WALK_DOWN = 32785;
+inline constexpr int ID_DRAW_REDRAW = 32786;
+inline constexpr int ID_DRAW_ROTATE = 32788;
+inline constexpr int ID_DRAW_ROOT = 32789;
+inline constexpr int ID_BTREE_LOCK = 32790;
+
+// Status panes 101 to 105; the pane update handler covers 101 to 107.
+inline constexpr int ID_INDICATOR_ORDER = 101;
+inline constexpr int ID_INDICATOR_NODES = 102;
+inline constexpr int ID_INDICATOR_PAGES = 103;
+inline constexpr int ID_INDICATOR_LEVELS = 104;
+inline constexpr int ID_INDICATOR_LEVEL = 105;
+inline constexpr int ID_INDICATOR_LAST = 107;
+
+// The Statistic dialog's commands, handled by the application object.
+inline constexpr int ID_STATISTIC_RUN = 106; // run toggle, posted by Start and by the worker
+inline constexpr int IDC_STATISTIC_CLOSE = 1070;
+
+} // namespace cmd

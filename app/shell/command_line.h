@@ -1,0 +1,25 @@
+// The program's command line: file names to open, or one file to print.
+//
+//   korvel [FILE...]                 opens each file; no file starts a new document
+//   korvel --print FILE              prints FILE on the default printer and ends
+//   korvel --print-to PRINTER FILE   prints FILE on PRINTER and ends
+//
+// "--" ends the options, so that a file whose name starts with "-" can be named.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CCommandLineInfo {
+    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, Invalid };
+
+    Shell m_nShellCommand = FileNew;
+    QStringList m_files;  // FileOpen: every file; printing: the one file
+    QString m_strPrinter; // FilePrintTo
+    QString m_strError;   // Invalid: what is wrong, for the user
+
+    // `arguments` without the program's own name.
+    static CCommandLineInfo Parse(const QStringList& arguments);
+    // How to start the program, for the error message.
+    static QString Usage();
+};

@@ -1,0 +1,198 @@
+#include "shell/command_table.h"
+
+#include "shell/command_ids.h"
+
+#include <algorithm>
+#include <array>
+
+namespace cmd {
+
+namespace {
+
+constexpr AccelKey key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return {k, modifiers, false, 0};
+}
+constexpr AccelKey ctrl(int k) {
+    return key(k, Qt::ControlModifier);
+}
+constexpr AccelKey pad(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return {k, modifiers, true, 0};
+}
+constexpr AccelKey character(char c) {
+    return {0, Qt::NoModifier, false, c};
+}
+constexpr AccelKey none() {
+    return {};
+}
+
+// clang-format off
+const std::array kCommands{
+    // id                 menu text                     key                        bar  prompt / tooltip / icon
+    CommandInfo{ID_FILE_NEW, "&New\tCtrl+N", ctrl(Qt::Key_N), 11,
+                "Create a new document", "New", ":/icons/file-new.svg"},
+    CommandInfo{ID_FILE_OPEN, "&Open...\tCtrl+O", ctrl(Qt::Key_O), 12,
+                "Open an existing document", "Open", ":/icons/file-open.svg"},
+    CommandInfo{ID_FILE_CLOSE, "&Close", none(), 0,
+                "Close the active document", "Close", nullptr},
+    CommandInfo{ID_FILE_SAVE, "&Save\tCtrl+S", ctrl(Qt::Key_S), 13,
+                "Save the active document", "Save", ":/icons/file-save.svg"},
+    CommandInfo{ID_FILE_SAVE_AS, "Save &As...", none(), 0,
+                "Save the active document with a new name", "Save As", nullptr},
+    CommandInfo{ID_FILE_PRINT, "&Print...\tCtrl+P", ctrl(Qt::Key_P), 21,
+                "Print the active document", "Print", ":/icons/file-print.svg"},
+    CommandInfo{ID_FILE_PRINT_PREVIEW, "Print Pre&view", none(), 0,
+                "Display full pages", "Print Preview", nullptr},
+    CommandInfo{ID_FILE_PRINT_DIRECT, nullptr, none(), 0, nullptr, nullptr, nullptr},
+    CommandInfo{ID_FILE_PRINT_SETUP, "P&rint Setup...", none(), 0,
+                "Change the printer and printing options", "Print Setup", nullptr},
+    CommandInfo{ID_FILE_MRU_FILE1, kRecentFilePlaceholder, none(), 0,
+                "Open this document", nullptr, nullptr},
+    CommandInfo{ID_FILE_MRU_FILE1 + 1, nullptr, none(), 0, "Open this document", nullptr, nullptr},
+    CommandInfo{ID_FILE_MRU_FILE1 + 2, nullptr, none(), 0, "Open this document", nullptr, nullptr},
+    CommandInfo{ID_FILE_MRU_FILE1 + 3, nullptr, none(), 0, "Open this document", nullptr, nullptr},
+    CommandInfo{ID_APP_EXIT, "E&xit", none(), 0,
+                "Quit the application; prompts to save documents", "Exit", nullptr},
+    CommandInfo{ID_VIEW_TOOLBAR, "&Toolbar", none(), 0,
+                "Show or hide the toolbar", "Toggle ToolBar", nullptr, true},
+    CommandInfo{ID_VIEW_STATUS_BAR, "&Status Bar", none(), 0,
+                "Show or hide the status bar", "Toggle StatusBar", nullptr, true},
+    CommandInfo{ID_BTREE_INSERT, "&Insert\t+", pad(Qt::Key_Plus), 41,
+                "Inserts nodes in the tree", "Insert", ":/icons/btree-insert.svg"},
+    CommandInfo{ID_BTREE_EXTRACT, "&Extract\t-", pad(Qt::Key_Minus), 42,
+                "Extracts nodes out of the tree", "Extract", ":/icons/btree-extract.svg"},
+    CommandInfo{ID_BTREE_SEARCH, "&Search\t*", pad(Qt::Key_Asterisk), 43,
+                "Looks for a node in the tree", "Search", ":/icons/btree-search.svg"},
+    CommandInfo{ID_WALK_UP, "&Up", key(Qt::Key_Up), 83,
+                "Remember your mam & dad?", "Up level", ":/icons/walk-up.svg"},
+    CommandInfo{ID_WALK_DOWN, "&Down", key(Qt::Key_Down), 84,
+                "Hey! There's your first kid!", "Down level", ":/icons/walk-down.svg"},
+    CommandInfo{ID_WALK_LEFT, "&Left", key(Qt::Key_Left), 81,
+                "Your elder sister", "Left Page", ":/icons/walk-left.svg"},
+    CommandInfo{ID_WALK_RIGHT, "&Right", key(Qt::Key_Right), 82,
+                "Your older brother", "Right Page", ":/icons/walk-right.svg"},
+    // The lock's text comes from its update handler: "&Lock\tTab" or "Un&lock\tTab".
+    CommandInfo{ID_BTREE_LOCK, "", key(Qt::Key_Tab), 52,
+                "Turns ON/OFF permission to operate on the tree", "(Un)Lock",
+                ":/icons/btree-lock.svg"},
+    CommandInfo{ID_BTREE_STATISTIC, "S&tatistic\t/", pad(Qt::Key_Slash), 53,
+                "Lets u see a statistic", "Statistic", ":/icons/btree-statistic.svg"},
+    CommandInfo{ID_BTREE_PROPERTIES, "&Properties\t\\", character('\\'), 51,
+                "A short view of the tree properties", "Info", ":/icons/btree-properties.svg"},
+    CommandInfo{ID_DRAW_ZOOMIN, "Zoom &In\tCtrl++", pad(Qt::Key_Plus, Qt::ControlModifier), 61,
+                "Increases the size of a node box", "Zoom in", ":/icons/draw-zoom-in.svg"},
+    CommandInfo{ID_DRAW_ZOOMOUT, "Zoom &Out\tCtrl+-", pad(Qt::Key_Minus, Qt::ControlModifier), 62,
+                "Decreases the size of a node box", "Zoom Out", ":/icons/draw-zoom-out.svg"},
+    CommandInfo{ID_DRAW_ZOOMFIT, "Zoom to &Fit\tCtrl+*", pad(Qt::Key_Asterisk, Qt::ControlModifier),
+                63, "Tries to grep the whole tree in the window", "Zoom Fit",
+                ":/icons/draw-zoom-fit.svg"},
+    CommandInfo{ID_DRAW_ROTATE, "Ro&tate by 90\u00B0\tCtrl+R", ctrl(Qt::Key_R), 64,
+                "Vertical(justice)/Horizontal(love) orientation", "Rotate by 90\u00B0",
+                ":/icons/draw-rotate.svg"},
+    CommandInfo{ID_DRAW_ROOT, "&Root\tEnter", key(Qt::Key_Return), 91,
+                "Grand grand... parent", "Root", ":/icons/draw-root.svg"},
+    CommandInfo{ID_DRAW_REDRAW, "Re&draw\tEsc", key(Qt::Key_Escape), 92,
+                "Is the tree dirty?", "Redraw", ":/icons/draw-redraw.svg"},
+    CommandInfo{ID_DRAW_CUSTOMIZE, "&Customize\tCtrl+/", pad(Qt::Key_Slash, Qt::ControlModifier),
+                71, "U can configurate display features", "Customize",
+                ":/icons/draw-customize.svg"},
+    CommandInfo{ID_WINDOW_NEW, "&New Window", none(), 0,
+                "Open another window for the active document", "New Window", nullptr},
+    CommandInfo{ID_WINDOW_CASCADE, "&Cascade", none(), 0,
+                "Arrange windows so they overlap", "Cascade Windows", nullptr},
+    CommandInfo{ID_WINDOW_TILE_HORZ, "&Tile", none(), 0,
+                "Arrange windows as non-overlapping tiles", "Tile Windows", nullptr},
+    CommandInfo{ID_APP_ABOUT, "&About Korvel...", none(), 31,
+                "Display program information, version number and copyright", "About",
+                ":/icons/app-about.svg"},
+    CommandInfo{ID_NEXT_PANE, nullptr, key(Qt::Key_F6), 0,
+                "Switch to the next window pane", "Next Pane", nullptr},
+    CommandInfo{ID_PREV_PANE, nullptr, key(Qt::Key_F6, Qt::ShiftModifier), 0,
+                "Switch back to the previous window pane", "Previous Pane", nullptr},
+};
+// clang-format on
+
+MenuItem item(int id) {
+    return {MenuItem::Command, id, nullptr, {}};
+}
+MenuItem separator() {
+    return {MenuItem::Separator, 0, nullptr, {}};
+}
+MenuItem popup(const char* text, std::vector<MenuItem> items) {
+    return {MenuItem::Popup, 0, text, std::move(items)};
+}
+MenuItem recentFiles() {
+    return {MenuItem::RecentFiles, ID_FILE_MRU_FILE1, nullptr, {}};
+}
+MenuItem windowList() {
+    return {MenuItem::WindowList, 0, nullptr, {}};
+}
+
+MenuItem viewPopup() {
+    return popup("&View", {item(ID_VIEW_TOOLBAR), item(ID_VIEW_STATUS_BAR)});
+}
+MenuItem helpPopup() {
+    return popup("&Help", {item(ID_APP_ABOUT)});
+}
+
+} // namespace
+
+std::span<const CommandInfo> Commands() {
+    return kCommands;
+}
+
+const CommandInfo* FindCommand(int id) {
+    const auto found = std::find_if(kCommands.begin(), kCommands.end(),
+                                    [id](const CommandInfo& info) { return info.id == id; });
+    return found == kCommands.end() ? nullptr : &*found;
+}
+
+std::vector<int> ToolbarLayout() {
+    std::vector<const CommandInfo*> buttons;
+    for (const CommandInfo& info : kCommands)
+        if (info.toolbarPlace != 0) buttons.push_back(&info);
+    std::sort(buttons.begin(), buttons.end(), [](const CommandInfo* a, const CommandInfo* b) {
+        return a->toolbarPlace < b->toolbarPlace;
+    });
+    std::vector<int> layout;
+    int group = 0;
+    for (const CommandInfo* info : buttons) {
+        if (group != 0 && info->toolbarPlace / 10 != group) layout.push_back(0);
+        group = info->toolbarPlace / 10;
+        layout.push_back(info->id);
+    }
+    return layout;
+}
+
+std::vector<MenuItem> MainMenu() {
+    return {
+        popup("&File",
+              {item(ID_FILE_NEW), item(ID_FILE_OPEN), separator(), item(ID_FILE_PRINT_SETUP),
+               separator(), recentFiles(), separator(), item(ID_APP_EXIT)}),
+        viewPopup(),
+        helpPopup(),
+    };
+}
+
+std::vector<MenuItem> DocumentMenu() {
+    return {
+        popup("&File", {item(ID_FILE_NEW), item(ID_FILE_OPEN), item(ID_FILE_CLOSE),
+                        item(ID_FILE_SAVE), item(ID_FILE_SAVE_AS), separator(), item(ID_FILE_PRINT),
+                        item(ID_FILE_PRINT_PREVIEW), item(ID_FILE_PRINT_SETUP), separator(),
+                        recentFiles(), separator(), item(ID_APP_EXIT)}),
+        viewPopup(),
+        popup("&Btree",
+              {item(ID_BTREE_INSERT), item(ID_BTREE_EXTRACT), item(ID_BTREE_SEARCH), separator(),
+               popup("&Walk", {item(ID_WALK_UP), item(ID_WALK_DOWN), item(ID_WALK_LEFT),
+                               item(ID_WALK_RIGHT)}),
+               separator(), item(ID_BTREE_LOCK), item(ID_BTREE_STATISTIC),
+               item(ID_BTREE_PROPERTIES)}),
+        popup("&Draw", {item(ID_DRAW_ZOOMIN), item(ID_DRAW_ZOOMOUT), item(ID_DRAW_ZOOMFIT),
+                        item(ID_DRAW_ROTATE), separator(), item(ID_DRAW_ROOT), item(ID_DRAW_REDRAW),
+                        separator(), item(ID_DRAW_CUSTOMIZE)}),
+        popup("&Window", {item(ID_WINDOW_NEW), item(ID_WINDOW_CASCADE), item(ID_WINDOW_TILE_HORZ),
+                          windowList()}),
+        helpPopup(),
+    };
+}
+
+} // namespace cmd

@@ -1,0 +1,71 @@
+#include "shell/explain_dlg.h"
+
+#include "shell/dialog_units.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <array>
+
+namespace {
+
+constexpr int kDialogCx = 281; // client size, dialog units
+constexpr int kDialogCy = 218;
+
+struct TextPlace {
+    int x, y, cx, cy; // dialog units
+};
+constexpr std::array<TextPlace, 5> kPlaces{{
+    {7, 6, 267, 26},
+    {7, 34, 267, 25},
+    {7, 61, 267, 16},
+    {7, 77, 267, 25},
+    {7, 116, 267, 24},
+}};
+
+} // namespace
+
+QStringList CExplainDlg::Paragraphs() {
+    return {
+        QStringLiteral("\tIn database programs where most information is stored on disks or "
+                       "tapes, the time penalty for accesing secondary storage can be "
+                       "significantly reduced by the proper choice of data structures. B-trees, "
+                       "described by Rudolf Bayer and Edward McCreight in 1972, are one such "
+                       "approach."),
+        QStringLiteral("\tOne important property of B-trees is the size of each node which can be "
+                       "made as large as the size of a block, former refered to as the ORDER of "
+                       "the tree. latter as a PAGE. A B-tree of order n is a multiway search tree "
+                       "with the following properties:"),
+        QStringLiteral("    1. Each page has at most 2*n nodes;\n    2. Each page has at least n "
+                       "nodes, except for the root, which may have just 1 node;"),
+        QStringLiteral("    3. Each page is either a leaf, having no descendents, or a nonleaf, "
+                       "having m+1\n        descendents, where m is its size ( n ( or 1 for the "
+                       "root ) <= m <= 2*n );\n    4. All nonleaf pages are on the same level!"),
+        QStringLiteral("\tThis program implements B-tree links with pointers and cursors. It has "
+                       "been developed for an educational purpose."),
+    };
+}
+
+CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
+    setWindowTitle(QStringLiteral("Explain B-trees"));
+    const CDialogUnits du(fontMetrics());
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(IdName(1));
+    close->setGeometry(du.Rect(115, 197, 50, 14));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &CExplainDlg::accept);
+
+    const QStringList texts = Paragraphs();
+    for (int i = 0; i < int(kPlaces.size()); ++i) {
+        const TextPlace& place = kPlaces[i];
+        auto* label = new QLabel(texts.at(i), this);
+        label->setObjectName(QStringLiteral("paragraph%1").arg(i + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(du.Rect(place.x, place.y, place.cx, place.cy));
+    }
+
+    setFixedSize(du.X(kDialogCx), du.Y(kDialogCy));
+    close->setFocus();
+}

@@ -1,0 +1,319 @@
+#include "shell/korvel_app.h"
+
+#include "document/korvel_doc.h"
+#include "platform/doc_manager.h"
+#include "platform/seam.h"
+#include "shell/about_dlg.h"
+#include "shell/child_frame.h"
+#include "shell/command_ids.h"
+#include "shell/command_line.h"
+#include "shell/instance_channel.h"
+#include "shell/main_frame.h"
+#include "stats/run_flags.h"
+#include "stats/statistic_dlg.h"
+#include "view/korvel_view.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+#include <QSlider>
+#include <QTimer>
+
+// The icons live in korvel_app, a static library: their registration must be pulled in by name.
+static void initIcons() {
+    Q_INIT_RESOURCE(korvel_icons);
+}
+
+namespace {
+
+CKorvelApp* g_pApp = nullptr;
+
+constexpr int kRetryMs = 500; // handed files wait this long for a benchmark run to end
+
+bool runInProgress() {
+    return g_bWorkerActive || g_bRunRequested;
+}
+
+// The document template of resource 229: "\nBTree\nBTree\nBTree Files (*.btr)\n.btr\n
+// Korvel.Document\nBTree". The shell's file type is registered by the installed desktop entry.
+CDocTemplate documentTemplate() {
+    CDocTemplate docTemplate;
+    docTemplate.m_pDocClass = &CKorvelDoc::classCKorvelDoc;
+    docTemplate.m_strBaseName = QStringLiteral("BTree");
+    docTemplate.m_strFilterName = QStringLiteral("BTree Files (*.btr)");
+    docTemplate.m_strExtension = QStringLiteral(".btr");
+    return docTemplate;
+}
+
+void reportStartError(const QString& message) {
+    platform::MessageBox(message, platform::AppTitle(),
+                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+} // namespace
+
+CKorvelApp::CKorvelApp(Options options) : m_options(std::move(options)) {
+    initIcons();
+    g_pApp = this;
+}
+
+CKorvelApp::CKorvelApp() : CKorvelApp(Options{}) {}
+
+CKorvelApp::~CKorvelApp() {
+    delete m_statDlg;
+    if (g_pApp == this) g_pApp = nullptr;
+}
+
+CKorvelApp* CKorvelApp::Get() {
+    return g_pApp;
+}
+
+std::unique_ptr<QSettings> CKorvelApp::openProfile() const {
+    if (!m_options.settingsFile.isEmpty())
+        return std::make_unique<QSettings>(m_options.settingsFile, QSettings::IniFormat);
+    return std::make_unique<QSettings>(QStringLiteral("BTree"), QStringLiteral("Korvel"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and shut-down
+
+int CKorvelApp::InitInstance(const QStringList& arguments) {
+    // Dialogs and controls have their three-dimensional look from the style already.
+    QCoreApplication::setOrganizationName(QStringLiteral("BTree"));
+    QCoreApplication::setApplicationName(QStringLiteral("Korvel"));
+    m_recentFiles.ReadList(*openProfile());
+
+    const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
+    if (info.m_nShellCommand == CCommandLineInfo::Invalid) {
+        reportStartError(info.m_strError + QStringLiteral("\n\n") + CCommandLineInfo::Usage());
+        m_nExitCode = 2;
+        return 0;
+    }
+    if (!startInstanceChannel(info)) return 0;
+
+    createDocManager();
+    m_pMainFrame = std::make_unique<CMainFrame>(this);
+    createStatisticDlg();
+
+    if (!processShellCommand(info)) return 0;
+    m_pMainFrame->show();
+    m_pMainFrame->OnIdle(); // the toolbar and the panes as they are, at once
+    return 1;
+}
+
+void CKorvelApp::createDocManager() {
+    m_pDocManager = std::make_unique<CDocManager>(documentTemplate());
+    connect(m_pDocManager.get(), &CDocManager::documentAdded, this, &CKorvelApp::onDocumentAdded);
+}
+
+void CKorvelApp::createStatisticDlg() {
+    m_statDlg = new CStatisticDlg(this, m_pMainFrame.get());
+    // Set without redrawing: both thumbs rest on 1.
+    m_statDlg->SmallSlider()->setRange(1, 9);
+    m_statDlg->BigSlider()->setRange(1, 5);
+    m_statDlg->SmallSlider()->setValue(1);
+    m_statDlg->BigSlider()->setValue(1);
+}
+
+bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
+    if (!m_options.singleInstance || info.m_nShellCommand == CCommandLineInfo::FilePrint ||
+        info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+        return true;
+    m_pInstance = std::make_unique<CInstanceChannel>(m_options.instanceName);
+    if (info.m_nShellCommand == CCommandLineInfo::FileOpen && m_pInstance->HandOff(info.m_files)) {
+        m_pInstance.reset();
+        m_nExitCode = 0;
+        return false;
+    }
+    if (!m_pInstance->Listen()) {
+        m_pInstance.reset(); // another instance answers: this one runs on its own
+        return true;
+    }
+    connect(m_pInstance.get(), &CInstanceChannel::filesReceived, this,
+            &CKorvelApp::openHandedFiles);
+    return true;
+}
+
+bool CKorvelApp::processShellCommand(const CCommandLineInfo& info) {
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        // The new-tree dialogs appear before the main window; cancelling them leaves it empty.
+        onFileNew();
+        return true;
+    case CCommandLineInfo::FileOpen:
+        for (const QString& file : info.m_files) {
+            if (OpenDocumentFile(file)) continue;
+            m_nExitCode = 1; // the document has said why
+            return false;
+        }
+        return true;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        m_nExitCode = printFile(info) ? 0 : 1;
+        return false; // printed: the program ends
+    case CCommandLineInfo::Invalid:
+        break;
+    }
+    return false;
+}
+
+bool CKorvelApp::printFile(const CCommandLineInfo& info) {
+    CDocument* doc = m_pDocManager->OpenDocumentFile(info.m_files.constFirst());
+    if (!doc) return false;
+    CChildFrame* frame = m_pMainFrame->GetActiveFrame();
+    bool printed = false;
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrint) {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printed = frame->GetActiveView()->PrintTo(printer);
+        if (!printed) reportStartError(tr("The default printer could not be started."));
+    } else if (!QPrinterInfo::availablePrinterNames().contains(info.m_strPrinter)) {
+        reportStartError(tr("There is no printer named %1.").arg(info.m_strPrinter));
+    } else {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setPrinterName(info.m_strPrinter);
+        printed = frame->GetActiveView()->PrintTo(printer);
+        if (!printed)
+            reportStartError(tr("The printer %1 could not be started.").arg(info.m_strPrinter));
+    }
+    m_pDocManager->CloseDocument(doc);
+    return printed;
+}
+
+int CKorvelApp::ExitInstance() {
+    delete m_statDlg;
+    if (m_pDocManager)
+        m_recentFiles.WriteList(*openProfile()); // a start that ended early keeps the list
+    return m_nExitCode;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Documents
+
+CDocument* CKorvelApp::OpenDocumentFile(const QString& path) {
+    if (CDocument* open = m_pDocManager->FindDocument(path)) {
+        AddToRecentFileList(open->GetPathName());
+        for (CChildFrame* frame : m_pMainFrame->GetFrames())
+            if (frame->GetDocument() == open) {
+                m_pMainFrame->GetMdiArea()->setActiveSubWindow(frame);
+                break;
+            }
+        return open;
+    }
+    return m_pDocManager->OpenDocumentFile(path);
+}
+
+// Every document with a file enters the recent-file list, and so does every file it is saved to.
+void CKorvelApp::onDocumentAdded(CDocument* doc) {
+    if (!doc->GetPathName().isEmpty()) AddToRecentFileList(doc->GetPathName());
+    connect(doc, &CDocument::pathNameChanged, this, &CKorvelApp::AddToRecentFileList);
+}
+
+void CKorvelApp::AddToRecentFileList(const QString& path) {
+    if (path.isEmpty()) return;
+    m_recentFiles.Add(path);
+    m_recentFiles.WriteList(*openProfile());
+    emit recentFilesChanged();
+}
+
+// Files of a second start; while a benchmark run owns the trees they wait for its end.
+void CKorvelApp::openHandedFiles(const QStringList& files) {
+    if (runInProgress()) {
+        QTimer::singleShot(kRetryMs, this, [this, files] { openHandedFiles(files); });
+        return;
+    }
+    for (const QString& file : files)
+        OpenDocumentFile(file);
+    m_pMainFrame->showNormal();
+    m_pMainFrame->raise();
+    m_pMainFrame->activateWindow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+bool CKorvelApp::OnCmdMsg(int id) {
+    if (id >= cmd::ID_FILE_MRU_FILE1 && id < cmd::ID_FILE_MRU_FILE1 + cmd::ID_FILE_MRU_COUNT) {
+        onOpenRecentFile(id - cmd::ID_FILE_MRU_FILE1);
+        return true;
+    }
+    switch (id) {
+    case cmd::ID_FILE_NEW:
+        onFileNew();
+        return true;
+    case cmd::ID_FILE_OPEN:
+        onFileOpen();
+        return true;
+    case cmd::ID_FILE_PRINT_SETUP:
+        onFilePrintSetup();
+        return true;
+    case cmd::ID_APP_EXIT:
+        m_pMainFrame->close();
+        return true;
+    case cmd::ID_APP_ABOUT:
+        onAppAbout();
+        return true;
+    case cmd::ID_BTREE_STATISTIC:
+        m_statDlg->showNormal();
+        m_statDlg->raise();
+        m_statDlg->activateWindow();
+        return true;
+    case cmd::IDC_STATISTIC_CLOSE:
+        m_statDlg->hide();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CKorvelApp::OnUpdateCmdUI(CCmdUI& ui) {
+    const int id = ui.m_nID;
+    if (id >= cmd::ID_FILE_MRU_FILE1 && id < cmd::ID_FILE_MRU_FILE1 + cmd::ID_FILE_MRU_COUNT) {
+        ui.Enable(id - cmd::ID_FILE_MRU_FILE1 < m_recentFiles.GetSize());
+        return true;
+    }
+    switch (id) {
+    case cmd::ID_FILE_NEW:
+    case cmd::ID_FILE_OPEN:
+    case cmd::ID_FILE_PRINT_SETUP:
+    case cmd::ID_APP_EXIT:
+    case cmd::ID_APP_ABOUT:
+    case cmd::ID_BTREE_STATISTIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CKorvelApp::onFileNew() {
+    m_pDocManager->OpenNewDocument();
+}
+
+void CKorvelApp::onFileOpen() {
+    const QStringList files =
+        platform::GetOpenFileNames(m_pDocManager->GetDocTemplate().OpenRequest());
+    if (!files.isEmpty()) OpenDocumentFile(files.constFirst());
+}
+
+void CKorvelApp::onFilePrintSetup() {
+    if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+    QPageSetupDialog dialog(m_pPrinter.get(), m_pMainFrame.get());
+    platform::RunModal(dialog);
+}
+
+// A recent file that cannot be opened any more leaves the list.
+void CKorvelApp::onOpenRecentFile(int index) {
+    if (index >= m_recentFiles.GetSize()) return;
+    const QString path = m_recentFiles.GetPath(index);
+    if (OpenDocumentFile(path)) return;
+    m_recentFiles.Remove(index);
+    m_recentFiles.WriteList(*openProfile());
+    emit recentFilesChanged();
+}
+
+void CKorvelApp::onAppAbout() {
+    CAboutDlg dialog(m_pMainFrame.get());
+    dialog.DoModal();
+}

@@ -1,0 +1,110 @@
+// CKorvelApp: the application object. It owns everything that lives as long as the program: the
+// engine's heap table (from construction to destruction), the per-user profile with the recent-
+// file list, the document list, the main frame and the Statistic dialog.
+//
+// Start-up (InitInstance) and shut-down (ExitInstance) run in this order:
+//   1. profile "BTree"/"Korvel", recent-file list of 4
+//   2. document list with the template's strings (titles BTree1, BTree2, ...)
+//   3. main frame; Statistic dialog created hidden, its sliders' ranges set
+//   4. dropped files accepted; a second start hands its files to the first through a local socket
+//   5. the command line: no file: a new document (its dialogs appear before the main window);
+//      files: opened; --print / --print-to: printed, then the program ends
+//   6. main window shown
+// ExitInstance destroys the Statistic dialog and stores the recent-file list.
+//
+// Commands of the application object: New, Open, Print Setup, the recent files, Exit, About,
+// Statistic and the Statistic dialog's Close.
+#pragma once
+
+#include "document/heap_table.h"
+#include "platform/cmd_target.h"
+#include "shell/recent_file_list.h"
+#include "stats/statistic_dlg.h"
+
+#include <zalt.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class CCommandLineInfo;
+class CDocManager;
+class CDocument;
+class CInstanceChannel;
+class CMainFrame;
+class QPrinter;
+class QSettings;
+
+class CKorvelApp : public QObject, public CCmdTarget {
+    Q_OBJECT
+
+public:
+    struct Options {
+        QString settingsFile; // empty: the per-user profile; otherwise an INI file (tests)
+        QString instanceName; // socket of the running instance; empty: the per-user default
+        bool singleInstance = true;
+    };
+
+    // Allocates the engine's heap table. One application object exists at a time.
+    explicit CKorvelApp(Options options);
+    CKorvelApp();
+    // Frees the windows, then the documents, then the heap table.
+    ~CKorvelApp() override;
+    CKorvelApp(const CKorvelApp&) = delete;
+    CKorvelApp& operator=(const CKorvelApp&) = delete;
+
+    static CKorvelApp* Get(); // the application object, or null
+
+    // Start-up with the command line's `arguments` (the program's name left out): 1 to run the
+    // event loop, 0 to end at once with GetExitCode().
+    int InitInstance(const QStringList& arguments);
+    // Shut-down after the event loop; gives the program's exit code.
+    int ExitInstance();
+    int GetExitCode() const { return m_nExitCode; }
+
+    CDocManager& GetDocManager() const { return *m_pDocManager; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    CStatisticDlg* GetStatisticDlg() const { return m_statDlg; }
+    const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
+
+    // Opens `path` as a document (or activates the window of an open one) and records it in the
+    // recent-file list; null, with the message shown, when it cannot be read.
+    CDocument* OpenDocumentFile(const QString& path);
+    void AddToRecentFileList(const QString& path);
+
+    bool OnCmdMsg(int id) override;
+    bool OnUpdateCmdUI(CCmdUI& ui) override;
+
+    tagStatus m_statPointers{}; // counters of the "Pointers" trees at a benchmark's start
+    tagStatus m_statCursors{};  // the same for "Cursors" trees
+
+signals:
+    void recentFilesChanged();
+
+private:
+    std::unique_ptr<QSettings> openProfile() const;
+    void createDocManager();
+    void createStatisticDlg();
+    // 0 when this start ends here (its files went to the running instance).
+    bool startInstanceChannel(const CCommandLineInfo& info);
+    bool processShellCommand(const CCommandLineInfo& info);
+    bool printFile(const CCommandLineInfo& info);
+    void openHandedFiles(const QStringList& files);
+    void onDocumentAdded(CDocument* doc);
+    void onFileNew();
+    void onFileOpen();
+    void onFilePrintSetup();
+    void onOpenRecentFile(int index);
+    void onAppAbout();
+
+    CHeapTableStorage m_heapTable; // first in, last out: every cursor tree goes before it
+    Options m_options;
+    CRecentFileList m_recentFiles;
+    std::unique_ptr<CDocManager> m_pDocManager; // destroyed after the windows showing documents
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    QPointer<CStatisticDlg> m_statDlg; // a child of the main frame
+    std::unique_ptr<CInstanceChannel> m_pInstance;
+    std::unique_ptr<QPrinter> m_pPrinter; // the Print Setup's printer, made when first needed
+    int m_nExitCode = 0;
+};

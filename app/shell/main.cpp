@@ -1,0 +1,16 @@
+// Korvel: the application's entry. The application object exists before anything else (it holds
+// the engine's heap table) and goes after everything else.
+#include "shell/korvel_app.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qtApp(argc, argv); // takes the toolkit's own options out of argv
+    CKorvelApp app;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (!app.InitInstance(arguments)) return app.ExitInstance();
+    QApplication::exec();
+    return app.ExitInstance();
+}

@@ -1,0 +1,122 @@
+// CMainFrame: the program's main window. An MDI area with one CChildFrame per document window,
+// the toolbar, the status bar with the prompt pane and five figure panes, and the menus: the main
+// menu (228) while no document is open, the document menu (229) otherwise.
+//
+// Every command (menu item, toolbar button, accelerator) arrives at OnCommand, which filters it
+// and then offers it along the route
+//   active view -> its document -> child frame -> main frame -> application
+// until a target handles it. Update handlers run along the same route when a menu opens and on an
+// idle timer for the toolbar and the status panes; a command no target handles is disabled.
+//
+// While a statistics run is wanted or active, the worker owns the trees: OnCommand refuses every
+// command but Statistic, and no update handler runs, so panes and items keep what they show.
+#pragma once
+
+#include "platform/cmd_target.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+class CChildFrame;
+class CDocument;
+class CKorvelApp;
+class CKorvelDoc;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace cmd {
+class CAcceleratorFilter;
+struct MenuItem;
+} // namespace cmd
+
+class CMainFrame : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+
+public:
+    static constexpr int kPaneWidth = 80; // pixels, each figure pane
+    static constexpr int kIdleMs = 200;   // period of the toolbar and pane updates
+
+    // The frame with its bars and menus; `app` is the route's last target and outlives it.
+    explicit CMainFrame(CKorvelApp* app);
+    ~CMainFrame() override;
+
+    // The command filter, then the route. True when a target handled the command.
+    bool OnCommand(int id);
+
+    // Runs the update route of `id` and shows the result on its action.
+    void UpdateCommandUI(int id);
+    // The idle update: toolbar buttons, then the figure panes.
+    void OnIdle();
+    // The figure panes' texts from the active tree ("Order 0" ... with no document).
+    void OnUpdatePanes();
+
+    QAction* GetAction(int id) const;
+    QLabel* GetPane(int id) const; // 101 to 105
+    QMdiArea* GetMdiArea() const { return m_pMdiArea; }
+    // 228 or 229: the menu resource shown in the menu bar.
+    int GetMenuResource() const { return m_nMenu; }
+    // The top-level popups of menu resource `resource`.
+    QList<QMenu*> GetMenus(int resource) const;
+
+    // The active document window (also while another top-level window has the focus); null when
+    // no document is open.
+    CChildFrame* GetActiveFrame() const;
+    // Open document windows in creation order (closing ones left out).
+    QList<CChildFrame*> GetFrames() const;
+    // A new window with a new view of `doc`, shown and laid out (its OnInitialUpdate).
+    CChildFrame* CreateChildFrame(CKorvelDoc* doc);
+
+    bool OnCmdMsg(int id) override;
+    bool OnUpdateCmdUI(CCmdUI& ui) override;
+
+protected:
+    // Exit: asks to save the modified documents (Cancel keeps everything), then closes them.
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // main_frame_bars.cpp
+    void createActions();
+    void createToolBar();
+    void createStatusBar();
+    void createMenus();
+    QMenu* buildPopup(const cmd::MenuItem& popup);
+    void showMenu(int resource);
+    void fillWindowList();
+    void updateRecentFiles();
+    void updateMenu(QMenu* menu);
+
+    // main_frame.cpp
+    bool route(int id);
+    bool routeUpdate(CCmdUI& ui);
+    static bool docCommand(CDocument* doc, int id);
+    static bool docUpdate(CDocument* doc, CCmdUI& ui);
+    bool windowCommand(int id);
+    void onAccelerator(int id);
+    void onSubWindowActivated(QMdiSubWindow* window);
+    void onDocumentAdded(CDocument* doc);
+    void onDocumentAboutToClose(CDocument* doc);
+    bool onChildClosing(CChildFrame* frame);
+    void onChildClosed();
+    void updateFrameCounts();
+    void updateTitle();
+
+    CKorvelApp* m_pApp;
+    QMdiArea* m_pMdiArea;
+    QToolBar* m_wndToolBar = nullptr;
+    QStatusBar* m_wndStatusBar = nullptr;
+    std::map<int, QAction*> m_actions;    // by command id, owned by the frame
+    std::map<int, QLabel*> m_panes;       // 101 to 105
+    std::map<int, QList<QMenu*>> m_menus; // 228 and 229: their top-level popups
+    QMenu* m_pWindowMenu = nullptr;       // the Window popup, which lists the windows
+    QList<QAction*> m_windowList;         // the list's items, rebuilt when shown
+    int m_nMenu = 0;
+    cmd::CAcceleratorFilter* m_pAccelerators;
+    QTimer m_idleTimer;
+};

@@ -1,0 +1,232 @@
+// The main frame's actions, toolbar, status bar and menus, all built from the command table.
+#include "shell/main_frame.h"
+
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "shell/child_frame.h"
+#include "shell/command_ids.h"
+#include "shell/command_table.h"
+#include "shell/korvel_app.h"
+#include "shell/recent_file_list.h"
+#include "stats/run_flags.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+struct PaneInfo {
+    int id;
+    const char* label;  // shown until the first update
+    const char* format; // %1: the tree's figure
+};
+constexpr PaneInfo kPanes[] = {
+    {cmd::ID_INDICATOR_ORDER, "Ordin", "Order %1"},
+    {cmd::ID_INDICATOR_NODES, "Noduri", "Nodes %1"},
+    {cmd::ID_INDICATOR_PAGES, "Pagini", "Pages %1"},
+    {cmd::ID_INDICATOR_LEVELS, "Nivele", "Levels %1"},
+    {cmd::ID_INDICATOR_LEVEL, "Nivel", "Level %1"},
+};
+
+// The figure of pane `id` for `tree`, 0 without a tree.
+unsigned paneValue(int id, const CKorvelTree* tree) {
+    if (!tree) return 0;
+    switch (id) {
+    case cmd::ID_INDICATOR_ORDER:
+        return tree->Ord();
+    case cmd::ID_INDICATOR_NODES:
+        return tree->Card();
+    case cmd::ID_INDICATOR_PAGES:
+        return tree->NoPages();
+    case cmd::ID_INDICATOR_LEVELS:
+        return tree->NoLevels();
+    default:
+        return tree->CrtLevel();
+    }
+}
+
+QString menuTitle(const QString& windowTitle) {
+    QString title = windowTitle;
+    title.remove(QStringLiteral("[*]"));
+    title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return title;
+}
+
+} // namespace
+
+void CMainFrame::createActions() {
+    for (const cmd::CommandInfo& info : cmd::Commands()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("id%1").arg(info.id));
+        action->setData(info.id);
+        if (info.menuText) action->setText(QString::fromUtf8(info.menuText));
+        if (info.prompt) action->setStatusTip(QString::fromUtf8(info.prompt));
+        if (info.tooltip) action->setToolTip(QString::fromUtf8(info.tooltip));
+        if (info.icon) action->setIcon(QIcon(QString::fromLatin1(info.icon)));
+        action->setCheckable(info.checkable);
+        // No QAction shortcut: the menu texts name the keys, the accelerator filter matches them.
+        const int id = info.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_actions.emplace(info.id, action);
+    }
+}
+
+void CMainFrame::createToolBar() {
+    m_wndToolBar = new QToolBar(tr("Toolbar"), this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolbar"));
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndToolBar->setMovable(true);
+    for (int id : cmd::ToolbarLayout()) {
+        if (id == 0)
+            m_wndToolBar->addSeparator();
+        else
+            m_wndToolBar->addAction(GetAction(id));
+    }
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+}
+
+void CMainFrame::createStatusBar() {
+    m_wndStatusBar = statusBar();
+    // The message pane: prompts of menu items and buttons, otherwise the idle text.
+    auto* idle = new QLabel(QStringLiteral("BTree Demo"), m_wndStatusBar);
+    idle->setObjectName(QStringLiteral("idleText"));
+    m_wndStatusBar->addWidget(idle, 1);
+    for (const PaneInfo& pane : kPanes) {
+        auto* label = new QLabel(QString::fromLatin1(pane.label), m_wndStatusBar);
+        label->setObjectName(QStringLiteral("id%1").arg(pane.id));
+        label->setFixedWidth(kPaneWidth);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_wndStatusBar->addPermanentWidget(label);
+        m_panes.emplace(pane.id, label);
+    }
+}
+
+void CMainFrame::createMenus() {
+    for (int resource : {228, 229}) {
+        const std::vector<cmd::MenuItem> popups =
+            resource == 228 ? cmd::MainMenu() : cmd::DocumentMenu();
+        for (const cmd::MenuItem& popup : popups)
+            m_menus[resource].append(buildPopup(popup));
+    }
+    showMenu(228);
+}
+
+QMenu* CMainFrame::buildPopup(const cmd::MenuItem& popup) {
+    auto* menu = new QMenu(QString::fromUtf8(popup.text), this);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
+    for (const cmd::MenuItem& item : popup.items) {
+        switch (item.kind) {
+        case cmd::MenuItem::Command:
+            menu->addAction(GetAction(item.id));
+            break;
+        case cmd::MenuItem::Separator:
+            menu->addSeparator();
+            break;
+        case cmd::MenuItem::Popup:
+            menu->addMenu(buildPopup(item));
+            break;
+        case cmd::MenuItem::RecentFiles:
+            for (int i = 0; i < cmd::ID_FILE_MRU_COUNT; ++i)
+                menu->addAction(GetAction(cmd::ID_FILE_MRU_FILE1 + i));
+            break;
+        case cmd::MenuItem::WindowList:
+            m_pWindowMenu = menu;
+            break;
+        }
+    }
+    return menu;
+}
+
+void CMainFrame::showMenu(int resource) {
+    if (m_nMenu == resource) return;
+    m_nMenu = resource;
+    menuBar()->clear();
+    for (QMenu* menu : m_menus[resource])
+        menuBar()->addMenu(menu);
+}
+
+QList<QMenu*> CMainFrame::GetMenus(int resource) const {
+    const auto found = m_menus.find(resource);
+    return found == m_menus.end() ? QList<QMenu*>() : found->second;
+}
+
+// A menu about to open: its items' states and texts, and the lists the platform fills in.
+void CMainFrame::updateMenu(QMenu* menu) {
+    if (menu == m_pWindowMenu) fillWindowList();
+    for (QAction* action : menu->actions())
+        if (action->data().isValid()) UpdateCommandUI(action->data().toInt());
+}
+
+// The Window menu ends with one item per document window, the active one checked.
+void CMainFrame::fillWindowList() {
+    qDeleteAll(m_windowList);
+    m_windowList.clear();
+    const QList<CChildFrame*> frames = GetFrames();
+    if (frames.isEmpty()) return;
+    m_windowList.append(m_pWindowMenu->addSeparator());
+    CChildFrame* active = GetActiveFrame();
+    for (int i = 0; i < frames.size(); ++i) {
+        const QString mnemonic = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString();
+        auto* item = m_pWindowMenu->addAction(mnemonic + menuTitle(frames.at(i)->windowTitle()));
+        item->setCheckable(true);
+        item->setChecked(frames.at(i) == active);
+        item->setStatusTip(tr("Activate this window"));
+        const int id = cmd::ID_WINDOW_FIRST_CHILD + i;
+        connect(item, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        m_windowList.append(item);
+    }
+}
+
+// The recent files stand in the File menus in place of the placeholder.
+void CMainFrame::updateRecentFiles() {
+    const CRecentFileList& recent = m_pApp->GetRecentFileList();
+    for (int i = 0; i < cmd::ID_FILE_MRU_COUNT; ++i) {
+        QAction* action = GetAction(cmd::ID_FILE_MRU_FILE1 + i);
+        if (i < recent.GetSize()) {
+            action->setText(recent.GetMenuText(i));
+            action->setVisible(true);
+        } else {
+            action->setText(QString::fromLatin1(cmd::kRecentFilePlaceholder));
+            action->setVisible(i == 0); // the greyed placeholder when the list is empty
+        }
+    }
+    UpdateCommandUI(cmd::ID_FILE_MRU_FILE1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Idle updates
+
+void CMainFrame::OnIdle() {
+    if (g_bWorkerActive || g_bRunRequested) return;
+    for (QAction* action : m_wndToolBar->actions())
+        if (action->data().isValid()) UpdateCommandUI(action->data().toInt());
+    OnUpdatePanes();
+}
+
+void CMainFrame::OnUpdatePanes() {
+    if (g_bWorkerActive || g_bRunRequested) return; // the panes keep their last texts
+    CChildFrame* frame = GetActiveFrame();
+    const CKorvelTree* tree = frame ? frame->GetDocument()->m_pTree : nullptr;
+    for (const PaneInfo& pane : kPanes) {
+        QLabel* label = GetPane(pane.id);
+        label->setEnabled(true);
+        label->setText(QString::fromLatin1(pane.format).arg(paneValue(pane.id, tree)));
+    }
+}
+
+QAction* CMainFrame::GetAction(int id) const {
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+QLabel* CMainFrame::GetPane(int id) const {
+    const auto found = m_panes.find(id);
+    return found == m_panes.end() ? nullptr : found->second;
+}
