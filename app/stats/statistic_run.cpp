@@ -8,6 +8,7 @@
 #include "stats/run_flags.h"
 #include "stats/statistic_dlg.h"
 
+#include <QStringList>
 #include <cassert>
 
 namespace {
@@ -110,17 +111,17 @@ void CStatisticRun::start() {
     std::string error;
     if (m_worker.Start(std::move(targets), iterations, error)) return;
     restoreTrees(); // nothing ran: the trees only get their own keys back
-    platform::MessageBox(tr("The benchmark could not start its thread: %1")
-                             .arg(QString::fromLocal8Bit(error.c_str())),
-                         platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    report({tr("The benchmark could not start its thread: %1")
+                .arg(QString::fromLocal8Bit(error.c_str()))});
 }
 
 // The worker has ended or been asked to: wait for it, then give the trees back their state.
 void CStatisticRun::finish() {
     m_worker.Join();
     showProgress(); // the final figures
-    restoreTrees();
+    const QStringList problems = restoreTrees();
     g_bRestorePending.store(0);
+    report(problems);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,13 +169,33 @@ CRunTarget CStatisticRun::prepare(CKorvelDoc& doc) {
 // ---------------------------------------------------------------------------------------------
 // Restore
 
-void CStatisticRun::restoreTrees() {
-    for (const CPrepared& prepared : m_prepared)
-        if (prepared.doc) restore(*prepared.doc, prepared.nKeys);
+QStringList CStatisticRun::restoreTrees() {
+    QStringList problems;
+    const std::vector<CPrepared> prepared = std::move(m_prepared);
     m_prepared.clear();
+    for (const CPrepared& p : prepared) {
+        if (!p.doc) continue;
+        const unsigned lost = restore(*p.doc, p.nKeys);
+        if (lost != 0)
+            problems << tr("The page heap has no room for all the keys of %1: %2 of them could "
+                           "not be put back.")
+                            .arg(p.doc->GetTitle())
+                            .arg(lost);
+    }
+    return problems;
 }
 
-void CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
+// Shown once the restore is over and the flags are down, so that no message's own event loop
+// meets a half-restored run.
+void CStatisticRun::report(const QStringList& problems) {
+    for (const QString& text : problems)
+        platform::MessageBox(text, platform::AppTitle(),
+                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+// The keys of the tree's Start that it could not take back: only when the page heap cannot hold
+// them in any order the restore tries.
+unsigned CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
     CKorvelTree& tree = *doc.m_pTree;
     tree.RestoreShadows();
     if (tree.m_pSavedStatus) {
@@ -187,16 +208,7 @@ void CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
     delete doc.m_pSavedNode;
     doc.m_pSavedNode = nullptr;
     doc.UpdateAllViews(nullptr);
-
-    if (tree.Card() < nKeys) {
-        // Only when the page heap cannot take the keys back in any order the restore tries.
-        platform::MessageBox(
-            tr("The page heap has no room for all the keys of %1: %2 of them could not be put "
-               "back.")
-                .arg(doc.GetTitle())
-                .arg(nKeys - tree.Card()),
-            platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
-    }
+    return tree.Card() < nKeys ? nKeys - tree.Card() : 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <vector>
 
 class CDocManager;
@@ -69,8 +70,10 @@ private:
     void finish();
     std::vector<CRunTarget> prepareTrees();
     CRunTarget prepare(CKorvelDoc& doc);
-    void restoreTrees();
-    void restore(CKorvelDoc& doc, unsigned nKeys);
+    // Messages about keys that could not be put back, one per document.
+    QStringList restoreTrees();
+    unsigned restore(CKorvelDoc& doc, unsigned nKeys);
+    static void report(const QStringList& problems);
     void showState();
     void showProgress();
 

@@ -99,56 +99,86 @@ TEST_F(FullHeapTest, RestoreShadowsRebuildsWhenTheHeapRefusesAKey) {
     EXPECT_EQ(tree.RestoreShadows(), 0);
 }
 
-// A copy that the insert pass cannot place (another tree took the last cells meanwhile) is
-// freed; its shadow stays marked as out of the tree and the restore puts it back once there is
-// room again.
-TEST_F(FullHeapTest, InsertRefusedDuringTheRunKeepsTheKey) {
-    CKorvelDoc* doc = addTightDoc();
-    const tagStatus counters = Counters(5);
-    doc->m_pTree->SetStatus(&counters);
-    // When the worker clones key 30, the hog tree takes every free cell of the heap (on the
-    // worker thread, inside its own step, so nothing else touches the heap meanwhile).
-    static ZALT* hog = nullptr;
-    ZALT hogTree(1, 0);
-    hog = &hogTree;
+// When the worker clones key 30, a hog tree in the same heap takes every free cell (on the worker
+// thread, inside the worker's own step, so nothing else touches the heap meanwhile).
+class HogTest : public FullHeapTest {
+protected:
     struct HogKey : TripKey {
         using TripKey::TripKey;
         HogKey* Clone() const override {
-            if (m_dwValue == 30 && hog && std::this_thread::get_id() != guiThread) {
+            if (m_dwValue == 30 && s_pHog && std::this_thread::get_id() != guiThread) {
                 for (std::uint32_t v = 1000;; ++v) {
                     auto* key = new TripKey(v);
-                    if (hog->Insert(key)) continue;
+                    if (s_pHog->Insert(key)) continue;
                     delete key;
                     break;
                 }
-                hog = nullptr;
+                s_pHog = nullptr;
             }
             return new HogKey(*this);
         }
     };
-    CKorvelTree& tree = *doc->m_pTree;
-    for (std::uint32_t v : tightOrder()) {
-        TripKey key(v);
-        ASSERT_TRUE(tree.Extract(key));
-    }
-    for (std::uint32_t v : tightOrder())
-        ASSERT_TRUE(tree.Insert(new HogKey(v)));
-    tree.SetStatus(&counters);
-    ASSERT_EQ(HeapTable[HeapPag::CurrentHeap()]->NoFreeCells(), 0u);
 
-    SetSliders(1, 1);
-    PressStartStop();
-    // The worker has ended; before its end toggle is handled, the hog gives its cells back.
-    while (g_bWorkerActive.load())
-        std::this_thread::yield();
-    EXPECT_LT(tree.Card(), 11u); // keys were refused
-    hogTree.Void();
+    // A tight document of HogKey keys; a run of one repetition, up to the worker's end.
+    CKorvelTree& runUntilTheWorkerEnds(ZALT& hog) {
+        CKorvelDoc* doc = addTightDoc();
+        CKorvelTree& tree = *doc->m_pTree;
+        for (std::uint32_t v : tightOrder()) {
+            TripKey key(v);
+            EXPECT_TRUE(tree.Extract(key));
+        }
+        for (std::uint32_t v : tightOrder())
+            EXPECT_TRUE(tree.Insert(new HogKey(v)));
+        tree.SetStatus(&m_counters);
+        EXPECT_EQ(HeapTable[HeapPag::CurrentHeap()]->NoFreeCells(), 0u);
+        EXPECT_TRUE(hog.SettleToBe(1, 0));
+        s_pHog = &hog;
+        SetSliders(1, 1);
+        PressStartStop();
+        while (g_bWorkerActive.load())
+            std::this_thread::yield();
+        EXPECT_LT(tree.Card(), 11u); // keys were refused
+        return tree;
+    }
+
+    static inline ZALT* s_pHog = nullptr;
+    const tagStatus m_counters = Counters(5);
+};
+
+// A copy that the insert pass cannot place is freed; its shadow stays marked as out of the tree
+// and the restore puts it back once there is room again.
+TEST_F(HogTest, InsertRefusedDuringTheRunKeepsTheKey) {
+    ZALT hog;
+    CKorvelTree& tree = runUntilTheWorkerEnds(hog);
+    hog.Void(); // before the worker's end toggle is handled, the hog gives its cells back
     ASSERT_TRUE(WaitIdle());
 
     EXPECT_EQ(KeysOf(tree), Range(10, 110, 10));
-    EXPECT_TRUE(SameStatus(StatusOf(tree), counters));
+    EXPECT_TRUE(SameStatus(StatusOf(tree), m_counters));
     EXPECT_TRUE(tree.Verify().empty());
+    EXPECT_TRUE(m_seam.Messages().empty());
     EXPECT_EQ(TripKey::live.load(), 11); // refused copies were freed
+}
+
+// With the cells gone for good the keys cannot all come back: the restore says so, and frees
+// the shadows it could not place.
+TEST_F(HogTest, KeysTheHeapCannotTakeBackAreReported) {
+    ZALT hog;
+    CKorvelTree& tree = runUntilTheWorkerEnds(hog);
+    const int hogKeys = static_cast<int>(hog.Card());
+    ASSERT_TRUE(WaitIdle());
+
+    const unsigned lost = 11 - tree.Card();
+    EXPECT_GT(lost, 0u);
+    ASSERT_EQ(m_seam.Messages().size(), 1u);
+    EXPECT_EQ(m_seam.Messages()[0].text,
+              QStringLiteral("The page heap has no room for all the keys of BTree1: %1 of them "
+                             "could not be put back.")
+                  .arg(lost));
+    EXPECT_TRUE(tree.Verify().empty());
+    EXPECT_TRUE(SameStatus(StatusOf(tree), m_counters));
+    EXPECT_EQ(TripKey::live.load(), static_cast<int>(tree.Card()) + hogKeys);
+    EXPECT_FALSE(CStatisticRun::IsRunning());
 }
 
 } // namespace

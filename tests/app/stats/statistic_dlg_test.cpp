@@ -132,11 +132,12 @@ TEST_F(StatisticDlgTest, CloseHidesStatisticShowsAndEscHidesDuringARun) {
     ASSERT_TRUE(WaitIdle());
 }
 
-// A picture of the dialog after a run over a pointer and a cursor tree, saved where
+// A picture of the dialog after a run over a pointer and a cursor tree of 5 000 keys, saved where
 // KORVEL_STATS_SHOT names.
 TEST_F(StatisticDlgTest, PictureAfterARun) {
-    AddDoc(kPointers, 3, Range(1, 20000));
-    AddDoc(kCursors, 3, Range(2, 8000, 2));
+    ASSERT_TRUE(HeapPag::PrepareHeap(HeapPag::MaxCells)); // room for 5 000 keys of order 3
+    AddDoc(kPointers, 3, Range(1, 5000));
+    AddDoc(kCursors, 3, Range(1, 5000));
     SetSliders(1, 5);
     m_pRun->OnCmdMsg(CStatisticRun::ID_BTREE_STATISTIC);
     RunOnce();

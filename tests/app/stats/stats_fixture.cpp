@@ -164,8 +164,12 @@ CKorvelDoc* StatisticFixture::AddDoc(int impl, unsigned order,
     }
     EXPECT_TRUE(doc);
     if (!doc) return nullptr;
-    for (std::uint32_t value : keys)
-        EXPECT_TRUE(doc->m_pTree->Insert(new TripKey(value)));
+    for (std::uint32_t value : keys) {
+        auto* key = new TripKey(value);
+        const int inserted = doc->m_pTree->Insert(key);
+        EXPECT_TRUE(inserted) << value;
+        if (!inserted) delete key;
+    }
     doc->m_pTree->RootLevel();
     return doc;
 }
