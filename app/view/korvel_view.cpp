@@ -24,6 +24,7 @@ CKorvelView::~CKorvelView() = default;
 
 void CKorvelView::OnInitialUpdate() {
     OnUpdate(nullptr, 0, nullptr);
+    OnCustomize();
 }
 
 void CKorvelView::OnUpdate(QObject* sender, qint64, CObject*) {
@@ -97,10 +98,18 @@ void CKorvelView::ScrollToPosition(QPoint position) {
 // Painting
 
 void CKorvelView::paintEvent(QPaintEvent*) {
+    m_shownBoxes.clear();        // from here on the window shows this paint's picture only
     if (g_bWorkerActive) return; // the worker is changing the trees
     QPainter painter(viewport());
     SelectDefaults(painter);
+    m_pBoxRecord = &m_shownBoxes;
     OnDraw(painter);
+    m_pBoxRecord = nullptr;
+}
+
+const QPoint* CKorvelView::ShownBox(const NodZALT* key) const {
+    const auto found = m_shownBoxes.constFind(key);
+    return found == m_shownBoxes.cend() ? nullptr : &found.value();
 }
 
 void CKorvelView::OnDraw(QPainter& painter) {
@@ -126,6 +135,21 @@ bool CKorvelView::OnCmdMsg(int id) {
     case ID_FILE_PRINT_PREVIEW:
         OnFilePrintPreview();
         return true;
+    case ID_DRAW_ZOOMIN:
+        OnZoomIn();
+        return true;
+    case ID_DRAW_ZOOMOUT:
+        OnZoomOut();
+        return true;
+    case ID_DRAW_ZOOMFIT:
+        OnZoomFit();
+        return true;
+    case ID_DRAW_ROTATE:
+        OnRotate();
+        return true;
+    case ID_DRAW_CUSTOMIZE:
+        OnCustomize();
+        return true;
     default:
         return false;
     }
@@ -136,6 +160,11 @@ bool CKorvelView::OnUpdateCmdUI(CCmdUI& ui) {
     case ID_FILE_PRINT:
     case ID_FILE_PRINT_DIRECT:
     case ID_FILE_PRINT_PREVIEW:
+    case ID_DRAW_ZOOMIN:
+    case ID_DRAW_ZOOMOUT:
+    case ID_DRAW_ZOOMFIT:
+    case ID_DRAW_ROTATE:
+    case ID_DRAW_CUSTOMIZE:
         ui.Enable(true);
         return true;
     default:

@@ -4,18 +4,26 @@
 //
 // Layout and painting are separate steps: UpdateLayout lays the tree out (after every document
 // update and frame activation) and sets the scroll sizes; a paint only paints the last layout,
-// always the whole picture, subtracting the scroll position itself. While a statistics run is
-// active (g_bWorkerActive) the view neither lays out nor paints: the worker owns the trees.
+// always the whole picture, subtracting the scroll position itself. With drawing on demand
+// (m_bOnDemand) a new layout leaves the window as it is until something repaints it. While a
+// statistics run is active (g_bWorkerActive) the view neither lays out, nor paints, nor answers
+// double-clicks: the worker owns the trees.
+//
+// Mouse: a right double-click on a page shows the subtree under it; a left double-click on a key
+// deletes it. Both find what is under the pointer by walking the picture's pages with the view as
+// receiver (OnWalkZALT), against the boxes as this view last painted them.
 #pragma once
 
 #include "platform/cmd_target.h"
 #include "view/tree_painter.h"
 
 #include <QAbstractScrollArea>
+#include <QHash>
 #include <QSize>
 
 class CKorvelDoc;
 class CObject;
+class QMouseEvent;
 class QPrinter;
 
 class CKorvelView : public QAbstractScrollArea, public CCmdTarget, public CTreePainter {
@@ -26,6 +34,18 @@ public:
     static constexpr int ID_FILE_PRINT = 57607;
     static constexpr int ID_FILE_PRINT_DIRECT = 57608;
     static constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+    // Command ids of the Draw menu's display commands.
+    static constexpr int ID_DRAW_ZOOMIN = 32774;
+    static constexpr int ID_DRAW_ZOOMOUT = 32775;
+    static constexpr int ID_DRAW_ZOOMFIT = 32776;
+    static constexpr int ID_DRAW_CUSTOMIZE = 32780;
+    static constexpr int ID_DRAW_ROTATE = 32788;
+
+    // Zoom: key side, page gap and level gap change by ZoomStep pixels, up to ZoomMax (0x7FF0)
+    // and down to 1; Zoom to Fit sets all three to ZoomFit.
+    static constexpr unsigned ZoomStep = 5;
+    static constexpr unsigned ZoomMax = 32752;
+    static constexpr unsigned ZoomFit = 10;
 
     // A view of `doc` (which outlives it) with the initial display settings; nothing is laid
     // out until OnInitialUpdate.
@@ -34,7 +54,8 @@ public:
 
     CKorvelDoc* GetDocument() const { return m_pDocument; }
 
-    // Once, right after the view was created and put into its frame: the first layout.
+    // Once, right after the view was created and put into its frame: the first layout, then the
+    // "Display features" dialog, so that every new window starts by asking for its settings.
     void OnInitialUpdate();
     // The document changed (its tree or its level cursor); the hint is ignored.
     void OnUpdate(QObject* sender, qint64 hint, CObject* hintObject);
@@ -49,6 +70,24 @@ public:
     // Paints the tree on `painter` as the window shows it, offset by the scroll position: the
     // window, the printer and print preview all paint through here.
     void OnDraw(QPainter& painter);
+
+    // The display commands; each lays the tree out again afterwards.
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomFit();
+    void OnRotate(); // toggles the orientation
+    // The "Display features" dialog on this view's nine settings (through the platform seam);
+    // the settings come back whatever button closed it.
+    void OnCustomize();
+
+    // Double-clicks at `point`, in window pixels. Right: the page under it becomes the top of the
+    // picture (the level cursor moves there; the document is not modified). Left: the key under it
+    // is extracted, the document marked modified, and the picture returns to the page that now
+    // holds the former top page's first key (its second, when the first was deleted), or to the
+    // root. Only this view is laid out again. Nothing happens on an empty tree, on empty space or
+    // while a statistics run is active.
+    void OnRButtonDblClk(QPoint point);
+    void OnLButtonDblClk(QPoint point);
 
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
@@ -70,8 +109,12 @@ public:
     QPoint GetScrollPosition() const;
     void ScrollToPosition(QPoint position);
 
-    CNod* m_pHitNod = nullptr; // key found by the last key hit test; the tree's
+    CNod* m_pHitNod = nullptr; // key found by the last key hit test; the tree's, or null
     int m_bHitKeys = 0;        // hit test mode: 0 pages, 1 keys
+
+    // Where the window's last paint put `key`'s box, in layout pixels with the orientation
+    // applied (as in the key's m_xBox, m_yBox); null when that paint did not show the key.
+    const QPoint* ShownBox(const NodZALT* key) const;
 
 protected:
     // The window's paint: nothing while a statistics run is active.
@@ -79,13 +122,32 @@ protected:
     // Every scroll repaints the whole window, because painting offsets coordinates itself.
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The hit test, once per page of the walk that a double-click starts: 1 stops the walk at
+    // this page. Pages: the point lies inside the page's row of boxes. Keys: it lies inside one
+    // of its boxes, which becomes m_pHitNod.
+    int OnWalkZALT() override;
 
 private:
+    // The start of both double-clicks: false while a statistics run is active or when the tree
+    // is empty; otherwise m_ptOrg is `point` in picture pixels and m_pTree the document's tree.
+    bool beginHitTest(QPoint point);
+    // Walks the picture's pages from the top page in snake order until the hit test (keys or
+    // pages) accepts one: 1 with the level cursor on that page, 0 when nothing was hit.
+    int walkToHit(int bHitKeys);
+    int hitKey(unsigned keys);
+    int hitPage(unsigned keys);
+
     void setScrollSizes(QSize total, QSize page, QSize line);
     // The scroll bars' ranges for the total size and the window's current size.
     void updateScrollRanges();
 
-    CKorvelDoc* m_pDocument; // not owned
+    CKorvelDoc* m_pDocument;  // not owned
+    tagPageInfo m_walkInfo{}; // the communication buffer of the hit-test walks
+    // Each key the window's last paint showed, with its box (see ShownBox). A key is hit only
+    // where this window shows it: another window on the same tree writes its own boxes into the
+    // keys, and a paint that shows nothing leaves nothing to hit.
+    QHash<const NodZALT*, QPoint> m_shownBoxes;
     QSize m_sizeTotal;
     QSize m_sizePage;
     QSize m_sizeLine;

@@ -87,6 +87,7 @@ void CTreePainter::drawKeys(QPoint corner, unsigned keys) {
         const QPoint topLeft = first + step * int(i - 1);
         key->m_xBox = topLeft.x() + m_ptOrg.x();
         key->m_yBox = topLeft.y() + m_ptOrg.y();
+        if (m_pBoxRecord) m_pBoxRecord->insert(key, QPoint(key->m_xBox, key->m_yBox));
         if (surface) {
             // The picture is cut out first: not every paint engine honours a source rectangle
             // (the SVG generator draws the whole image).

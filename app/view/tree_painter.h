@@ -21,6 +21,7 @@
 
 #include <zalt.h>
 
+#include <QHash>
 #include <QPoint>
 
 class CKorvelTree;
@@ -68,6 +69,10 @@ public:
     int m_nLink;                    // LinkStyle
     unsigned m_nNodeSize;           // side of a key box, pixels
     unsigned m_nEllipse;            // percent (1 to 100) of an elliptic frame's box the page takes
+
+    // When set, DrawTree also records here each key it paints with its box (the values it
+    // stores in m_xBox, m_yBox); the caller clears it before the paint.
+    QHash<const NodZALT*, QPoint>* m_pBoxRecord = nullptr;
 
 protected:
     // One page of the marked subtree: (x1, y1) the point of the parent it hangs from (in the

@@ -63,7 +63,7 @@ TEST_F(ViewLayout, ScrollSizesFollowTheOrientation) {
 
 TEST_F(ViewLayout, ScrollBarsCoverThePictureBeyondTheWindow) {
     MakeTree(1, {1, 2, 3, 4, 5, 6}); // 201 x 230 pixels
-    m_view->OnInitialUpdate();
+    InitialUpdate(*m_view);
     const QSize window = m_view->viewport()->size();
     EXPECT_EQ(m_view->horizontalScrollBar()->maximum(), 201 - window.width());
     EXPECT_EQ(m_view->verticalScrollBar()->maximum(), 230 - window.height());
@@ -71,7 +71,7 @@ TEST_F(ViewLayout, ScrollBarsCoverThePictureBeyondTheWindow) {
 
 TEST_F(ViewLayout, DocumentUpdatesLayTheTreeOutAgain) {
     MakeTree(2, {1});
-    m_view->OnInitialUpdate();
+    InitialUpdate(*m_view);
     EXPECT_EQ(m_view->GetTotalSize(), QSize(65, 45));
     Insert(2);
     m_doc.UpdateAllViews(nullptr);
@@ -83,7 +83,7 @@ TEST_F(ViewLayout, DocumentUpdatesLayTheTreeOutAgain) {
 
 TEST_F(ViewLayout, FrameActivationRestoresTheViewsOwnLayout) {
     MakeTree(2, {1});
-    m_view->OnInitialUpdate();
+    InitialUpdate(*m_view);
     // Another tree laid out since, with other sizes, has changed the engine's shared layout.
     CKorvelDoc other;
     ASSERT_EQ(other.NewTree(2, 1, NOD_COLOR), 1);
@@ -101,7 +101,7 @@ TEST_F(ViewLayout, FrameActivationRestoresTheViewsOwnLayout) {
 
 TEST_F(ViewLayout, APictureThatCannotBeLaidOutKeepsTheScrollSizesAndPaintsNothing) {
     MakeTree(1000, {1});
-    m_view->OnInitialUpdate();
+    InitialUpdate(*m_view);
     const QSize before = m_view->GetTotalSize();
     // A root of 1000 keys needs 15 + 1000 * 36 + 14 pixels, more than 32767.
     for (int n = 2; n <= 1000; ++n)
@@ -114,7 +114,7 @@ TEST_F(ViewLayout, APictureThatCannotBeLaidOutKeepsTheScrollSizesAndPaintsNothin
 
 TEST_F(ViewLayout, AnEmptiedTreeShowsAnEmptyWindow) {
     MakeTree(2, {1});
-    m_view->OnInitialUpdate();
+    InitialUpdate(*m_view);
     ASSERT_EQ(Tree().Void(), 1);
     m_doc.UpdateAllViews(nullptr);
     EXPECT_TRUE(BoundsOf(Shown(), kBlack).isNull());
@@ -122,7 +122,7 @@ TEST_F(ViewLayout, AnEmptiedTreeShowsAnEmptyWindow) {
 
 TEST_F(ViewLayout, ScrolledWindowShowsThePictureMovedAndKeepsTheBoxes) {
     MakeTree(1, {1, 2, 3, 4, 5, 6}); // 201 x 230 pixels; the leaf (5, 6) has its box at (114, 190)
-    m_view->OnInitialUpdate();
+    InitialUpdate(*m_view);
     SetWindow(QSize(95, 188));
     const QImage still = Shown();
     const QPoint leafBox = BoxOf(5);
@@ -136,7 +136,7 @@ TEST_F(ViewLayout, ScrolledWindowShowsThePictureMovedAndKeepsTheBoxes) {
 
 TEST_F(ViewLayout, NothingIsLaidOutOrPaintedWhileAStatisticsRunIsActive) {
     MakeTree(2, {1});
-    m_view->OnInitialUpdate();
+    InitialUpdate(*m_view);
     g_bWorkerActive = 1;
     EXPECT_TRUE(BoundsOf(Shown(), kBlack).isNull()) << "uncovering paints nothing";
     Insert(2);

@@ -24,7 +24,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         MakeTree(1, {1, 2, 3, 4, 5, 6});
         m_view = std::make_unique<CKorvelView>(&m_doc);
-        m_view->OnInitialUpdate();
+        InitialUpdate(*m_view);
     }
     static bool IsPdf(const QString& path) {
         QFile file(path);
@@ -85,7 +85,7 @@ TEST_F(ViewPrinting, PrintDirectWithoutAPrinterSaysSo) {
     EXPECT_EQ(seam.ModalRuns(), 0);
 }
 
-TEST_F(ViewPrinting, TheViewHandlesOnlyItsPrintCommands) {
+TEST_F(ViewPrinting, TheViewHandlesItsPrintCommandsButNotTheDocuments) {
     for (int id : {CKorvelView::ID_FILE_PRINT, CKorvelView::ID_FILE_PRINT_DIRECT,
                    CKorvelView::ID_FILE_PRINT_PREVIEW}) {
         CCmdUI ui(id);

@@ -1,11 +1,13 @@
 // Shared fixture of the view tests: a pointer tree of colour keys in a document, pictures painted
-// the way the view paints them, and pixel helpers.
+// the way the view paints them, a new view's first update, and pixel helpers.
 #pragma once
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod_color.h"
 #include "nodes/nod_factory.h"
+#include "scripted_seam.h"
+#include "view/korvel_view.h"
 #include "view/tree_painter.h"
 
 #include <QColor>
@@ -36,6 +38,14 @@ inline QColor KeyColour(int n) {
 }
 
 inline const QColor kBlack(Qt::black);
+
+// A new view's first update: the layout, then its "Display features" dialog, closed with OK and
+// nothing changed.
+inline void InitialUpdate(CKorvelView& view) {
+    testing_seam::ScriptedSeam seam;
+    seam.ExpectModalOk();
+    view.OnInitialUpdate();
+}
 
 // A document whose pointer tree of `order` holds the colour keys `keys`, inserted in that order.
 class ColourDocument : public ::testing::Test {

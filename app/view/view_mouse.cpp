@@ -1,0 +1,98 @@
+// The view's mouse actions: a right double-click shows the subtree under a page, a left
+// double-click deletes a key. Both walk the picture's pages from the top page in snake order with
+// the view as receiver; the hit test compares the click with the boxes as this window last
+// painted them, so a click hits what the window shows even when drawing on demand has not yet
+// shown the newest layout.
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "nodes/nod.h"
+#include "stats/run_flags.h"
+#include "view/korvel_view.h"
+
+#include <QMouseEvent>
+#include <memory>
+
+void CKorvelView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QAbstractScrollArea::mouseDoubleClickEvent(event); // the default processing comes first
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::RightButton)
+        OnRButtonDblClk(point);
+    else if (event->button() == Qt::LeftButton)
+        OnLButtonDblClk(point);
+    event->accept(); // the view's own: the child frame must not take it for its title bar
+}
+
+void CKorvelView::OnRButtonDblClk(QPoint point) {
+    if (!beginHitTest(point)) return;
+    // The walk leaves the level cursor on the page hit; the picture then starts there.
+    if (walkToHit(0) != 0) UpdateLayout();
+}
+
+void CKorvelView::OnLButtonDblClk(QPoint point) {
+    if (!beginHitTest(point)) return;
+    // The first two keys of the picture's top page (either may be missing): where to come back.
+    const NodZALT* first = (*m_pTree)[1u];
+    const NodZALT* second = (*m_pTree)[2u];
+    if (walkToHit(1) == 0) return;
+    CNod* hit = m_pHitNod;
+    const NodZALT* back = hit == first ? second : first;
+    // The tree destroys its stored key, so the key it is asked to find is a copy that outlives
+    // the extraction. On a locked tree nothing is removed, and the cursor still comes back.
+    const std::unique_ptr<CNod> probe(hit->Clone());
+    if (!probe) return;
+    m_pHitNod = nullptr;
+    if (m_pTree->Extract(probe.get())) m_shownBoxes.remove(hit); // gone, even while still shown
+    m_pDocument->SetModifiedFlag();
+    m_pTree->RootLevel();
+    if (back) m_pTree->Locate(back); // not found: the picture starts at the root
+    UpdateLayout();
+}
+
+bool CKorvelView::beginHitTest(QPoint point) {
+    if (g_bWorkerActive) return false; // the worker owns the trees
+    m_ptOrg = GetScrollPosition() + point;
+    m_pTree = m_pDocument->m_pTree;
+    return m_pTree && !m_pTree->IsVoid();
+}
+
+int CKorvelView::walkToHit(int bHitKeys) {
+    m_pTree->SetComBuff(m_walkInfo);
+    m_bHitKeys = bHitKeys;
+    return m_pTree->WalkOnSnake(*this);
+}
+
+int CKorvelView::OnWalkZALT() {
+    return m_bHitKeys ? hitKey(m_walkInfo.size) : hitPage(m_walkInfo.size);
+}
+
+// Inside a box: strictly right of and below its top-left corner, less than a key side away, so
+// neither the separation line before the key nor the frame counts.
+int CKorvelView::hitKey(unsigned keys) {
+    const int side = int(m_nNodeSize);
+    const int cx = m_ptOrg.x();
+    const int cy = m_ptOrg.y();
+    for (unsigned i = keys; i >= 1; --i) {
+        m_pHitNod = const_cast<CNod*>(static_cast<const CNod*>((*m_pTree)[i]));
+        const QPoint* box = ShownBox(m_pHitNod);
+        if (!box) continue;
+        if (box->x() < cx && cx - box->x() < side && box->y() < cy && cy - box->y() < side)
+            return 1;
+    }
+    return 0;
+}
+
+// Inside the page's row of boxes, measured from its first key's box.
+int CKorvelView::hitPage(unsigned keys) {
+    m_pHitNod = const_cast<CNod*>(static_cast<const CNod*>((*m_pTree)[1u]));
+    const QPoint* box = ShownBox(m_pHitNod);
+    if (!box) return 0;
+    const int cx = m_ptOrg.x();
+    const int cy = m_ptOrg.y();
+    if (!(cx > box->x() && cy > box->y())) return 0;
+    const unsigned dx = unsigned(cx - box->x());
+    const unsigned dy = unsigned(cy - box->y());
+    const unsigned side = m_nNodeSize;
+    const unsigned along = keys * (side + 1); // the boxes' length along the page
+    if (m_bVertical) return dx < side && dy < along - 1 ? 1 : 0;
+    return dx < along && dy < side ? 1 : 0;
+}
