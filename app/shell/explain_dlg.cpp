@@ -4,12 +4,14 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 namespace {
 
 constexpr int kDialogCx = 281; // client size, dialog units
 constexpr int kDialogCy = 218;
+constexpr int kButtonGap = 10; // least space above the Close button, dialog units
 
 struct TextPlace {
     int x, y, cx, cy; // dialog units
@@ -29,8 +31,7 @@ QStringList CExplainDlg::Paragraphs() {
         QStringLiteral("\tIn database programs where most information is stored on disks or "
                        "tapes, the time penalty for accesing secondary storage can be "
                        "significantly reduced by the proper choice of data structures. B-trees, "
-                       "described by Rudolf Bayer and Edward McCreight in 1972, are one such "
-                       "approach."),
+                       "introduced by R. Bayer and E. McCreight in 1972, are one such approach."),
         QStringLiteral("\tOne important property of B-trees is the size of each node which can be "
                        "made as large as the size of a block, former refered to as the ORDER of "
                        "the tree. latter as a PAGE. A B-tree of order n is a multiway search tree "
@@ -51,11 +52,13 @@ CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(IdName(1));
-    close->setGeometry(du.Rect(115, 197, 50, 14));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &CExplainDlg::accept);
 
+    // The paragraphs keep their places; one that needs more lines in this font than its place
+    // has pushes the following ones down, so that no text is cut off.
     const QStringList texts = Paragraphs();
+    int bottom = 0; // pixels
     for (int i = 0; i < int(kPlaces.size()); ++i) {
         const TextPlace& place = kPlaces[i];
         auto* label = new QLabel(texts.at(i), this);
@@ -63,9 +66,16 @@ CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setGeometry(du.Rect(place.x, place.y, place.cx, place.cy));
+        QRect rect = du.Rect(place.x, place.y, place.cx, place.cy);
+        rect.moveTop(std::max(rect.top(), bottom));
+        rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
+        label->setGeometry(rect);
+        bottom = rect.bottom() + 1 + du.Y(2);
     }
 
-    setFixedSize(du.X(kDialogCx), du.Y(kDialogCy));
+    const QRect button = du.Rect(115, 197, 50, 14);
+    const int buttonTop = std::max(button.top(), bottom + du.Y(kButtonGap));
+    close->setGeometry(button.translated(0, buttonTop - button.top()));
+    setFixedSize(du.X(kDialogCx), buttonTop + button.height() + du.Y(kDialogCy - 197 - 14));
     close->setFocus();
 }

@@ -11,6 +11,7 @@
 #include "shell/main_frame.h"
 #include "stats/run_flags.h"
 #include "stats/statistic_dlg.h"
+#include "stats/statistic_run.h"
 #include "view/korvel_view.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ CKorvelApp* g_pApp = nullptr;
 constexpr int kRetryMs = 500; // handed files wait this long for a benchmark run to end
 
 bool runInProgress() {
-    return g_bWorkerActive || g_bRunRequested;
+    return CStatisticRun::IsRunning();
 }
 
 // The document template of resource 229: "\nBTree\nBTree\nBTree Files (*.btr)\n.btr\n
@@ -63,6 +64,7 @@ CKorvelApp::CKorvelApp(Options options) : m_options(std::move(options)) {
 CKorvelApp::CKorvelApp() : CKorvelApp(Options{}) {}
 
 CKorvelApp::~CKorvelApp() {
+    m_pStatRun.reset(); // stops a run while the documents and the dialog are still there
     delete m_statDlg;
     if (g_pApp == this) g_pApp = nullptr;
 }
@@ -116,6 +118,12 @@ void CKorvelApp::createStatisticDlg() {
     m_statDlg->BigSlider()->setRange(1, 5);
     m_statDlg->SmallSlider()->setValue(1);
     m_statDlg->BigSlider()->setValue(1);
+    m_pStatRun =
+        std::make_unique<CStatisticRun>(*m_pDocManager, *m_statDlg, m_statPointers, m_statCursors);
+}
+
+bool CKorvelApp::StopStatisticRun() {
+    return m_pStatRun && m_pStatRun->StopAndWait();
 }
 
 bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
@@ -183,6 +191,7 @@ bool CKorvelApp::printFile(const CCommandLineInfo& info) {
 }
 
 int CKorvelApp::ExitInstance() {
+    StopStatisticRun();
     delete m_statDlg;
     if (m_pDocManager)
         m_recentFiles.WriteList(*openProfile()); // a start that ended early keeps the list
@@ -256,13 +265,9 @@ bool CKorvelApp::OnCmdMsg(int id) {
         onAppAbout();
         return true;
     case cmd::ID_BTREE_STATISTIC:
-        m_statDlg->showNormal();
-        m_statDlg->raise();
-        m_statDlg->activateWindow();
-        return true;
     case cmd::IDC_STATISTIC_CLOSE:
-        m_statDlg->hide();
-        return true;
+    case cmd::ID_STATISTIC_RUN:
+        return m_pStatRun && m_pStatRun->OnCmdMsg(id);
     default:
         return false;
     }

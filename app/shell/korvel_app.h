@@ -13,7 +13,8 @@
 // ExitInstance destroys the Statistic dialog and stores the recent-file list.
 //
 // Commands of the application object: New, Open, Print Setup, the recent files, Exit, About,
-// Statistic and the Statistic dialog's Close.
+// and those of the statistics benchmark (Statistic, the dialog's Close and the run toggle), which
+// it passes to its CStatisticRun.
 #pragma once
 
 #include "document/heap_table.h"
@@ -33,6 +34,7 @@ class CDocManager;
 class CDocument;
 class CInstanceChannel;
 class CMainFrame;
+class CStatisticRun;
 class QPrinter;
 class QSettings;
 
@@ -73,6 +75,10 @@ public:
     CDocument* OpenDocumentFile(const QString& path);
     void AddToRecentFileList(const QString& path);
 
+    // Ends a statistics run, waits for its worker and restores the trees (before a document or
+    // the program closes). False when no run was on.
+    bool StopStatisticRun();
+
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
 
@@ -103,7 +109,8 @@ private:
     CRecentFileList m_recentFiles;
     std::unique_ptr<CDocManager> m_pDocManager; // destroyed after the windows showing documents
     std::unique_ptr<CMainFrame> m_pMainFrame;
-    QPointer<CStatisticDlg> m_statDlg; // a child of the main frame
+    QPointer<CStatisticDlg> m_statDlg;         // a child of the main frame
+    std::unique_ptr<CStatisticRun> m_pStatRun; // the benchmark; goes before the documents
     std::unique_ptr<CInstanceChannel> m_pInstance;
     std::unique_ptr<QPrinter> m_pPrinter; // the Print Setup's printer, made when first needed
     int m_nExitCode = 0;

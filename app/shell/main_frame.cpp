@@ -7,7 +7,7 @@
 #include "shell/child_frame.h"
 #include "shell/command_ids.h"
 #include "shell/korvel_app.h"
-#include "stats/run_flags.h"
+#include "stats/statistic_run.h"
 #include "view/korvel_view.h"
 
 #include <QAction>
@@ -20,12 +20,13 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
-// A run is wanted or active: the worker may be using the trees at any moment.
+// From a benchmark's Start until its trees are restored they are the run's.
 bool runInProgress() {
-    return g_bWorkerActive || g_bRunRequested;
+    return CStatisticRun::IsRunning();
 }
 
 QStringList localFiles(const QMimeData* data) {
@@ -234,6 +235,8 @@ QList<CChildFrame*> CMainFrame::GetFrames() const {
 CChildFrame* CMainFrame::CreateChildFrame(CKorvelDoc* doc) {
     auto* frame = new CChildFrame(doc, [this](CChildFrame* f) { return onChildClosing(f); });
     connect(frame, &CChildFrame::closed, this, &CMainFrame::onChildClosed);
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::updateTitle);
+    frame->resize(childFrameSize());
     m_pMdiArea->addSubWindow(frame);
     updateFrameCounts();
     frame->show();
@@ -241,6 +244,15 @@ CChildFrame* CMainFrame::CreateChildFrame(CKorvelDoc* doc) {
     frame->GetActiveView()->OnInitialUpdate();
     showMenu(229);
     return frame;
+}
+
+// A new window takes about two thirds of the MDI area, so that a tree is seen at once and the
+// windows of the next documents still find room beside it.
+QSize CMainFrame::childFrameSize() const {
+    // Before the frame is first shown its area has no size yet: judge by the frame's own.
+    const QSize area =
+        m_pMdiArea->isVisible() ? m_pMdiArea->viewport()->size() : size() - QSize(20, 120);
+    return QSize(std::max(area.width() * 2 / 3, 320), std::max(area.height() * 2 / 3, 240));
 }
 
 void CMainFrame::onDocumentAdded(CDocument* doc) {
@@ -260,10 +272,10 @@ void CMainFrame::onDocumentAboutToClose(CDocument* doc) {
 
 // The user closes a window: the last one of its document takes the document with it.
 bool CMainFrame::onChildClosing(CChildFrame* frame) {
-    if (runInProgress()) return false; // the worker may be using this document's tree
     CKorvelDoc* doc = frame->GetDocument();
     for (CChildFrame* other : GetFrames())
         if (other != frame && other->GetDocument() == doc) return true;
+    m_pApp->StopStatisticRun(); // the tree is the document's again before it is saved or goes
     if (!doc->SaveModified()) return false;
     m_pApp->GetDocManager().CloseDocument(doc);
     return true;
@@ -297,10 +309,15 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow* window) {
     OnUpdatePanes();
 }
 
+// "Korvel - BTree1"; while the window is maximized its own title joins the frame's as
+// "Korvel - [BTree1]", which the MDI area adds itself.
 void CMainFrame::updateTitle() {
     const QString app = QStringLiteral("Korvel");
     CChildFrame* frame = GetActiveFrame();
-    setWindowTitle(frame ? app + QStringLiteral(" - ") + frame->GetDocument()->GetTitle() : app);
+    if (!frame || frame->isMaximized())
+        setWindowTitle(app);
+    else
+        setWindowTitle(app + QStringLiteral(" - ") + frame->GetDocument()->GetTitle());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,7 +325,8 @@ void CMainFrame::updateTitle() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     CDocManager& docs = m_pApp->GetDocManager();
-    if (runInProgress() || !docs.SaveAllModified()) {
+    m_pApp->StopStatisticRun(); // every tree is its document's again before anything is saved
+    if (!docs.SaveAllModified()) {
         event->ignore();
         return;
     }

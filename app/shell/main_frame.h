@@ -104,6 +104,7 @@ private:
     void onDocumentAboutToClose(CDocument* doc);
     bool onChildClosing(CChildFrame* frame);
     void onChildClosed();
+    QSize childFrameSize() const;
     void updateFrameCounts();
     void updateTitle();
 

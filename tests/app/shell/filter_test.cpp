@@ -4,6 +4,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "platform/doc_manager.h"
 #include "shell/child_frame.h"
 #include "shell/command_ids.h"
 #include "shell/command_table.h"
@@ -12,6 +13,8 @@
 #include "stats/statistic_dlg.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -113,6 +116,29 @@ TEST_F(FilterTest, ShiftNewCopiesTheActiveTreeIntoANewDocument) {
     EXPECT_EQ(copy->m_pTree->Card(), 3u);
     EXPECT_EQ(ActiveFrame()->windowTitle(), QStringLiteral("BTree1[*]"));
     EXPECT_TRUE(ActiveFrame()->isWindowModified());
+}
+
+// A real run on the documents of the shell: the command filter holds while the worker runs, and
+// closing the main window stops the run, puts the trees back and only then closes.
+TEST_F(FilterTest, ClosingTheMainWindowDuringARunStopsItFirst) {
+    App().m_bRecording = false;
+    ShowActive();
+    CStatisticDlg* dlg = App().GetStatisticDlg();
+    ASSERT_TRUE(Frame().OnCommand(ID_BTREE_STATISTIC));
+    dlg->BigSlider()->setValue(5); // 90 000 iterations: the run outlasts the test
+    dlg->SmallSlider()->setValue(9);
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("id1062")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(g_bWorkerActive.load(), 5000);
+
+    EXPECT_FALSE(Frame().OnCommand(ID_FILE_NEW));
+    EXPECT_FALSE(Frame().OnCommand(ID_APP_EXIT)); // Exit is a command: refused like the others
+    EXPECT_TRUE(Frame().isVisible());
+
+    EXPECT_TRUE(Frame().close()); // the window's own close is no command
+    EXPECT_FALSE(g_bWorkerActive.load());
+    EXPECT_FALSE(g_bRunRequested.load());
+    EXPECT_FALSE(g_bRestorePending.load());
+    EXPECT_TRUE(App().GetDocManager().Documents().isEmpty());
 }
 
 } // namespace

@@ -49,7 +49,9 @@ protected:
 };
 
 TEST_F(FramesTest, NewWindowShowsTheDocumentTwiceWithNumberedTitles) {
+    const int displayDialogs = m_nDisplayDialogs;
     ASSERT_TRUE(Frame().OnCommand(ID_WINDOW_NEW));
+    EXPECT_EQ(m_nDisplayDialogs, displayDialogs + 1); // the new view's first update
     ASSERT_EQ(Frames().size(), 2);
     EXPECT_EQ(Frames().at(0)->GetDocument(), Frames().at(1)->GetDocument());
     EXPECT_NE(Frames().at(0)->GetActiveView(), Frames().at(1)->GetActiveView());

@@ -9,6 +9,7 @@
 #include "stats/run_flags.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
@@ -26,6 +27,12 @@ bool RecordingApp::OnUpdateCmdUI(CCmdUI& ui) {
 }
 
 ShellTest::ShellTest() {
+    auto scripted = platform::Hooks().runModal;
+    platform::Hooks().runModal = [this, scripted](QDialog& dlg) {
+        if (dlg.windowTitle() != QStringLiteral("Display features")) return scripted(dlg);
+        ++m_nDisplayDialogs;
+        return platform::IDCANCEL;
+    };
     g_bWorkerActive = 0;
     g_bRunRequested = 0;
     g_pCopySource = nullptr;

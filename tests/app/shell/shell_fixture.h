@@ -1,6 +1,7 @@
 // Shared fixture of the shell tests: an application object started in a temporary profile,
 // without the single-instance socket, its modal runs answered by a scripted seam; tree files
-// written by the document code.
+// written by the document code. The "Display features" dialog that every new view opens is
+// answered with Cancel and counted, outside the script.
 #pragma once
 
 #include "scripted_seam.h"
@@ -53,6 +54,7 @@ protected:
     CChildFrame* ActiveFrame();
 
     testing_seam::ScriptedSeam m_seam;
+    int m_nDisplayDialogs = 0; // "Display features" runs of new views, answered Cancel
     QTemporaryDir m_dir;
     std::unique_ptr<RecordingApp> m_pApp;
 };

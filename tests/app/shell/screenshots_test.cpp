@@ -1,0 +1,81 @@
+// Pictures of the main window and of the shell's dialogs, for looking at them. Written only when
+// KORVEL_SHOT_DIR names a folder; otherwise skipped.
+#include "shell_fixture.h"
+
+#include "shell/command_ids.h"
+#include "shell/main_frame.h"
+
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPixmap>
+#include <QTest>
+
+namespace shell_test {
+namespace {
+
+class ScreenshotTest : public ShellTest {
+protected:
+    void SetUp() override {
+        m_strFolder = qEnvironmentVariable("KORVEL_SHOT_DIR");
+        if (m_strFolder.isEmpty()) GTEST_SKIP() << "KORVEL_SHOT_DIR is not set";
+        QDir().mkpath(m_strFolder);
+    }
+
+    void Save(QWidget& widget, const char* name) {
+        const QString path = QDir(m_strFolder).filePath(QString::fromLatin1(name));
+        EXPECT_TRUE(widget.grab().save(path)) << path.toStdString();
+    }
+
+    QString m_strFolder;
+};
+
+TEST_F(ScreenshotTest, MainWindowWithTwoDocuments) {
+    const QString numbers =
+        WriteTree(QStringLiteral("numbers.btr"), 0, {"4", "2", "6", "1", "3", "5", "7", "9", "8"});
+    const QString colours = WriteTree(
+        QStringLiteral("colours.btr"), 1,
+        {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ff00ff", "#00ffff", "#808080", "#ff8000"},
+        2);
+    ASSERT_EQ(Start({numbers, colours}), 1);
+    Frame().resize(1000, 700);
+    ShowActive();
+    Frame().GetMdiArea()->tileSubWindows();
+    QTest::qWait(50);
+    Frame().OnIdle();
+    Save(Frame(), "main-window-two-documents.png");
+
+    for (QMenu* menu : Frame().GetMenus(229)) {
+        if (menu->title() != QStringLiteral("&Btree") && menu->title() != QStringLiteral("&Draw"))
+            continue;
+        menu->popup(Frame().mapToGlobal(QPoint(100, 30)));
+        QTest::qWait(50);
+        Save(*menu, menu->title() == QStringLiteral("&Btree") ? "menu-btree.png" : "menu-draw.png");
+        menu->hide();
+    }
+}
+
+TEST_F(ScreenshotTest, Dialogs) {
+    m_seam.ExpectModal([&](QDialog& dlg) {
+        QTest::qWait(20);
+        Save(dlg, "new-tree-dialog.png");
+        dlg.reject();
+    });
+    ASSERT_EQ(Start({}), 1);
+    Save(Frame(), "main-window-empty.png");
+    m_seam.ExpectModal([&](QDialog& about) {
+        QTest::qWait(20);
+        Save(about, "about-dialog.png");
+        about.reject(); // Explain
+        about.accept();
+    });
+    m_seam.ExpectModal([&](QDialog& explain) {
+        QTest::qWait(20);
+        Save(explain, "explain-dialog.png");
+        explain.accept();
+    });
+    Frame().OnCommand(cmd::ID_APP_ABOUT);
+}
+
+} // namespace
+} // namespace shell_test
