@@ -6,8 +6,14 @@
 // node-type code other than 0, 1, 2; an order of 0 or above ZALT::MaxOrder; a tree section that
 // disagrees with them) as "Unexpected file format.", and a cursor tree whose keys do not fit in
 // the page heap with a message of its own.
+//
+// Commands (doc_commands.cpp): insert, extract and search a key, random runs of them, the level
+// cursor's moves, Root, Redraw, Lock and Properties. After every change of the tree or of its
+// level cursor the document asks its views to update; a change of the keys also marks the
+// document modified and brings the level cursor back to the root.
 #pragma once
 
+#include "platform/cmd_target.h"
 #include "platform/document.h"
 
 #include <QString>
@@ -19,10 +25,23 @@ class CNod;
 // when Shift is held, else null); OnNewDocument only reads it.
 extern CKorvelTree* g_pCopySource;
 
-class CKorvelDoc : public CDocument {
+class CKorvelDoc : public CDocument, public CCmdTarget {
     Q_OBJECT
 
 public:
+    // The document's commands.
+    static constexpr int ID_BTREE_INSERT = 32771;
+    static constexpr int ID_BTREE_EXTRACT = 32772;
+    static constexpr int ID_BTREE_SEARCH = 32773;
+    static constexpr int ID_BTREE_PROPERTIES = 32779;
+    static constexpr int ID_WALK_UP = 32782; // ID_WALK_UP to ID_DRAW_REDRAW go to OnWalk
+    static constexpr int ID_WALK_RIGHT = 32783;
+    static constexpr int ID_WALK_LEFT = 32784;
+    static constexpr int ID_WALK_DOWN = 32785;
+    static constexpr int ID_DRAW_REDRAW = 32786;
+    static constexpr int ID_DRAW_ROOT = 32789;
+    static constexpr int ID_BTREE_LOCK = 32790;
+
     static const CRuntimeClass classCKorvelDoc; // "CKorvelDoc", created by the document list
 
     CKorvelDoc(); // an unsettled tree, no working node, an empty key
@@ -52,13 +71,59 @@ public:
     // Message when a cursor tree's keys do not fit in its page heap.
     static QString MsgHeapFull();
 
+    // --- commands (doc_commands.cpp) ---------------------------------------------------------
+    bool OnCmdMsg(int id) override;
+    // Enables the document's commands; the lock item is named for what it will do.
+    bool OnUpdateCmdUI(CCmdUI& ui) override;
+
+    // Edits the working node and inserts a copy; with Shift held, a random run of copies. With
+    // m_bAsk 0 it inserts the working node's value as it is. Leaves m_bAsk 1.
+    void OnBtreeInsert();
+    // Edits the working node and extracts the equal key, offering to insert it when absent; with
+    // Shift held, extracts a random run of values.
+    void OnBtreeExtract();
+    // Edits the working node and searches for it: offers to show the page that holds it, or to
+    // insert it when absent.
+    void OnBtreeSearch();
+    void OnBtreeProperties();
+    // Up, Right, Left, Down (the level cursor's moves) and Redraw; nothing on an empty tree.
+    void OnWalk(int id);
+    void OnDrawRoot();
+    // Locks the tree with a key asked in the "Password" dialog, or unlocks it when the key
+    // matches the one it was locked with.
+    void OnBtreeLock();
+    void OnUpdateBtreeLock(CCmdUI& ui);
+
+    // Messages for the tree's refusals: a key refused for want of page-heap cells; `refused`
+    // keys of a random insert refused so; insertion or extraction asked of a locked tree.
+    static QString MsgKeyHeapFull();
+    static QString MsgRandomHeapFull(unsigned refused);
+    static QString MsgTreeLocked();
+
     CKorvelTree* m_pTree;         // owned; never null
     CNod* m_pNod = nullptr;       // working node of the tree's node type; owned; null until known
     CNod* m_pSavedNode = nullptr; // statistics benchmark: key to return the cursor to; owned
     QString m_strPassword;        // key of the tree's lock; never written to a file
     int m_bAsk = 1;               // 0 for the one Insert that inserts m_pNod's value unasked
 
+signals:
+    // Redraw: the document's first view repaints all of itself, even when it draws on demand.
+    void redrawRequested();
+
 private:
+    // Why a tree refused a key.
+    enum class Refusal { duplicate, heapFull, noMemory };
+
+    void finishChange();
+    // Inserts `key` (the tree owns it on success, else it is destroyed): 1 inserted, else 0 and
+    // `why` tells the refusal. The tree must be unlocked.
+    int insertCopy(CNod* key, Refusal& why);
+    void insertRandomRun();
+    void insertWorkingNode();
+    void extractRandomRun();
+    // Tells the user that a locked tree takes no key and none leaves it; 1 when locked.
+    int refuseWhileLocked();
+
     bool copySource(CKorvelTree& source);
     bool chooseNewTree();
     void storeFile(CArchive& ar);

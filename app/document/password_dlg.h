@@ -1,0 +1,23 @@
+// The "Password" dialog (resource 165): the key that locks a tree and, later, unlocks it. The box
+// masks what is typed. There is no Cancel button: Esc closes the dialog without reading the box,
+// so the key is then empty, and the lock command goes on with that empty key.
+#pragma once
+
+#include "platform/dialog.h"
+
+class QLineEdit;
+
+class CPasswordDlg : public platform::CDialog {
+public:
+    enum { IDD = 165, IDC_KEY = 1080 };
+
+    explicit CPasswordDlg(QWidget* parent = nullptr);
+
+    QString m_strKey; // the key typed, read back on OK only
+
+protected:
+    void DoDataExchange(platform::CDataExchange& dx) override;
+
+private:
+    QLineEdit* m_pKey; // box 1080
+};

@@ -1,0 +1,88 @@
+#include "document/properties_dlg.h"
+
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "nodes/nod.h"
+#include "platform/seam.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Row {
+    int id;
+    const char* label;
+};
+
+constexpr Row kRows[] = {
+    {CPropertiesDlg::IDC_FILE_NAME, "File name:"},
+    {CPropertiesDlg::IDC_IMPL, "Implementation used:"},
+    {CPropertiesDlg::IDC_ORDER, "Order (smallest page):"},
+    {CPropertiesDlg::IDC_NOD_TYPE, "Nodes' type:"},
+    {CPropertiesDlg::IDC_LEVELS, "Number of levels:"},
+    {CPropertiesDlg::IDC_NODES, "Number of nodes:"},
+    {CPropertiesDlg::IDC_PAGES, "Number of pages:"},
+    {CPropertiesDlg::IDC_HIT_RATE, "Cache Hit Rate:"},
+    {CPropertiesDlg::IDC_MEM_USAGE, "Memory usage ( % ):"},
+};
+
+} // namespace
+
+CPropertiesDlg::CPropertiesDlg(QWidget* parent) : CDialog(parent) {
+    setWindowTitle(QStringLiteral("Properties"));
+
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < 9; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(kRows[i].label), this);
+        m_boxes[i] = new QLineEdit(this);
+        m_boxes[i]->setObjectName(IdName(kRows[i].id));
+        m_boxes[i]->setReadOnly(true);
+        label->setBuddy(m_boxes[i]);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(m_boxes[i], i, 1);
+    }
+
+    // The cancel id: the boxes are never read back.
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(IdName(platform::IDCANCEL));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &CPropertiesDlg::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+}
+
+void CPropertiesDlg::Fill(const CKorvelDoc& doc) {
+    const CKorvelTree& tree = *doc.m_pTree;
+    m_strFileName = doc.GetTitle();
+    m_strImpl = tree.Type() == 0 ? QStringLiteral("Cursors") : QStringLiteral("Pointers");
+    m_nOrder = tree.Ord();
+    m_strNodType = doc.m_pNod ? QString::fromLatin1(doc.m_pNod->TypeName()) : QString();
+    m_nLevels = tree.NoLevels();
+    m_nNodes = tree.Card();
+    m_nPages = tree.NoPages();
+    m_dHitRate = tree.CacheHitRate();
+    m_dMemUsage = tree.MemUsage();
+}
+
+void CPropertiesDlg::DoDataExchange(platform::CDataExchange& dx) {
+    platform::DDX_Text(dx, m_boxes[0], m_strFileName);
+    platform::DDX_Text(dx, m_boxes[1], m_strImpl);
+    platform::DDX_Text(dx, m_boxes[2], m_nOrder);
+    platform::DDX_Text(dx, m_boxes[3], m_strNodType);
+    platform::DDX_Text(dx, m_boxes[4], m_nLevels);
+    platform::DDX_Text(dx, m_boxes[5], m_nNodes);
+    platform::DDX_Text(dx, m_boxes[6], m_nPages);
+    platform::DDX_Text(dx, m_boxes[7], m_dHitRate);
+    platform::DDX_Text(dx, m_boxes[8], m_dMemUsage);
+}
