@@ -2,15 +2,18 @@
 // engine's heap table (from construction to destruction), the per-user profile with the recent-
 // file list, the document list, the main frame and the Statistic dialog.
 //
-// Start-up (InitInstance) and shut-down (ExitInstance) run in this order:
+// Start-up (InitInstance) runs in this order:
 //   1. profile "BTree"/"Korvel", recent-file list of 4
-//   2. document list with the template's strings (titles BTree1, BTree2, ...)
-//   3. main frame; Statistic dialog created hidden, its sliders' ranges set
-//   4. dropped files accepted; a second start hands its files to the first through a local socket
+//   2. a start with file names hands them to a running instance (local socket) and ends there;
+//      otherwise this instance answers the next starts
+//   3. document list with the template's strings (titles BTree1, BTree2, ...)
+//   4. main frame, which accepts dropped files; Statistic dialog created hidden, its sliders'
+//      ranges set
 //   5. the command line: no file: a new document (its dialogs appear before the main window);
 //      files: opened; --print / --print-to: printed, then the program ends
 //   6. main window shown
-// ExitInstance destroys the Statistic dialog and stores the recent-file list.
+// ExitInstance stops a statistics run, destroys the Statistic dialog and stores the recent-file
+// list.
 //
 // Commands of the application object: New, Open, Print Setup, the recent files, Exit, About,
 // and those of the statistics benchmark (Statistic, the dialog's Close and the run toggle), which

@@ -175,7 +175,7 @@ void CMainFrame::fillWindowList() {
     for (int i = 0; i < frames.size(); ++i) {
         const QString mnemonic = i < 9 ? QStringLiteral("&%1 ").arg(i + 1) : QString();
         auto* item = m_pWindowMenu->addAction(mnemonic + menuTitle(frames.at(i)->windowTitle()));
-        item->setCheckable(true);
+        item->setCheckable(frames.at(i) == active); // a check mark on the active one only
         item->setChecked(frames.at(i) == active);
         item->setStatusTip(tr("Activate this window"));
         const int id = cmd::ID_WINDOW_FIRST_CHILD + i;

@@ -152,6 +152,19 @@ TEST_F(FramesTest, CommandsWithoutHandlerAreDisabledAndViewTogglesAreChecked) {
     EXPECT_FALSE(Frame().statusBar()->isVisible());
 }
 
+TEST_F(FramesTest, PrintGoesToTheViewAndPrintSetupToTheApplication) {
+    QStringList dialogs;
+    const auto record = [&](QDialog& dlg) {
+        dialogs.append(QString::fromLatin1(dlg.metaObject()->className()));
+        dlg.reject();
+    };
+    m_seam.ExpectModal(record);
+    m_seam.ExpectModal(record);
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_PRINT));
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_PRINT_SETUP));
+    EXPECT_EQ(dialogs, (QStringList{"QPrintDialog", "QPageSetupDialog"}));
+}
+
 TEST_F(FramesTest, DroppedFilesOpen) {
     const QString other = WriteTree(QStringLiteral("dropped.btr"), 1, {"#00ff00"});
     QMimeData data;

@@ -45,13 +45,18 @@ TEST_F(ScreenshotTest, MainWindowWithTwoDocuments) {
     Frame().OnIdle();
     Save(Frame(), "main-window-two-documents.png");
 
+    const std::pair<const char*, const char*> menus[] = {{"&File", "menu-file.png"},
+                                                         {"&Btree", "menu-btree.png"},
+                                                         {"&Draw", "menu-draw.png"},
+                                                         {"&Window", "menu-window.png"}};
     for (QMenu* menu : Frame().GetMenus(229)) {
-        if (menu->title() != QStringLiteral("&Btree") && menu->title() != QStringLiteral("&Draw"))
-            continue;
-        menu->popup(Frame().mapToGlobal(QPoint(100, 30)));
-        QTest::qWait(50);
-        Save(*menu, menu->title() == QStringLiteral("&Btree") ? "menu-btree.png" : "menu-draw.png");
-        menu->hide();
+        for (const auto& [title, file] : menus) {
+            if (menu->title() != QString::fromLatin1(title)) continue;
+            menu->popup(Frame().mapToGlobal(QPoint(100, 30)));
+            QTest::qWait(50);
+            Save(*menu, file);
+            menu->hide();
+        }
     }
 }
 
