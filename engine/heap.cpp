@@ -1,24 +1,12 @@
 // The cursor page heap: preparation, the table of heaps, and the cell operations the cursor page
 // store builds its pages from. engine/heap.h draws the cell chains and the free list.
 #include "heap.h"
+#include "clone.h"
 
 #include <new>
 
 HeapPag** HeapTable = nullptr;
 unsigned HeapPag::heap_counter = HeapPag::NoHeap;
-
-namespace {
-
-// A copy of a key, or null when memory runs out.
-NodZALT* CloneOf(const NodZALT* key) {
-    try {
-        return key->Clone();
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-} // namespace
 
 // --- the table of heaps ------------------------------------------------------------------------
 
@@ -351,7 +339,7 @@ unsigned HeapPag::CopyPage(unsigned a) {
         from = source->cells[from].next;
         if (from == 0) break;
         to = cells[to].next;
-        NodZALT* key = CloneOf(source->Node(from));
+        NodZALT* key = CloneOrNull(source->Node(from));
         if (key == nullptr) {
             ok = false;
             break;

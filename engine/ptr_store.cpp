@@ -1,22 +1,10 @@
 // The pointer page store: construction, deep copy, release, and page access. The page layout is
 // drawn in ptrstore.h.
 #include "ptrstore.h"
+#include "clone.h"
 
 #include <new>
 #include <unordered_set>
-
-namespace {
-
-// A copy of a key, or null when memory runs out.
-NodZALT* CloneOf(const NodZALT* key) {
-    try {
-        return key->Clone();
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-}
-
-} // namespace
 
 PtrPagImpl::PtrPagImpl(ZALT* owner) : PagImpl(owner) {
     root = static_cast<PtrPage*>(nullptr);
@@ -118,7 +106,7 @@ PtrPage* PtrPagImpl::copypage(const PtrPage* s, bool& ok) const {
         p->items[k] = PtrItem{0, nullptr};
 
     for (unsigned k = t; k >= 1 && ok; --k) {
-        NodZALT* key = CloneOf(s->key(k));
+        NodZALT* key = CloneOrNull(s->key(k));
         if (key == nullptr) {
             ok = false;
             break;
