@@ -4,20 +4,39 @@
 #include "document/korvel_tree.h"
 #include "stats/run_flags.h"
 
+#include <QHash>
+#include <QList>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
+namespace {
+
+// The views of each document that has any, in the order they were made (GUI thread only). The
+// first of a document's list is its first view, the one its Redraw repaints.
+QHash<const CKorvelDoc*, QList<CKorvelView*>>& viewsOfDocuments() {
+    static QHash<const CKorvelDoc*, QList<CKorvelView*>> views;
+    return views;
+}
+
+} // namespace
+
 CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
     : QAbstractScrollArea(parent), m_pDocument(doc) {
+    viewsOfDocuments()[doc].append(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
     connect(doc, &CDocument::updateRequested, this, &CKorvelView::OnUpdate);
+    connect(doc, &CKorvelDoc::redrawRequested, this, &CKorvelView::OnRedraw);
 }
 
-CKorvelView::~CKorvelView() = default;
+CKorvelView::~CKorvelView() {
+    auto views = viewsOfDocuments().find(m_pDocument);
+    views->removeOne(this);
+    if (views->isEmpty()) viewsOfDocuments().erase(views);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Layout
@@ -34,6 +53,10 @@ void CKorvelView::OnUpdate(QObject* sender, qint64, CObject*) {
 
 void CKorvelView::OnActivateFrame() {
     UpdateLayout();
+}
+
+void CKorvelView::OnRedraw() {
+    if (viewsOfDocuments().value(m_pDocument).value(0) == this) viewport()->update();
 }
 
 void CKorvelView::UpdateLayout() {

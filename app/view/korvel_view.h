@@ -5,7 +5,8 @@
 // Layout and painting are separate steps: UpdateLayout lays the tree out (after every document
 // update and frame activation) and sets the scroll sizes; a paint only paints the last layout,
 // always the whole picture, subtracting the scroll position itself. With drawing on demand
-// (m_bOnDemand) a new layout leaves the window as it is until something repaints it. While a
+// (m_bOnDemand) a new layout leaves the window as it is until something repaints it: the
+// document's Redraw repaints its first view (the earliest made of its views still open). While a
 // statistics run is active (g_bWorkerActive) the view neither lays out, nor paints, nor answers
 // double-clicks: the worker owns the trees.
 //
@@ -62,6 +63,9 @@ public:
     // Its child frame became the active one: the engine's shared layout parameters become this
     // view's again.
     void OnActivateFrame();
+    // The document's Redraw, after its views were laid out again: the document's first view
+    // repaints all of itself, also when it draws on demand; its other views do nothing more.
+    void OnRedraw();
 
     // Lays the tree out again, sets the scroll sizes and, unless drawing is on demand, repaints.
     // Does nothing while a statistics run is active.
@@ -92,8 +96,13 @@ public:
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
 
-    // Print: the print dialog (through the seam), then the printout. Print Direct: the default
-    // printer without a dialog. Print Preview: the preview window (through the seam).
+    // The printer of Print, Print Direct and Print Preview: the application's, whose settings
+    // Print Setup edits (not owned; it outlives the view). Null: a new default printer for each
+    // printout.
+    void SetPrinter(QPrinter* printer) { m_pPrinter = printer; }
+
+    // Print: the print dialog (through the seam), then the printout. Print Direct: the printer
+    // as it is, without a dialog. Print Preview: the preview window (through the seam).
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
@@ -142,8 +151,9 @@ private:
     // The scroll bars' ranges for the total size and the window's current size.
     void updateScrollRanges();
 
-    CKorvelDoc* m_pDocument;  // not owned
-    tagPageInfo m_walkInfo{}; // the communication buffer of the hit-test walks
+    CKorvelDoc* m_pDocument;        // not owned
+    QPrinter* m_pPrinter = nullptr; // not owned; see SetPrinter
+    tagPageInfo m_walkInfo{};       // the communication buffer of the hit-test walks
     // Each key the window's last paint showed, with its box (see ShownBox). A key is hit only
     // where this window shows it: another window on the same tree writes its own boxes into the
     // keys, and a paint that shows nothing leaves nothing to hit.

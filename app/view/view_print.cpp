@@ -1,6 +1,7 @@
 // The view's printing: Print with the print dialog, Print Direct on the default printer, Print
 // Preview. The printout is the window's picture in the screen's pixel units, offset by the
-// scroll position like the window; it is not scaled to the page.
+// scroll position like the window; it is not scaled to the page. All three print on the
+// application's printer when the view has one (SetPrinter), so that what Print Setup chose holds.
 #include "view/korvel_view.h"
 
 #include "platform/seam.h"
@@ -9,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <optional>
 
 namespace {
 
@@ -16,6 +18,19 @@ void reportPrintFailure() {
     platform::MessageBox(QStringLiteral("The printer could not be started."), platform::AppTitle(),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
+
+// The printer of one print command: `shared` when there is one, else a new default printer.
+class PrinterInUse {
+public:
+    explicit PrinterInUse(QPrinter* shared) : m_pShared(shared) {
+        if (!m_pShared) m_own.emplace(QPrinter::ScreenResolution);
+    }
+    QPrinter& operator*() { return m_pShared ? *m_pShared : *m_own; }
+
+private:
+    QPrinter* m_pShared;
+    std::optional<QPrinter> m_own;
+};
 
 } // namespace
 
@@ -28,7 +43,8 @@ bool CKorvelView::PrintTo(QPrinter& printer) {
 }
 
 void CKorvelView::OnFilePrint() {
-    QPrinter printer(QPrinter::ScreenResolution);
+    PrinterInUse inUse(m_pPrinter);
+    QPrinter& printer = *inUse;
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, 1); // the picture is one page
     if (platform::RunModal(dialog) != platform::IDOK) return;
@@ -36,7 +52,8 @@ void CKorvelView::OnFilePrint() {
 }
 
 void CKorvelView::OnFilePrintDirect() {
-    QPrinter printer(QPrinter::ScreenResolution);
+    PrinterInUse inUse(m_pPrinter);
+    QPrinter& printer = *inUse;
     // Without an installed printer Qt offers a PDF writer that has no file to write to.
     const bool noPrinter =
         printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
@@ -44,8 +61,8 @@ void CKorvelView::OnFilePrintDirect() {
 }
 
 void CKorvelView::OnFilePrintPreview() {
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPrintPreviewDialog preview(&printer, this);
+    PrinterInUse inUse(m_pPrinter);
+    QPrintPreviewDialog preview(&*inUse, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         if (!PrintTo(*target)) reportPrintFailure();
     });
