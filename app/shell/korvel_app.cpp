@@ -302,9 +302,13 @@ void CKorvelApp::onFileOpen() {
     if (!files.isEmpty()) OpenDocumentFile(files.constFirst());
 }
 
-void CKorvelApp::onFilePrintSetup() {
+QPrinter& CKorvelApp::GetPrinter() {
     if (!m_pPrinter) m_pPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-    QPageSetupDialog dialog(m_pPrinter.get(), m_pMainFrame.get());
+    return *m_pPrinter;
+}
+
+void CKorvelApp::onFilePrintSetup() {
+    QPageSetupDialog dialog(&GetPrinter(), m_pMainFrame.get());
     platform::RunModal(dialog);
 }
 

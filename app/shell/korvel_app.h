@@ -72,6 +72,9 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     CStatisticDlg* GetStatisticDlg() const { return m_statDlg; }
     const CRecentFileList& GetRecentFileList() const { return m_recentFiles; }
+    // The program's printer: Print Setup edits its settings and every view prints on it. Made
+    // on first use, with the screen's resolution.
+    QPrinter& GetPrinter();
 
     // Opens `path` as a document (or activates the window of an open one) and records it in the
     // recent-file list; null, with the message shown, when it cannot be read.
@@ -111,10 +114,10 @@ private:
     Options m_options;
     CRecentFileList m_recentFiles;
     std::unique_ptr<CDocManager> m_pDocManager; // destroyed after the windows showing documents
+    std::unique_ptr<QPrinter> m_pPrinter; // see GetPrinter; outlives the views that print on it
     std::unique_ptr<CMainFrame> m_pMainFrame;
     QPointer<CStatisticDlg> m_statDlg;         // a child of the main frame
     std::unique_ptr<CStatisticRun> m_pStatRun; // the benchmark; goes before the documents
     std::unique_ptr<CInstanceChannel> m_pInstance;
-    std::unique_ptr<QPrinter> m_pPrinter; // the Print Setup's printer, made when first needed
     int m_nExitCode = 0;
 };

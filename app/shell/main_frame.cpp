@@ -234,6 +234,7 @@ QList<CChildFrame*> CMainFrame::GetFrames() const {
 
 CChildFrame* CMainFrame::CreateChildFrame(CKorvelDoc* doc) {
     auto* frame = new CChildFrame(doc, [this](CChildFrame* f) { return onChildClosing(f); });
+    frame->GetActiveView()->SetPrinter(&m_pApp->GetPrinter()); // what Print Setup chose holds
     connect(frame, &CChildFrame::closed, this, &CMainFrame::onChildClosed);
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::updateTitle);
     frame->resize(childFrameSize());
