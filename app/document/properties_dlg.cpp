@@ -36,12 +36,16 @@ constexpr Row kRows[] = {
 CPropertiesDlg::CPropertiesDlg(QWidget* parent) : CDialog(parent) {
     setWindowTitle(QStringLiteral("Properties"));
 
+    // Wide enough for the longest node type name, with the box's frame and margins.
+    const int boxWidth =
+        fontMetrics().horizontalAdvance(QStringLiteral("Positive number on 16 bits")) + 16;
     auto* grid = new QGridLayout;
     for (int i = 0; i < 9; ++i) {
         auto* label = new QLabel(QString::fromLatin1(kRows[i].label), this);
         m_boxes[i] = new QLineEdit(this);
         m_boxes[i]->setObjectName(IdName(kRows[i].id));
         m_boxes[i]->setReadOnly(true);
+        m_boxes[i]->setMinimumWidth(boxWidth);
         label->setBuddy(m_boxes[i]);
         grid->addWidget(label, i, 0);
         grid->addWidget(m_boxes[i], i, 1);
@@ -85,4 +89,7 @@ void CPropertiesDlg::DoDataExchange(platform::CDataExchange& dx) {
     platform::DDX_Text(dx, m_boxes[6], m_nPages);
     platform::DDX_Text(dx, m_boxes[7], m_dHitRate);
     platform::DDX_Text(dx, m_boxes[8], m_dMemUsage);
+    if (dx.m_bSaveAndValidate) return;
+    for (QLineEdit* box : m_boxes)
+        box->setCursorPosition(0); // a value longer than its box shows its beginning
 }

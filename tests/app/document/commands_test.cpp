@@ -500,6 +500,13 @@ QStringList ShownProperties(ScriptedSeam& seam, Doc& doc, bool checkLayout = fal
             EXPECT_EQ(buttons.size(), 1);
             EXPECT_EQ(buttons.value(0)->text(), "OK");
             EXPECT_EQ(buttons.value(0)->objectName(), "id2") << "the cancel id";
+            // Each value is seen from its beginning, the node type's name whole.
+            for (int id = 1015; id <= 1023; ++id) {
+                auto* box = Ctl<QLineEdit>(d, id);
+                EXPECT_EQ(box->cursorPosition(), 0) << id;
+                EXPECT_GT(box->width() - 8, box->fontMetrics().horizontalAdvance(box->text()))
+                    << id;
+            }
         }
         Click(2)(d);
     });
