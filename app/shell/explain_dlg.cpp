@@ -58,6 +58,14 @@ CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
     // The paragraphs keep their places; one that needs more lines in this font than its place
     // has pushes the following ones down, so that no text is cut off.
     const QStringList texts = Paragraphs();
+    // The two lists keep their own line breaks: the text column widens until their longest line
+    // fits in this font, instead of breaking a listed property in two.
+    int extra = 0; // pixels added to the text column and the dialog
+    for (int i : {2, 3}) {
+        for (const QString& line : texts.at(i).split(QLatin1Char('\n')))
+            extra = std::max(extra, fontMetrics().horizontalAdvance(line) + du.X(2) -
+                                        du.X(kPlaces[i].cx));
+    }
     int bottom = 0; // pixels
     for (int i = 0; i < int(kPlaces.size()); ++i) {
         const TextPlace& place = kPlaces[i];
@@ -67,6 +75,7 @@ CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QRect rect = du.Rect(place.x, place.y, place.cx, place.cy);
+        rect.setWidth(rect.width() + extra);
         rect.moveTop(std::max(rect.top(), bottom));
         rect.setHeight(std::max(rect.height(), label->heightForWidth(rect.width())));
         label->setGeometry(rect);
@@ -75,7 +84,8 @@ CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
 
     const QRect button = du.Rect(115, 197, 50, 14);
     const int buttonTop = std::max(button.top(), bottom + du.Y(kButtonGap));
-    close->setGeometry(button.translated(0, buttonTop - button.top()));
-    setFixedSize(du.X(kDialogCx), buttonTop + button.height() + du.Y(kDialogCy - 197 - 14));
+    close->setGeometry(button.translated(extra / 2, buttonTop - button.top()));
+    setFixedSize(du.X(kDialogCx) + extra,
+                 buttonTop + button.height() + du.Y(kDialogCy - 197 - 14));
     close->setFocus();
 }
