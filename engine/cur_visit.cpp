@@ -6,20 +6,8 @@
 
 unsigned CurPagImpl::travdepth = 0;
 
-// The depth limit is copied for the traversal, so that a level move or a grep made from a
-// callback (both change `depth`) cannot change how deep it goes. `travdepth` restarts at 0 and
-// gets its value back at the end, so that the traversal may run inside a callback of another
-// cursor tree's traversal.
 void CurPagImpl::BeginPages() {
-    if (tree->bMarked) {
-        visitpage = marked;
-    } else {
-        visitpage = root;
-        depth = tree->levels;
-    }
-    pagelimit = depth;
-    outerdepth = travdepth;
-    travdepth = 0;
+    beginpages(travdepth);
 }
 
 int CurPagImpl::VisitPages(unsigned count, unsigned index) {
@@ -47,16 +35,11 @@ int CurPagImpl::VisitPages(unsigned count, unsigned index) {
 }
 
 void CurPagImpl::EndPages() {
-    travdepth = outerdepth;
+    endpages(travdepth);
 }
 
 void CurPagImpl::BeginNodes() {
-    if (tree->bMarked) {
-        nodepage = marked;
-    } else {
-        nodepage = root;
-        depth = tree->levels;
-    }
+    beginnodes();
 }
 
 // The countdown is a local of the recursion, not `depth`: a page traversal or a level move made

@@ -68,6 +68,4 @@ private:
     // --- traversal (cur_visit.cpp): add private helpers below -------------------------------
     // The keys of the subtree of a in ascending order, at most `levelsLeft` levels deep.
     void visitnodes(unsigned a, unsigned levelsLeft);
-    unsigned pagelimit = 0;  // depth limit of the running page traversal, fixed when it begins
-    unsigned outerdepth = 0; // travdepth of an enclosing traversal of another tree, put back after
 };

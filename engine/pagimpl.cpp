@@ -7,6 +7,27 @@ PagImpl::PagImpl(ZALT* owner) : ord(owner->ord), tree(owner) {}
 // Pages and keys are released before, by FreeAll.
 PagImpl::~PagImpl() = default;
 
+void PagImpl::beginpages(unsigned& counter) {
+    if (tree->bMarked) {
+        visitpage = marked;
+    } else {
+        visitpage = root;
+        depth = tree->levels;
+    }
+    pagelimit = depth;
+    outerdepth = counter;
+    counter = 0;
+}
+
+void PagImpl::beginnodes() {
+    if (tree->bMarked) {
+        nodepage = marked;
+    } else {
+        nodepage = root;
+        depth = tree->levels;
+    }
+}
+
 void PagImpl::counthit(int byFinger) {
     constexpr double Keep = 0.9900990099009901; // the double nearest to 1 / 1.01
     hitrate = byFinger ? (hitrate + 0.01) * Keep : hitrate * Keep;

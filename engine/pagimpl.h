@@ -44,6 +44,19 @@ public:
     // towards 1, from the root 1/101 of the way towards 0.
     void counthit(int byFinger);
 
+    // The start of a page traversal, the same in both stores: the marked root with the mark's
+    // depth, else the root with the tree's height. The limit is copied into `pagelimit`, so that a
+    // level move or a grep made from a callback (both change `depth`) cannot change how deep the
+    // traversal goes. The store's process-wide `counter` restarts at 0 and gets its value back in
+    // endpages, so that the traversal may run inside a callback of another tree's traversal.
+    void beginpages(unsigned& counter);
+    void endpages(unsigned& counter) const { counter = outerdepth; }
+    // The start of a node traversal: as beginpages, for `nodepage`.
+    void beginnodes();
+
+    unsigned pagelimit = 0;  // depth limit of the running page traversal, fixed when it begins
+    unsigned outerdepth = 0; // the depth counter of an enclosing traversal, put back at the end
+
     std::uint32_t ord;       // the tree's order n
     int result = 0;          // insertion: 1 when an equal key was found; extraction: 1 while found
     int delnode = 0;         // extraction: 1 while the removed key object is to be destroyed

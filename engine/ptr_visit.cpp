@@ -13,20 +13,8 @@ unsigned KeyCount(const PtrPage* p) {
 
 } // namespace
 
-// The depth limit is copied for the traversal, so that a level move or a grep made from a
-// callback (both change `depth`) cannot change how deep it goes. `travdepth` restarts at 0 and
-// gets its value back at the end, so that the traversal may run inside a callback of another
-// pointer tree's traversal.
 void PtrPagImpl::BeginPages() {
-    if (tree->bMarked) {
-        visitpage = marked;
-    } else {
-        visitpage = root;
-        depth = tree->levels;
-    }
-    pagelimit = depth;
-    outerdepth = travdepth;
-    travdepth = 0;
+    beginpages(travdepth);
 }
 
 int PtrPagImpl::VisitPages(unsigned count, unsigned index) {
@@ -52,16 +40,11 @@ int PtrPagImpl::VisitPages(unsigned count, unsigned index) {
 }
 
 void PtrPagImpl::EndPages() {
-    travdepth = outerdepth;
+    endpages(travdepth);
 }
 
 void PtrPagImpl::BeginNodes() {
-    if (tree->bMarked) {
-        nodepage = marked;
-    } else {
-        nodepage = root;
-        depth = tree->levels;
-    }
+    beginnodes();
 }
 
 // The countdown is a local of the recursion, not `depth`: a page traversal or a level move made

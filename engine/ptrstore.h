@@ -95,6 +95,4 @@ private:
     // --- traversal (ptr_visit.cpp): add private helpers below -------------------------------
     // The keys of the subtree of p in ascending order, at most `levelsLeft` levels deep.
     void visitnodes(PtrPage* p, unsigned levelsLeft);
-    unsigned pagelimit = 0;  // depth limit of the running page traversal, fixed when it begins
-    unsigned outerdepth = 0; // travdepth of an enclosing traversal of another tree, put back after
 };
