@@ -1,5 +1,7 @@
 // korvel-cli, run as its own process: each command's output, and failures that say why on
 // standard error, exit 1 and leave the file as it was.
+#include "file_words.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -54,15 +56,7 @@ protected:
     QString file;
 };
 
-QByteArray Words(std::initializer_list<std::uint32_t> words) {
-    QByteArray bytes;
-    for (std::uint32_t word : words) {
-        char le[4];
-        qToLittleEndian(word, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
+using file_words::Words;
 
 TEST_F(KorvelCli, NewThenEveryReadingCommand) {
     Lines({"new", file, "--order", "1", "--impl", "pointers", "--type", "int", "4", "2", "6", "1",

@@ -13,16 +13,6 @@
 
 namespace doc_test {
 
-QByteArray Words(std::initializer_list<std::uint32_t> words) {
-    QByteArray bytes;
-    for (std::uint32_t word : words) {
-        char le[4];
-        qToLittleEndian(word, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
-}
-
 std::unique_ptr<CKorvelDoc> MakeDoc(unsigned order, int impl, int nodType,
                                     const QStringList& keys) {
     auto doc = std::make_unique<CKorvelDoc>();

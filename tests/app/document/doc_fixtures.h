@@ -4,6 +4,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "file_words.h"
 #include "scripted_seam.h"
 
 #include <QByteArray>
@@ -17,8 +18,7 @@ namespace doc_test {
 inline constexpr int kPointers = 1;
 inline constexpr int kCursors = 0;
 
-// 4-byte little-endian words, the way every number of a tree file is written.
-QByteArray Words(std::initializer_list<std::uint32_t> words);
+using file_words::Words;
 
 // A new document with a settled tree of the given kind holding `keys` (korvel-cli's key text),
 // inserted in that order. A cursor tree lands in the current heap (a first heap is prepared).

@@ -1,6 +1,7 @@
 // End to end: the real main window, shown and active, driven with the keys and the mouse the way
 // a user drives it, from a new tree to its file on disk and back. Every dialog and message box is
 // answered through the platform seam; everything else is the program as it runs.
+#include "file_words.h"
 #include "scripted_seam.h"
 
 #include "document/korvel_doc.h"
@@ -48,13 +49,7 @@ std::vector<quint32> RecordsOf(const QByteArray& file) {
 
 // Six 4-byte little-endian words: the header of a .btr file.
 QByteArray Header(quint32 nodType, quint32 order, quint32 impl, quint32 keys) {
-    QByteArray bytes;
-    for (quint32 word : {nodType, order, impl, order, impl, keys}) {
-        char le[4];
-        qToLittleEndian(word, le);
-        bytes.append(le, 4);
-    }
-    return bytes;
+    return file_words::Words({nodType, order, impl, order, impl, keys});
 }
 
 QByteArray ReadFile(const QString& path) {
