@@ -55,29 +55,29 @@ QString CKorvelDoc::MsgTreeLocked() {
 
 bool CKorvelDoc::OnCmdMsg(int id) {
     switch (id) {
-    case ID_BTREE_INSERT:
+    case cmd::ID_BTREE_INSERT:
         if (m_pNod) OnBtreeInsert();
         return true;
-    case ID_BTREE_EXTRACT:
+    case cmd::ID_BTREE_EXTRACT:
         if (m_pNod) OnBtreeExtract();
         return true;
-    case ID_BTREE_SEARCH:
+    case cmd::ID_BTREE_SEARCH:
         if (m_pNod) OnBtreeSearch();
         return true;
-    case ID_BTREE_PROPERTIES:
+    case cmd::ID_BTREE_PROPERTIES:
         OnBtreeProperties();
         return true;
-    case ID_WALK_UP:
-    case ID_WALK_RIGHT:
-    case ID_WALK_LEFT:
-    case ID_WALK_DOWN:
-    case ID_DRAW_REDRAW:
+    case cmd::ID_WALK_UP:
+    case cmd::ID_WALK_RIGHT:
+    case cmd::ID_WALK_LEFT:
+    case cmd::ID_WALK_DOWN:
+    case cmd::ID_DRAW_REDRAW:
         OnWalk(id);
         return true;
-    case ID_DRAW_ROOT:
+    case cmd::ID_DRAW_ROOT:
         OnDrawRoot();
         return true;
-    case ID_BTREE_LOCK:
+    case cmd::ID_BTREE_LOCK:
         OnBtreeLock();
         return true;
     default:
@@ -87,19 +87,19 @@ bool CKorvelDoc::OnCmdMsg(int id) {
 
 bool CKorvelDoc::OnUpdateCmdUI(CCmdUI& ui) {
     switch (ui.m_nID) {
-    case ID_BTREE_LOCK:
+    case cmd::ID_BTREE_LOCK:
         OnUpdateBtreeLock(ui);
         return true;
-    case ID_BTREE_INSERT:
-    case ID_BTREE_EXTRACT:
-    case ID_BTREE_SEARCH:
-    case ID_BTREE_PROPERTIES:
-    case ID_WALK_UP:
-    case ID_WALK_RIGHT:
-    case ID_WALK_LEFT:
-    case ID_WALK_DOWN:
-    case ID_DRAW_REDRAW:
-    case ID_DRAW_ROOT:
+    case cmd::ID_BTREE_INSERT:
+    case cmd::ID_BTREE_EXTRACT:
+    case cmd::ID_BTREE_SEARCH:
+    case cmd::ID_BTREE_PROPERTIES:
+    case cmd::ID_WALK_UP:
+    case cmd::ID_WALK_RIGHT:
+    case cmd::ID_WALK_LEFT:
+    case cmd::ID_WALK_DOWN:
+    case cmd::ID_DRAW_REDRAW:
+    case cmd::ID_DRAW_ROOT:
         ui.Enable(true);
         return true;
     default:
@@ -241,19 +241,19 @@ void CKorvelDoc::OnWalk(int id) {
     if (m_pTree->Card() == 0) return;
     int moved = 0;
     switch (id) {
-    case ID_WALK_UP:
+    case cmd::ID_WALK_UP:
         moved = m_pTree->PrevLevel();
         break;
-    case ID_WALK_RIGHT:
+    case cmd::ID_WALK_RIGHT:
         moved = m_pTree->NextPage();
         break;
-    case ID_WALK_LEFT:
+    case cmd::ID_WALK_LEFT:
         moved = m_pTree->PrevPage();
         break;
-    case ID_WALK_DOWN:
+    case cmd::ID_WALK_DOWN:
         moved = m_pTree->NextLevel();
         break;
-    case ID_DRAW_REDRAW:
+    case cmd::ID_DRAW_REDRAW:
         UpdateAllViews(nullptr);
         emit redrawRequested();
         return;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "platform/cmd_target.h"
+#include "command_ids.h"
 #include "platform/document.h"
 
 #include <QString>
@@ -29,19 +30,6 @@ class CKorvelDoc : public CDocument, public CCmdTarget {
     Q_OBJECT
 
 public:
-    // The document's commands.
-    static constexpr int ID_BTREE_INSERT = 32771;
-    static constexpr int ID_BTREE_EXTRACT = 32772;
-    static constexpr int ID_BTREE_SEARCH = 32773;
-    static constexpr int ID_BTREE_PROPERTIES = 32779;
-    static constexpr int ID_WALK_UP = 32782; // ID_WALK_UP to ID_DRAW_REDRAW go to OnWalk
-    static constexpr int ID_WALK_RIGHT = 32783;
-    static constexpr int ID_WALK_LEFT = 32784;
-    static constexpr int ID_WALK_DOWN = 32785;
-    static constexpr int ID_DRAW_REDRAW = 32786;
-    static constexpr int ID_DRAW_ROOT = 32789;
-    static constexpr int ID_BTREE_LOCK = 32790;
-
     static const CRuntimeClass classCKorvelDoc; // "CKorvelDoc", created by the document list
 
     CKorvelDoc(); // an unsettled tree, no working node, an empty key

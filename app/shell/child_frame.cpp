@@ -2,7 +2,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "view/korvel_view.h"
 
 #include <QCloseEvent>

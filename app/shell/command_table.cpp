@@ -1,6 +1,6 @@
 #include "shell/command_table.h"
 
-#include "shell/command_ids.h"
+#include "command_ids.h"
 
 #include <algorithm>
 #include <array>

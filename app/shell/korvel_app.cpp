@@ -5,7 +5,7 @@
 #include "platform/seam.h"
 #include "shell/about_dlg.h"
 #include "shell/child_frame.h"
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/command_line.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"

@@ -5,7 +5,7 @@
 #include "platform/seam.h"
 #include "shell/accelerators.h"
 #include "shell/child_frame.h"
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/korvel_app.h"
 #include "stats/statistic_run.h"
 #include "view/korvel_view.h"

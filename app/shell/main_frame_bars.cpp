@@ -4,7 +4,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "shell/child_frame.h"
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/command_table.h"
 #include "shell/korvel_app.h"
 #include "shell/recent_file_list.h"

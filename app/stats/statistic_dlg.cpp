@@ -147,7 +147,7 @@ bool CStatisticDlg::OnCmdMsg(int id) {
     if (id != IDC_START) return false;
     // Posted, as the worker's end is: the toggle runs once the click has been handled.
     QMetaObject::invokeMethod(
-        this, [this] { SendCommand(ID_STATISTIC_RUN); }, Qt::QueuedConnection);
+        this, [this] { SendCommand(cmd::ID_STATISTIC_RUN); }, Qt::QueuedConnection);
     return true;
 }
 

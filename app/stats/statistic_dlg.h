@@ -12,6 +12,7 @@
 // only through ShowSums; the sliders and the bars are driven directly.
 #pragma once
 
+#include "command_ids.h"
 #include "platform/cmd_target.h"
 #include "platform/dialog.h"
 
@@ -33,9 +34,8 @@ public:
     static constexpr int IDC_SMALL = 1063;
     static constexpr int IDC_BIG = 1066;
     static constexpr int IDC_ITERATIONS = 1067;
-    static constexpr int IDC_CLOSE = 1070;
+    static constexpr int IDC_CLOSE = cmd::IDC_STATISTIC_CLOSE;
     static constexpr int IDC_ITERATION_BAR = 1056;
-    static constexpr int ID_STATISTIC_RUN = 106;
 
     // Counter boxes in the order of tagStatus's fields.
     static constexpr int IDC_POINTERS[8] = {1071, 1072, 1073, 1074, 1075, 1076, 1077, 1078};

@@ -61,17 +61,17 @@ bool CStatisticRun::IsRunning() {
 
 bool CStatisticRun::OnCmdMsg(int id) {
     switch (id) {
-    case ID_BTREE_STATISTIC:
+    case cmd::ID_BTREE_STATISTIC:
         if (m_pDlg) {
             m_pDlg->showNormal();
             m_pDlg->raise();
             m_pDlg->activateWindow();
         }
         return true;
-    case IDC_CLOSE:
+    case cmd::IDC_STATISTIC_CLOSE:
         if (m_pDlg) m_pDlg->hide();
         return true;
-    case ID_STATISTIC_RUN:
+    case cmd::ID_STATISTIC_RUN:
         OnStatisticRun();
         return true;
     default:

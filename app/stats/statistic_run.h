@@ -2,7 +2,7 @@
 // the trees before a run, restores them after it, and drives the Statistic dialog's buttons and
 // bars. The application object owns one and passes it the dialog's commands.
 //
-// Run toggle (ID_STATISTIC_RUN, posted by Start/Stop and by the worker's end):
+// Run toggle (cmd::ID_STATISTIC_RUN, posted by Start/Stop and by the worker's end):
 //   run requested          Stop: the worker is asked to end; buttons stay "&Stop"/disabled
 //   restore pending        once the worker has ended: join it, restore, then "&Start"/enabled
 //   otherwise              Start: sums, preparation, worker start, then "&Stop"/disabled
@@ -21,6 +21,7 @@
 // the document list does so by itself.
 #pragma once
 
+#include "command_ids.h"
 #include "platform/cmd_target.h"
 #include "stats/benchmark_worker.h"
 
@@ -38,10 +39,6 @@ class CStatisticRun : public QObject, public CCmdTarget, private CRunSink {
     Q_OBJECT
 
 public:
-    static constexpr int ID_BTREE_STATISTIC = 32778;
-    static constexpr int ID_STATISTIC_RUN = 106;
-    static constexpr int IDC_CLOSE = 1070;
-
     // `docs` and the two sums outlive this object; the dialog may go first.
     CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
                   tagStatus& statCursors, QObject* parent = nullptr);

@@ -149,28 +149,28 @@ void CKorvelView::scrollContentsBy(int, int) {
 
 bool CKorvelView::OnCmdMsg(int id) {
     switch (id) {
-    case ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT:
         OnFilePrint();
         return true;
-    case ID_FILE_PRINT_DIRECT:
+    case cmd::ID_FILE_PRINT_DIRECT:
         OnFilePrintDirect();
         return true;
-    case ID_FILE_PRINT_PREVIEW:
+    case cmd::ID_FILE_PRINT_PREVIEW:
         OnFilePrintPreview();
         return true;
-    case ID_DRAW_ZOOMIN:
+    case cmd::ID_DRAW_ZOOMIN:
         OnZoomIn();
         return true;
-    case ID_DRAW_ZOOMOUT:
+    case cmd::ID_DRAW_ZOOMOUT:
         OnZoomOut();
         return true;
-    case ID_DRAW_ZOOMFIT:
+    case cmd::ID_DRAW_ZOOMFIT:
         OnZoomFit();
         return true;
-    case ID_DRAW_ROTATE:
+    case cmd::ID_DRAW_ROTATE:
         OnRotate();
         return true;
-    case ID_DRAW_CUSTOMIZE:
+    case cmd::ID_DRAW_CUSTOMIZE:
         OnCustomize();
         return true;
     default:
@@ -180,14 +180,14 @@ bool CKorvelView::OnCmdMsg(int id) {
 
 bool CKorvelView::OnUpdateCmdUI(CCmdUI& ui) {
     switch (ui.m_nID) {
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
-    case ID_DRAW_ZOOMIN:
-    case ID_DRAW_ZOOMOUT:
-    case ID_DRAW_ZOOMFIT:
-    case ID_DRAW_ROTATE:
-    case ID_DRAW_CUSTOMIZE:
+    case cmd::ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT_DIRECT:
+    case cmd::ID_FILE_PRINT_PREVIEW:
+    case cmd::ID_DRAW_ZOOMIN:
+    case cmd::ID_DRAW_ZOOMOUT:
+    case cmd::ID_DRAW_ZOOMFIT:
+    case cmd::ID_DRAW_ROTATE:
+    case cmd::ID_DRAW_CUSTOMIZE:
         ui.Enable(true);
         return true;
     default:

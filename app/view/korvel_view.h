@@ -15,6 +15,7 @@
 // receiver (OnWalkZALT), against the boxes as this view last painted them.
 #pragma once
 
+#include "command_ids.h"
 #include "platform/cmd_target.h"
 #include "view/tree_painter.h"
 
@@ -31,17 +32,6 @@ class CKorvelView : public QAbstractScrollArea, public CCmdTarget, public CTreeP
     Q_OBJECT
 
 public:
-    // Command ids of the view's printing (the platform's standard numbers).
-    static constexpr int ID_FILE_PRINT = 57607;
-    static constexpr int ID_FILE_PRINT_DIRECT = 57608;
-    static constexpr int ID_FILE_PRINT_PREVIEW = 57609;
-    // Command ids of the Draw menu's display commands.
-    static constexpr int ID_DRAW_ZOOMIN = 32774;
-    static constexpr int ID_DRAW_ZOOMOUT = 32775;
-    static constexpr int ID_DRAW_ZOOMFIT = 32776;
-    static constexpr int ID_DRAW_CUSTOMIZE = 32780;
-    static constexpr int ID_DRAW_ROTATE = 32788;
-
     // Zoom: key side, page gap and level gap change by ZoomStep pixels, up to ZoomMax (0x7FF0)
     // and down to 1; Zoom to Fit sets all three to ZoomFit.
     static constexpr unsigned ZoomStep = 5;

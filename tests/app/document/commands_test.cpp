@@ -115,7 +115,7 @@ TEST_F(Commands, InsertOfANewValueAddsItAndReturnsTheCursorToTheRoot) {
     Make(Range(1, 7));
     LeaveRoot();
     seam.ExpectModal(PositiveDialog("42"));
-    EXPECT_TRUE(Run(Doc::ID_BTREE_INSERT));
+    EXPECT_TRUE(Run(cmd::ID_BTREE_INSERT));
     EXPECT_EQ(Tree().CrtLevel(), 1u);
     EXPECT_TRUE(Keys(*doc).contains("42"));
     EXPECT_TRUE(doc->IsModified());
@@ -127,7 +127,7 @@ TEST_F(Commands, InsertOfAPresentValueSaysSoAndChangesNothing) {
     Make(Range(1, 7));
     LeaveRoot();
     seam.ExpectModal(PositiveDialog("5"));
-    Run(Doc::ID_BTREE_INSERT);
+    Run(cmd::ID_BTREE_INSERT);
     ExpectMessage(kExists, "Atention");
     EXPECT_EQ(Tree().CrtLevel(), 2u);
     EXPECT_EQ(Keys(*doc), Range(1, 7));
@@ -136,7 +136,7 @@ TEST_F(Commands, InsertOfAPresentValueSaysSoAndChangesNothing) {
 }
 
 TEST_F(Commands, ACancelledEditorEndsTheCommandWithoutATrace) {
-    for (int id : {Doc::ID_BTREE_INSERT, Doc::ID_BTREE_EXTRACT, Doc::ID_BTREE_SEARCH}) {
+    for (int id : {cmd::ID_BTREE_INSERT, cmd::ID_BTREE_EXTRACT, cmd::ID_BTREE_SEARCH}) {
         Make(Range(1, 7));
         LeaveRoot();
         seam.ExpectModalCancel();
@@ -154,7 +154,7 @@ TEST_F(Commands, ExtractOfAPresentValueRemovesIt) {
     Make(Range(1, 7));
     LeaveRoot();
     seam.ExpectModal(PositiveDialog("4"));
-    Run(Doc::ID_BTREE_EXTRACT);
+    Run(cmd::ID_BTREE_EXTRACT);
     EXPECT_EQ(Tree().CrtLevel(), 1u);
     EXPECT_FALSE(Keys(*doc).contains("4"));
     EXPECT_EQ(Tree().Card(), 6u);
@@ -176,17 +176,17 @@ TEST_F(Commands, AnAbsentValueIsOfferedForInsertion) {
         unsigned level;
     };
     const Case cases[] = {
-        {"extract, yes", Doc::ID_BTREE_EXTRACT, platform::IDYES, true, true, 1},
-        {"extract, no", Doc::ID_BTREE_EXTRACT, platform::IDNO, false, true, 1},
-        {"search, yes", Doc::ID_BTREE_SEARCH, platform::IDYES, true, true, 1},
-        {"search, no", Doc::ID_BTREE_SEARCH, platform::IDNO, false, false, 2},
+        {"extract, yes", cmd::ID_BTREE_EXTRACT, platform::IDYES, true, true, 1},
+        {"extract, no", cmd::ID_BTREE_EXTRACT, platform::IDNO, false, true, 1},
+        {"search, yes", cmd::ID_BTREE_SEARCH, platform::IDYES, true, true, 1},
+        {"search, no", cmd::ID_BTREE_SEARCH, platform::IDNO, false, false, 2},
     };
     for (const Case& c : cases) {
         Make(Range(1, 7));
         LeaveRoot();
         seam.ExpectModal(PositiveDialog("99"));
         seam.AnswerMessage(c.answer);
-        seam.SetShift(c.id == Doc::ID_BTREE_SEARCH);
+        seam.SetShift(c.id == cmd::ID_BTREE_SEARCH);
         const int modalRuns = seam.ModalRuns();
         const std::size_t messages = seam.Messages().size();
         Run(c.id);
@@ -208,7 +208,7 @@ TEST_F(Commands, SearchOfAPresentValueShowsThePageHoldingIt) {
     Make(Range(1, 20));
     seam.ExpectModal(PositiveDialog("13"));
     seam.AnswerMessage(platform::IDYES);
-    Run(Doc::ID_BTREE_SEARCH);
+    Run(cmd::ID_BTREE_SEARCH);
     ExpectMessage(kSeeIt, "Success", kQuestion);
     EXPECT_EQ(Tree().CrtLevel(), Tree().NoLevels()) << "13 lies in a leaf";
     EXPECT_TRUE(CurrentPage(Tree()).contains("13"));
@@ -217,7 +217,7 @@ TEST_F(Commands, SearchOfAPresentValueShowsThePageHoldingIt) {
 
     seam.ExpectModal(PositiveDialog("14"));
     seam.AnswerMessage(platform::IDNO);
-    Run(Doc::ID_BTREE_SEARCH);
+    Run(cmd::ID_BTREE_SEARCH);
     EXPECT_EQ(updates, 1) << "No shows nothing new";
     EXPECT_EQ(Tree().CrtLevel(), Tree().NoLevels());
     EXPECT_FALSE(doc->IsModified());
@@ -230,7 +230,7 @@ TEST_F(Commands, RandomInsertOfTenValuesFromOneToFiveAddsAtMostFiveSilently) {
     Make({});
     seam.SetShift(true);
     ExpectRandomRun(seam, "10", "1", "5");
-    Run(Doc::ID_BTREE_INSERT);
+    Run(cmd::ID_BTREE_INSERT);
     const QStringList keys = Keys(*doc);
     EXPECT_GE(keys.size(), 1);
     EXPECT_LE(keys.size(), 5);
@@ -247,7 +247,7 @@ TEST_F(Commands, RandomExtractRemovesOnlyValuesOfTheRun) {
     LeaveRoot();
     seam.SetShift(true);
     ExpectRandomRun(seam, "40", "3", "5");
-    Run(Doc::ID_BTREE_EXTRACT);
+    Run(cmd::ID_BTREE_EXTRACT);
     EXPECT_EQ(Tree().CrtLevel(), 1u);
     const QStringList keys = Keys(*doc);
     EXPECT_LT(keys.size(), 10);
@@ -259,7 +259,7 @@ TEST_F(Commands, RandomExtractRemovesOnlyValuesOfTheRun) {
 }
 
 TEST_F(Commands, ACancelledRandomRunChangesNothing) {
-    for (int id : {Doc::ID_BTREE_INSERT, Doc::ID_BTREE_EXTRACT}) {
+    for (int id : {cmd::ID_BTREE_INSERT, cmd::ID_BTREE_EXTRACT}) {
         Make(Range(1, 7));
         seam.SetShift(true);
         seam.ExpectModalCancel();
@@ -298,13 +298,13 @@ TEST_F(FullHeap, AnInsertTheHeapHasNoRoomForSaysSo) {
     MakeFull(40);
     ASSERT_TRUE(HeapPag::PrepareHeap(HeapPag::DefaultCells));
     seam.ExpectModal(PositiveDialog("1000"));
-    Run(Doc::ID_BTREE_INSERT);
+    Run(cmd::ID_BTREE_INSERT);
     ExpectMessage(Doc::MsgKeyHeapFull(), "Atention", platform::MB_ICONEXCLAMATION);
     EXPECT_EQ(Keys(*doc), full);
     EXPECT_FALSE(doc->IsModified());
 
     seam.ExpectModal(PositiveDialog("1"));
-    Run(Doc::ID_BTREE_INSERT);
+    Run(cmd::ID_BTREE_INSERT);
     EXPECT_EQ(seam.Messages().back().text, kExists) << "a present key is still a duplicate";
 }
 
@@ -312,7 +312,7 @@ TEST_F(FullHeap, ARandomInsertCountsTheKeysRefusedForWantOfRoom) {
     MakeFull(40);
     seam.SetShift(true);
     ExpectRandomRun(seam, "5", "1000", "1010");
-    Run(Doc::ID_BTREE_INSERT);
+    Run(cmd::ID_BTREE_INSERT);
     ExpectMessage(Doc::MsgRandomHeapFull(5), "Atention", platform::MB_ICONEXCLAMATION);
     EXPECT_EQ(Keys(*doc), full);
 }
@@ -330,16 +330,16 @@ TEST_F(Commands, WalkMovesTheCursorAndUpdatesOnlyWhenItMoved) {
         bool update;
     };
     const Step steps[] = {
-        {"up on the root", Doc::ID_WALK_UP, 1, false},
-        {"left of the root", Doc::ID_WALK_LEFT, 1, false},
-        {"right of the root", Doc::ID_WALK_RIGHT, 1, false},
-        {"down", Doc::ID_WALK_DOWN, 2, true},
-        {"left of the first page", Doc::ID_WALK_LEFT, 2, false},
-        {"right", Doc::ID_WALK_RIGHT, 2, true},
-        {"left", Doc::ID_WALK_LEFT, 2, true},
-        {"down to the leaves", Doc::ID_WALK_DOWN, 3, true},
-        {"down below the leaves", Doc::ID_WALK_DOWN, 3, false},
-        {"up", Doc::ID_WALK_UP, 2, true},
+        {"up on the root", cmd::ID_WALK_UP, 1, false},
+        {"left of the root", cmd::ID_WALK_LEFT, 1, false},
+        {"right of the root", cmd::ID_WALK_RIGHT, 1, false},
+        {"down", cmd::ID_WALK_DOWN, 2, true},
+        {"left of the first page", cmd::ID_WALK_LEFT, 2, false},
+        {"right", cmd::ID_WALK_RIGHT, 2, true},
+        {"left", cmd::ID_WALK_LEFT, 2, true},
+        {"down to the leaves", cmd::ID_WALK_DOWN, 3, true},
+        {"down below the leaves", cmd::ID_WALK_DOWN, 3, false},
+        {"up", cmd::ID_WALK_UP, 2, true},
     };
     for (const Step& step : steps) {
         updates = 0;
@@ -348,10 +348,10 @@ TEST_F(Commands, WalkMovesTheCursorAndUpdatesOnlyWhenItMoved) {
         EXPECT_EQ(updates, step.update ? 1 : 0) << step.name;
     }
     updates = 0;
-    Run(Doc::ID_DRAW_ROOT);
+    Run(cmd::ID_DRAW_ROOT);
     EXPECT_EQ(Tree().CrtLevel(), 1u);
     EXPECT_EQ(updates, 1);
-    Run(Doc::ID_DRAW_REDRAW);
+    Run(cmd::ID_DRAW_REDRAW);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(redraws, 1);
     EXPECT_FALSE(doc->IsModified());
@@ -360,11 +360,11 @@ TEST_F(Commands, WalkMovesTheCursorAndUpdatesOnlyWhenItMoved) {
 
 TEST_F(Commands, OnAnEmptyTreeOnlyRootUpdates) {
     Make({});
-    for (int id = Doc::ID_WALK_UP; id <= Doc::ID_DRAW_REDRAW; ++id)
+    for (int id = cmd::ID_WALK_UP; id <= cmd::ID_DRAW_REDRAW; ++id)
         EXPECT_TRUE(Run(id)) << id;
     EXPECT_EQ(updates, 0);
     EXPECT_EQ(redraws, 0);
-    Run(Doc::ID_DRAW_ROOT);
+    Run(cmd::ID_DRAW_ROOT);
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(doc->IsModified());
 }
@@ -375,7 +375,7 @@ TEST_F(Commands, OnAnEmptyTreeOnlyRootUpdates) {
 TEST_F(Commands, LockTakesAKeyAndOnlyThatKeyUnlocks) {
     Make(Range(1, 7));
     auto lockText = [this] {
-        CCmdUI ui(Doc::ID_BTREE_LOCK);
+        CCmdUI ui(cmd::ID_BTREE_LOCK);
         EXPECT_TRUE(doc->OnUpdateCmdUI(ui));
         EXPECT_TRUE(ui.m_bEnabled);
         return ui.m_strText;
@@ -383,25 +383,25 @@ TEST_F(Commands, LockTakesAKeyAndOnlyThatKeyUnlocks) {
     EXPECT_EQ(lockText(), "&Lock\tTab");
 
     seam.ExpectModal(PasswordOk("Secret 1"));
-    Run(Doc::ID_BTREE_LOCK);
+    Run(cmd::ID_BTREE_LOCK);
     ExpectMessage("This tree is now locked!", "Secure");
     EXPECT_TRUE(Tree().IsLocked());
     EXPECT_EQ(lockText(), "Un&lock\tTab");
 
     for (const char* wrong : {"secret 1", "Secret 1 ", "Secret", ""}) {
         seam.ExpectModal(PasswordOk(wrong));
-        Run(Doc::ID_BTREE_LOCK);
+        Run(cmd::ID_BTREE_LOCK);
         EXPECT_EQ(seam.Messages().back().text, "Password missmatch!") << wrong;
         EXPECT_EQ(seam.Messages().back().caption, "Buff");
         EXPECT_TRUE(Tree().IsLocked()) << wrong;
     }
     seam.ExpectModal(PasswordEsc("Secret 1")); // Esc reads nothing: an empty key
-    Run(Doc::ID_BTREE_LOCK);
+    Run(cmd::ID_BTREE_LOCK);
     EXPECT_TRUE(Tree().IsLocked());
 
     const std::size_t messages = seam.Messages().size();
     seam.ExpectModal(PasswordOk("Secret 1"));
-    Run(Doc::ID_BTREE_LOCK);
+    Run(cmd::ID_BTREE_LOCK);
     EXPECT_FALSE(Tree().IsLocked());
     EXPECT_EQ(seam.Messages().size(), messages) << "unlocking says nothing";
     EXPECT_EQ(lockText(), "&Lock\tTab");
@@ -412,13 +412,13 @@ TEST_F(Commands, EscLocksWithAnEmptyKeyThatEscOrAnEmptyBoxUnlocks) {
     Make(Range(1, 7));
     for (auto unlock : {PasswordEsc(), PasswordOk("")}) {
         seam.ExpectModal(PasswordEsc("typed but not taken"));
-        Run(Doc::ID_BTREE_LOCK);
+        Run(cmd::ID_BTREE_LOCK);
         EXPECT_TRUE(Tree().IsLocked());
         seam.ExpectModal(PasswordOk("typed but not taken"));
-        Run(Doc::ID_BTREE_LOCK);
+        Run(cmd::ID_BTREE_LOCK);
         EXPECT_TRUE(Tree().IsLocked());
         seam.ExpectModal(unlock);
-        Run(Doc::ID_BTREE_LOCK);
+        Run(cmd::ID_BTREE_LOCK);
         EXPECT_FALSE(Tree().IsLocked());
     }
 }
@@ -428,7 +428,7 @@ TEST_F(Commands, ALockedTreeRefusesInsertAndExtractUpFront) {
     Make(Range(1, 7));
     ASSERT_TRUE(Tree().Lock());
     for (bool shift : {false, true}) {
-        for (int id : {Doc::ID_BTREE_INSERT, Doc::ID_BTREE_EXTRACT}) {
+        for (int id : {cmd::ID_BTREE_INSERT, cmd::ID_BTREE_EXTRACT}) {
             seam.SetShift(shift);
             const std::size_t messages = seam.Messages().size();
             Run(id);
@@ -446,13 +446,13 @@ TEST_F(Commands, ALockedTreeRefusesInsertAndExtractUpFront) {
     seam.SetShift(false);
     seam.ExpectModal(PositiveDialog("50"));
     seam.AnswerMessage(platform::IDYES);
-    Run(Doc::ID_BTREE_SEARCH);
+    Run(cmd::ID_BTREE_SEARCH);
     EXPECT_EQ(seam.Messages().back().text, Doc::MsgTreeLocked());
     EXPECT_EQ(Tree().Card(), 7u);
     EXPECT_EQ(doc->m_bAsk, 1);
     seam.ExpectModal(PositiveDialog("5"));
     seam.AnswerMessage(platform::IDNO);
-    Run(Doc::ID_BTREE_SEARCH);
+    Run(cmd::ID_BTREE_SEARCH);
     EXPECT_EQ(seam.Messages().back().text, kSeeIt);
     Tree().Unlock();
 }
@@ -510,7 +510,7 @@ QStringList ShownProperties(ScriptedSeam& seam, Doc& doc, bool checkLayout = fal
         }
         Click(2)(d);
     });
-    EXPECT_TRUE(doc.OnCmdMsg(Doc::ID_BTREE_PROPERTIES));
+    EXPECT_TRUE(doc.OnCmdMsg(cmd::ID_BTREE_PROPERTIES));
     return values;
 }
 
@@ -537,9 +537,9 @@ TEST_F(Commands, PropertiesOfANewTreeAndOfAFilledOne) {
 
 TEST_F(Commands, EveryDocumentCommandIsEnabledAndOthersPassOn) {
     Make({});
-    for (int id : {Doc::ID_BTREE_INSERT, Doc::ID_BTREE_EXTRACT, Doc::ID_BTREE_SEARCH,
-                   Doc::ID_BTREE_PROPERTIES, Doc::ID_WALK_UP, Doc::ID_WALK_RIGHT, Doc::ID_WALK_LEFT,
-                   Doc::ID_WALK_DOWN, Doc::ID_DRAW_REDRAW, Doc::ID_DRAW_ROOT, Doc::ID_BTREE_LOCK}) {
+    for (int id : {cmd::ID_BTREE_INSERT, cmd::ID_BTREE_EXTRACT, cmd::ID_BTREE_SEARCH,
+                   cmd::ID_BTREE_PROPERTIES, cmd::ID_WALK_UP, cmd::ID_WALK_RIGHT, cmd::ID_WALK_LEFT,
+                   cmd::ID_WALK_DOWN, cmd::ID_DRAW_REDRAW, cmd::ID_DRAW_ROOT, cmd::ID_BTREE_LOCK}) {
         CCmdUI ui(id);
         EXPECT_TRUE(doc->OnUpdateCmdUI(ui)) << id;
         EXPECT_TRUE(ui.m_bEnabled && ui.m_bEnableSet) << id;

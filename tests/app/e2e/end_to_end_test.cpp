@@ -9,7 +9,7 @@
 #include "document/tree_type_dlg.h"
 #include "nodes/nod_int.h"
 #include "shell/child_frame.h"
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/korvel_app.h"
 #include "shell/main_frame.h"
 #include "view/korvel_view.h"

@@ -5,7 +5,7 @@
 #include "document/korvel_doc.h"
 #include "shell/accelerators.h"
 #include "shell/child_frame.h"
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/command_table.h"
 #include "shell/main_frame.h"
 #include "stats/run_flags.h"

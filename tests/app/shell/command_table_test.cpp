@@ -2,7 +2,7 @@
 // toolbar's buttons in order with their tooltips, and the prompts.
 #include "shell_fixture.h"
 
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/command_table.h"
 #include "shell/main_frame.h"
 

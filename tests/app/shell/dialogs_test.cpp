@@ -2,7 +2,7 @@
 #include "shell_fixture.h"
 
 #include "shell/about_dlg.h"
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/explain_dlg.h"
 #include "shell/main_frame.h"
 

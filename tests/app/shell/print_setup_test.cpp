@@ -4,7 +4,7 @@
 
 #include "document/korvel_doc.h"
 #include "shell/child_frame.h"
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/main_frame.h"
 #include "view/korvel_view.h"
 

@@ -2,7 +2,7 @@
 // KORVEL_SHOT_DIR names a folder; otherwise skipped.
 #include "shell_fixture.h"
 
-#include "shell/command_ids.h"
+#include "command_ids.h"
 #include "shell/main_frame.h"
 
 #include <QDir>

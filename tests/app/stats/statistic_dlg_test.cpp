@@ -114,13 +114,13 @@ TEST_F(StatisticDlgTest, UsageBarsLeaveATenthOfTheLongestEmpty) {
 // Close goes to the application object and hides the dialog; the Statistic command shows it;
 // Esc hides it even in a run, which goes on.
 TEST_F(StatisticDlgTest, CloseHidesStatisticShowsAndEscHidesDuringARun) {
-    EXPECT_TRUE(m_pRun->OnCmdMsg(CStatisticRun::ID_BTREE_STATISTIC));
+    EXPECT_TRUE(m_pRun->OnCmdMsg(cmd::ID_BTREE_STATISTIC));
     EXPECT_TRUE(m_pDlg->isVisible());
     Ctl<QPushButton>(*m_pDlg, CStatisticDlg::IDC_CLOSE)->click();
     EXPECT_FALSE(m_pDlg->isVisible());
 
     AddDoc(kPointers, 2, Range(1, 200));
-    m_pRun->OnCmdMsg(CStatisticRun::ID_BTREE_STATISTIC);
+    m_pRun->OnCmdMsg(cmd::ID_BTREE_STATISTIC);
     SetSliders(5, 9);
     PressStartStop();
     ASSERT_TRUE(WaitRunning());
@@ -139,7 +139,7 @@ TEST_F(StatisticDlgTest, PictureAfterARun) {
     AddDoc(kPointers, 3, Range(1, 5000));
     AddDoc(kCursors, 3, Range(1, 5000));
     SetSliders(1, 5);
-    m_pRun->OnCmdMsg(CStatisticRun::ID_BTREE_STATISTIC);
+    m_pRun->OnCmdMsg(cmd::ID_BTREE_STATISTIC);
     RunOnce();
     const QImage picture = m_pDlg->grab().toImage();
     EXPECT_FALSE(picture.isNull());

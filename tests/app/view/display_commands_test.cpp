@@ -28,9 +28,9 @@ struct ZoomCase {
 };
 
 TEST_F(DisplayCommands, ZoomChangesKeySidePageGapAndLevelGap) {
-    const int in = CKorvelView::ID_DRAW_ZOOMIN;
-    const int out = CKorvelView::ID_DRAW_ZOOMOUT;
-    const int fit = CKorvelView::ID_DRAW_ZOOMFIT;
+    const int in = cmd::ID_DRAW_ZOOMIN;
+    const int out = cmd::ID_DRAW_ZOOMOUT;
+    const int fit = cmd::ID_DRAW_ZOOMFIT;
     const ZoomCase cases[] = {
         {"zoom in", {in}, 40, 20, 155},
         {"zoom out", {out}, 30, 10, 145},
@@ -62,7 +62,7 @@ TEST_F(DisplayCommands, ZoomInStopsAt32752) {
     m_view->m_nPageGap = 32752;
     m_view->m_nLevelGap = 32767; // the dialog allows up to 32767; zooming in never shrinks it
     for (int i = 0; i < 2; ++i) {
-        Command(CKorvelView::ID_DRAW_ZOOMIN);
+        Command(cmd::ID_DRAW_ZOOMIN);
         EXPECT_EQ(m_view->m_nNodeSize, 32752u);
         EXPECT_EQ(m_view->m_nPageGap, 32752u);
         EXPECT_EQ(m_view->m_nLevelGap, 32767u);
@@ -76,7 +76,7 @@ TEST_F(DisplayCommands, RotateTurnsThePictureAndTwiceRestoresIt) {
     const QSize page = m_view->GetPageSize();
     const QImage picture = Painted();
 
-    Command(CKorvelView::ID_DRAW_ROTATE);
+    Command(cmd::ID_DRAW_ROTATE);
     EXPECT_EQ(m_view->m_bVertical, 1);
     EXPECT_EQ(m_view->GetTotalSize(), total.transposed());
     EXPECT_EQ(m_view->GetLineSize(), line.transposed());
@@ -87,7 +87,7 @@ TEST_F(DisplayCommands, RotateTurnsThePictureAndTwiceRestoresIt) {
     EXPECT_TRUE(IsOutline(turned, QRect(BoxOf(4) - QPoint(1, 0), QSize(37, 37))));
     EXPECT_EQ(BoxOf(4).x(), 5);
 
-    Command(CKorvelView::ID_DRAW_ROTATE);
+    Command(cmd::ID_DRAW_ROTATE);
     EXPECT_EQ(m_view->m_bVertical, 0);
     EXPECT_EQ(m_view->GetTotalSize(), total);
     EXPECT_EQ(m_view->GetLineSize(), line);
@@ -97,8 +97,8 @@ TEST_F(DisplayCommands, RotateTurnsThePictureAndTwiceRestoresIt) {
 
 TEST_F(DisplayCommands, TheDisplayCommandsAreEnabled) {
     for (int id :
-         {CKorvelView::ID_DRAW_ZOOMIN, CKorvelView::ID_DRAW_ZOOMOUT, CKorvelView::ID_DRAW_ZOOMFIT,
-          CKorvelView::ID_DRAW_ROTATE, CKorvelView::ID_DRAW_CUSTOMIZE}) {
+         {cmd::ID_DRAW_ZOOMIN, cmd::ID_DRAW_ZOOMOUT, cmd::ID_DRAW_ZOOMFIT,
+          cmd::ID_DRAW_ROTATE, cmd::ID_DRAW_CUSTOMIZE}) {
         CCmdUI ui(id);
         EXPECT_TRUE(m_view->OnUpdateCmdUI(ui)) << id;
         EXPECT_TRUE(ui.m_bEnableSet && ui.m_bEnabled) << id;
@@ -126,7 +126,7 @@ TEST_F(DisplayCommands, EveryNewViewLaysOutThenOpensTheDisplayFeaturesDialog) {
 
 TEST_F(DisplayCommands, CustomizeShowsTheViewsSettingsAndLaysOutWithWhatItGivesBack) {
     Open(2, {1});
-    Command(CKorvelView::ID_DRAW_ZOOMIN);
+    Command(cmd::ID_DRAW_ZOOMIN);
     ScriptedSeam seam;
     seam.ExpectModal([](QDialog& dlg) {
         EXPECT_EQ(Ctl<QLineEdit>(dlg, 1022)->text(), "40");
@@ -144,10 +144,10 @@ TEST_F(DisplayCommands, CustomizeShowsTheViewsSettingsAndLaysOutWithWhatItGivesB
         Ctl<QRadioButton>(dlg, 1031)->click(); // ellipse, not taken on Cancel
         Ctl<QPushButton>(dlg, 2)->click();
     });
-    Command(CKorvelView::ID_DRAW_CUSTOMIZE);
+    Command(cmd::ID_DRAW_CUSTOMIZE);
     EXPECT_EQ(m_view->m_bVertical, 1);
     EXPECT_EQ(m_view->GetLineSize(), QSize(40 + 155, 40 + 20));
-    Command(CKorvelView::ID_DRAW_CUSTOMIZE);
+    Command(cmd::ID_DRAW_CUSTOMIZE);
     EXPECT_EQ(m_view->m_nNodeSize, 60u);
     EXPECT_EQ(m_view->m_bEllipse, 0);
     EXPECT_EQ(m_view->GetLineSize(), QSize(60 + 155, 60 + 20));
@@ -165,12 +165,12 @@ TEST_F(DisplayCommands, OnDemandTheWindowKeepsItsPictureUntilItIsRepainted) {
         QTest::keyClicks(size, "30");
         Ctl<QPushButton>(dlg, 1)->click();
     });
-    Command(CKorvelView::ID_DRAW_CUSTOMIZE);
+    Command(cmd::ID_DRAW_CUSTOMIZE);
     EXPECT_EQ(m_view->m_bOnDemand, 1);
     EXPECT_EQ(OnScreen(), before) << "the layout on closing does not repaint";
 
     const QSize total = m_view->GetTotalSize();
-    Command(CKorvelView::ID_DRAW_ZOOMIN);
+    Command(cmd::ID_DRAW_ZOOMIN);
     EXPECT_NE(m_view->GetTotalSize(), total);
     EXPECT_EQ(m_view->GetLineSize(), QSize(35 + 20, 35 + 155));
     EXPECT_EQ(OnScreen(), before) << "Zoom In does not repaint";

@@ -55,9 +55,9 @@ TEST_F(ViewPrinting, PrintAsksThePrintDialogFirst) {
         printDialog->printer()->setOutputFileName(Path("printed.pdf"));
         dlg.done(QDialog::Accepted);
     });
-    EXPECT_TRUE(m_view->OnCmdMsg(CKorvelView::ID_FILE_PRINT));
+    EXPECT_TRUE(m_view->OnCmdMsg(cmd::ID_FILE_PRINT));
     EXPECT_FALSE(QFile::exists(Path("printed.pdf"))) << "cancelled";
-    EXPECT_TRUE(m_view->OnCmdMsg(CKorvelView::ID_FILE_PRINT));
+    EXPECT_TRUE(m_view->OnCmdMsg(cmd::ID_FILE_PRINT));
     EXPECT_TRUE(IsPdf(Path("printed.pdf")));
     EXPECT_TRUE(seam.Messages().empty());
 }
@@ -72,22 +72,22 @@ TEST_F(ViewPrinting, PreviewShowsOnePage) {
         EXPECT_EQ(preview->pageCount(), 1);
         dlg.reject();
     });
-    EXPECT_TRUE(m_view->OnCmdMsg(CKorvelView::ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(m_view->OnCmdMsg(cmd::ID_FILE_PRINT_PREVIEW));
     EXPECT_EQ(seam.ModalRuns(), 1);
 }
 
 TEST_F(ViewPrinting, PrintDirectWithoutAPrinterSaysSo) {
     if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a real printer is installed";
     ScriptedSeam seam;
-    EXPECT_TRUE(m_view->OnCmdMsg(CKorvelView::ID_FILE_PRINT_DIRECT));
+    EXPECT_TRUE(m_view->OnCmdMsg(cmd::ID_FILE_PRINT_DIRECT));
     ASSERT_EQ(seam.Messages().size(), 1u);
     EXPECT_EQ(seam.Messages()[0].text, "The printer could not be started.");
     EXPECT_EQ(seam.ModalRuns(), 0);
 }
 
 TEST_F(ViewPrinting, TheViewHandlesItsPrintCommandsButNotTheDocuments) {
-    for (int id : {CKorvelView::ID_FILE_PRINT, CKorvelView::ID_FILE_PRINT_DIRECT,
-                   CKorvelView::ID_FILE_PRINT_PREVIEW}) {
+    for (int id : {cmd::ID_FILE_PRINT, cmd::ID_FILE_PRINT_DIRECT,
+                   cmd::ID_FILE_PRINT_PREVIEW}) {
         CCmdUI ui(id);
         EXPECT_TRUE(m_view->OnUpdateCmdUI(ui)) << id;
         EXPECT_TRUE(ui.m_bEnableSet && ui.m_bEnabled) << id;

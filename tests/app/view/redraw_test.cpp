@@ -20,7 +20,7 @@ protected:
             Ctl<QRadioButton>(dlg, 1029)->click(); // "On &demand"
             Ctl<QPushButton>(dlg, 1)->click();
         });
-        view.OnCmdMsg(CKorvelView::ID_DRAW_CUSTOMIZE);
+        view.OnCmdMsg(cmd::ID_DRAW_CUSTOMIZE);
         ASSERT_EQ(view.m_bOnDemand, 1);
     }
 
@@ -39,7 +39,7 @@ protected:
         return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    void RunRedraw() { EXPECT_TRUE(m_doc.OnCmdMsg(CKorvelDoc::ID_DRAW_REDRAW)); }
+    void RunRedraw() { EXPECT_TRUE(m_doc.OnCmdMsg(cmd::ID_DRAW_REDRAW)); }
 };
 
 TEST_F(Redraw, RepaintsTheFirstViewThatDrawsOnDemandAfterZoomIn) {
@@ -48,7 +48,7 @@ TEST_F(Redraw, RepaintsTheFirstViewThatDrawsOnDemandAfterZoomIn) {
     const QImage before = Shown(*m_view);
     ASSERT_EQ(before, Fresh(*m_view));
 
-    m_view->OnCmdMsg(CKorvelView::ID_DRAW_ZOOMIN);
+    m_view->OnCmdMsg(cmd::ID_DRAW_ZOOMIN);
     EXPECT_EQ(Shown(*m_view), before) << "on demand, Zoom In leaves the picture";
 
     RunRedraw();
@@ -68,7 +68,7 @@ TEST_F(Redraw, OnlyTheFirstViewStillOpenRepaints) {
 
     // A walk down lays every view out again with the left subtree on top; none repaints.
     const QImage whole = Shown(*second);
-    ASSERT_TRUE(m_doc.OnCmdMsg(CKorvelDoc::ID_WALK_DOWN));
+    ASSERT_TRUE(m_doc.OnCmdMsg(cmd::ID_WALK_DOWN));
     ASSERT_EQ(Shown(*m_view), whole);
     ASSERT_EQ(Shown(*second), whole);
 

@@ -1,6 +1,7 @@
 // The numbered commands of Korvel: the platform's standard commands and the program's own, the
 // status panes, and the commands of the Statistic dialog. Every menu item, accelerator and
-// toolbar button is one of these ids (command_table.cpp gives their texts).
+// toolbar button is one of these ids (app/shell/command_table.cpp gives their texts). The shell,
+// the document, the view and the Statistic dialog all take their ids from here.
 #pragma once
 
 namespace cmd {
