@@ -55,10 +55,3 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
     QMdiSubWindow::closeEvent(event);
     emit closed();
 }
-
-bool CChildFrame::OnUpdateCmdUI(CCmdUI& ui) {
-    if (ui.m_nID != cmd::ID_BTREE_LOCK) return false;
-    ui.SetText(m_pDocument->m_pTree->IsLocked() ? QStringLiteral("Un&lock\tTab")
-                                                : QStringLiteral("&Lock\tTab"));
-    return false; // the text only: the document handles the command
-}

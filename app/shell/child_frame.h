@@ -38,9 +38,6 @@ public:
     // Closes the window because its document goes: no question, the view goes at once.
     void CloseForDocument();
 
-    // The lock command's text follows the tree's lock until the document updates it itself.
-    bool OnUpdateCmdUI(CCmdUI& ui) override;
-
 signals:
     // The window closed and its view is gone (the window itself is deleted later).
     void closed();
