@@ -35,7 +35,7 @@ struct CommandInfo {
     int toolbarPlace;     // 0: no button; otherwise group * 10 + position (11 is the first)
     const char* prompt;   // status-bar prompt; nullptr: none
     const char* tooltip;  // toolbar tooltip; nullptr: none
-    const char* icon;     // resource path of the button's picture; nullptr: none
+    const char* icon;     // icon-theme name (shell/theme_icon.h); nullptr: no picture
     bool checkable = false;
 };
 

@@ -86,6 +86,8 @@ int CKorvelApp::InitInstance(const QStringList& arguments) {
     // Dialogs and controls have their three-dimensional look from the style already.
     QCoreApplication::setOrganizationName(QStringLiteral("BTree"));
     QCoreApplication::setApplicationName(QStringLiteral("Korvel"));
+    // The desktop matches windows to the installed entry (Wayland app id, start-up notice).
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvel"));
     m_recentFiles.ReadList(*openProfile());
 
     const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);

@@ -7,6 +7,7 @@
 #include "shell/child_frame.h"
 #include "command_ids.h"
 #include "shell/korvel_app.h"
+#include "shell/theme_icon.h"
 #include "stats/statistic_run.h"
 #include "view/korvel_view.h"
 
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QIcon>
 #include <QMdiArea>
 #include <QMimeData>
 #include <QStatusBar>
@@ -42,7 +42,7 @@ QStringList localFiles(const QMimeData* data) {
 CMainFrame::CMainFrame(CKorvelApp* app)
     : m_pApp(app), m_pMdiArea(new QMdiArea(this)),
       m_pAccelerators(new cmd::CAcceleratorFilter(this, [this](int id) { onAccelerator(id); })) {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/korvel.svg")));
+    setWindowIcon(ThemeIcon(QStringLiteral("korvel"))); // installed in hicolor, else ours
     setCentralWidget(m_pMdiArea);
     m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

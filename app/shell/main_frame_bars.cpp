@@ -8,10 +8,10 @@
 #include "shell/command_table.h"
 #include "shell/korvel_app.h"
 #include "shell/recent_file_list.h"
+#include "shell/theme_icon.h"
 #include "stats/run_flags.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -68,7 +68,7 @@ void CMainFrame::createActions() {
         if (info.menuText) action->setText(QString::fromUtf8(info.menuText));
         if (info.prompt) action->setStatusTip(QString::fromUtf8(info.prompt));
         if (info.tooltip) action->setToolTip(QString::fromUtf8(info.tooltip));
-        if (info.icon) action->setIcon(QIcon(QString::fromLatin1(info.icon)));
+        if (info.icon) action->setIcon(ThemeIcon(QString::fromLatin1(info.icon)));
         action->setCheckable(info.checkable);
         // No QAction shortcut: the menu texts name the keys, the accelerator filter matches them.
         const int id = info.id;

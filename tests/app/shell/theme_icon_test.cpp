@@ -1,0 +1,75 @@
+// Icons by theme name: the desktop's theme wins where it has the name, our own picture stands in
+// where it has not, and every button of the command table has a picture of ours to fall back on.
+#include "shell/command_table.h"
+#include "shell/theme_icon.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Picture(const QIcon& icon, int size) {
+    return icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// More than one colour in the square: an empty or failed rendering, like a solid theme picture,
+// has one.
+bool HasDrawing(const QImage& image) {
+    QColor first = image.pixelColor(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != first) return true;
+    return false;
+}
+
+TEST(ThemeIconTest, EveryButtonHasOurPictureAtTheSizesItIsDrawnFor) {
+    for (const cmd::CommandInfo& info : cmd::Commands()) {
+        if (!info.icon || info.toolbarPlace == 0) continue;
+        const QString path = QStringLiteral(":/icons/%1.svg").arg(QLatin1String(info.icon));
+        ASSERT_TRUE(QFile::exists(path)) << info.icon;
+        for (int size : {16, 22, 32}) {
+            const QImage image = Picture(QIcon(path), size);
+            EXPECT_EQ(image.size(), QSize(size, size)) << info.icon;
+            EXPECT_TRUE(HasDrawing(image)) << info.icon << " at " << size;
+        }
+    }
+}
+
+// A theme of one picture, a solid red document-new: the theme's icon is used for the names it
+// has, ours for the others.
+TEST(ThemeIconTest, TheThemeWinsWhereItHasTheName) {
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QDir root(themes.path());
+    ASSERT_TRUE(root.mkpath(QStringLiteral("solid/16x16/actions")));
+    QFile index(root.filePath(QStringLiteral("solid/index.theme")));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=solid\nDirectories=16x16/actions\n\n"
+                "[16x16/actions]\nSize=16\nContext=Actions\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(root.filePath(QStringLiteral("solid/16x16/actions/document-new.png"))));
+
+    const QStringList savedPaths = QIcon::themeSearchPaths();
+    const QString savedTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("solid"));
+
+    const QImage themed = Picture(ThemeIcon(QStringLiteral("document-new")), 16);
+    const QImage ours = Picture(ThemeIcon(QStringLiteral("korvel-lock")), 16);
+
+    QIcon::setThemeName(savedTheme);
+    QIcon::setThemeSearchPaths(savedPaths);
+
+    EXPECT_EQ(themed.pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_FALSE(HasDrawing(themed));
+    EXPECT_TRUE(HasDrawing(ours));
+    EXPECT_EQ(ours, Picture(QIcon(QStringLiteral(":/icons/korvel-lock.svg")), 16));
+}
+
+} // namespace
