@@ -16,18 +16,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://korvel.example.org/)
-# The first line is the summary; the others, indented by one space, the extended description.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Korvel builds B-trees of order n, in which every page but the root holds n to
- 2n keys, and draws them. Keys are positive integers, RGB colours or images;
- pages are records linked by pointers or chains of cells in a page heap of
- fixed size. Insert, extract and search keys, walk the tree level by level and
- page by page, compare the two page stores in the statistic window, and save
- trees in .btr files.
- .
- The package also holds korvel-cli, which creates, changes and draws tree
- files without a window, and the engine libzalt with its header, a CMake
- package and a pkg-config file for programs of your own.")
+# The extended description; CPack puts the summary above it and indents it. Blank lines part
+# paragraphs.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Korvel builds B-trees of order n, in which every page but the root holds n to
+2n keys, and draws them. Keys are positive integers, RGB colours or images;
+pages are records linked by pointers or chains of cells in a page heap of
+fixed size. Insert, extract and search keys, walk the tree level by level and
+page by page, compare the two page stores in the statistic window, and save
+trees in .btr files.
+
+The package also holds korvel-cli, which creates, changes and draws tree
+files without a window, and the engine libzalt with its header, a CMake
+package and a pkg-config file for programs of your own.")
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libzalt.so.1 comes with the package itself: dpkg-shlibdeps finds it there.
@@ -36,5 +36,6 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_SOURCE_DIR}/triggers)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/deb_drop_ldconfig_scripts.cmake)
 
 include(CPack)
