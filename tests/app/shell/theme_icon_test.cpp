@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -39,21 +40,27 @@ TEST(ThemeIconTest, EveryButtonHasOurPictureAtTheSizesItIsDrawnFor) {
     }
 }
 
-// A theme of one picture, a solid red document-new: the theme's icon is used for the names it
-// has, ours for the others.
+// A theme with a solid red document-new and, as hicolor has once Korvel is installed, the
+// application icon korvel in solid blue: the theme's picture is used for the names it has, ours for
+// the others, also where a name's dash-shortened prefix (btree-lock, btree) is no icon of the theme.
 TEST(ThemeIconTest, TheThemeWinsWhereItHasTheName) {
     QTemporaryDir themes;
     ASSERT_TRUE(themes.isValid());
     const QDir root(themes.path());
     ASSERT_TRUE(root.mkpath(QStringLiteral("solid/16x16/actions")));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("solid/16x16/apps")));
     QFile index(root.filePath(QStringLiteral("solid/index.theme")));
     ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=solid\nDirectories=16x16/actions\n\n"
-                "[16x16/actions]\nSize=16\nContext=Actions\nType=Fixed\n");
+    index.write("[Icon Theme]\nName=solid\nDirectories=16x16/actions,16x16/apps\n\n"
+                "[16x16/actions]\nSize=16\nContext=Actions\nType=Fixed\n\n"
+                "[16x16/apps]\nSize=16\nContext=Applications\nType=Fixed\n");
     index.close();
-    QImage red(16, 16, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(root.filePath(QStringLiteral("solid/16x16/actions/document-new.png"))));
+    for (const auto& [file, colour] : {std::pair{"actions/document-new.png", Qt::red},
+                                       std::pair{"apps/korvel.png", Qt::blue}}) {
+        QImage solid(16, 16, QImage::Format_ARGB32);
+        solid.fill(colour);
+        ASSERT_TRUE(solid.save(root.filePath(QStringLiteral("solid/16x16/") + QLatin1String(file))));
+    }
 
     const QStringList savedPaths = QIcon::themeSearchPaths();
     const QString savedTheme = QIcon::themeName();
@@ -61,15 +68,21 @@ TEST(ThemeIconTest, TheThemeWinsWhereItHasTheName) {
     QIcon::setThemeName(QStringLiteral("solid"));
 
     const QImage themed = Picture(ThemeIcon(QStringLiteral("document-new")), 16);
-    const QImage ours = Picture(ThemeIcon(QStringLiteral("korvel-lock")), 16);
+    QStringList notOurs;
+    for (const cmd::CommandInfo& info : cmd::Commands()) {
+        if (!info.icon || QString::fromLatin1(info.icon) == u"document-new") continue;
+        const QString name = QString::fromLatin1(info.icon);
+        const QImage shown = Picture(ThemeIcon(name), 16);
+        if (shown != Picture(QIcon(QStringLiteral(":/icons/%1.svg").arg(name)), 16))
+            notOurs.append(name);
+    }
 
     QIcon::setThemeName(savedTheme);
     QIcon::setThemeSearchPaths(savedPaths);
 
     EXPECT_EQ(themed.pixelColor(8, 8), QColor(Qt::red));
     EXPECT_FALSE(HasDrawing(themed));
-    EXPECT_TRUE(HasDrawing(ours));
-    EXPECT_EQ(ours, Picture(QIcon(QStringLiteral(":/icons/korvel-lock.svg")), 16));
+    EXPECT_TRUE(notOurs.isEmpty()) << notOurs.join(u' ').toStdString();
 }
 
 } // namespace
