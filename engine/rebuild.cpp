@@ -15,6 +15,11 @@ int ZALT::SetHitRate(double rate) {
     return 1;
 }
 
+unsigned ZALT::HeapRoom() const {
+    if (!bSettled || type != 0) return NoRoomLimit;
+    return static_cast<const CurPagImpl*>(impl)->heap->NoFreeCells();
+}
+
 int ZALT::GetShape(tagShape& out, std::vector<const NodZALT*>* keys) const {
     if (!bSettled) return 0;
     out.levels = levels;

@@ -315,6 +315,10 @@ public:
     // cells run short.
     int Rebuild(const tagShape& shape, NodZALT* const* keys, unsigned n,
                 std::vector<NodZALT*>* old = nullptr);
+    // Free cells of a cursor tree's own heap (which need not be the current one); NoRoomLimit
+    // for a pointer tree or an unsettled one.
+    static constexpr unsigned NoRoomLimit = 0xFFFFFFFFu;
+    unsigned HeapRoom() const;
 
     void SetComBuff(tagPageInfo& buf) { combuff = &buf; }
     const tagPageInfo* GetComBuff() const { return combuff; }
