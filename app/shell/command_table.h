@@ -37,6 +37,7 @@ struct CommandInfo {
     const char* tooltip;  // toolbar tooltip; nullptr: none
     const char* icon;     // resource path of the button's picture; nullptr: none
     bool checkable = false;
+    const char* themeIcon = nullptr; // icon theme name preferred to `icon`; nullptr: none
 };
 
 // Every command, in the order of the table.
@@ -59,7 +60,7 @@ struct MenuItem {
 
 // Menu 228 (no document open): File, View, Help.
 std::vector<MenuItem> MainMenu();
-// Menu 229 (a document is active): File, View, Btree, Draw, Window, Help.
+// Menu 229 (a document is active): File, Edit, View, Btree, Draw, Window, Help.
 std::vector<MenuItem> DocumentMenu();
 
 // Text shown for the recent-file placeholder while the list is empty.

@@ -69,6 +69,8 @@ void CMainFrame::createActions() {
         if (info.prompt) action->setStatusTip(QString::fromUtf8(info.prompt));
         if (info.tooltip) action->setToolTip(QString::fromUtf8(info.tooltip));
         if (info.icon) action->setIcon(QIcon(QString::fromLatin1(info.icon)));
+        if (info.themeIcon)
+            action->setIcon(QIcon::fromTheme(QString::fromLatin1(info.themeIcon), action->icon()));
         action->setCheckable(info.checkable);
         // No QAction shortcut: the menu texts name the keys, the accelerator filter matches them.
         const int id = info.id;

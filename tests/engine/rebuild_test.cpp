@@ -174,6 +174,8 @@ TEST_F(StoreTest, ACursorTreeThatFilledItsHeapRebuildsInItAndNoLargerShapeFits) 
     EXPECT_EQ(bigger.Rebuild(huge, fresh.data(), 62), 0);
     Destroy(fresh);
     EXPECT_EQ(heap.NoFreeCells(), 60u);
+    EXPECT_EQ(t.HeapRoom(), 60u);
+    EXPECT_EQ(Tree(1, 1).HeapRoom(), ZALT::NoRoomLimit);
     EXPECT_SOUND(t);
 }
 
