@@ -271,6 +271,45 @@ TEST_F(History, WithoutRoomForAStateOnTheWayNothingChanges) {
     EXPECT_EQ(a.Card(), 60u);
 }
 
+// A key whose copies fail once `failing` is set, as when memory runs out.
+class FailingKey : public CNodInt {
+public:
+    explicit FailingKey(std::uint32_t v) : CNodInt(v) {}
+    FailingKey* Clone() const override { return failing ? nullptr : new FailingKey(m_dwValue); }
+    static inline bool failing = false;
+};
+
+TEST_F(History, WithoutMemoryForTheRebuildNothingChangesAndTheRecordingStartsAnew) {
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type == 0 ? "Cursors" : "Pointers");
+        ZALT& t = Tree(type, 2);
+        TreeHistory h(t);
+        for (std::uint32_t v = 1; v <= 12; ++v) {
+            h.Begin(StepKind::Insert);
+            auto* k = new FailingKey(v);
+            ASSERT_TRUE(t.Insert(k));
+            h.Note(*k);
+            ASSERT_TRUE(h.Commit());
+        }
+        const Picture was = Picture::Of(t);
+        FailingKey::failing = true;
+        EXPECT_EQ(h.Undo(), MoveResult::noMemory);
+        EXPECT_EQ(h.Current(), 12u);
+        ExpectSame(t, was, false);
+        // A step whose key cannot be kept cannot be replayed: the history starts from the tree.
+        h.Begin(StepKind::Extract);
+        FailingKey probe(4);
+        ASSERT_TRUE(t.Extract(probe));
+        h.Note(probe);
+        EXPECT_EQ(h.Commit(), 0);
+        EXPECT_EQ(h.Steps(), 0u);
+        FailingKey::failing = false;
+        ASSERT_TRUE(Driver(t, h).Insert(4));
+        ASSERT_EQ(h.Undo(), MoveResult::moved);
+        EXPECT_EQ(t.Card(), 11u);
+    }
+}
+
 TEST_F(History, BeyondTheLimitTheOldestStepsGoAndThePointsLeftStayExact) {
     ZALT& t = Tree(1, 2);
     TreeHistory h(t);
