@@ -1,8 +1,9 @@
 // The history of a tree of 32 000 integer keys, made of 1 000 steps: 64 random runs of 500 keys
-// and 936 single inserts and extracts. Counters: the memory the history holds (allocator bytes
+// and 936 single inserts and extracts, its keys kept as words or as copies. Counters: the memory the history holds (allocator bytes
 // freed when it goes, so every key copy and checkpoint counts), the key copies and checkpoints
 // it keeps, and the tree's own memory to compare. Timed: one Undo followed by one Redo of a
 // single step at the end of the history, each a rebuild from a checkpoint.
+#include "document/history_keys.h"
 #include "document/tree_history.h"
 #include "nodes/nod_int.h"
 
@@ -27,7 +28,7 @@ std::uint32_t Value(std::uint32_t i) {
 }
 
 struct Recorded {
-    explicit Recorded(unsigned order) : tree(order, 1) {
+    Recorded(unsigned order, bool words) : tree(order, 1), words(words) {
         const std::size_t empty = Allocated();
         record();
         const std::size_t withHistory = Allocated();
@@ -43,6 +44,8 @@ struct Recorded {
 
     void record() {
         history = std::make_unique<history::TreeHistory>(tree);
+        history->SetKeyWords(words ? HistoryWordsFor(0) : nullptr);
+        history->Restart();
         std::uint32_t next = 0;
         for (unsigned run = 0; run < kRuns; ++run) {
             history->Begin(history::StepKind::RandomInsert);
@@ -70,6 +73,7 @@ struct Recorded {
     }
 
     ZALT tree;
+    bool words;
     std::unique_ptr<history::TreeHistory> history;
     std::size_t historyBytes = 0;
     std::size_t treeBytes = 0;
@@ -78,7 +82,7 @@ struct Recorded {
 };
 
 void BM_UndoRedoAt32000Keys(benchmark::State& state) {
-    Recorded r(unsigned(state.range(0)));
+    Recorded r(unsigned(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
         if (r.history->Undo() != history::MoveResult::moved) state.SkipWithError("undo refused");
         if (r.history->Redo() != history::MoveResult::moved) state.SkipWithError("redo refused");
@@ -91,7 +95,11 @@ void BM_UndoRedoAt32000Keys(benchmark::State& state) {
     state.counters["key_copies"] = double(r.keysHeld);
     state.counters["checkpoints"] = r.checkpoints;
 }
-BENCHMARK(BM_UndoRedoAt32000Keys)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+// Arguments: the order; 1 when the keys are kept as words (as documents of integers keep them),
+// 0 as copies (as documents of images keep them).
+BENCHMARK(BM_UndoRedoAt32000Keys)
+    ->ArgsProduct({{1, 2, 5}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

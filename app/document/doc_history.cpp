@@ -2,6 +2,7 @@
 // editing commands record as steps (tree_history.h).
 #include "document/korvel_doc.h"
 
+#include "document/history_keys.h"
 #include "document/history_text.h"
 #include "document/korvel_tree.h"
 #include "document/tree_history.h"
@@ -117,6 +118,7 @@ bool CKorvelDoc::OnSaveDocument(const QString& path) {
 }
 
 void CKorvelDoc::restartHistory(bool saved) {
+    m_pHistory->SetKeyWords(HistoryWordsFor(m_pTree->m_nNodType));
     m_pHistory->Restart();
     if (saved) m_pHistory->MarkSaved();
     emit historyChanged();

@@ -77,10 +77,15 @@ QString KeyLabel(const NodZALT& key) {
     return QStringLiteral("?");
 }
 
+QString KeyLabel(const KeyList& keys, std::size_t i) {
+    const std::unique_ptr<NodZALT> key = keys.Copy(i);
+    return key ? KeyLabel(*key) : QStringLiteral("?");
+}
+
 QString StepTitle(const Step& step) {
     const QString name = tr(kindName(step.kind));
     if (isRandom(step.kind)) return tr("%1 of %2 keys").arg(name).arg(step.drawn);
-    return step.keys.empty() ? name : name + u' ' + KeyLabel(*step.keys.front());
+    return step.keys.Empty() ? name : name + u' ' + KeyLabel(step.keys, 0);
 }
 
 QString StepLine(const Step& step, const Figures& before, const Figures& after) {
@@ -88,11 +93,11 @@ QString StepLine(const Step& step, const Figures& before, const Figures& after) 
     QString head = tr(kindName(step.kind));
     if (isRandom(step.kind)) {
         const bool inserts = Inserts(step.kind);
-        const unsigned changed = unsigned(step.keys.size());
+        const unsigned changed = unsigned(step.keys.Size());
         QStringList named;
-        for (std::size_t i = 0; i < step.keys.size() && i < kKeysNamed; ++i)
-            named << KeyLabel(*step.keys[i]);
-        if (step.keys.size() > kKeysNamed) named << QStringLiteral("…");
+        for (std::size_t i = 0; i < step.keys.Size() && i < kKeysNamed; ++i)
+            named << KeyLabel(step.keys, i);
+        if (step.keys.Size() > kKeysNamed) named << QStringLiteral("…");
         parts << tr("%1 keys drawn").arg(step.drawn);
         QString done = (inserts ? tr("%1 inserted") : tr("%1 extracted")).arg(changed);
         if (!named.isEmpty()) done += QStringLiteral(": ") + named.join(QStringLiteral(", "));
@@ -102,8 +107,8 @@ QString StepLine(const Step& step, const Figures& before, const Figures& after) 
             parts << (inserts ? counted(passed, "1 duplicate", "%1 duplicates")
                               : counted(passed, "1 absent", "%1 absent"));
         if (step.refused) parts << tr("%1 found no room").arg(step.refused);
-    } else if (!step.keys.empty()) {
-        head += u' ' + KeyLabel(*step.keys.front());
+    } else if (!step.keys.Empty()) {
+        head += u' ' + KeyLabel(step.keys, 0);
     }
     parts << pageChanges(before, after);
     return parts.isEmpty() ? head : head + QStringLiteral(": ") + parts.join(QStringLiteral(", "));

@@ -11,6 +11,8 @@ namespace history {
 // A key as the History window and the menus show it: integers in decimal, colours as #RRGGBB,
 // images by their file name.
 QString KeyLabel(const NodZALT& key);
+// The i-th key of a step's list.
+QString KeyLabel(const KeyList& keys, std::size_t i);
 
 // "Insert 42", "Delete 17", "Random Insert of 20 keys".
 QString StepTitle(const Step& step);

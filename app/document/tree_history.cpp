@@ -29,6 +29,49 @@ std::uint64_t CellsOf(const Figures& f) {
 
 } // namespace
 
+// --- a step's keys --------------------------------------------------------------------------
+
+bool KeyList::Add(const NodZALT& key) {
+    try {
+        if (m_pWords) {
+            std::uint32_t word = 0;
+            if (!m_pWords->toWord(key, word)) return false;
+            m_values.push_back(word);
+            return true;
+        }
+        std::unique_ptr<NodZALT> copy = CopyOf(key);
+        if (!copy) return false;
+        m_copies.push_back(std::move(copy));
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+std::unique_ptr<NodZALT> KeyList::Copy(std::size_t i) const {
+    if (!m_pWords) return CopyOf(*m_copies[i]);
+    try {
+        return std::unique_ptr<NodZALT>(m_pWords->fromWord(m_values[i]));
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+const NodZALT* KeyList::Get(std::size_t i, std::vector<std::unique_ptr<NodZALT>>& pool) const {
+    if (!m_pWords) return m_copies[i].get();
+    std::unique_ptr<NodZALT> key = Copy(i);
+    if (!key) return nullptr;
+    pool.push_back(std::move(key)); // may throw; the callers catch it
+    return pool.back().get();
+}
+
+std::size_t KeyList::BytesHeld() const {
+    return m_values.capacity() * sizeof(std::uint32_t) +
+           m_copies.capacity() * sizeof(std::unique_ptr<NodZALT>);
+}
+
+// --- figures ---------------------------------------------------------------------------------
+
 Figures FiguresOf(const ZALT& tree) {
     Figures f;
     tree.GetStatus(&f.status);
@@ -68,8 +111,7 @@ bool TreeHistory::followsTree() {
 
 void TreeHistory::Begin(StepKind kind) {
     followsTree();
-    m_pending = Step{};
-    m_pending.kind = kind;
+    m_pending = Step{kind, KeyList(m_pWords)};
     m_pendingLost = false;
     m_pendingBefore = FiguresOf(m_tree);
     m_pendingShape.reset();
@@ -80,22 +122,13 @@ void TreeHistory::Begin(StepKind kind) {
     }
 }
 
+// Without the key the step could not be replayed.
 void TreeHistory::Note(const NodZALT& key) {
-    if (m_pendingLost) return;
-    std::unique_ptr<NodZALT> copy = CopyOf(key);
-    if (!copy) {
-        m_pendingLost = true; // without the key the step could not be replayed
-        return;
-    }
-    try {
-        m_pending.keys.push_back(std::move(copy));
-    } catch (const std::bad_alloc&) {
-        m_pendingLost = true;
-    }
+    if (!m_pendingLost && !m_pending.keys.Add(key)) m_pendingLost = true;
 }
 
 int TreeHistory::Commit() {
-    if (m_pending.keys.empty() && !m_pendingLost) {
+    if (m_pending.keys.Empty() && !m_pendingLost) {
         m_pending = Step{};
         m_pendingShape.reset();
         return 0;
@@ -128,7 +161,7 @@ int TreeHistory::Commit() {
     const unsigned last = checkpointAtOrBefore(m_current);
     std::size_t changed = 0;
     for (unsigned s = last; s < m_current; ++s)
-        changed += m_steps[s].keys.size();
+        changed += m_steps[s].keys.Size();
     if (m_current - last >= kCheckpointSteps ||
         changed >= std::max<std::size_t>(1024, m_tree.Card()))
         if (!takeCheckpoint(m_current)) {
@@ -214,7 +247,7 @@ std::size_t TreeHistory::BytesHeld() const {
     std::size_t bytes = sizeof(*this) + m_steps.capacity() * sizeof(Step) +
                         m_points.capacity() * sizeof(Figures);
     for (const Step& s : m_steps)
-        bytes += s.keys.capacity() * sizeof(std::unique_ptr<NodZALT>);
+        bytes += s.keys.BytesHeld();
     for (const auto& [point, cp] : m_checkpoints)
         bytes += sizeof(cp) + 4 * sizeof(void*) + cp.sizes.capacity(); // with the map's node
     return bytes;
@@ -223,7 +256,7 @@ std::size_t TreeHistory::BytesHeld() const {
 std::size_t TreeHistory::KeyCount() const {
     std::size_t n = 0;
     for (const Step& s : m_steps)
-        n += s.keys.size();
+        n += s.keys.Size();
     return n;
 }
 
@@ -239,23 +272,30 @@ MoveResult TreeHistory::MoveTo(unsigned point) {
     return rebuild(point);
 }
 
-bool TreeHistory::keysAt(unsigned point, std::vector<const NodZALT*>& out) const {
+bool TreeHistory::keysAt(unsigned point, std::vector<const NodZALT*>& out,
+                         std::vector<std::unique_ptr<NodZALT>>& pool) const {
     try {
         tagShape ignored;
         std::vector<const NodZALT*> present;
         if (!m_tree.GetShape(ignored, &present)) return false;
         std::set<const NodZALT*, ByKey> keys(present.begin(), present.end());
         // Backwards over the steps undone, forwards over the steps redone.
+        const auto apply = [&](const Step& step, bool forwards) {
+            for (std::size_t i = 0; i < step.keys.Size(); ++i) {
+                const NodZALT* key = step.keys.Get(i, pool);
+                if (!key) return false;
+                if (Inserts(step.kind) == forwards) {
+                    keys.insert(key);
+                } else {
+                    keys.erase(key);
+                }
+            }
+            return true;
+        };
         for (unsigned s = m_current; s > point; --s)
-            for (const auto& key : m_steps[s - 1].keys) {
-                if (Inserts(m_steps[s - 1].kind)) keys.erase(key.get());
-                else keys.insert(key.get());
-            }
+            if (!apply(m_steps[s - 1], false)) return false;
         for (unsigned s = m_current; s < point; ++s)
-            for (const auto& key : m_steps[s].keys) {
-                if (Inserts(m_steps[s].kind)) keys.insert(key.get());
-                else keys.erase(key.get());
-            }
+            if (!apply(m_steps[s], true)) return false;
         out.assign(keys.begin(), keys.end());
         return true;
     } catch (const std::bad_alloc&) {
@@ -275,11 +315,14 @@ MoveResult TreeHistory::rebuild(unsigned point) {
     }
 
     // 2) Everything the rebuild needs, made before the tree changes: the checkpoint's keys, the
-    // keys the replay inserts, the tree's present shape to fall back on.
+    // keys the replay inserts (new copies) or looks for (probes), the tree's present shape to
+    // fall back on.
     std::vector<const NodZALT*> baseKeys;
-    if (!keysAt(base, baseKeys)) return MoveResult::noMemory;
+    std::vector<std::unique_ptr<NodZALT>> pool; // keys decoded from words while this runs
+    if (!keysAt(base, baseKeys, pool)) return MoveResult::noMemory;
     std::vector<std::unique_ptr<NodZALT>> owned; // the checkpoint's copies, then the replay's
     std::vector<NodZALT*> laid;
+    std::vector<const NodZALT*> probes;
     tagShape shape;
     tagShape present;
     try {
@@ -291,11 +334,15 @@ MoveResult TreeHistory::rebuild(unsigned point) {
             laid.push_back(owned.back().get());
         }
         for (unsigned s = base; s < point; ++s)
-            if (Inserts(m_steps[s].kind))
-                for (const auto& key : m_steps[s].keys) {
-                    owned.push_back(CopyOf(*key));
+            for (std::size_t i = 0; i < m_steps[s].keys.Size(); ++i) {
+                if (Inserts(m_steps[s].kind)) {
+                    owned.push_back(m_steps[s].keys.Copy(i));
                     if (!owned.back()) return MoveResult::noMemory;
+                } else {
+                    probes.push_back(m_steps[s].keys.Get(i, pool));
+                    if (!probes.back()) return MoveResult::noMemory;
                 }
+            }
         shape = unpack(m_checkpoints.at(base));
         if (!m_tree.GetShape(present)) return MoveResult::refused;
     } catch (const std::bad_alloc&) {
@@ -313,15 +360,16 @@ MoveResult TreeHistory::rebuild(unsigned point) {
 
     // 4) Replay the steps from the checkpoint to the point.
     bool replayed = true;
+    std::size_t probe = 0;
     for (unsigned s = base; s < point && replayed; ++s)
-        for (const auto& key : m_steps[s].keys) {
+        for (std::size_t i = 0; i < m_steps[s].keys.Size(); ++i) {
             if (Inserts(m_steps[s].kind)) {
                 if (!m_tree.Insert(owned[next].get())) {
                     replayed = false;
                     break;
                 }
                 owned[next++].release();
-            } else if (!m_tree.Extract(*key)) {
+            } else if (!m_tree.Extract(const_cast<NodZALT*>(probes[probe++]))) { // only compared
                 replayed = false;
                 break;
             }

@@ -55,10 +55,38 @@ struct Figures {
 };
 Figures FiguresOf(const ZALT& tree);
 
+// Keys that are one 32-bit word (integers, colours) and back: with them a history keeps 4 bytes
+// per key change instead of a key object. Plain functions, so that a table of them can be static.
+struct KeyWords {
+    bool (*toWord)(const NodZALT& key, std::uint32_t& word); // false: not a key of this kind
+    NodZALT* (*fromWord)(std::uint32_t word);                // null when memory runs out
+};
+
+// The keys of a step in the tree's order: the history's own copies, or with KeyWords the words.
+class KeyList {
+public:
+    KeyList() = default; // copies
+    explicit KeyList(const KeyWords* words) : m_pWords(words) {}
+    // False when memory runs out or the key is not of the words' kind.
+    bool Add(const NodZALT& key);
+    std::size_t Size() const { return m_pWords ? m_values.size() : m_copies.size(); }
+    bool Empty() const { return Size() == 0; }
+    // A new key equal to the i-th; null when memory runs out.
+    std::unique_ptr<NodZALT> Copy(std::size_t i) const;
+    // The i-th key to look at: a copy kept here, or one decoded into `pool`; null without memory.
+    const NodZALT* Get(std::size_t i, std::vector<std::unique_ptr<NodZALT>>& pool) const;
+    std::size_t BytesHeld() const; // the key objects' own size as sizeof counts it
+
+private:
+    const KeyWords* m_pWords = nullptr; // null: copies
+    std::vector<std::unique_ptr<NodZALT>> m_copies;
+    std::vector<std::uint32_t> m_values;
+};
+
 struct Step {
     StepKind kind = StepKind::Insert;
-    // The keys inserted or extracted, in the tree's order; the history's own copies.
-    std::vector<std::unique_ptr<NodZALT>> keys;
+    // The keys inserted or extracted, in the tree's order.
+    KeyList keys;
     unsigned drawn = 0;   // random runs: values drawn; a single command: 1
     unsigned refused = 0; // random insert: keys refused for want of room (not duplicates)
     // When step playback records films, the step's film belongs here: the keys above replayed on
@@ -86,6 +114,9 @@ public:
 
     // A history of no steps, starting from the tree as it is now; no saved point.
     void Restart();
+    // How the steps from now on keep their keys; null (the default): as copies. `words` must
+    // outlive the history.
+    void SetKeyWords(const KeyWords* words) { m_pWords = words; }
 
     // --- recording a step: Begin, then Note for each key change the tree made, then Commit ----
     void Begin(StepKind kind);
@@ -128,8 +159,8 @@ public:
     // current point is recorded with its new pages when the next step begins.
     void NoteReshaped() { m_reshaped = true; }
 
-    // Bytes held by the history itself (steps, figures, checkpoints), not counting the key
-    // objects' own sizes; `KeyCount` gives the number of key copies held.
+    // Bytes held by the history (steps, figures, checkpoints, key words or copies by their
+    // sizeof), not counting the allocator's own overhead; `KeyCount` gives the keys kept.
     std::size_t BytesHeld() const;
     std::size_t KeyCount() const;
     unsigned Checkpoints() const { return unsigned(m_checkpoints.size()); }
@@ -147,8 +178,10 @@ private:
     bool takeCheckpoint(unsigned point); // false when memory ran out
     void dropOldest();
     unsigned checkpointAtOrBefore(unsigned point) const;
-    // The keys of `point` in ascending order, borrowed from the tree and the steps.
-    bool keysAt(unsigned point, std::vector<const NodZALT*>& out) const;
+    // The keys of `point` in ascending order, borrowed from the tree and the steps (decoded
+    // keys go to `pool`).
+    bool keysAt(unsigned point, std::vector<const NodZALT*>& out,
+                std::vector<std::unique_ptr<NodZALT>>& pool) const;
     MoveResult rebuild(unsigned point);
 
     ZALT& m_tree;
@@ -159,6 +192,7 @@ private:
     int m_saved = -1;
     unsigned m_limit = kDefaultLimit;
     bool m_reshaped = false;
+    const KeyWords* m_pWords = nullptr;
 
     // The step being recorded between Begin and Commit.
     Step m_pending;

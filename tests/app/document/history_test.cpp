@@ -3,8 +3,10 @@
 // tree that filled its heap goes back and forth; a rebuild without room changes nothing; the
 // oldest steps go beyond the limit; a locked tree does not move; the saved point.
 #include "doc_fixtures.h"
+#include "document/history_keys.h"
 #include "document/history_text.h"
 #include "document/tree_history.h"
+#include "nodes/nod_factory.h"
 #include "nodes/nod_int.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +137,17 @@ protected:
 struct SequenceCase {
     int type;
     unsigned ord;
+    bool words; // keys kept as words, as integer documents keep them, else as copies
 };
+
+std::vector<SequenceCase> SequenceCases() {
+    std::vector<SequenceCase> cases;
+    for (int type : {0, 1})
+        for (unsigned ord : {1u, 2u, 5u})
+            for (bool words : {true, false})
+                cases.push_back({type, ord, words});
+    return cases;
+}
 
 class RandomSequences : public History, public ::testing::WithParamInterface<SequenceCase> {};
 
@@ -145,6 +157,7 @@ TEST_P(RandomSequences, UndoingEveryStepGivesBackEveryTreeAndRedoingGivesTheLast
     const SequenceCase c = GetParam();
     ZALT& t = Tree(c.type, c.ord);
     TreeHistory h(t);
+    h.SetKeyWords(c.words ? HistoryWordsFor(NOD_INT) : nullptr);
     Driver d(t, h);
     std::mt19937 rng(1000 * c.ord + c.type);
     const auto value = [&] { return std::uint32_t(rng() % 150 + 1); };
@@ -210,13 +223,11 @@ TEST_P(RandomSequences, UndoingEveryStepGivesBackEveryTreeAndRedoingGivesTheLast
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomSequences,
-                         ::testing::Values(SequenceCase{0, 1}, SequenceCase{0, 2},
-                                           SequenceCase{0, 5}, SequenceCase{1, 1},
-                                           SequenceCase{1, 2}, SequenceCase{1, 5}),
+INSTANTIATE_TEST_SUITE_P(, RandomSequences, ::testing::ValuesIn(SequenceCases()),
                          [](const auto& info) {
                              return std::string(info.param.type == 0 ? "Cursors" : "Pointers") +
-                                    "Order" + std::to_string(info.param.ord);
+                                    "Order" + std::to_string(info.param.ord) +
+                                    (info.param.words ? "Words" : "Copies");
                          });
 
 TEST_F(History, ACursorTreeThatFilledItsHeapUndoesAndRedoes) {
@@ -313,6 +324,7 @@ TEST_F(History, WithoutMemoryForTheRebuildNothingChangesAndTheRecordingStartsAne
 TEST_F(History, BeyondTheLimitTheOldestStepsGoAndThePointsLeftStayExact) {
     ZALT& t = Tree(1, 2);
     TreeHistory h(t);
+    h.SetKeyWords(HistoryWordsFor(NOD_INT));
     Driver d(t, h);
     std::vector<Picture> points{Picture::Of(t)};
     for (std::uint32_t v = 1; v <= 1250; ++v) {
