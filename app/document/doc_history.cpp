@@ -80,7 +80,8 @@ void CKorvelDoc::MoveInHistory(unsigned point) {
     case history::MoveResult::moved:
         SetModifiedFlag(!m_pHistory->AtSaved());
         break;
-    case history::MoveResult::refused:
+    case history::MoveResult::refused: // the history may have started anew
+        emit historyChanged();
         return;
     case history::MoveResult::noRoom:
         tell(MsgUndoNoRoom());

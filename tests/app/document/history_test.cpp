@@ -374,6 +374,21 @@ TEST_F(History, ALockedTreeDoesNotMoveAndANewStepDropsTheRedoneOnes) {
     EXPECT_EQ(h.Saved(), -1);
 }
 
+TEST_F(History, KeysChangedOutsideTheHistoryStartItAnew) {
+    ZALT& t = Tree(1, 2);
+    TreeHistory h(t);
+    Driver d(t, h);
+    for (std::uint32_t v : {5, 3, 8})
+        ASSERT_TRUE(d.Insert(v));
+    ASSERT_TRUE(t.Insert(new CNodInt(9))); // as when a run could not give back every key
+    EXPECT_EQ(h.Undo(), MoveResult::refused);
+    EXPECT_EQ(h.Steps(), 0u);
+    EXPECT_EQ(t.Card(), 4u);
+    ASSERT_TRUE(d.Insert(1));
+    ASSERT_EQ(h.Undo(), MoveResult::moved);
+    EXPECT_EQ(t.Card(), 4u);
+}
+
 TEST_F(History, LinesNameWhatEachStepDid) {
     ZALT& t = Tree(1, 1);
     TreeHistory h(t);
