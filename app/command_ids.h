@@ -52,6 +52,12 @@ inline constexpr int ID_DRAW_ROTATE = 32788;
 inline constexpr int ID_DRAW_ROOT = 32789;
 inline constexpr int ID_BTREE_LOCK = 32790;
 
+// Edit: undo, redo and the history of a tree (33020 to 33039 are this menu's).
+inline constexpr int ID_EDIT_UNDO = 33020;
+inline constexpr int ID_EDIT_REDO = 33021;
+inline constexpr int ID_EDIT_REDO_SECOND_KEY = 33022; // Redo's second accelerator, no menu item
+inline constexpr int ID_EDIT_HISTORY = 33023;
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

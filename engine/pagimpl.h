@@ -17,6 +17,15 @@ public:
     virtual NodZALT* Max() = 0;
     virtual NodZALT* Min() = 0;
     virtual void FreeAll() = 0; // destroys every key, releases every page, root := null
+    // Replaces every page by pages of a valid `shape` holding `keys` (ascending, the shape's key
+    // total): first makes sure of the room (memory, heap cells), then releases the old pages,
+    // their keys appended to `old` in ascending order or destroyed when it is null, then builds;
+    // root, finger and fingerpage describe the new pages. 0, and nothing changed, without room.
+    // The tree's fields are the caller's (engine/rebuild.cpp).
+    virtual int Build(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old) = 0;
+    // Appends every page's key count in pre-order to `sizes`, and with `keys` every key in
+    // ascending order.
+    virtual void Shape(std::vector<std::uint32_t>& sizes, std::vector<const NodZALT*>* keys) const = 0;
 
     // Traversals (engine/ptr_visit.cpp, engine/cur_visit.cpp).
     virtual void BeginPages() = 0;

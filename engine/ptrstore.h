@@ -40,6 +40,8 @@ public:
     NodZALT* Max() override;
     NodZALT* Min() override;
     void FreeAll() override;
+    int Build(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old) override;
+    void Shape(std::vector<std::uint32_t>& sizes, std::vector<const NodZALT*>* keys) const override;
 
     void BeginPages() override;
     int VisitPages(unsigned count, unsigned index) override;

@@ -102,6 +102,15 @@ struct ZALT_API tagPageInfo {
     std::uint32_t size;   // keys in the page
 };
 
+// The layout of a tree's pages without their keys: the key count of every page, pages in
+// pre-order (a page, then the subtree of each of its children from the leftmost). Together with the
+// tree's keys in ascending order it fixes every key's page and place: the keys fill the pages in
+// order, a page's children interleaved with its keys (child 0, key 1, child 1, ..., key t, child t).
+struct ZALT_API tagShape {
+    std::uint32_t levels = 0;         // height; 0 for an empty tree
+    std::vector<std::uint32_t> sizes; // key count of each page, in pre-order
+};
+
 struct PtrPage;
 
 // Page handle of the page stores: a header cell index (cursor store) or a page record (pointer
@@ -288,6 +297,29 @@ public:
     int GetStatus(tagStatus* out) const;
     int SetStatus(const tagStatus* in);
 
+    // Sets the search hit rate (for instance back to a value read before); 0 when unsettled or
+    // the rate lies outside [0, 1].
+    int SetHitRate(double rate);
+
+    // --- shapes (engine/rebuild.cpp) --------------------------------------------------------
+    // The tree's shape, and with `keys` its keys in ascending order (still the tree's). 0 when
+    // unsettled.
+    int GetShape(tagShape& out, std::vector<const NodZALT*>* keys = nullptr) const;
+    // Replaces every page and key by pages of `shape` holding the `n` keys of `keys`, which must
+    // ascend; the tree owns them from here on. The old keys are destroyed, or with `old` handed to
+    // the caller in ascending order. Counters and hit rate stay; the finger rests on the root's
+    // first key; the level cursor must be set again (RootLevel). A cursor tree builds in its own
+    // heap and needs no cell beyond its old pages and the heap's free cells.
+    // 0, with the tree, the keys and `old` untouched, when busy or unsettled, when the shape is no
+    // B-tree of this order holding n keys, when the keys do not ascend, or when memory or heap
+    // cells run short.
+    int Rebuild(const tagShape& shape, NodZALT* const* keys, unsigned n,
+                std::vector<NodZALT*>* old = nullptr);
+    // Free cells of a cursor tree's own heap (which need not be the current one); NoRoomLimit
+    // for a pointer tree or an unsettled one.
+    static constexpr unsigned NoRoomLimit = 0xFFFFFFFFu;
+    unsigned HeapRoom() const;
+
     void SetComBuff(tagPageInfo& buf) { combuff = &buf; }
     const tagPageInfo* GetComBuff() const { return combuff; }
 
@@ -354,6 +386,8 @@ protected:
     void downlevel(int toLast);
     void mapcombuff(unsigned level, unsigned maxpos, unsigned pos, unsigned size) const;
     static int testdraw(unsigned level, unsigned keys, unsigned pages);
+    // Whether `shape` is a sound tree of this order with `n` keys (rebuild.cpp).
+    int validshape(const tagShape& shape, unsigned n) const;
 
     // Layout parameters, shared by every tree of the process (abstract units).
     static int bSemDraw;     // 1 while a PreDraw runs

@@ -5,6 +5,7 @@
 #include "document/korvel_tree.h"
 #include "document/password_dlg.h"
 #include "document/properties_dlg.h"
+#include "document/tree_history.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
 
@@ -54,6 +55,7 @@ QString CKorvelDoc::MsgTreeLocked() {
 // Routing
 
 bool CKorvelDoc::OnCmdMsg(int id) {
+    if (historyCommand(id)) return true;
     switch (id) {
     case cmd::ID_BTREE_INSERT:
         if (m_pNod) OnBtreeInsert();
@@ -86,6 +88,7 @@ bool CKorvelDoc::OnCmdMsg(int id) {
 }
 
 bool CKorvelDoc::OnUpdateCmdUI(CCmdUI& ui) {
+    if (historyUpdate(ui)) return true;
     switch (ui.m_nID) {
     case cmd::ID_BTREE_LOCK:
         OnUpdateBtreeLock(ui);
@@ -110,7 +113,9 @@ bool CKorvelDoc::OnUpdateCmdUI(CCmdUI& ui) {
 // ---------------------------------------------------------------------------------------------
 // Changes of the keys
 
+// The step begun by the command (if it changed keys) is recorded before the views look.
 void CKorvelDoc::finishChange() {
+    recordStep();
     SetModifiedFlag(true);
     m_pTree->RootLevel(); // a modification leaves the level cursor nowhere
     UpdateAllViews(nullptr);
@@ -123,7 +128,10 @@ int CKorvelDoc::refuseWhileLocked() {
 }
 
 int CKorvelDoc::insertCopy(CNod* key, Refusal& why) {
-    if (m_pTree->Insert(key)) return 1; // the tree's from here on
+    if (m_pTree->Insert(key)) { // the tree's from here on
+        m_pHistory->Note(*key);
+        return 1;
+    }
     // An unlocked tree refuses a key only when it holds an equal one or room ran out: cells of
     // the tree's page heap for cursors, memory for pointers. The heap need not be the current
     // one, so the tree itself is asked.
@@ -139,7 +147,9 @@ void CKorvelDoc::OnBtreeInsert() {
     const int ask = m_bAsk;
     m_bAsk = 1; // every Insert leaves it so, whichever way it ends
     if (refuseWhileLocked()) return;
-    if (ask && platform::IsShiftDown()) {
+    const bool random = ask && platform::IsShiftDown();
+    m_pHistory->Begin(random ? history::StepKind::RandomInsert : history::StepKind::Insert);
+    if (random) {
         insertRandomRun();
         return;
     }
@@ -154,6 +164,7 @@ void CKorvelDoc::insertWorkingNode() {
         return;
     }
     Refusal why = Refusal::duplicate;
+    m_pHistory->NoteDrawn();
     if (insertCopy(copy, why)) {
         finishChange();
         return;
@@ -178,13 +189,20 @@ void CKorvelDoc::insertRandomRun() {
     bool copying = true;
     unsigned heapRefused = 0;
     while (m_pNod->NextRandom()) {
-        if (!copying) continue;
+        m_pHistory->NoteDrawn();
+        if (!copying) {
+            m_pHistory->NoteRefused();
+            continue;
+        }
         CNod* copy = m_pNod->Clone();
         Refusal why = Refusal::duplicate;
-        if (!copy || (!insertCopy(copy, why) && why == Refusal::noMemory))
+        if (!copy || (!insertCopy(copy, why) && why == Refusal::noMemory)) {
             copying = false;
-        else if (why == Refusal::heapFull)
+            m_pHistory->NoteRefused();
+        } else if (why == Refusal::heapFull) {
             ++heapRefused;
+            m_pHistory->NoteRefused();
+        }
     }
     finishChange();
     if (heapRefused != 0)
@@ -194,11 +212,15 @@ void CKorvelDoc::insertRandomRun() {
 void CKorvelDoc::OnBtreeExtract() {
     if (refuseWhileLocked()) return;
     if (platform::IsShiftDown()) {
+        m_pHistory->Begin(history::StepKind::RandomExtract);
         extractRandomRun();
         return;
     }
     if (!m_pNod->Edit()) return;
+    m_pHistory->Begin(history::StepKind::Extract);
     if (m_pTree->Extract(*m_pNod)) {
+        m_pHistory->NoteDrawn();
+        m_pHistory->Note(*m_pNod);
         finishChange();
         return;
     }
@@ -212,8 +234,10 @@ void CKorvelDoc::OnBtreeExtract() {
 
 void CKorvelDoc::extractRandomRun() {
     if (!m_pNod->AskRandom()) return;
-    while (m_pNod->NextRandom())
-        m_pTree->Extract(*m_pNod); // values that are not there are passed over
+    while (m_pNod->NextRandom()) {
+        m_pHistory->NoteDrawn();
+        if (m_pTree->Extract(*m_pNod)) m_pHistory->Note(*m_pNod); // absent values: passed over
+    }
     finishChange();
 }
 

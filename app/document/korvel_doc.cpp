@@ -2,6 +2,7 @@
 
 #include "document/heap_dlg.h"
 #include "document/korvel_tree.h"
+#include "document/tree_history.h"
 #include "document/tree_type_dlg.h"
 #include "nodes/nod.h"
 #include "nodes/nod_factory.h"
@@ -31,11 +32,13 @@ QString msgHeapTableFull() {
 
 } // namespace
 
-CKorvelDoc::CKorvelDoc() : m_pTree(new CKorvelTree) {}
+CKorvelDoc::CKorvelDoc()
+    : m_pTree(new CKorvelTree), m_pHistory(std::make_unique<history::TreeHistory>(*m_pTree)) {}
 
 CKorvelDoc::~CKorvelDoc() {
     delete m_pNod;
     delete m_pSavedNode;
+    m_pHistory.reset(); // its keys are copies of its own
     // The engine keeps a locked tree's keys and pages when destroying it; the lock lives only as
     // long as its document.
     if (m_pTree->IsLocked()) m_pTree->Unlock();
@@ -51,8 +54,11 @@ QString CKorvelDoc::MsgHeapFull() {
 
 bool CKorvelDoc::OnNewDocument() {
     if (!CDocument::OnNewDocument()) return false;
-    if (g_pCopySource) return copySource(*g_pCopySource);
-    return chooseNewTree();
+    // A copy is modified from the start: no point of its history is saved.
+    const bool copy = g_pCopySource != nullptr;
+    if (!(copy ? copySource(*g_pCopySource) : chooseNewTree())) return false;
+    restartHistory(!copy);
+    return true;
 }
 
 bool CKorvelDoc::copySource(CKorvelTree& source) {
@@ -99,6 +105,7 @@ int CKorvelDoc::NewTree(unsigned order, int impl, int nodType) {
         reportNoMemory();
         return 0;
     }
+    restartHistory(true);
     return 1;
 }
 
@@ -177,5 +184,6 @@ void CKorvelDoc::loadFile(CArchive& ar) {
     // The tree section repeats the order and type; a file in which they differ is damaged.
     if (m_pTree->Ord() != order || m_pTree->Type() != static_cast<int>(type))
         FailLoad(CArchiveException::ErrorMessage());
+    restartHistory(true);
     UpdateAllViews(nullptr);
 }

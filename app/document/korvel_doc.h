@@ -18,6 +18,11 @@
 #include "platform/document.h"
 
 #include <QString>
+#include <memory>
+
+namespace history {
+class TreeHistory;
+}
 
 class CKorvelTree;
 class CNod;
@@ -88,6 +93,22 @@ public:
     static QString MsgRandomHeapFull(unsigned refused);
     static QString MsgTreeLocked();
 
+    // --- the history of the tree (doc_history.cpp) -------------------------------------------
+    // Undo and Redo: the tree exactly as it was before (after) the step, the level cursor on the
+    // root, modified unless that is the saved point. Refused on a locked tree.
+    void OnEditUndo();
+    void OnEditRedo();
+    // Undoes or redoes every step between the current point and `point`.
+    void MoveInHistory(unsigned point);
+    // Deletes the stored key equal to `key` as one step (the view's left double-click): 1 when
+    // a key went.
+    int DeleteKey(CNod& key);
+    history::TreeHistory& History() const { return *m_pHistory; }
+    bool OnSaveDocument(const QString& path) override;
+    static QString MsgUndoNoRoom();
+    static QString MsgUndoNoMemory();
+    static QString MsgHistoryLost();
+
     CKorvelTree* m_pTree;         // owned; never null
     CNod* m_pNod = nullptr;       // working node of the tree's node type; owned; null until known
     CNod* m_pSavedNode = nullptr; // statistics benchmark: key to return the cursor to; owned
@@ -97,8 +118,17 @@ public:
 signals:
     // Redraw: the document's first view repaints all of itself, even when it draws on demand.
     void redrawRequested();
+    // A step was recorded, or the tree moved in its history, or the history started anew.
+    void historyChanged();
 
 private:
+    std::unique_ptr<history::TreeHistory> m_pHistory; // of m_pTree; dropped with the document
+    bool historyCommand(int id);
+    bool historyUpdate(CCmdUI& ui);
+    // A new history from the tree as it is; `saved`: the tree is what its file holds.
+    void restartHistory(bool saved);
+    void recordStep();
+
     // Why a tree refused a key.
     enum class Refusal { duplicate, heapFull, noMemory };
 

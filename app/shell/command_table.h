@@ -59,7 +59,7 @@ struct MenuItem {
 
 // Menu 228 (no document open): File, View, Help.
 std::vector<MenuItem> MainMenu();
-// Menu 229 (a document is active): File, View, Btree, Draw, Window, Help.
+// Menu 229 (a document is active): File, Edit, View, Btree, Draw, Window, Help.
 std::vector<MenuItem> DocumentMenu();
 
 // Text shown for the recent-file placeholder while the list is empty.

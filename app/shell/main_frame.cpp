@@ -5,6 +5,7 @@
 #include "platform/seam.h"
 #include "shell/accelerators.h"
 #include "shell/child_frame.h"
+#include "shell/history_dock.h"
 #include "command_ids.h"
 #include "shell/korvel_app.h"
 #include "shell/theme_icon.h"
@@ -50,6 +51,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createToolBar();
     createStatusBar();
     createMenus();
+    createHistoryDock();
     setAcceptDrops(true);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
     CDocManager& docs = app->GetDocManager();
@@ -83,6 +85,17 @@ bool CMainFrame::OnCommand(int id) {
     }
     // 3. The route.
     return route(id);
+}
+
+// Hidden until Edit > History...; a move asked from it is a command like Undo, refused while a
+// Statistic run owns the trees.
+void CMainFrame::createHistoryDock() {
+    m_pHistoryDock = new CHistoryDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_pHistoryDock);
+    m_pHistoryDock->hide();
+    connect(m_pHistoryDock, &CHistoryDock::moveRequested, this, [](CKorvelDoc* doc, unsigned point) {
+        if (!runInProgress()) doc->MoveInHistory(point);
+    });
 }
 
 bool CMainFrame::route(int id) {
@@ -159,6 +172,10 @@ bool CMainFrame::OnCmdMsg(int id) {
     case cmd::ID_VIEW_STATUS_BAR:
         m_wndStatusBar->setVisible(!m_wndStatusBar->isVisible());
         return true;
+    case cmd::ID_EDIT_HISTORY:
+        m_pHistoryDock->show();
+        m_pHistoryDock->raise();
+        return true;
     default:
         return windowCommand(id);
     }
@@ -204,6 +221,7 @@ bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
     case cmd::ID_WINDOW_NEW:
     case cmd::ID_WINDOW_CASCADE:
     case cmd::ID_WINDOW_TILE_HORZ:
+    case cmd::ID_EDIT_HISTORY:
         ui.Enable(GetActiveFrame() != nullptr);
         return true;
     case cmd::ID_NEXT_PANE:
@@ -305,6 +323,8 @@ void CMainFrame::updateFrameCounts() {
 void CMainFrame::onSubWindowActivated(QMdiSubWindow* window) {
     auto* frame = qobject_cast<CChildFrame*>(window);
     if (frame && frame->GetActiveView()) frame->GetActiveView()->OnActivateFrame();
+    CChildFrame* active = GetActiveFrame();
+    m_pHistoryDock->SetDocument(active ? active->GetDocument() : nullptr);
     showMenu(GetFrames().isEmpty() ? 228 : 229);
     updateTitle();
     OnUpdatePanes();

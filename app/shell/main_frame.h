@@ -21,6 +21,7 @@
 #include <memory>
 
 class CChildFrame;
+class CHistoryDock;
 class CDocument;
 class CKorvelApp;
 class CKorvelDoc;
@@ -58,6 +59,7 @@ public:
     QAction* GetAction(int id) const;
     QLabel* GetPane(int id) const; // 101 to 105
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
+    CHistoryDock* GetHistoryDock() const { return m_pHistoryDock; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }
     // The top-level popups of menu resource `resource`.
@@ -93,6 +95,7 @@ private:
     void updateMenu(QMenu* menu);
 
     // main_frame.cpp
+    void createHistoryDock();
     bool route(int id);
     bool routeUpdate(CCmdUI& ui);
     static bool docCommand(CDocument* doc, int id);
@@ -112,6 +115,7 @@ private:
     QMdiArea* m_pMdiArea;
     QToolBar* m_wndToolBar = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
+    CHistoryDock* m_pHistoryDock = nullptr; // follows the active document
     std::map<int, QAction*> m_actions;    // by command id, owned by the frame
     std::map<int, QLabel*> m_panes;       // 101 to 105
     std::map<int, QList<QMenu*>> m_menus; // 228 and 229: their top-level popups

@@ -2,6 +2,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "document/tree_history.h"
 #include "nodes/nod.h"
 #include "platform/doc_manager.h"
 #include "platform/seam.h"
@@ -198,6 +199,7 @@ void CStatisticRun::report(const QStringList& problems) {
 unsigned CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
     CKorvelTree& tree = *doc.m_pTree;
     tree.RestoreShadows();
+    doc.History().NoteReshaped(); // same keys, other pages: no step, the history stays
     if (tree.m_pSavedStatus) {
         tree.SetStatus(tree.m_pSavedStatus);
         delete tree.m_pSavedStatus;

@@ -41,7 +41,7 @@ void CKorvelView::OnLButtonDblClk(QPoint point) {
     const std::unique_ptr<CNod> probe(hit->Clone());
     if (!probe) return;
     m_pHitNod = nullptr;
-    if (m_pTree->Extract(probe.get())) m_shownBoxes.remove(hit); // gone, even while still shown
+    if (m_pDocument->DeleteKey(*probe)) m_shownBoxes.remove(hit); // gone, even while still shown
     m_pDocument->SetModifiedFlag();
     m_pTree->RootLevel();
     if (back) m_pTree->Locate(back); // not found: the picture starts at the root

@@ -9,6 +9,7 @@
 #include "document/tree_type_dlg.h"
 #include "nodes/nod_int.h"
 #include "shell/child_frame.h"
+#include "shell/history_dock.h"
 #include "command_ids.h"
 #include "shell/korvel_app.h"
 #include "shell/main_frame.h"
@@ -26,6 +27,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QtEndian>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -377,6 +379,69 @@ TEST_F(EndToEnd, ATreeMadeWithKeysAndTheMouseIsSavedAndOpenedAgain) {
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_EQ(Pane(ID_INDICATOR_NODES), "Nodes 6");
     EXPECT_EQ(ReadFile(path), saved) << "opening leaves the file as it was";
+}
+
+// Undo and Redo by their keys after inserts and a double-click delete: the file saved is the
+// file of the tree that point had, byte for byte, and the History window follows.
+TEST_F(EndToEnd, CtrlZAndCtrlYBringBackTheTreeOfTheirPointAndItIsWhatIsSaved) {
+    StartWithoutDocument();
+    AnswerTreeType(1001, 1002, "1");
+    AnswerDisplayFeatures();
+    Key(Qt::Key_N, Qt::ControlModifier);
+    for (quint32 value = 1; value <= 7; ++value) {
+        AnswerNumber(value);
+        Keypad(Qt::Key_Plus);
+    }
+    const std::map<quint32, const CNodInt*> stored = StoredKeys();
+    Key(Qt::Key_Return);
+    QTest::mouseDClick(View().viewport(), Qt::LeftButton, Qt::NoModifier,
+                       PointOnKey(stored.at(3)));
+    ASSERT_EQ(Keys(), (std::vector<quint32>{1, 2, 4, 5, 6, 7}));
+    Frame().UpdateCommandUI(ID_EDIT_UNDO);
+    EXPECT_EQ(Frame().GetAction(ID_EDIT_UNDO)->text(), "&Undo Delete 3\tCtrl+Z");
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Keys(), (std::vector<quint32>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Pane(ID_INDICATOR_LEVEL), "Level 1");
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Keys(), (std::vector<quint32>{1, 2, 3, 4, 5, 6, 7}));
+    Frame().UpdateCommandUI(ID_EDIT_REDO);
+    EXPECT_EQ(Frame().GetAction(ID_EDIT_REDO)->text(), "&Redo Delete 3\tCtrl+Y");
+    EXPECT_EQ(Messages(), 0u);
+
+    // The History window: the start, seven inserts and the delete, the marker on the seventh.
+    Frame().GetAction(ID_EDIT_HISTORY)->trigger();
+    CHistoryDock* dock = Frame().GetHistoryDock();
+    ASSERT_TRUE(dock->isVisible());
+    QTreeWidget* lines = dock->Lines();
+    ASSERT_EQ(lines->topLevelItemCount(), 9);
+    EXPECT_EQ(lines->topLevelItem(7)->text(0), QString::fromUtf8("\u25B6"));
+    EXPECT_EQ(lines->topLevelItem(7)->text(1), "Insert 7: 2 splits, root grew");
+    EXPECT_TRUE(lines->topLevelItem(8)->text(1).startsWith("Delete 3")) << lines->topLevelItem(8)->text(1).toStdString();
+
+    const QString path = m_dir.filePath(QStringLiteral("undone.btr"));
+    m_seam.AnswerSaveFile(path);
+    Key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Doc().IsModified());
+    const QString samePath = m_dir.filePath(QStringLiteral("same.btr"));
+    WriteIntegerTree(samePath, {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(ReadFile(path), ReadFile(samePath));
+
+    // Ctrl+Shift+Z redoes too; undoing back to the saved point leaves the document unmodified.
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Keys(), (std::vector<quint32>{1, 2, 4, 5, 6, 7}));
+    EXPECT_TRUE(Doc().IsModified());
+    EXPECT_EQ(lines->topLevelItem(8)->text(0), QString::fromUtf8("\u25B6"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines->viewport()->isVisible(); }));
+    QCoreApplication::processEvents();
+    const QRect line7 = lines->visualItemRect(lines->topLevelItem(7));
+    ASSERT_FALSE(line7.isEmpty());
+    // A double-click as the mouse makes it: the first click, then the second.
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, line7.center());
+    QTest::mouseDClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, line7.center());
+    EXPECT_EQ(Keys(), (std::vector<quint32>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(EndToEnd, EscRepaintsAWindowThatDrawsOnDemand) {

@@ -48,6 +48,7 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
     const QStringList expected{
         "&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|Save &As...|-|"
         "&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Recent File|-|E&xit",
+        "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|&History...",
         "&View: &Toolbar|&Status Bar",
         "&Btree: &Insert\t+|&Extract\t-|&Search\t*|-|&Walk>|-||S&tatistic\t/|&Properties\t\\",
         "&Walk: &Up|&Down|&Left|&Right",
@@ -61,7 +62,7 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
 
 TEST_F(CommandTableTest, ToolbarHasItsButtonsInOrderWithTooltips) {
     const QStringList expected{
-        "New",      "Open",       "Save",     "|",         "Print",
+        "New",      "Open",       "Save",     "Undo",      "Redo",       "|",         "Print",
         "|",        "About",      "|",        "Insert",    "Extract",
         "Search",   "|",          "Info",     "(Un)Lock",  "Statistic",
         "|",        "Zoom in",    "Zoom Out", "Zoom Fit",  "Rotate by 90\u00B0",

@@ -3,7 +3,15 @@
 #include "shell_fixture.h"
 
 #include "command_ids.h"
+#include "document/korvel_doc.h"
+#include "document/tree_history.h"
+#include "nodes/nod_int.h"
+#include "shell/child_frame.h"
+#include "shell/history_dock.h"
 #include "shell/main_frame.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QMdiArea>
@@ -29,6 +37,51 @@ protected:
 
     QString m_strFolder;
 };
+
+// A random run of 20 keys and three single inserts on a file's tree, then two undos: the
+// History window beside the tree, and the Edit menu naming the next undo.
+TEST_F(ScreenshotTest, HistoryAfterARandomRunAndTwoUndos) {
+    const QString numbers = WriteTree(QStringLiteral("numbers.btr"), 0, {"40", "20", "60"});
+    ASSERT_EQ(Start({numbers}), 1);
+    Frame().resize(1100, 640);
+    ShowActive();
+    CKorvelDoc& doc = *Frame().GetActiveFrame()->GetDocument();
+    const auto number = [](const char* text) {
+        return [=](QDialog& d) {
+            testing_seam::Ctl<QLineEdit>(d, 1013)->setText(text);
+            testing_seam::Ctl<QAbstractButton>(d, 1)->click();
+        };
+    };
+    m_seam.SetShift(true);
+    m_seam.ExpectModal([](QDialog& d) {
+        testing_seam::Ctl<QLineEdit>(d, 1035)->setText("20");
+        testing_seam::Ctl<QAbstractButton>(d, 1039)->click();
+        testing_seam::Ctl<QAbstractButton>(d, 1)->click();
+    });
+    m_seam.ExpectModal(number("1"));
+    m_seam.ExpectModal(number("30"));
+    Frame().OnCommand(cmd::ID_BTREE_INSERT);
+    m_seam.SetShift(false);
+    for (const char* v : {"42", "17", "99"}) {
+        m_seam.ExpectModal(number(v));
+        Frame().OnCommand(cmd::ID_BTREE_INSERT);
+    }
+    Frame().OnCommand(cmd::ID_EDIT_UNDO);
+    Frame().OnCommand(cmd::ID_EDIT_UNDO);
+    Frame().OnCommand(cmd::ID_EDIT_HISTORY);
+    Frame().resizeDocks({Frame().GetHistoryDock()}, {560}, Qt::Horizontal);
+    QTest::qWait(50);
+    Frame().OnIdle();
+    EXPECT_EQ(doc.History().Current(), 2u);
+    Save(Frame(), "history-after-random-run-and-two-undos.png");
+    for (QMenu* menu : Frame().GetMenus(229)) {
+        if (menu->title() != QStringLiteral("&Edit")) continue;
+        menu->popup(Frame().mapToGlobal(QPoint(60, 30)));
+        QTest::qWait(50);
+        Save(*menu, "menu-edit.png");
+        menu->hide();
+    }
+}
 
 TEST_F(ScreenshotTest, MainWindowWithTwoDocuments) {
     const QString numbers =

@@ -2,6 +2,7 @@
 // run, the flags and buttons through a run, and the failures of Start.
 #include "stats_fixture.h"
 
+#include "document/tree_history.h"
 #include "stats/run_flags.h"
 
 #include <QProgressBar>
@@ -109,6 +110,41 @@ TEST_F(StatisticRunTest, StopInAnExtractPassGivesBackTheKeysCountersAndCursorPag
         EXPECT_EQ(TripKey::live.load(), 90); // the tree's keys, no shadow left
         m_pDocs->CloseDocument(doc);
     }
+}
+
+// A run is no step: the history keeps its steps and its point, and undo after the run gives
+// back the trees from before it exactly, although the run laid the pages out anew.
+TEST_F(StatisticRunTest, ARunAddsNoStepAndUndoAfterItGivesBackTheTreeBeforeIt) {
+    for (int impl : {kPointers, kCursors}) {
+        SCOPED_TRACE(impl == kPointers ? "Pointers" : "Cursors");
+        CKorvelDoc* doc = AddDoc(impl, 1, Range(1, 40, 3));
+        CKorvelTree& tree = *doc->m_pTree;
+        std::vector<tagShape> shapes;
+        for (std::uint32_t v : {2u, 5u, 8u}) {
+            static_cast<CNodInt*>(doc->m_pNod)->m_dwValue = v;
+            doc->m_bAsk = 0;
+            doc->OnCmdMsg(cmd::ID_BTREE_INSERT);
+            shapes.emplace_back();
+            tree.GetShape(shapes.back());
+        }
+        const history::TreeHistory& h = doc->History();
+        ASSERT_EQ(h.Steps(), 3u);
+        SetSliders(1, 2);
+        RunOnce();
+        EXPECT_EQ(h.Steps(), 3u);
+        EXPECT_EQ(h.Current(), 3u);
+        doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+        tagShape now;
+        tree.GetShape(now);
+        EXPECT_EQ(now.sizes, shapes[1].sizes);
+        EXPECT_EQ(KeysOf(tree).size(), 16u);
+        doc->OnCmdMsg(cmd::ID_EDIT_REDO);
+        tree.GetShape(now);
+        EXPECT_EQ(now.sizes, shapes[2].sizes);
+        EXPECT_TRUE(tree.Verify().empty());
+        m_pDocs->CloseDocument(doc);
+    }
+    EXPECT_TRUE(m_seam.Messages().empty());
 }
 
 // Pressing Stop asks the worker to end; the buttons keep their run state until the worker's own

@@ -1,0 +1,130 @@
+// The document's history commands: Undo, Redo and moves to any point, and the key changes the
+// editing commands record as steps (tree_history.h).
+#include "document/korvel_doc.h"
+
+#include "document/history_keys.h"
+#include "document/history_text.h"
+#include "document/korvel_tree.h"
+#include "document/tree_history.h"
+#include "nodes/nod.h"
+#include "platform/seam.h"
+
+QString CKorvelDoc::MsgUndoNoRoom() {
+    return tr("The page heap has no room to build the tree as it was then: it stays as it is.");
+}
+
+QString CKorvelDoc::MsgUndoNoMemory() {
+    return tr("Not enough memory to build the tree as it was then: it stays as it is.");
+}
+
+QString CKorvelDoc::MsgHistoryLost() {
+    return tr("Memory ran out while the tree was being built again: the tree holds its keys, "
+              "but its history is gone.");
+}
+
+bool CKorvelDoc::historyCommand(int id) {
+    switch (id) {
+    case cmd::ID_EDIT_UNDO:
+        OnEditUndo();
+        return true;
+    case cmd::ID_EDIT_REDO:
+    case cmd::ID_EDIT_REDO_SECOND_KEY:
+        OnEditRedo();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The items name the step they would take back or do again: "&Undo Insert 42\tCtrl+Z".
+bool CKorvelDoc::historyUpdate(CCmdUI& ui) {
+    const history::TreeHistory& h = *m_pHistory;
+    auto named = [](const QString& verb, const history::Step* step, const char* key) {
+        QString text = verb;
+        if (step) text += u' ' + history::StepTitle(*step).replace(u'&', QStringLiteral("&&"));
+        return text + u'\t' + QLatin1String(key);
+    };
+    switch (ui.m_nID) {
+    case cmd::ID_EDIT_UNDO:
+        ui.SetText(named(tr("&Undo"), h.CanUndo() ? &h.StepAt(h.Current() - 1) : nullptr,
+                         "Ctrl+Z"));
+        ui.Enable(h.CanUndo());
+        return true;
+    case cmd::ID_EDIT_REDO:
+        ui.SetText(named(tr("&Redo"), h.CanRedo() ? &h.StepAt(h.Current()) : nullptr, "Ctrl+Y"));
+        ui.Enable(h.CanRedo());
+        return true;
+    case cmd::ID_EDIT_REDO_SECOND_KEY:
+        ui.Enable(h.CanRedo());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CKorvelDoc::OnEditUndo() {
+    if (m_pHistory->CanUndo()) MoveInHistory(m_pHistory->Current() - 1);
+}
+
+void CKorvelDoc::OnEditRedo() {
+    if (m_pHistory->CanRedo()) MoveInHistory(m_pHistory->Current() + 1);
+}
+
+void CKorvelDoc::MoveInHistory(unsigned point) {
+    if (refuseWhileLocked()) return; // a lock is never opened by going back
+    const auto tell = [](const QString& text) {
+        platform::MessageBox(text, QStringLiteral("Atention"),
+                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    };
+    switch (m_pHistory->MoveTo(point)) {
+    case history::MoveResult::moved:
+        SetModifiedFlag(!m_pHistory->AtSaved());
+        break;
+    case history::MoveResult::refused: // the history may have started anew
+        emit historyChanged();
+        return;
+    case history::MoveResult::noRoom:
+        tell(MsgUndoNoRoom());
+        return;
+    case history::MoveResult::noMemory:
+        tell(MsgUndoNoMemory());
+        return;
+    case history::MoveResult::lost:
+        SetModifiedFlag(true);
+        UpdateAllViews(nullptr);
+        emit historyChanged();
+        tell(MsgHistoryLost());
+        return;
+    }
+    UpdateAllViews(nullptr);
+    emit historyChanged();
+}
+
+int CKorvelDoc::DeleteKey(CNod& key) {
+    m_pHistory->Begin(history::StepKind::Delete);
+    const int removed = m_pTree->Extract(key);
+    if (removed) {
+        m_pHistory->NoteDrawn();
+        m_pHistory->Note(key);
+    }
+    recordStep();
+    return removed;
+}
+
+bool CKorvelDoc::OnSaveDocument(const QString& path) {
+    if (!CDocument::OnSaveDocument(path)) return false;
+    m_pHistory->MarkSaved();
+    emit historyChanged();
+    return true;
+}
+
+void CKorvelDoc::restartHistory(bool saved) {
+    m_pHistory->SetKeyWords(HistoryWordsFor(m_pTree->m_nNodType));
+    m_pHistory->Restart();
+    if (saved) m_pHistory->MarkSaved();
+    emit historyChanged();
+}
+
+void CKorvelDoc::recordStep() {
+    if (m_pHistory->Commit()) emit historyChanged();
+}

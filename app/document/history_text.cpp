@@ -1,0 +1,121 @@
+#include "document/history_text.h"
+
+#include "nodes/nod_bmp.h"
+#include "nodes/nod_color.h"
+#include "nodes/nod_int.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace history {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("history", text);
+}
+
+// How many keys of a random run a line names before the ellipsis.
+constexpr std::size_t kKeysNamed = 8;
+
+QString counted(std::uint32_t n, const char* one, const char* many) {
+    return n == 1 ? tr(one) : tr(many).arg(n);
+}
+
+// What the step did to the pages, read from the counters before and after it.
+QStringList pageChanges(const Figures& before, const Figures& after) {
+    QStringList parts;
+    const tagStatus& b = before.status;
+    const tagStatus& a = after.status;
+    if (const std::uint32_t n = a.splits - b.splits) parts << counted(n, "split", "%1 splits");
+    const std::uint32_t borrows =
+        (a.left_borrows - b.left_borrows) + (a.right_borrows - b.right_borrows);
+    if (borrows) parts << counted(borrows, "key moved to a sibling", "%1 keys moved to siblings");
+    if (const std::uint32_t n = a.merges - b.merges) parts << counted(n, "merge", "%1 merges");
+    if (after.levels > before.levels && before.levels != 0) parts << tr("root grew");
+    if (after.levels < before.levels) parts << tr("root shrank");
+    if (after.keys == 0 && before.keys != 0) parts << tr("tree empty");
+    return parts;
+}
+
+const char* kindName(StepKind kind) {
+    switch (kind) {
+    case StepKind::Insert:
+        return "Insert";
+    case StepKind::Extract:
+        return "Extract";
+    case StepKind::Delete:
+        return "Delete";
+    case StepKind::RandomInsert:
+        return "Random Insert";
+    case StepKind::RandomExtract:
+        return "Random Extract";
+    }
+    return "";
+}
+
+bool isRandom(StepKind kind) {
+    return kind == StepKind::RandomInsert || kind == StepKind::RandomExtract;
+}
+
+} // namespace
+
+QString KeyLabel(const NodZALT& key) {
+    if (const auto* number = dynamic_cast<const CNodInt*>(&key))
+        return QString::number(number->m_dwValue);
+    if (const auto* color = dynamic_cast<const CNodColor*>(&key)) {
+        const std::uint32_t c = color->m_color;
+        return QStringLiteral("#%1%2%3")
+            .arg(c & 0xFF, 2, 16, QChar(u'0'))
+            .arg((c >> 8) & 0xFF, 2, 16, QChar(u'0'))
+            .arg((c >> 16) & 0xFF, 2, 16, QChar(u'0'))
+            .toUpper();
+    }
+    if (const auto* image = dynamic_cast<const CNodBMP*>(&key))
+        return QFileInfo(image->m_strPath).fileName();
+    return QStringLiteral("?");
+}
+
+QString KeyLabel(const KeyList& keys, std::size_t i) {
+    const std::unique_ptr<NodZALT> key = keys.Copy(i);
+    return key ? KeyLabel(*key) : QStringLiteral("?");
+}
+
+QString StepTitle(const Step& step) {
+    const QString name = tr(kindName(step.kind));
+    if (isRandom(step.kind)) return tr("%1 of %2 keys").arg(name).arg(step.drawn);
+    return step.keys.Empty() ? name : name + u' ' + KeyLabel(step.keys, 0);
+}
+
+QString StepLine(const Step& step, const Figures& before, const Figures& after) {
+    QStringList parts;
+    QString head = tr(kindName(step.kind));
+    if (isRandom(step.kind)) {
+        const bool inserts = Inserts(step.kind);
+        const unsigned changed = unsigned(step.keys.Size());
+        QStringList named;
+        for (std::size_t i = 0; i < step.keys.Size() && i < kKeysNamed; ++i)
+            named << KeyLabel(step.keys, i);
+        if (step.keys.Size() > kKeysNamed) named << QStringLiteral("…");
+        parts << tr("%1 keys drawn").arg(step.drawn);
+        QString done = (inserts ? tr("%1 inserted") : tr("%1 extracted")).arg(changed);
+        if (!named.isEmpty()) done += QStringLiteral(": ") + named.join(QStringLiteral(", "));
+        parts << done;
+        const unsigned passed = step.drawn - changed - step.refused;
+        if (passed)
+            parts << (inserts ? counted(passed, "1 duplicate", "%1 duplicates")
+                              : counted(passed, "1 absent", "%1 absent"));
+        if (step.refused) parts << tr("%1 found no room").arg(step.refused);
+    } else if (!step.keys.Empty()) {
+        head += u' ' + KeyLabel(step.keys, 0);
+    }
+    parts << pageChanges(before, after);
+    return parts.isEmpty() ? head : head + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+}
+
+QString FiguresText(const Figures& figures) {
+    return tr("keys %1, pages %2, levels %3").arg(figures.keys).arg(figures.pages).arg(figures.levels);
+}
+
+} // namespace history

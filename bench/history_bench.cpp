@@ -1,0 +1,106 @@
+// The history of a tree of 32 000 integer keys, made of 1 000 steps: 64 random runs of 500 keys
+// and 936 single inserts and extracts, its keys kept as words or as copies. Counters: the memory the history holds (allocator bytes
+// freed when it goes, so every key copy and checkpoint counts), the key copies and checkpoints
+// it keeps, and the tree's own memory to compare. Timed: one Undo followed by one Redo of a
+// single step at the end of the history, each a rebuild from a checkpoint.
+#include "document/history_keys.h"
+#include "document/tree_history.h"
+#include "nodes/nod_int.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <memory>
+
+namespace {
+
+constexpr std::uint32_t kKeys = 32000;
+constexpr unsigned kRuns = 64;  // random runs of kKeys / kRuns keys each
+constexpr unsigned kSteps = 1000;
+
+std::size_t Allocated() {
+    return mallinfo2().uordblks;
+}
+
+// A key that is not in the tree yet: the values are spread by a multiplier prime to the range.
+std::uint32_t Value(std::uint32_t i) {
+    return (i * 7919u) % 1000003u + 1;
+}
+
+struct Recorded {
+    Recorded(unsigned order, bool words) : tree(order, 1), words(words) {
+        const std::size_t empty = Allocated();
+        record();
+        const std::size_t withHistory = Allocated();
+        history->Restart(); // the steps go: what they held was the history's memory
+        historyBytes = withHistory - Allocated();
+        treeBytes = Allocated() - empty;
+        // The same steps again, for the undo and redo timed.
+        tree.Void();
+        record();
+        keysHeld = history->KeyCount();
+        checkpoints = history->Checkpoints();
+    }
+
+    void record() {
+        history = std::make_unique<history::TreeHistory>(tree);
+        history->SetKeyWords(words ? HistoryWordsFor(0) : nullptr);
+        history->Restart();
+        std::uint32_t next = 0;
+        for (unsigned run = 0; run < kRuns; ++run) {
+            history->Begin(history::StepKind::RandomInsert);
+            for (std::uint32_t k = 0; k < kKeys / kRuns; ++k)
+                insert(Value(next++));
+            history->Commit();
+        }
+        for (unsigned step = kRuns; step < kSteps; ++step) {
+            history->Begin(step % 2 ? history::StepKind::Extract : history::StepKind::Insert);
+            if (step % 2) {
+                CNodInt key(Value(step));
+                if (tree.Extract(key)) history->Note(key);
+            } else {
+                insert(Value(next++));
+            }
+            history->Commit();
+        }
+    }
+
+    void insert(std::uint32_t v) {
+        history->NoteDrawn();
+        auto* key = new CNodInt(v);
+        if (tree.Insert(key)) history->Note(*key);
+        else delete key;
+    }
+
+    ZALT tree;
+    bool words;
+    std::unique_ptr<history::TreeHistory> history;
+    std::size_t historyBytes = 0;
+    std::size_t treeBytes = 0;
+    std::size_t keysHeld = 0;
+    unsigned checkpoints = 0;
+};
+
+void BM_UndoRedoAt32000Keys(benchmark::State& state) {
+    Recorded r(unsigned(state.range(0)), state.range(1) != 0);
+    for (auto _ : state) {
+        if (r.history->Undo() != history::MoveResult::moved) state.SkipWithError("undo refused");
+        if (r.history->Redo() != history::MoveResult::moved) state.SkipWithError("redo refused");
+    }
+    state.counters["keys"] = r.tree.Card();
+    state.counters["steps"] = r.history->Steps();
+    state.counters["history_KiB"] = double(r.historyBytes) / 1024.0;
+    state.counters["history_B_per_key"] = double(r.historyBytes) / r.tree.Card();
+    state.counters["tree_KiB"] = double(r.treeBytes) / 1024.0;
+    state.counters["key_copies"] = double(r.keysHeld);
+    state.counters["checkpoints"] = r.checkpoints;
+}
+// Arguments: the order; 1 when the keys are kept as words (as documents of integers keep them),
+// 0 as copies (as documents of images keep them).
+BENCHMARK(BM_UndoRedoAt32000Keys)
+    ->ArgsProduct({{1, 2, 5}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,213 @@
+// Shapes: reading a tree's page layout, and building a tree of a given layout from its keys.
+// Both stores build all-or-nothing: the room is made sure of before the old pages go.
+#include "curstore.h"
+#include "heap.h"
+#include "levels.h"
+#include "ptrstore.h"
+
+#include <new>
+
+// --- the tree ------------------------------------------------------------------------------------
+
+int ZALT::SetHitRate(double rate) {
+    if (!bSettled || !(rate >= 0.0 && rate <= 1.0)) return 0;
+    impl->hitrate = rate;
+    return 1;
+}
+
+unsigned ZALT::HeapRoom() const {
+    if (!bSettled || type != 0) return NoRoomLimit;
+    return static_cast<const CurPagImpl*>(impl)->heap->NoFreeCells();
+}
+
+int ZALT::GetShape(tagShape& out, std::vector<const NodZALT*>* keys) const {
+    if (!bSettled) return 0;
+    out.levels = levels;
+    out.sizes.clear();
+    if (keys != nullptr) keys->clear();
+    try {
+        out.sizes.reserve(pages);
+        if (keys != nullptr) keys->reserve(card);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    impl->Shape(out.sizes, keys);
+    return 1;
+}
+
+// A pre-order list is a tree of `levels` levels exactly when reading it page by page, each page
+// followed by its children's subtrees, uses up the list at the end of the root's subtree. Fill
+// limits: the root 1 to 2n keys, every other page n to 2n.
+int ZALT::validshape(const tagShape& shape, unsigned n) const {
+    if (shape.levels == 0) return shape.sizes.empty() && n == 0;
+    if (shape.levels > shape.sizes.size()) return 0;
+    std::size_t next = 0;
+    std::uint64_t keys = 0;
+    const auto subtree = [&](auto& self, unsigned level, bool isRoot) -> bool {
+        if (next == shape.sizes.size()) return false;
+        const std::uint32_t k = shape.sizes[next++];
+        if (k > 2 * std::uint64_t{ord} || k < (isRoot ? 1u : ord)) return false;
+        keys += k;
+        if (level == 1) return true;
+        for (std::uint32_t i = 0; i <= k; ++i)
+            if (!self(self, level - 1, false)) return false;
+        return true;
+    };
+    return subtree(subtree, shape.levels, true) && next == shape.sizes.size() && keys == n;
+}
+
+int ZALT::Rebuild(const tagShape& shape, NodZALT* const* keys, unsigned n,
+                  std::vector<NodZALT*>* old) {
+    if (bBusy || !bSettled || head == nullptr) return 0;
+    if (!validshape(shape, n)) return 0;
+    for (unsigned i = 0; i + 1 < n; ++i)
+        if (keys[i] == nullptr || !(*keys[i] < *keys[i + 1])) return 0;
+    if (n != 0 && keys[n - 1] == nullptr) return 0;
+    // 1) Everything that can fail before anything changes: level records, then the store's room.
+    if (!reservelevels(shape.levels)) return 0;
+    if (!impl->Build(shape, keys, old)) return 0;
+    // 2) The tree's own fields follow the new pages; initlist adds one page per level.
+    freelist();
+    card = n;
+    levels = 0;
+    pages = static_cast<std::uint32_t>(shape.sizes.size()) - shape.levels;
+    initlist(impl->root);
+    forgetcursor();
+    return 1;
+}
+
+// --- pointer store -------------------------------------------------------------------------------
+
+void PtrPagImpl::Shape(std::vector<std::uint32_t>& sizes,
+                       std::vector<const NodZALT*>* keys) const {
+    const auto visit = [&](auto& self, const PtrPage* p) -> void {
+        if (p == nullptr) return;
+        sizes.push_back(p->count());
+        self(self, p->child(0));
+        for (unsigned k = 1; k <= p->count(); ++k) {
+            if (keys != nullptr) keys->push_back(p->key(k));
+            self(self, p->child(k));
+        }
+    };
+    visit(visit, root.ptr);
+}
+
+int PtrPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old) {
+    // 1) Every page record first, so that nothing can fail once the old pages go.
+    std::vector<PtrPage*> fresh;
+    try {
+        fresh.reserve(shape.sizes.size());
+        if (old != nullptr) old->reserve(old->size() + tree->card);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    for (std::size_t i = 0; i < shape.sizes.size(); ++i) {
+        PtrPage* p = newpage();
+        if (p == nullptr) {
+            for (PtrPage* q : fresh)
+                freepage(q);
+            return 0;
+        }
+        fresh.push_back(p);
+    }
+    // 2) The old pages go; their keys to `old` in ascending order, or destroyed.
+    if (old == nullptr) {
+        FreeAll();
+    } else {
+        const auto hand = [&](auto& self, PtrPage* p) -> void {
+            if (p == nullptr) return;
+            self(self, p->child(0));
+            for (unsigned k = 1; k <= p->count(); ++k) {
+                old->push_back(p->key(k));
+                self(self, p->child(k));
+            }
+            freepage(p);
+        };
+        hand(hand, root.ptr);
+    }
+    // 3) The new pages in pre-order, the keys in order: child 0, key 1, child 1, ...
+    std::size_t page = 0;
+    unsigned key = 0;
+    const auto build = [&](auto& self, unsigned level) -> PtrPage* {
+        PtrPage* p = fresh[page];
+        const std::uint32_t t = shape.sizes[page++];
+        p->items[0] = PtrItem{t, level > 1 ? self(self, level - 1) : nullptr};
+        for (unsigned k = 1; k <= t; ++k) {
+            p->items[k].node = reinterpret_cast<std::uintptr_t>(keys[key++]);
+            p->items[k].child = level > 1 ? self(self, level - 1) : nullptr;
+        }
+        return p;
+    };
+    root = shape.levels == 0 ? nullptr : build(build, shape.levels);
+    fingerpage = root;
+    finger = root.ptr == nullptr ? nullptr : root.ptr->key(1);
+    return 1;
+}
+
+// --- cursor store --------------------------------------------------------------------------------
+
+void CurPagImpl::Shape(std::vector<std::uint32_t>& sizes,
+                       std::vector<const NodZALT*>* keys) const {
+    const HeapCell* cells = heap->cells;
+    const auto visit = [&](auto& self, unsigned a) -> void {
+        if (a == 0) return;
+        sizes.push_back(heap->Size(a));
+        self(self, cells[a].child);
+        for (unsigned c = cells[a].next; c != 0; c = cells[c].next) {
+            if (keys != nullptr) keys->push_back(heap->Node(c));
+            self(self, cells[c].child);
+        }
+    };
+    visit(visit, static_cast<unsigned>(root.cur));
+}
+
+// The new pages take one header cell per page and one cell per key; the old pages' cells count
+// as room, since they go first. So a tree that filled its heap can always be built again in any
+// shape of no more pages and keys.
+int CurPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old) {
+    std::uint64_t keyCount = 0;
+    for (std::uint32_t k : shape.sizes)
+        keyCount += k;
+    const std::uint64_t need = shape.sizes.size() + keyCount;
+    const std::uint64_t have = std::uint64_t{heap->nfree} + tree->pages + tree->card;
+    if (need > have) return 0;
+    try {
+        if (old != nullptr) old->reserve(old->size() + tree->card);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    // 1) The old pages go; their keys to `old` in ascending order, or destroyed.
+    HeapCell* cells = heap->cells;
+    if (old == nullptr) {
+        FreeAll();
+    } else {
+        const auto hand = [&](auto& self, unsigned a) -> void {
+            if (a == 0) return;
+            self(self, cells[a].child);
+            for (unsigned c = cells[a].next; c != 0; c = cells[c].next) {
+                old->push_back(heap->Node(c));
+                self(self, cells[c].child);
+            }
+            heap->FreePage(a);
+        };
+        hand(hand, static_cast<unsigned>(root.cur));
+    }
+    // 2) Each page one chain of its header and its key cells; the room was counted above.
+    std::size_t page = 0;
+    unsigned key = 0;
+    const auto build = [&](auto& self, unsigned level) -> unsigned {
+        const std::uint32_t t = shape.sizes[page++];
+        const unsigned a = heap->alloclist(t + 1, 0);
+        cells[a].node = t;
+        cells[a].child = level > 1 ? self(self, level - 1) : 0;
+        for (unsigned c = cells[a].next; c != 0; c = cells[c].next) {
+            cells[c].node = reinterpret_cast<std::uintptr_t>(keys[key++]);
+            cells[c].child = level > 1 ? self(self, level - 1) : 0;
+        }
+        return a;
+    };
+    root = std::uintptr_t{shape.levels == 0 ? 0u : build(build, shape.levels)};
+    fingerpage = root;
+    finger = root.cur == 0 ? nullptr : heap->Node(heap->Next(static_cast<unsigned>(root.cur)));
+    return 1;
+}

@@ -1,0 +1,131 @@
+// The document's Undo and Redo: the items name the step, the modified flag follows the saved
+// point, a locked tree refuses them with the lock's message, and every editing command that
+// changes keys is one step.
+#include "doc_fixtures.h"
+
+#include "document/tree_history.h"
+#include "nodes/nod_factory.h"
+#include "nodes/nod_int.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace doc_test;
+using testing_seam::Ctl;
+using testing_seam::ScriptedSeam;
+
+namespace {
+
+ScriptedSeam::DialogScript PositiveDialogFor(const QString& number) {
+    return [=](QDialog& d) {
+        Ctl<QLineEdit>(d, 1013)->setText(number);
+        Ctl<QAbstractButton>(d, 1)->click();
+    };
+}
+
+class HistoryCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DropUnusedHeaps();
+        doc = MakeDoc(1, kPointers, NOD_INT);
+    }
+    void TearDown() override { doc.reset(); }
+
+    // Insert with the value given, as after a question of Extract or Search.
+    void Insert(std::uint32_t v) {
+        static_cast<CNodInt*>(doc->m_pNod)->m_dwValue = v;
+        doc->m_bAsk = 0;
+        doc->OnCmdMsg(cmd::ID_BTREE_INSERT);
+    }
+    CCmdUI Update(int id) {
+        CCmdUI ui(id);
+        EXPECT_TRUE(doc->OnUpdateCmdUI(ui));
+        return ui;
+    }
+    void Save() {
+        ASSERT_TRUE(doc->OnSaveDocument(dir.filePath("t.btr")));
+        EXPECT_FALSE(doc->IsModified());
+    }
+
+    ScriptedSeam seam;
+    QTemporaryDir dir;
+    std::unique_ptr<CKorvelDoc> doc;
+};
+
+TEST_F(HistoryCommands, TheModifiedFlagFollowsTheSavedPoint) {
+    for (std::uint32_t v : {4, 2, 6})
+        Insert(v);
+    EXPECT_TRUE(doc->IsModified());
+    Save();
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(Keys(*doc), (QStringList{"2", "4"}));
+    doc->OnCmdMsg(cmd::ID_EDIT_REDO);
+    EXPECT_FALSE(doc->IsModified()) << "back at the saved point";
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    EXPECT_TRUE(Keys(*doc).isEmpty());
+    EXPECT_TRUE(doc->IsModified());
+    doc->OnCmdMsg(cmd::ID_EDIT_REDO_SECOND_KEY);
+    EXPECT_EQ(Keys(*doc), (QStringList{"4"}));
+    // A new step where the saved point could still be redone drops it.
+    Insert(9);
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->History().Saved(), -1);
+    EXPECT_TRUE(seam.Messages().empty());
+}
+
+TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
+    CCmdUI undo = Update(cmd::ID_EDIT_UNDO);
+    EXPECT_EQ(undo.m_strText, "&Undo\tCtrl+Z");
+    EXPECT_FALSE(undo.m_bEnabled);
+    Insert(42);
+    seam.ExpectModal(PositiveDialogFor("42"));
+    doc->OnCmdMsg(cmd::ID_BTREE_EXTRACT);
+    undo = Update(cmd::ID_EDIT_UNDO);
+    EXPECT_EQ(undo.m_strText, "&Undo Extract 42\tCtrl+Z");
+    EXPECT_TRUE(undo.m_bEnabled);
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    EXPECT_EQ(Update(cmd::ID_EDIT_REDO).m_strText, "&Redo Extract 42\tCtrl+Y");
+    EXPECT_EQ(Update(cmd::ID_EDIT_UNDO).m_strText, "&Undo Insert 42\tCtrl+Z");
+
+    // A random run of 20 values between 1 and 5: one step, named by the values drawn.
+    seam.SetShift(true);
+    seam.ExpectModal([](QDialog& d) {
+        Ctl<QLineEdit>(d, 1035)->setText("20");
+        Ctl<QAbstractButton>(d, 1039)->click();
+        Ctl<QAbstractButton>(d, 1)->click();
+    });
+    seam.ExpectModal(PositiveDialogFor("1"));
+    seam.ExpectModal(PositiveDialogFor("5"));
+    doc->OnCmdMsg(cmd::ID_BTREE_INSERT);
+    seam.SetShift(false);
+    EXPECT_EQ(Update(cmd::ID_EDIT_UNDO).m_strText, "&Undo Random Insert of 20 keys\tCtrl+Z");
+    EXPECT_FALSE(Update(cmd::ID_EDIT_REDO).m_bEnabled);
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    EXPECT_EQ(Keys(*doc), (QStringList{"42"}));
+}
+
+TEST_F(HistoryCommands, ALockedTreeRefusesUndoAndRedoWithTheLocksMessage) {
+    Insert(1);
+    Insert(2);
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    doc->m_pTree->Lock();
+    doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
+    doc->OnCmdMsg(cmd::ID_EDIT_REDO);
+    ASSERT_EQ(seam.Messages().size(), 2u);
+    for (const auto& m : seam.Messages()) {
+        EXPECT_EQ(m.text, CKorvelDoc::MsgTreeLocked());
+        EXPECT_EQ(m.caption, "Secure");
+    }
+    EXPECT_TRUE(doc->m_pTree->IsLocked()) << "undo never opens a lock";
+    EXPECT_EQ(Keys(*doc), (QStringList{"1"}));
+    EXPECT_EQ(doc->History().Current(), 1u);
+    doc->m_pTree->Unlock();
+}
+
+} // namespace

@@ -1,0 +1,417 @@
+// The tree history on its own: random sequences of steps undone one by one give back every
+// earlier tree exactly (pages, keys, counters, hit rate) and redone give the last one; a cursor
+// tree that filled its heap goes back and forth; a rebuild without room changes nothing; the
+// oldest steps go beyond the limit; a locked tree does not move; the saved point.
+#include "doc_fixtures.h"
+#include "document/history_keys.h"
+#include "document/history_text.h"
+#include "document/tree_history.h"
+#include "nodes/nod_factory.h"
+#include "nodes/nod_int.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace {
+
+using history::MoveResult;
+using history::StepKind;
+using history::TreeHistory;
+
+// Everything of a tree that undo gives back.
+struct Picture {
+    tagShape shape;
+    std::vector<std::uint32_t> keys;
+    tagStatus status{};
+    double hitRate = 0;
+
+    static Picture Of(const ZALT& t) {
+        Picture p;
+        std::vector<const NodZALT*> keys;
+        t.GetShape(p.shape, &keys);
+        for (const NodZALT* k : keys)
+            p.keys.push_back(static_cast<const CNodInt*>(k)->m_dwValue);
+        t.GetStatus(&p.status);
+        p.hitRate = t.CacheHitRate();
+        return p;
+    }
+};
+
+// `moved`: the tree has just moved in its history, so its level cursor is on the root.
+void ExpectSame(const ZALT& t, const Picture& want, bool moved = true) {
+    const Picture got = Picture::Of(t);
+    EXPECT_EQ(got.shape.levels, want.shape.levels);
+    EXPECT_EQ(got.shape.sizes, want.shape.sizes);
+    EXPECT_EQ(got.keys, want.keys);
+    EXPECT_EQ(std::memcmp(&got.status, &want.status, sizeof(tagStatus)), 0) << "counters";
+    EXPECT_EQ(got.hitRate, want.hitRate);
+    EXPECT_TRUE(t.Verify().empty());
+    if (moved && t.Card() != 0) {
+        EXPECT_EQ(t.CrtLevel(), 1u) << "the level cursor on the root";
+    }
+}
+
+// Drives a tree and its history the way the document's commands do.
+class Driver {
+public:
+    Driver(ZALT& tree, TreeHistory& history) : t(tree), h(history) {}
+
+    bool Insert(std::uint32_t v) {
+        h.Begin(StepKind::Insert);
+        h.NoteDrawn();
+        insertOne(v);
+        return h.Commit() != 0;
+    }
+    bool Extract(std::uint32_t v, StepKind kind = StepKind::Extract) {
+        h.Begin(kind);
+        h.NoteDrawn();
+        extractOne(v);
+        return h.Commit() != 0;
+    }
+    bool RandomInsert(const std::vector<std::uint32_t>& values) {
+        h.Begin(StepKind::RandomInsert);
+        for (std::uint32_t v : values) {
+            h.NoteDrawn();
+            if (!insertOne(v) && heapRefused) h.NoteRefused();
+        }
+        return h.Commit() != 0;
+    }
+    bool RandomExtract(const std::vector<std::uint32_t>& values) {
+        h.Begin(StepKind::RandomExtract);
+        for (std::uint32_t v : values) {
+            h.NoteDrawn();
+            extractOne(v);
+        }
+        return h.Commit() != 0;
+    }
+    void Search(std::uint32_t v) {
+        CNodInt k(v);
+        t.Search(k);
+    }
+
+    bool heapRefused = false;
+
+private:
+    bool insertOne(std::uint32_t v) {
+        auto* k = new CNodInt(v);
+        heapRefused = false;
+        if (t.Insert(k)) {
+            h.Note(*k);
+            return true;
+        }
+        CNodInt probe(v);
+        tagStatus s{};
+        t.GetStatus(&s);
+        heapRefused = !t.Search(probe);
+        t.SetStatus(&s);
+        delete k;
+        return false;
+    }
+    void extractOne(std::uint32_t v) {
+        CNodInt k(v);
+        if (t.Extract(k)) h.Note(k);
+    }
+
+    ZALT& t;
+    TreeHistory& h;
+};
+
+class History : public ::testing::Test {
+protected:
+    void TearDown() override {
+        trees.clear();
+        doc_test::DropUnusedHeaps();
+    }
+    ZALT& Tree(int type, unsigned ord, unsigned cells = HeapPag::MaxCells) {
+        if (type == 0) {
+            EXPECT_EQ(HeapPag::PrepareHeap(cells), 1);
+        }
+        trees.push_back(std::make_unique<ZALT>(ord, type));
+        return *trees.back();
+    }
+    std::vector<std::unique_ptr<ZALT>> trees;
+};
+
+struct SequenceCase {
+    int type;
+    unsigned ord;
+    bool words; // keys kept as words, as integer documents keep them, else as copies
+};
+
+std::vector<SequenceCase> SequenceCases() {
+    std::vector<SequenceCase> cases;
+    for (int type : {0, 1})
+        for (unsigned ord : {1u, 2u, 5u})
+            for (bool words : {true, false})
+                cases.push_back({type, ord, words});
+    return cases;
+}
+
+class RandomSequences : public History, public ::testing::WithParamInterface<SequenceCase> {};
+
+// 200 commands of every kind over keys 1 to 150, so that many inserts meet duplicates and many
+// extractions meet absent keys; searches between them move counters and hit rate.
+TEST_P(RandomSequences, UndoingEveryStepGivesBackEveryTreeAndRedoingGivesTheLast) {
+    const SequenceCase c = GetParam();
+    ZALT& t = Tree(c.type, c.ord);
+    TreeHistory h(t);
+    h.SetKeyWords(c.words ? HistoryWordsFor(NOD_INT) : nullptr);
+    Driver d(t, h);
+    std::mt19937 rng(1000 * c.ord + c.type);
+    const auto value = [&] { return std::uint32_t(rng() % 150 + 1); };
+    const auto values = [&](unsigned n) {
+        std::vector<std::uint32_t> v;
+        while (n-- > 0)
+            v.push_back(value());
+        return v;
+    };
+
+    std::vector<Picture> points{Picture::Of(t)};
+    for (int op = 0; op < 200; ++op) {
+        bool stepped = false;
+        switch (rng() % 8) {
+        case 0:
+        case 1:
+        case 2:
+            stepped = d.Insert(value());
+            break;
+        case 3:
+        case 4:
+            stepped = d.Extract(value(), rng() % 2 ? StepKind::Extract : StepKind::Delete);
+            break;
+        case 5:
+            stepped = d.RandomInsert(values(rng() % 30 + 1));
+            break;
+        case 6:
+            stepped = d.RandomExtract(values(rng() % 30 + 1));
+            break;
+        case 7:
+            d.Search(value());
+            break;
+        }
+        if (stepped) {
+            points.push_back(Picture::Of(t));
+        } else {
+            points.back() = Picture::Of(t); // the point as the tree leaves it
+        }
+        ASSERT_EQ(h.Steps() + 1, points.size());
+    }
+    ASSERT_GT(h.Steps(), TreeHistory::kCheckpointSteps);
+    EXPECT_GT(h.Checkpoints(), 1u) << "the rebuild starts from a later checkpoint too";
+
+    for (unsigned p = h.Steps(); p-- > 0;) {
+        SCOPED_TRACE(::testing::Message() << "undone to point " << p);
+        ASSERT_EQ(h.Undo(), MoveResult::moved);
+        ASSERT_EQ(h.Current(), p);
+        ExpectSame(t, points[p]);
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(h.Undo(), MoveResult::refused);
+    for (unsigned p = 1; p <= h.Steps(); ++p) {
+        SCOPED_TRACE(::testing::Message() << "redone to point " << p);
+        ASSERT_EQ(h.Redo(), MoveResult::moved);
+        ExpectSame(t, points[p]);
+        if (HasFailure()) return;
+    }
+    // Any point straight from any other.
+    for (unsigned p : {37u, h.Steps() - 3, 0u, h.Steps()}) {
+        SCOPED_TRACE(::testing::Message() << "moved to point " << p);
+        ASSERT_EQ(h.MoveTo(p), MoveResult::moved);
+        ExpectSame(t, points[p]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomSequences, ::testing::ValuesIn(SequenceCases()),
+                         [](const auto& info) {
+                             return std::string(info.param.type == 0 ? "Cursors" : "Pointers") +
+                                    "Order" + std::to_string(info.param.ord) +
+                                    (info.param.words ? "Words" : "Copies");
+                         });
+
+TEST_F(History, ACursorTreeThatFilledItsHeapUndoesAndRedoes) {
+    ZALT& t = Tree(0, 1, 120);
+    TreeHistory h(t);
+    Driver d(t, h);
+    std::vector<Picture> points{Picture::Of(t)};
+    // Single keys until the heap refuses one, then a random run that finds no room at all.
+    for (std::uint32_t v = 1; d.Insert(v * 7 % 101 + 1); ++v)
+        points.push_back(Picture::Of(t));
+    ASSERT_TRUE(d.heapRefused);
+    ASSERT_LE(t.HeapRoom(), 2u);
+    const Picture full = Picture::Of(t);
+    for (unsigned p = h.Steps(); p-- > h.Steps() - 5;) {
+        ASSERT_EQ(h.Undo(), MoveResult::moved);
+        ExpectSame(t, points[p]);
+    }
+    ASSERT_EQ(h.MoveTo(h.Steps()), MoveResult::moved);
+    ExpectSame(t, full);
+    EXPECT_LE(t.HeapRoom(), 2u);
+    ASSERT_EQ(h.MoveTo(0), MoveResult::moved);
+    EXPECT_EQ(t.Card(), 0u);
+    ASSERT_EQ(h.MoveTo(h.Steps()), MoveResult::moved);
+    ExpectSame(t, full);
+}
+
+TEST_F(History, WithoutRoomForAStateOnTheWayNothingChanges) {
+    ZALT& a = Tree(0, 1, 200);
+    ZALT b(1, 0); // in the same heap
+    TreeHistory h(a);
+    Driver d(a, h);
+    std::vector<std::uint32_t> many;
+    for (std::uint32_t v = 1; v <= 60; ++v)
+        many.push_back(v);
+    ASSERT_TRUE(d.RandomInsert(many));
+    ASSERT_TRUE(d.RandomExtract(std::vector<std::uint32_t>(many.begin(), many.begin() + 55)));
+    // The cells a gave back go to b.
+    for (std::uint32_t v = 1; a.HeapRoom() > 0; ++v) {
+        auto* k = new CNodInt(v);
+        if (!b.Insert(k)) {
+            delete k;
+            break;
+        }
+    }
+    const Picture was = Picture::Of(a);
+    EXPECT_EQ(h.Undo(), MoveResult::noRoom);
+    EXPECT_EQ(h.Current(), 2u);
+    ExpectSame(a, was, false);
+    // Once b is gone the room is there again.
+    b.Void();
+    EXPECT_EQ(h.Undo(), MoveResult::moved);
+    EXPECT_EQ(a.Card(), 60u);
+}
+
+// A key whose copies fail once `failing` is set, as when memory runs out.
+class FailingKey : public CNodInt {
+public:
+    explicit FailingKey(std::uint32_t v) : CNodInt(v) {}
+    FailingKey* Clone() const override { return failing ? nullptr : new FailingKey(m_dwValue); }
+    static inline bool failing = false;
+};
+
+TEST_F(History, WithoutMemoryForTheRebuildNothingChangesAndTheRecordingStartsAnew) {
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type == 0 ? "Cursors" : "Pointers");
+        ZALT& t = Tree(type, 2);
+        TreeHistory h(t);
+        for (std::uint32_t v = 1; v <= 12; ++v) {
+            h.Begin(StepKind::Insert);
+            auto* k = new FailingKey(v);
+            ASSERT_TRUE(t.Insert(k));
+            h.Note(*k);
+            ASSERT_TRUE(h.Commit());
+        }
+        const Picture was = Picture::Of(t);
+        FailingKey::failing = true;
+        EXPECT_EQ(h.Undo(), MoveResult::noMemory);
+        EXPECT_EQ(h.Current(), 12u);
+        ExpectSame(t, was, false);
+        // A step whose key cannot be kept cannot be replayed: the history starts from the tree.
+        h.Begin(StepKind::Extract);
+        FailingKey probe(4);
+        ASSERT_TRUE(t.Extract(probe));
+        h.Note(probe);
+        EXPECT_EQ(h.Commit(), 0);
+        EXPECT_EQ(h.Steps(), 0u);
+        FailingKey::failing = false;
+        ASSERT_TRUE(Driver(t, h).Insert(4));
+        ASSERT_EQ(h.Undo(), MoveResult::moved);
+        EXPECT_EQ(t.Card(), 11u);
+    }
+}
+
+TEST_F(History, BeyondTheLimitTheOldestStepsGoAndThePointsLeftStayExact) {
+    ZALT& t = Tree(1, 2);
+    TreeHistory h(t);
+    h.SetKeyWords(HistoryWordsFor(NOD_INT));
+    Driver d(t, h);
+    std::vector<Picture> points{Picture::Of(t)};
+    for (std::uint32_t v = 1; v <= 1250; ++v) {
+        if (v % 3 == 0)
+            ASSERT_TRUE(d.Extract((v - 1) * 7919 % 5003));
+        else
+            ASSERT_TRUE(d.Insert(v * 7919 % 5003));
+        points.push_back(Picture::Of(t));
+    }
+    EXPECT_GE(h.Steps(), TreeHistory::kDefaultLimit);
+    EXPECT_LT(h.Steps(), TreeHistory::kDefaultLimit + TreeHistory::kCheckpointSteps);
+    const unsigned first = unsigned(points.size()) - 1 - h.Steps();
+    ASSERT_EQ(h.MoveTo(0), MoveResult::moved);
+    ExpectSame(t, points[first]);
+    ASSERT_EQ(h.MoveTo(h.Steps() / 2), MoveResult::moved);
+    ExpectSame(t, points[first + h.Steps() / 2]);
+    // The limit is never below its minimum.
+    h.SetLimit(5);
+    EXPECT_EQ(h.Limit(), TreeHistory::kMinLimit);
+}
+
+TEST_F(History, ALockedTreeDoesNotMoveAndANewStepDropsTheRedoneOnes) {
+    ZALT& t = Tree(1, 1);
+    TreeHistory h(t);
+    Driver d(t, h);
+    for (std::uint32_t v : {5, 3, 8, 1})
+        ASSERT_TRUE(d.Insert(v));
+    h.MarkSaved();
+    ASSERT_EQ(h.Undo(), MoveResult::moved);
+    EXPECT_FALSE(h.AtSaved());
+    t.Lock();
+    const Picture was = Picture::Of(t);
+    EXPECT_EQ(h.Undo(), MoveResult::refused);
+    EXPECT_EQ(h.Redo(), MoveResult::refused);
+    ExpectSame(t, was, false);
+    t.Unlock();
+    ASSERT_EQ(h.Redo(), MoveResult::moved);
+    EXPECT_TRUE(h.AtSaved());
+    ASSERT_EQ(h.MoveTo(2), MoveResult::moved);
+    // Nothing changed is no step; a change drops the steps that could be redone, and the saved
+    // point with them.
+    EXPECT_FALSE(d.Insert(5));
+    EXPECT_EQ(h.Steps(), 4u);
+    ASSERT_TRUE(d.Insert(9));
+    EXPECT_EQ(h.Steps(), 3u);
+    EXPECT_FALSE(h.CanRedo());
+    EXPECT_EQ(h.Saved(), -1);
+}
+
+TEST_F(History, KeysChangedOutsideTheHistoryStartItAnew) {
+    ZALT& t = Tree(1, 2);
+    TreeHistory h(t);
+    Driver d(t, h);
+    for (std::uint32_t v : {5, 3, 8})
+        ASSERT_TRUE(d.Insert(v));
+    ASSERT_TRUE(t.Insert(new CNodInt(9))); // as when a run could not give back every key
+    EXPECT_EQ(h.Undo(), MoveResult::refused);
+    EXPECT_EQ(h.Steps(), 0u);
+    EXPECT_EQ(t.Card(), 4u);
+    ASSERT_TRUE(d.Insert(1));
+    ASSERT_EQ(h.Undo(), MoveResult::moved);
+    EXPECT_EQ(t.Card(), 4u);
+}
+
+TEST_F(History, LinesNameWhatEachStepDid) {
+    ZALT& t = Tree(1, 1);
+    TreeHistory h(t);
+    Driver d(t, h);
+    ASSERT_TRUE(d.Insert(42));
+    ASSERT_TRUE(d.Insert(17));
+    ASSERT_TRUE(d.Insert(50)); // order 1: the root splits
+    ASSERT_TRUE(d.RandomInsert({3, 17, 9, 42, 11}));
+    ASSERT_TRUE(d.Extract(17, StepKind::Delete));
+    const auto line = [&](unsigned i) {
+        return history::StepLine(h.StepAt(i), h.PointAt(i), h.PointAt(i + 1));
+    };
+    EXPECT_EQ(line(0), "Insert 42");
+    EXPECT_EQ(line(2), "Insert 50: split, root grew");
+    EXPECT_TRUE(line(3).startsWith("Random Insert: 5 keys drawn, 3 inserted: 3, 9, 11, 2 duplicates"))
+        << line(3).toStdString();
+    EXPECT_TRUE(line(4).startsWith("Delete 17")) << line(4).toStdString();
+    EXPECT_EQ(history::StepTitle(h.StepAt(3)), "Random Insert of 5 keys");
+    EXPECT_EQ(history::StepTitle(h.StepAt(4)), "Delete 17");
+    const history::Figures& last = h.PointAt(5);
+    EXPECT_EQ(last.keys, 5u);
+    EXPECT_EQ(history::FiguresText(last),
+              QString("keys 5, pages %1, levels %2").arg(last.pages).arg(last.levels));
+}
+
+} // namespace
