@@ -175,7 +175,8 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
         NodZALT* removed = p->key(idx);
         p->removeitem(idx);
         if (delnode) {
-            if (*finger == *removed) finger = root.ptr->count() > 0 ? root.ptr->key(1) : nullptr;
+            // The finger is a key of the tree, so being equal to another one is being it.
+            if (finger == removed) finger = root.ptr->count() > 0 ? root.ptr->key(1) : nullptr;
             delete removed;
         }
         return p->count() < ord;
@@ -184,7 +185,7 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
         // An internal key gives way to its predecessor, the last key of the rightmost leaf of
         // the subtree left of it, which is then removed from that leaf without being destroyed.
         NodZALT* x = p->key(idx);
-        const bool fingerOnX = *finger == *x;
+        const bool fingerOnX = finger == x; // identity: both are keys of the tree
         delete x;
         delnode = 0;
         PtrPage* q = p->child(idx - 1);
