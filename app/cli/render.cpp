@@ -2,11 +2,13 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "nodes/nod_factory.h"
 #include "view/tree_painter.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -40,14 +42,34 @@ void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, QSize 
     tree.DrawTree(painter, doc.m_pTree, doc.m_pNod, QPoint(0, 0));
 }
 
+// zlib's fastest level: on a tree's picture, mostly background, it compresses several times
+// faster than the default level for a file about a third larger. Qt takes it as a quality of
+// 0 to 100, which it maps to the levels 9 to 0 as (100 - quality) * 9 / 91.
+constexpr int kPngQuality = 85; // level 1
+
+bool isGrey(const QColor& c) {
+    return c.red() == c.green() && c.green() == c.blue();
+}
+
+// The narrowest pixel format that holds the picture: integer keys are black text and lines on the
+// background, grey levels only while the palette is grey; colours and images need 24 bits.
+QImage::Format pictureFormat(const CKorvelDoc& doc) {
+    const QPalette palette = QGuiApplication::palette();
+    const bool grey = doc.m_pTree->m_nNodType == NOD_INT && isGrey(palette.color(QPalette::Base)) &&
+                      isGrey(palette.color(QPalette::Text));
+    return grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888;
+}
+
 bool writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(size, pictureFormat(doc));
     if (image.isNull()) return false;
     {
         QPainter painter(&image);
         paintPicture(painter, tree, doc, size);
     }
-    return image.save(&file, "PNG");
+    QImageWriter writer(&file, "png");
+    writer.setQuality(kPngQuality);
+    return writer.write(image);
 }
 
 bool writeSvg(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, QSize size) {
