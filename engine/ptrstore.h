@@ -4,7 +4,7 @@
 // 2n + 1 key pointers, then, in an internal page only, room for 2n + 2 child pointers:
 //
 //   | count | kids | key1 | key2 | ... | key2n | (key) | child0 | child1 | ... | child2n | (child) |
-//   '------ header -'------------ keys -------------'----- children: internal pages only ------'
+//    header, 16 B     keys: 2n + 1 slots              children: 2n + 2 slots, internal pages only
 //
 // Keys 1..count are in ascending order; every key of child(i) lies between key(i) and key(i+1),
 // child(0) holds the keys below key(1). `kids` points at child0 in the same block, and is null in a
@@ -20,7 +20,7 @@
 
 struct PtrPage {
     std::uint32_t n;  // key count
-    std::uint32_t pad;
+    std::uint32_t pad; // unused: the header is 16 bytes, the slots after it 8-byte aligned
     PtrPage** kids;   // children 0..count in this block; null in a leaf
 
     unsigned count() const { return n; }
