@@ -6,11 +6,21 @@
 // spare, else by merging it with a sibling.
 #include "ptrstore.h"
 
-// Binary search over the page's keys, one operator< per step (stored key < `work`), then one
-// equality test of the first key not less than `work`. The key objects either next step may
-// compare are prefetched, as each is usually a cache miss. Not found: idx is the greatest key
-// less than `work`, 0 when there is none, and the key can only lie in child(idx).
+// The binary search of lowerbound(), then one equality test of the first key not less than
+// `work`. Not found: idx is the greatest key less than `work`, 0 when there is none, and the key
+// can only lie in child(idx).
 int PtrPagImpl::findin(PtrPage* p) {
+    const unsigned lo = lowerbound(p);
+    if (lo < p->count() && *work == *p->key(lo + 1)) {
+        idx = lo + 1;
+        return 1;
+    }
+    return 0;
+}
+
+// Binary search over the page's keys, one operator< per step (stored key < `work`). The key objects
+// either next step may compare are prefetched, as each is usually a cache miss.
+unsigned PtrPagImpl::lowerbound(PtrPage* p) {
     NodZALT* const* keys = p->keys();
     const unsigned t = p->count();
     // Invariant: keys[0..lo-1] are less than `work`, keys[lo+len..t-1] are not.
@@ -28,12 +38,8 @@ int PtrPagImpl::findin(PtrPage* p) {
             len = half;
         }
     }
-    if (lo < t && *work == *keys[lo]) {
-        idx = lo + 1;
-        return 1;
-    }
     idx = lo;
-    return 0;
+    return lo;
 }
 
 // The finger page holds `work` only when `work` lies within its first and last keys: a key
@@ -54,12 +60,21 @@ int PtrPagImpl::Search(NodZALT* key) {
         counthit(1);
         return 1;
     }
+    // The descent tests no key for equality on the way down: the last key met that is not less
+    // than `work` is the smallest such key of the tree, the only one that can equal it, and its
+    // page is the one that holds `work` when any does.
+    PtrPage* found = nullptr;
+    unsigned at = 0;
     for (PtrPage* p = root.ptr; p != nullptr; p = p->child(idx)) {
-        if (findin(p)) {
-            fingerpage = p;
-            counthit(0);
-            return 1;
+        if (lowerbound(p) < p->count()) {
+            found = p;
+            at = idx + 1;
         }
+    }
+    if (found != nullptr && *work == *found->key(at)) {
+        fingerpage = found;
+        counthit(0);
+        return 1;
     }
     ++status.missed_searches;
     return 0;
