@@ -1,31 +1,104 @@
 // Insertion, search and extraction of random integer keys in "Pointers" and "Cursors" trees, side
-// by side with std::set of key pointers ordered by the same virtual operator<.
+// by side with two anchors holding key pointers ordered by the same virtual operator<: std::set
+// ("StdSet") and absl::btree_set ("Absl").
 //
-// Names: <Op>/<Structure>/<order>/<keys>, Structure "Pointers", "Cursors" or "StdSet" (order 0).
-// Each iteration handles every key once; times are per iteration. Cursor trees are as large as
-// one heap of 32768 cells allows, besides 10^3 and 10^4 keys.
+// Names: <Op>/<Structure>/<order>/<keys>; the anchors have order 0. Each iteration handles every
+// key once; times are per iteration. Cursor trees are as large as one heap of 32768 cells allows,
+// besides 10^3 and 10^4 keys, and the anchors are measured at the same sizes.
+//
+// Counters: `cmp/op` is the number of key comparisons (operator< and operator==, virtual calls
+// all) per operation, the same counting key serving every structure; the Search benchmarks also
+// give `bytes/key`, the heap bytes the structure takes per key beyond the key objects themselves,
+// as malloc chunks (usable size plus the 8-byte chunk header).
+//
+// After the runs a table gives each tree's time as a ratio to both anchors at the same size
+// (medians when run with --benchmark_repetitions).
 #include "zalt.h"
 
+#include <absl/container/btree_set.h>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <memory>
+#include <new>
 #include <numeric>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+// --- heap accounting: every operator new of the process, the engine's included -----------------
+
 namespace {
+
+std::int64_t g_liveBytes = 0; // malloc chunk bytes held through operator new; one thread only
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p != nullptr) g_liveBytes += static_cast<std::int64_t>(malloc_usable_size(p) + 8);
+    return p;
+}
+
+void Release(void* p) {
+    if (p == nullptr) return;
+    g_liveBytes -= static_cast<std::int64_t>(malloc_usable_size(p) + 8);
+    std::free(p);
+}
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (void* p = Allocate(size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    Release(p);
+}
+
+namespace {
+
+// --- the counting key ----------------------------------------------------------------------------
+
+std::uint64_t g_compares = 0; // key comparisons so far
 
 class BenchKey final : public NodZALT {
 public:
     explicit BenchKey(int v) : value(v) {}
     NodZALT* Clone() const override { return new BenchKey(value); }
     int operator==(const NodZALT& o) const override {
+        ++g_compares;
         return value == static_cast<const BenchKey&>(o).value;
     }
     int operator<(const NodZALT& o) const override {
+        ++g_compares;
         return value < static_cast<const BenchKey&>(o).value;
     }
     int value;
@@ -34,7 +107,6 @@ public:
 struct ViaVirtualLess {
     bool operator()(const NodZALT* a, const NodZALT* b) const { return *a < *b; }
 };
-using KeySet = std::set<NodZALT*, ViaVirtualLess>;
 
 // n distinct keys in a random order fixed by `seed`.
 std::vector<int> RandomKeys(std::size_t n, unsigned seed) {
@@ -57,7 +129,7 @@ std::vector<BenchKey> Probes(const std::vector<int>& values) {
     return std::vector<BenchKey>(values.begin(), values.end());
 }
 
-// --- one structure under test ------------------------------------------------------------------
+// --- the structures under test -------------------------------------------------------------------
 
 struct TreeUnderTest {
     TreeUnderTest(int type, unsigned ord) : tree(ord, type) {}
@@ -67,9 +139,10 @@ struct TreeUnderTest {
     ZALT tree;
 };
 
-struct SetUnderTest {
-    SetUnderTest(int, unsigned) {}
-    ~SetUnderTest() {
+// A set of owned key pointers: std::set or absl::btree_set.
+template <class Set> struct AnchorUnderTest {
+    AnchorUnderTest(int, unsigned) {}
+    ~AnchorUnderTest() {
         for (NodZALT* k : keys)
             delete k;
     }
@@ -82,61 +155,83 @@ struct SetUnderTest {
         keys.erase(it);
         return true;
     }
-    KeySet keys;
+    Set keys;
 };
+using StdSetUnderTest = AnchorUnderTest<std::set<NodZALT*, ViaVirtualLess>>;
+using AbslUnderTest = AnchorUnderTest<absl::btree_set<NodZALT*, ViaVirtualLess>>;
 
-template <class S> void Fill(S& s, const std::vector<int>& values) {
-    for (NodZALT* k : NewKeys(values)) {
+// Inserts the keys; those refused are destroyed.
+template <class S> void Fill(S& s, const std::vector<NodZALT*>& keys) {
+    for (NodZALT* k : keys) {
         if (!s.Insert(k)) delete k;
     }
 }
 
+void CountCompares(benchmark::State& state, std::uint64_t compares, std::size_t perIteration) {
+    state.counters["cmp/op"] = static_cast<double>(compares) /
+                               (static_cast<double>(state.iterations()) * perIteration);
+}
+
 template <class S>
 void BM_Insert(benchmark::State& state, int type, unsigned ord, std::vector<int> values) {
+    std::uint64_t compares = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<S>(type, ord);
         std::vector<NodZALT*> keys = NewKeys(values);
+        const std::uint64_t before = g_compares;
         state.ResumeTiming();
         for (NodZALT* k : keys)
             benchmark::DoNotOptimize(s->Insert(k));
         state.PauseTiming();
+        compares += g_compares - before;
         s.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
+    CountCompares(state, compares, values.size());
 }
 
 template <class S>
 void BM_Search(benchmark::State& state, int type, unsigned ord, std::vector<int> values) {
+    std::vector<NodZALT*> keys = NewKeys(values);
+    const std::int64_t bytesBefore = g_liveBytes;
     S s(type, ord);
-    Fill(s, values);
+    Fill(s, keys);
+    const std::int64_t structureBytes = g_liveBytes - bytesBefore;
     std::vector<BenchKey> probes = Probes(RandomKeys(values.size(), 7));
+    const std::uint64_t before = g_compares;
     for (auto _ : state) {
         for (BenchKey& k : probes)
             benchmark::DoNotOptimize(s.Search(k));
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
+    CountCompares(state, g_compares - before, values.size());
+    state.counters["bytes/key"] = static_cast<double>(structureBytes) / values.size();
 }
 
 template <class S>
 void BM_Extract(benchmark::State& state, int type, unsigned ord, std::vector<int> values) {
     std::vector<BenchKey> probes = Probes(RandomKeys(values.size(), 11));
+    std::uint64_t compares = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<S>(type, ord);
-        Fill(*s, values);
+        Fill(*s, NewKeys(values));
+        const std::uint64_t before = g_compares;
         state.ResumeTiming();
         for (BenchKey& k : probes)
             benchmark::DoNotOptimize(s->Extract(k));
         state.PauseTiming();
+        compares += g_compares - before;
         s.reset();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
+    CountCompares(state, compares, values.size());
 }
 
-// --- registration ------------------------------------------------------------------------------
+// --- registration --------------------------------------------------------------------------------
 
 template <class S> void RegisterAll(const char* structure, int type, unsigned ord, std::size_t n) {
     const std::vector<int> values = RandomKeys(n, 3);
@@ -148,6 +243,11 @@ template <class S> void RegisterAll(const char* structure, int type, unsigned or
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("Extract" + tail).c_str(), BM_Extract<S>, type, ord, values)
         ->Unit(benchmark::kMicrosecond);
+}
+
+void RegisterAnchors(std::size_t n) {
+    RegisterAll<StdSetUnderTest>("StdSet", 1, 0, n);
+    RegisterAll<AbslUnderTest>("Absl", 1, 0, n);
 }
 
 // Keys of the random sequence a cursor tree of this order takes before one heap is full.
@@ -166,6 +266,61 @@ std::size_t CursorCapacity(unsigned ord) {
     return n;
 }
 
+// --- the ratio table -----------------------------------------------------------------------------
+
+// Console output as usual, and each benchmark's real time (its median when repeated) kept by name.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            Entry& e = entries[run.run_name.str()];
+            if (median || !e.median) {
+                e = Entry{run.GetAdjustedRealTime(), median, 0.0};
+                const auto c = run.counters.find("cmp/op");
+                if (c != run.counters.end()) e.compares = c->second;
+            }
+        }
+    }
+
+    // One line per tree benchmark: its time over each anchor's at the same operation and size.
+    void PrintRatios() const {
+        std::printf("\n%-28s %8s %8s %8s\n", "tree benchmark", "/StdSet", "/Absl", "cmp/op");
+        for (const auto& [name, e] : entries) {
+            // name = Op/Structure/order/keys
+            const std::size_t a = name.find('/');
+            const std::size_t b = name.find('/', a + 1);
+            const std::size_t c = name.find('/', b + 1);
+            const std::string structure = name.substr(a + 1, b - a - 1);
+            if (structure != "Pointers" && structure != "Cursors") continue;
+            const std::string op = name.substr(0, a);
+            const std::string keys = name.substr(c + 1);
+            std::printf("%-28s %8s %8s %8.1f\n", name.c_str(),
+                        Ratio(e, op + "/StdSet/0/" + keys).c_str(),
+                        Ratio(e, op + "/Absl/0/" + keys).c_str(), e.compares);
+        }
+    }
+
+private:
+    struct Entry {
+        double time = 0.0;
+        bool median = false;
+        double compares = 0.0;
+    };
+
+    std::string Ratio(const Entry& e, const std::string& anchor) const {
+        const auto it = entries.find(anchor);
+        if (it == entries.end() || it->second.time <= 0.0) return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", e.time / it->second.time);
+        return text;
+    }
+
+    std::map<std::string, Entry> entries;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -173,23 +328,26 @@ int main(int argc, char** argv) {
     HeapPag::PrepareHeap(HeapPag::MaxCells);
     auto keeper = std::make_unique<ZALT>(1, 0); // holds the heap between cursor trees
 
-    const std::size_t sizes[] = {1000, 10000, 100000, 1000000};
+    const std::size_t sizes[] = {100000, 1000000};
     const unsigned orders[] = {1, 2, 16, 64};
     for (std::size_t n : sizes)
-        RegisterAll<SetUnderTest>("StdSet", 1, 0, n);
+        RegisterAnchors(n);
     for (unsigned ord : orders)
         for (std::size_t n : sizes)
             RegisterAll<TreeUnderTest>("Pointers", 1, ord, n);
+    std::set<std::size_t> anchored;
     for (unsigned ord : orders) {
         const std::size_t most = CursorCapacity(ord);
         for (std::size_t n : {std::size_t{1000}, std::size_t{10000}, most}) {
             RegisterAll<TreeUnderTest>("Cursors", 0, ord, n);
-            if (n == most) RegisterAll<SetUnderTest>("StdSet", 1, 0, n);
+            if (anchored.insert(n).second) RegisterAnchors(n);
         }
     }
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
     benchmark::Shutdown();
     keeper.reset();
     delete[] HeapTable;

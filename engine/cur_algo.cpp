@@ -13,10 +13,13 @@
 #include "curstore.h"
 #include "heap.h"
 
+// Each key cell is compared once by operator<, the first one not less than `work` once more for
+// equality. The next cell's key object is prefetched while the current one is compared.
 int CurPagImpl::find(unsigned from, unsigned& at) const {
     at = from;
     for (unsigned k = heap->Next(from); k != 0; k = heap->Next(k)) {
         NodZALT* key = heap->Node(k);
+        if (const unsigned next = heap->Next(k); next != 0) __builtin_prefetch(heap->Node(next));
         if (*key < *work) {
             at = k;
             continue;
@@ -208,7 +211,7 @@ int CurPagImpl::extractbelow(unsigned a) {
         NodZALT* removed = heap->ExtractNode(s);
         heap->DecSize(a);
         if (delnode) {
-            if (*finger == *removed) {
+            if (finger == removed) { // the finger is a key of the tree: identity is equality
                 const unsigned first = heap->Next(static_cast<unsigned>(root.cur));
                 finger = first != 0 ? heap->Node(first) : nullptr;
             }
@@ -221,7 +224,7 @@ int CurPagImpl::extractbelow(unsigned a) {
         // it, which is then removed from its leaf without being destroyed.
         const unsigned cell = heap->Next(s);
         NodZALT* x = heap->Node(cell);
-        const bool fingerOnX = *finger == *x;
+        const bool fingerOnX = finger == x; // identity: both are keys of the tree
         delete x;
         delnode = 0;
         NodZALT* pred = heap->RightMost(heap->Page(s));

@@ -2,6 +2,7 @@
 // the pages under the level cursor. A page is a chain of heap cells (engine/curstore.h): its
 // children are the `child` words of its header and key cells, in chain order.
 #include "curstore.h"
+#include "heap.h"
 #include "levels.h"
 
 unsigned CurPagImpl::travdepth = 0;

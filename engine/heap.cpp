@@ -135,34 +135,10 @@ int HeapPag::FreePage(unsigned a) {
     return freelist(a);
 }
 
-unsigned HeapPag::Next(unsigned i) const {
-    return cells[i].next;
-}
-
 unsigned HeapPag::LastNode(unsigned i) const {
     while (cells[i].next != 0)
         i = cells[i].next;
     return i;
-}
-
-NodZALT* HeapPag::Node(unsigned i) const {
-    return reinterpret_cast<NodZALT*>(cells[i].node);
-}
-
-unsigned HeapPag::Size(unsigned i) const {
-    return static_cast<unsigned>(cells[i].node);
-}
-
-unsigned HeapPag::IncSize(unsigned a) const {
-    return static_cast<unsigned>(++cells[a].node);
-}
-
-unsigned HeapPag::DecSize(unsigned a) const {
-    return static_cast<unsigned>(--cells[a].node);
-}
-
-unsigned HeapPag::Page(unsigned i) const {
-    return cells[i].child;
 }
 
 unsigned HeapPag::Page(unsigned i, unsigned k) const {

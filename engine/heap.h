@@ -48,3 +48,30 @@ struct HeapAccess {
     // its last entry stays the current heap.
     static void Remove(unsigned i);
 };
+
+// --- the one-cell accessors, inline for the chain walks ----------------------------------------
+
+inline unsigned HeapPag::Next(unsigned i) const {
+    return cells[i].next;
+}
+
+inline NodZALT* HeapPag::Node(unsigned i) const {
+    return reinterpret_cast<NodZALT*>(cells[i].node);
+}
+
+// Key count of the page whose header is cell i.
+inline unsigned HeapPag::Size(unsigned i) const {
+    return static_cast<unsigned>(cells[i].node);
+}
+
+inline unsigned HeapPag::IncSize(unsigned a) const {
+    return static_cast<unsigned>(++cells[a].node);
+}
+
+inline unsigned HeapPag::DecSize(unsigned a) const {
+    return static_cast<unsigned>(--cells[a].node);
+}
+
+inline unsigned HeapPag::Page(unsigned i) const {
+    return cells[i].child;
+}

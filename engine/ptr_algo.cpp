@@ -6,39 +6,49 @@
 // spare, else by merging it with a sibling.
 #include "ptrstore.h"
 
-namespace {
-
-// In-page search switches from a linear scan to a binary search at this many keys.
-constexpr unsigned BinarySearchFrom = 10;
-
-} // namespace
-
-// Linear from the end below BinarySearchFrom keys (equality by operator==), binary from there on
-// (equality as neither key being less). Not found: idx is the greatest key less than `work`, 0
-// when there is none, and the key can only lie in child(idx).
+// The binary search of lowerbound(), then one equality test of the first key not less than
+// `work`. Not found: idx is the greatest key less than `work`, 0 when there is none, and the key
+// can only lie in child(idx).
 int PtrPagImpl::findin(PtrPage* p) {
-    const unsigned t = p->count();
-    if (t >= BinarySearchFrom) {
-        unsigned lo = 1;
-        unsigned hi = t;
-        while (lo <= hi) {
-            const unsigned mid = (lo + hi) / 2;
-            if (*work < *p->key(mid))
-                hi = mid - 1;
-            else if (*p->key(mid) < *work)
-                lo = mid + 1;
-            else {
-                idx = mid;
-                return 1;
-            }
-        }
-        idx = hi;
-        return 0;
+    const unsigned lo = lowerbound(p);
+    if (lo < p->count() && *work == *p->key(lo + 1)) {
+        idx = lo + 1;
+        return 1;
     }
-    idx = t;
-    while (idx > 0 && *work < *p->key(idx))
-        --idx;
-    return idx > 0 && *work == *p->key(idx);
+    return 0;
+}
+
+// Binary search over the page's keys, one operator< per step (stored key < `work`). The key objects
+// either next step may compare are prefetched, as each is usually a cache miss.
+unsigned PtrPagImpl::lowerbound(PtrPage* p) {
+    NodZALT* const* keys = p->keys();
+    const unsigned t = p->count();
+    // Invariant: keys[0..lo-1] are less than `work`, keys[lo+len..t-1] are not.
+    unsigned lo = 0;
+    unsigned len = t;
+    while (len > 0) {
+        const unsigned half = len / 2;
+        const unsigned above = len - half - 1; // keys after the middle one still in question
+        __builtin_prefetch(keys[lo + half / 2]);
+        if (above > 0) __builtin_prefetch(keys[lo + half + 1 + above / 2]);
+        if (*keys[lo + half] < *work) {
+            lo += half + 1;
+            len -= half + 1;
+        } else {
+            len = half;
+        }
+    }
+    idx = lo;
+    return lo;
+}
+
+// The finger page holds `work` only when `work` lies within its first and last keys: a key
+// outside them costs one or two comparisons instead of a search of the page.
+int PtrPagImpl::infinger() {
+    PtrPage* p = fingerpage.ptr;
+    const unsigned t = p->count();
+    if (t == 0 || *work < *p->key(1) || *p->key(t) < *work) return 0;
+    return findin(p);
 }
 
 // --- search ------------------------------------------------------------------------------------
@@ -46,16 +56,25 @@ int PtrPagImpl::findin(PtrPage* p) {
 int PtrPagImpl::Search(NodZALT* key) {
     if (root.ptr == nullptr) return 0;
     work = key;
-    if (*finger == *key || findin(fingerpage.ptr)) {
+    if (*finger == *key || infinger()) {
         counthit(1);
         return 1;
     }
+    // The descent tests no key for equality on the way down: the last key met that is not less
+    // than `work` is the smallest such key of the tree, the only one that can equal it, and its
+    // page is the one that holds `work` when any does.
+    PtrPage* found = nullptr;
+    unsigned at = 0;
     for (PtrPage* p = root.ptr; p != nullptr; p = p->child(idx)) {
-        if (findin(p)) {
-            fingerpage = p;
-            counthit(0);
-            return 1;
+        if (lowerbound(p) < p->count()) {
+            found = p;
+            at = idx + 1;
         }
+    }
+    if (found != nullptr && *work == *found->key(at)) {
+        fingerpage = found;
+        counthit(0);
+        return 1;
     }
     ++status.missed_searches;
     return 0;
@@ -68,14 +87,13 @@ int PtrPagImpl::Insert(NodZALT* key) {
     result = 0;
     if (!tree->reservelevels(1)) return 0;
     if (root.ptr == nullptr) {
-        PtrPage* p = newpage();
+        PtrPage* p = newpage(true);
         if (p == nullptr) return 0;
-        p->items[0] = PtrItem{1, nullptr};
-        p->items[1] = PtrItem{reinterpret_cast<std::uintptr_t>(key), nullptr};
+        p->insertitem(1, key, nullptr);
         root = p;
         fingerpage = root;
         tree->incheight(root);
-    } else if (*finger == *key || findin(fingerpage.ptr)) {
+    } else if (*finger == *key || infinger()) {
         result = 1;
     } else {
         const Grown grown = insertbelow(root.ptr, 0, 0);
@@ -83,8 +101,8 @@ int PtrPagImpl::Insert(NodZALT* key) {
         if (grown == Grown::Split) {
             // The root split: a new root holds the middle key between the two halves.
             PtrPage* p = takepage();
-            p->items[0] = PtrItem{1, root.ptr};
-            p->items[1] = PtrItem{reinterpret_cast<std::uintptr_t>(work), scan.ptr};
+            p->setchild(0, root.ptr);
+            p->insertitem(1, work, scan.ptr);
             root = p;
             tree->incheight(root);
         }
@@ -120,24 +138,19 @@ PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned abo
 
     // 1) Place (work, scan) right after position i.
     idx = i;
-    const unsigned t = p->count();
-    for (unsigned k = t; k > idx; --k)
-        p->items[k + 1] = p->items[k];
-    p->items[idx + 1] = PtrItem{reinterpret_cast<std::uintptr_t>(work), scan.ptr};
-    p->items[0].node = t + 1;
-    if (t + 1 <= 2 * ord) return Grown::Kept;
+    p->insertitem(idx + 1, work, scan.ptr);
+    if (p->count() <= 2 * ord) return Grown::Kept;
 
-    // 2) Split the 2n + 1 keys: p keeps the lower h, the middle item m goes up, and m becomes
-    //    the header of the right page (its child, the middle key's right subtree, that page's
-    //    leftmost subtree), which takes items m to m + h.
-    const unsigned h = (t + 1) / 2;
+    // 2) Split the 2n + 1 keys: p keeps the lower h, the middle key m goes up, its right subtree
+    //    becomes the leftmost subtree of the right page, which takes items m + 1 to m + h. The
+    //    stash hands out a page of p's kind (a leaf first, as the chain of splits starts there).
+    const unsigned h = p->count() / 2;
     const unsigned m = h + 1;
-    p->items[0].node = h;
     work = p->key(m);
-    p->items[m].node = h;
     PtrPage* right = takepage();
-    for (unsigned k = 0; k <= h; ++k)
-        right->items[k] = p->items[m + k];
+    right->setchild(0, p->child(m));
+    right->appenditems(p, m + 1, h);
+    p->n = h;
     scan = right;
     ++tree->pages;
     ++status.splits;
@@ -175,12 +188,10 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
             return 0;
         }
         NodZALT* removed = p->key(idx);
-        const unsigned t = p->count();
-        for (unsigned k = idx; k < t; ++k)
-            p->items[k] = p->items[k + 1];
-        p->items[0].node = t - 1;
+        p->removeitem(idx);
         if (delnode) {
-            if (*finger == *removed) finger = root.ptr->count() > 0 ? root.ptr->key(1) : nullptr;
+            // The finger is a key of the tree, so being equal to another one is being it.
+            if (finger == removed) finger = root.ptr->count() > 0 ? root.ptr->key(1) : nullptr;
             delete removed;
         }
         return p->count() < ord;
@@ -189,14 +200,14 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
         // An internal key gives way to its predecessor, the last key of the rightmost leaf of
         // the subtree left of it, which is then removed from that leaf without being destroyed.
         NodZALT* x = p->key(idx);
-        const bool fingerOnX = *finger == *x;
+        const bool fingerOnX = finger == x; // identity: both are keys of the tree
         delete x;
         delnode = 0;
         PtrPage* q = p->child(idx - 1);
         while (q->child(q->count()) != nullptr)
             q = q->child(q->count());
         NodZALT* pred = q->key(q->count());
-        p->items[idx].node = reinterpret_cast<std::uintptr_t>(pred);
+        p->setkey(idx, pred);
         work = pred;
         if (fingerOnX) finger = pred;
         --idx;
@@ -229,34 +240,26 @@ void PtrPagImpl::borrowleft(PtrPage* p, unsigned i) {
     PtrPage* left = p->child(i - 1);
     PtrPage* u = p->child(i);
     const unsigned tl = left->count();
-    const unsigned tu = u->count();
-    // 1) Make room at the front of u.
-    for (unsigned k = tu; k >= 1; --k)
-        u->items[k + 1] = u->items[k];
-    // 2) The separator comes down, u's old leftmost subtree becoming its right subtree.
-    u->items[1] = PtrItem{p->items[i].node, u->child(0)};
-    // 3) The left sibling's last subtree becomes u's leftmost subtree.
-    u->items[0] = PtrItem{tu + 1, left->child(tl)};
-    // 4) The left sibling's last key goes up.
-    p->items[i].node = left->items[tl].node;
-    left->items[0].node = tl - 1;
+    // 1) The separator comes down to the front of u, u's old leftmost subtree becoming its right
+    //    subtree.
+    u->insertitem(1, p->key(i), u->child(0));
+    // 2) The left sibling's last subtree becomes u's leftmost subtree.
+    u->setchild(0, left->child(tl));
+    // 3) The left sibling's last key goes up.
+    p->setkey(i, left->key(tl));
+    left->n = tl - 1;
 }
 
 // The right sibling's first key goes up and the separator comes down to the end of child i.
 void PtrPagImpl::borrowright(PtrPage* p, unsigned i) {
     PtrPage* u = p->child(i);
     PtrPage* right = p->child(i + 1);
-    const unsigned tu = u->count();
-    const unsigned tr = right->count();
     // 1) The separator comes down, the right sibling's leftmost subtree becoming its right one.
-    u->items[tu + 1] = PtrItem{p->items[i + 1].node, right->child(0)};
-    u->items[0].node = tu + 1;
+    u->insertitem(u->count() + 1, p->key(i + 1), right->child(0));
     // 2) The right sibling's first key goes up; its right subtree becomes the leftmost one.
-    p->items[i + 1].node = right->items[1].node;
-    right->items[0].child = right->items[1].child;
-    for (unsigned k = 1; k < tr; ++k)
-        right->items[k] = right->items[k + 1];
-    right->items[0].node = tr - 1;
+    p->setkey(i + 1, right->key(1));
+    right->setchild(0, right->child(1));
+    right->removeitem(1);
 }
 
 // Children j and j + 1 of p become one page: the left one receives the separator (with the right
@@ -264,18 +267,11 @@ void PtrPagImpl::borrowright(PtrPage* p, unsigned i) {
 void PtrPagImpl::merge(PtrPage* p, unsigned j) {
     PtrPage* left = p->child(j);
     PtrPage* right = p->child(j + 1);
-    const unsigned tl = left->count();
-    const unsigned tr = right->count();
     // 1) Separator and right keys go to the end of the left page.
-    left->items[tl + 1] = PtrItem{p->items[j + 1].node, right->child(0)};
-    for (unsigned k = 1; k <= tr; ++k)
-        left->items[tl + 1 + k] = right->items[k];
-    left->items[0].node = tl + 1 + tr;
+    left->insertitem(left->count() + 1, p->key(j + 1), right->child(0));
+    left->appenditems(right, 1, right->count());
     // 2) The separator leaves p.
-    const unsigned t = p->count();
-    for (unsigned k = j + 1; k < t; ++k)
-        p->items[k] = p->items[k + 1];
-    p->items[0].node = t - 1;
+    p->removeitem(j + 1);
     // 3) The right page goes; a finger on it moves to the page that took its keys.
     if (fingerpage.ptr == right) fingerpage = left;
     freepage(right);

@@ -65,20 +65,21 @@ NodZALT* PtrPagImpl::KeyAt(tagTImplPag p, unsigned i) const {
 
 // --- page records ------------------------------------------------------------------------------
 
-PtrPage* PtrPagImpl::newpage() const {
-    PtrPage* p = new (std::nothrow) PtrPage;
-    if (p == nullptr) return nullptr;
-    p->items = new (std::nothrow) PtrItem[2 * std::size_t{ord} + 2];
-    if (p->items == nullptr) {
-        delete p;
-        return nullptr;
-    }
+PtrPage* PtrPagImpl::newpage(bool leaf) const {
+    const std::size_t keySlots = 2 * std::size_t{ord} + 1;
+    const std::size_t childSlots = leaf ? 0 : keySlots + 1;
+    const std::size_t bytes = sizeof(PtrPage) + (keySlots + childSlots) * sizeof(void*);
+    void* block = ::operator new(bytes, std::nothrow);
+    if (block == nullptr) return nullptr;
+    PtrPage* p = new (block) PtrPage;
+    p->n = 0;
+    p->pad = 0;
+    p->kids = leaf ? nullptr : reinterpret_cast<PtrPage**>(p->keys() + keySlots);
     return p;
 }
 
 void PtrPagImpl::freepage(PtrPage* p) {
-    delete[] p->items;
-    delete p;
+    ::operator delete(p);
 }
 
 // Highest key position first: each child subtree, then its key; the leftmost subtree last.
@@ -94,16 +95,18 @@ void PtrPagImpl::release(PtrPage* p) {
 
 PtrPage* PtrPagImpl::copypage(const PtrPage* s, bool& ok) const {
     if (s == nullptr) return nullptr;
-    PtrPage* p = newpage();
+    PtrPage* p = newpage(s->leaf());
     if (p == nullptr) {
         ok = false;
         return nullptr;
     }
     // Blank the copy first, so that a failure below can release it like any page.
     const unsigned t = s->count();
-    p->items[0] = PtrItem{t, nullptr};
-    for (unsigned k = 1; k <= t; ++k)
-        p->items[k] = PtrItem{0, nullptr};
+    p->n = t;
+    for (unsigned k = 0; k <= t; ++k) {
+        if (k > 0) p->setkey(k, nullptr);
+        p->setchild(k, nullptr);
+    }
 
     for (unsigned k = t; k >= 1 && ok; --k) {
         NodZALT* key = CloneOrNull(s->key(k));
@@ -111,10 +114,10 @@ PtrPage* PtrPagImpl::copypage(const PtrPage* s, bool& ok) const {
             ok = false;
             break;
         }
-        p->items[k].node = reinterpret_cast<std::uintptr_t>(key);
-        p->items[k].child = copypage(s->child(k), ok);
+        p->setkey(k, key);
+        p->setchild(k, copypage(s->child(k), ok));
     }
-    if (ok) p->items[0].child = copypage(s->child(0), ok);
+    if (ok) p->setchild(0, copypage(s->child(0), ok));
     if (!ok) {
         release(p);
         return nullptr;
@@ -124,12 +127,12 @@ PtrPage* PtrPagImpl::copypage(const PtrPage* s, bool& ok) const {
 
 int PtrPagImpl::stock(unsigned k) {
     for (; k > 0; --k) {
-        PtrPage* p = newpage();
+        PtrPage* p = newpage(k == 1);
         if (p == nullptr) {
             dropstash();
             return 0;
         }
-        p->items[0].child = stash;
+        p->setkey(1, reinterpret_cast<NodZALT*>(stash));
         stash = p;
     }
     return 1;
@@ -137,7 +140,7 @@ int PtrPagImpl::stock(unsigned k) {
 
 PtrPage* PtrPagImpl::takepage() {
     PtrPage* p = stash;
-    stash = p->items[0].child;
+    stash = reinterpret_cast<PtrPage*>(p->key(1));
     return p;
 }
 

@@ -5,14 +5,6 @@
 
 unsigned PtrPagImpl::travdepth = 0;
 
-namespace {
-
-unsigned KeyCount(const PtrPage* p) {
-    return static_cast<unsigned>(p->items[0].node);
-}
-
-} // namespace
-
 void PtrPagImpl::BeginPages() {
     beginpages(travdepth);
 }
@@ -21,13 +13,13 @@ int PtrPagImpl::VisitPages(unsigned count, unsigned index) {
     PtrPage* const p = visitpage.ptr;
     if (p == nullptr || travdepth == pagelimit) return 1; // below the limit: not touched
     ++travdepth;
-    const unsigned keys = KeyCount(p);
+    const unsigned keys = p->count();
     if (direction < 1) {
         tree->mapcombuff(travdepth, count, index, keys);
         tree->travpage(1);
     }
     for (unsigned i = 0; i <= keys; ++i) {
-        visitpage = tagTImplPag{p->items[i].child};
+        visitpage = tagTImplPag{p->child(i)};
         VisitPages(keys, i);
     }
     visitpage = tagTImplPag{p};
@@ -56,12 +48,12 @@ int PtrPagImpl::VisitNodes() {
 
 void PtrPagImpl::visitnodes(PtrPage* p, unsigned levelsLeft) {
     if (p == nullptr || levelsLeft == 0) return;
-    const unsigned keys = KeyCount(p);
-    visitnodes(p->items[0].child, levelsLeft - 1);
+    const unsigned keys = p->count();
+    visitnodes(p->child(0), levelsLeft - 1);
     for (unsigned i = 1; i <= keys; ++i) {
         nodepage = tagTImplPag{p};
-        tree->travnode(reinterpret_cast<const NodZALT*>(p->items[i].node));
-        visitnodes(p->items[i].child, levelsLeft - 1);
+        tree->travnode(p->key(i));
+        visitnodes(p->child(i), levelsLeft - 1);
     }
 }
 
@@ -69,15 +61,15 @@ void PtrPagImpl::EndNodes() {}
 
 NodZALT* PtrPagImpl::NodeAt(unsigned i) {
     const PtrPage* p = (tree->bPageTrav ? visitpage : crtpage).ptr;
-    if (p == nullptr || i == 0 || i > KeyCount(p)) return nullptr;
-    return reinterpret_cast<NodZALT*>(p->items[i].node);
+    if (p == nullptr || i == 0 || i > p->count()) return nullptr;
+    return p->key(i);
 }
 
 // The child after the first key: all that counting the levels needs.
 tagTImplPag PtrPagImpl::ChildOf(tagTImplPag p) {
-    if (p.ptr == nullptr || KeyCount(p.ptr) == 0)
+    if (p.ptr == nullptr || p.ptr->count() == 0)
         return tagTImplPag{static_cast<PtrPage*>(nullptr)};
-    return tagTImplPag{p.ptr->items[1].child};
+    return tagTImplPag{p.ptr->child(1)};
 }
 
 tagTImplPag PtrPagImpl::CurrentPage() {
@@ -85,12 +77,12 @@ tagTImplPag PtrPagImpl::CurrentPage() {
     if (lev == nullptr || lev->parent.ptr == nullptr)
         crtpage = root;
     else
-        crtpage = tagTImplPag{lev->parent.ptr->items[lev->pos].child};
+        crtpage = tagTImplPag{lev->parent.ptr->child(lev->pos)};
     return crtpage;
 }
 
 unsigned PtrPagImpl::CurrentSize() {
-    return crtpage.ptr ? KeyCount(crtpage.ptr) : 0;
+    return crtpage.ptr ? crtpage.ptr->count() : 0;
 }
 
 void PtrPagImpl::Mark(unsigned d) {

@@ -1,28 +1,62 @@
 // The pointer page store ("Pointers"): every page is its own record linked by memory pointers.
 //
-// A page is a PtrPage whose `items` array has 2n + 2 PtrItems, allocated once for the page's life:
+// A page is one allocated block for the page's whole life: a 16-byte header, then room for
+// 2n + 1 key pointers, then, in an internal page only, room for 2n + 2 child pointers:
 //
-//   | count, child0 | key1, child1 | key2, child2 | ... | key2n, child2n | (overflow) |
+//   | count | kids | key1 | key2 | ... | key2n | (key) | child0 | child1 | ... | child2n | (child) |
+//    header, 16 B     keys: 2n + 1 slots              children: 2n + 2 slots, internal pages only
 //
-// Item 0 is the header: its node word holds the key count, its child the leftmost subtree.
-// Items 1..count hold the keys in ascending order; every key of child(i) lies between key(i) and
-// key(i+1). The last item holds the key that overflows the page just before it is split. All
-// children of a leaf are null. A fresh item array is not initialised.
+// Keys 1..count are in ascending order; every key of child(i) lies between key(i) and key(i+1),
+// child(0) holds the keys below key(1). `kids` points at child0 in the same block, and is null in a
+// leaf, whose children all read as null. A page is created a leaf or internal and stays so: splits,
+// borrows and merges only move items between pages of one level. The slots after `count` hold the
+// key (and child) that overflow the page just before it is split. Slots past `count` are not
+// initialised.
 #pragma once
 
 #include "pagimpl.h"
 
-struct PtrItem {
-    std::uintptr_t node; // item 0: key count; else a NodZALT*
-    PtrPage* child;      // subtree of keys greater than this key and less than the next
-};
+#include <cstring>
 
 struct PtrPage {
-    PtrItem* items; // 2n + 2 items; owned
+    std::uint32_t n;  // key count
+    std::uint32_t pad; // unused: the header is 16 bytes, the slots after it 8-byte aligned
+    PtrPage** kids;   // children 0..count in this block; null in a leaf
 
-    unsigned count() const { return static_cast<unsigned>(items[0].node); }
-    NodZALT* key(unsigned i) const { return reinterpret_cast<NodZALT*>(items[i].node); } // i >= 1
-    PtrPage* child(unsigned i) const { return items[i].child; } // 0 = leftmost
+    unsigned count() const { return n; }
+    bool leaf() const { return kids == nullptr; }
+    NodZALT* key(unsigned i) const { return keys()[i - 1]; } // i >= 1
+    PtrPage* child(unsigned i) const { return kids != nullptr ? kids[i] : nullptr; } // 0 = leftmost
+
+    // Key i lives at keys()[i - 1].
+    NodZALT** keys() { return reinterpret_cast<NodZALT**>(this + 1); }
+    NodZALT* const* keys() const { return reinterpret_cast<NodZALT* const*>(this + 1); }
+    void setkey(unsigned i, NodZALT* k) { keys()[i - 1] = k; }
+    void setchild(unsigned i, PtrPage* c) {
+        if (kids != nullptr) kids[i] = c;
+    }
+
+    // Item shifts, each one block move per array. Key i and child i form item i (i >= 1).
+    // Item i := (k, c) after items i..count moved one place up.
+    void insertitem(unsigned i, NodZALT* k, PtrPage* c) {
+        std::memmove(keys() + i, keys() + i - 1, (n - i + 1) * sizeof(NodZALT*));
+        if (kids != nullptr) std::memmove(kids + i + 1, kids + i, (n - i + 1) * sizeof(PtrPage*));
+        keys()[i - 1] = k;
+        setchild(i, c);
+        ++n;
+    }
+    // Items i + 1..count move one place down over item i.
+    void removeitem(unsigned i) {
+        std::memmove(keys() + i - 1, keys() + i, (n - i) * sizeof(NodZALT*));
+        if (kids != nullptr) std::memmove(kids + i, kids + i + 1, (n - i) * sizeof(PtrPage*));
+        --n;
+    }
+    // Appends `k` items of `src` from item `from` on (their children included) after item count.
+    void appenditems(const PtrPage* src, unsigned from, unsigned k) {
+        std::memcpy(keys() + n, src->keys() + from - 1, k * sizeof(NodZALT*));
+        if (kids != nullptr) std::memcpy(kids + n + 1, src->kids + from, k * sizeof(PtrPage*));
+        n += k;
+    }
 };
 
 class PtrPagImpl final : public PagImpl {
@@ -72,21 +106,26 @@ private:
     enum class Grown { Kept, Split, NoRoom }; // outcome of an insertion below a page
 
     // Page records (ptr_store.cpp).
-    PtrPage* newpage() const;         // 2n + 2 uninitialised items; null when memory runs out
-    static void freepage(PtrPage* p); // the record and its items only
+    // A page with no keys and uninitialised slots; null when memory runs out.
+    PtrPage* newpage(bool leaf) const;
+    static void freepage(PtrPage* p); // the page's block only
     static void release(PtrPage* p);  // the subtree: every key destroyed, every page freed
     // Deep copy of the subtree of p, every key cloned; null, ok := false and nothing left over
     // when memory runs out.
     PtrPage* copypage(const PtrPage* p, bool& ok) const;
     // Allocates k pages into `stash`, so that an insertion allocates nothing once it has begun
-    // to change the tree. 0, and the stash empty, when memory runs out.
+    // to change the tree: the first page taken is a leaf (a split chain starts at a leaf), the
+    // others internal. 0, and the stash empty, when memory runs out.
     int stock(unsigned k);
     PtrPage* takepage();
     void dropstash();
-    PtrPage* stash = nullptr; // pages stocked for the running insertion, linked by items[0].child
+    PtrPage* stash = nullptr; // pages stocked for the running insertion, linked by their key 1 slot
 
     // Algorithms (ptr_algo.cpp).
     int findin(PtrPage* p); // in-page search for `work`; sets idx
+    // Keys of p less than `work`, also left in idx; compares no key for equality.
+    unsigned lowerbound(PtrPage* p);
+    int infinger();         // findin(fingerpage) for a key within its range, else 0 at once
     Grown insertbelow(PtrPage* p, unsigned run, unsigned above);
     int extractbelow(PtrPage* p);
     int repair(PtrPage* p, unsigned i);

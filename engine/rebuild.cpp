@@ -101,8 +101,23 @@ int PtrPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
     } catch (const std::bad_alloc&) {
         return 0;
     }
+    // A page is born a leaf or internal (ptrstore.h): the pre-order list says which.
+    std::vector<bool> leaf;
+    try {
+        leaf.reserve(shape.sizes.size());
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    const auto mark = [&](auto& self, unsigned level) -> void {
+        const std::uint32_t t = shape.sizes[leaf.size()];
+        leaf.push_back(level == 1);
+        if (level > 1)
+            for (std::uint32_t k = 0; k <= t; ++k)
+                self(self, level - 1);
+    };
+    if (shape.levels != 0) mark(mark, shape.levels);
     for (std::size_t i = 0; i < shape.sizes.size(); ++i) {
-        PtrPage* p = newpage();
+        PtrPage* p = newpage(leaf[i]);
         if (p == nullptr) {
             for (PtrPage* q : fresh)
                 freepage(q);
@@ -131,10 +146,11 @@ int PtrPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
     const auto build = [&](auto& self, unsigned level) -> PtrPage* {
         PtrPage* p = fresh[page];
         const std::uint32_t t = shape.sizes[page++];
-        p->items[0] = PtrItem{t, level > 1 ? self(self, level - 1) : nullptr};
+        p->n = t;
+        p->setchild(0, level > 1 ? self(self, level - 1) : nullptr);
         for (unsigned k = 1; k <= t; ++k) {
-            p->items[k].node = reinterpret_cast<std::uintptr_t>(keys[key++]);
-            p->items[k].child = level > 1 ? self(self, level - 1) : nullptr;
+            p->setkey(k, keys[key++]);
+            p->setchild(k, level > 1 ? self(self, level - 1) : nullptr);
         }
         return p;
     };

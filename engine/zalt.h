@@ -177,13 +177,14 @@ private:
     unsigned alloclist(unsigned n, unsigned last);
     int freelist(unsigned a);
     int FreePage(unsigned a);
-    unsigned Next(unsigned i) const;
+    // The one-cell accessors are inline (engine/heap.h), so that chain walks compile to loads.
+    inline unsigned Next(unsigned i) const;
     unsigned LastNode(unsigned i) const;
-    NodZALT* Node(unsigned i) const;
-    unsigned Size(unsigned i) const;
-    unsigned IncSize(unsigned a) const;
-    unsigned DecSize(unsigned a) const;
-    unsigned Page(unsigned i) const;
+    inline NodZALT* Node(unsigned i) const;
+    inline unsigned Size(unsigned i) const;
+    inline unsigned IncSize(unsigned a) const;
+    inline unsigned DecSize(unsigned a) const;
+    inline unsigned Page(unsigned i) const;
     unsigned Page(unsigned i, unsigned k) const;
     int UpdateNode(unsigned i, NodZALT* node) const;
     int InsertNode(unsigned i, NodZALT* node, unsigned child);

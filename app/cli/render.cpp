@@ -1,7 +1,10 @@
 #include "cli/render.h"
 
+#include "cli/png_writer.h"
+
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "nodes/nod_factory.h"
 #include "view/tree_painter.h"
 
 #include <QFileInfo>
@@ -14,6 +17,9 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <algorithm>
+#include <climits>
 
 namespace cli {
 
@@ -33,21 +39,85 @@ Format formatOf(const QString& path) {
     return Format::unknown;
 }
 
-// Paints the picture of the last layout on `painter`, background included, as a new view does.
-void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, QSize size) {
-    painter.fillRect(QRect(QPoint(0, 0), size), QGuiApplication::palette().color(QPalette::Base));
+// Paints the picture of the last layout on `painter` as a new view does, on the background
+// filled in `area`.
+void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, QRect area) {
+    painter.fillRect(area, QGuiApplication::palette().color(QPalette::Base));
     CTreePainter::SelectDefaults(painter);
     tree.DrawTree(painter, doc.m_pTree, doc.m_pNod, QPoint(0, 0));
 }
 
-bool writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return false;
-    {
-        QPainter painter(&image);
-        paintPicture(painter, tree, doc, size);
+// Rows written per band: the picture is painted band by band and each band written out, so that
+// only one band is ever held (at most 32767 pixels of 3 bytes each per row).
+constexpr int kBandRows = 192;
+
+bool isGrey(const QColor& c) {
+    return c.red() == c.green() && c.green() == c.blue();
+}
+
+// Integer keys are black text and lines on the background: grey levels only while the palette is
+// grey. Colours and images need 24 bits.
+bool pictureIsGrey(const CKorvelDoc& doc) {
+    const QPalette palette = QGuiApplication::palette();
+    return doc.m_pTree->m_nNodType == NOD_INT && isGrey(palette.color(QPalette::Base)) &&
+           isGrey(palette.color(QPalette::Text));
+}
+
+// The painter of one band of rows: a page whose frame, keys and link all lie outside the band is
+// not painted at all (horizontal layouts only; a vertical one is painted whole in each band).
+class CBandPainter : public CTreePainter {
+public:
+    // Rows a page with its link spans at most: a link crosses the gap between two levels.
+    int Reach() const { return int(m_nLevelGap + m_nNodeSize) + 8; }
+    void SetBand(int top, int bottom) {
+        m_nTop = top;
+        m_nBottom = bottom;
     }
-    return image.save(&file, "PNG");
+
+protected:
+    void OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) override {
+        if (!m_bVertical) {
+            // The link runs from y1 down to the frame at y2, which is one key box high plus its
+            // outline; a few rows more on both sides keep the test on the safe side.
+            const int first = int(std::min(y1, y2)) + Margin - 4;
+            const int last = int(y2) + Margin + int(m_nNodeSize) + 4;
+            if (last < m_nTop || first >= m_nBottom) return;
+        }
+        CTreePainter::OnDrawZALT(x1, y1, x2, y2);
+    }
+
+private:
+    int m_nTop = INT_MIN; // the whole picture until a band is set
+    int m_nBottom = INT_MAX;
+};
+
+// Each band's image reaches Reach() rows beyond the band on both sides, so that every page and link
+// which crosses the band lies wholly inside the image: a line cut by the image's edge could be
+// drawn with other pixels than the whole line, and the bands would not join up.
+bool writePng(QSaveFile& file, CBandPainter& tree, CKorvelDoc& doc, QSize size) {
+    const bool grey = pictureIsGrey(doc);
+    const int rows = std::min(kBandRows, size.height());
+    const int reach = tree.m_bVertical ? 0 : tree.Reach();
+    QImage band(size.width(), rows + 2 * reach,
+                grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+    if (band.isNull()) return false;
+    CPngWriter png(&file, size, grey);
+    if (!png.Begin()) return false;
+    for (int top = 0; top < size.height(); top += rows) {
+        const int imageTop = top - reach;
+        tree.SetBand(top, top + rows);
+        {
+            QPainter painter(&band);
+            painter.translate(0, -imageTop);
+            // Only the rows written need the background.
+            paintPicture(painter, tree, doc, QRect(0, top, size.width(), rows));
+        }
+        const int written = std::min(rows, size.height() - top);
+        for (int r = 0; r < written; ++r)
+            if (!png.WriteRow(band.constScanLine(reach + r))) return false;
+    }
+    tree.SetBand(INT_MIN, INT_MAX);
+    return png.End();
 }
 
 bool writeSvg(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, QSize size) {
@@ -59,7 +129,7 @@ bool writeSvg(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, QSize size) 
     generator.setTitle(QFileInfo(doc.GetPathName()).fileName());
     QPainter painter;
     if (!painter.begin(&generator)) return false;
-    paintPicture(painter, tree, doc, size);
+    paintPicture(painter, tree, doc, QRect(QPoint(0, 0), size));
     return painter.end();
 }
 
@@ -72,7 +142,7 @@ bool writePdf(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, QSize size) 
     writer.setTitle(QFileInfo(doc.GetPathName()).fileName());
     QPainter painter;
     if (!painter.begin(&writer)) return false;
-    paintPicture(painter, tree, doc, size);
+    paintPicture(painter, tree, doc, QRect(QPoint(0, 0), size));
     return painter.end();
 }
 
@@ -92,7 +162,7 @@ int RenderTree(CKorvelDoc& doc, const QString& outPath, QString* message) {
     }
 
     // A new view: the initial display settings, the whole tree from the root level.
-    CTreePainter painter;
+    CBandPainter painter;
     tree.RootLevel();
     unsigned width = 0;
     unsigned height = 0;

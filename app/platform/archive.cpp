@@ -6,6 +6,9 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr std::uint8_t kLongLength = 0xFF;    // 1-byte prefix: a 2-byte length follows
@@ -14,23 +17,59 @@ constexpr std::uint16_t kHugeLength = 0xFFFF; // 2-byte length: a 4-byte length 
 
 } // namespace
 
-CArchive::CArchive(QIODevice* device, Mode mode) : m_mode(mode), m_pDevice(device) {}
+CArchive::CArchive(QIODevice* device, Mode mode) : m_mode(mode), m_pDevice(device) {
+    if (mode == load && device) m_nLeft = std::max<qint64>(0, device->bytesAvailable());
+}
 
 CArchive::CArchive(QByteArray* bytes, Mode mode)
     : m_mode(mode), m_pOwnBuffer(std::make_unique<QBuffer>(bytes)) {
     m_pOwnBuffer->open(mode == store ? QIODevice::WriteOnly | QIODevice::Append
                                      : QIODevice::ReadOnly);
     m_pDevice = m_pOwnBuffer.get();
+    if (mode == store)
+        m_pBytes = bytes;
+    else
+        m_nLeft = m_pDevice->bytesAvailable();
 }
 
-CArchive::~CArchive() = default;
+CArchive::~CArchive() {
+    if (m_mode == store) {
+        flush();
+    } else if (m_pDevice && m_nEnd > m_nRead && !m_pDevice->isSequential()) {
+        m_pDevice->seek(m_pDevice->pos() - (m_nEnd - m_nRead));
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Storing
 
 void CArchive::writeBytes(const char* data, qint64 size) {
     if (m_bWriteFailed) return;
-    if (!m_pDevice || m_pDevice->write(data, size) != size) m_bWriteFailed = true;
+    if (m_pBytes) {
+        m_pBytes->append(data, size);
+        return;
+    }
+    if (m_nEnd + size > kBlock) flush();
+    if (size >= kBlock) {
+        if (!m_bWriteFailed && (!m_pDevice || m_pDevice->write(data, size) != size))
+            m_bWriteFailed = true;
+        return;
+    }
+    if (m_buffer.size() < kBlock) m_buffer.resize(kBlock);
+    std::memcpy(m_buffer.data() + m_nEnd, data, static_cast<std::size_t>(size));
+    m_nEnd += size;
+}
+
+void CArchive::flush() {
+    const qint64 size = m_nEnd;
+    m_nEnd = 0;
+    if (size == 0 || m_bWriteFailed) return;
+    if (!m_pDevice || m_pDevice->write(m_buffer.constData(), size) != size) m_bWriteFailed = true;
+}
+
+bool CArchive::WriteFailed() {
+    if (m_mode == store) flush();
+    return m_bWriteFailed;
 }
 
 CArchive& CArchive::operator<<(std::uint32_t value) {
@@ -86,13 +125,33 @@ CArchive& CArchive::operator<<(const QString& text) {
 // Loading
 
 void CArchive::requireAvailable(std::uint64_t size) const {
-    if (!m_pDevice || static_cast<std::uint64_t>(m_pDevice->bytesAvailable()) < size)
+    if (!m_pDevice || static_cast<std::uint64_t>(m_nLeft) < size)
         throw CArchiveException(CArchiveException::endOfFile);
+}
+
+void CArchive::refill(qint64 size) {
+    // 1) The unread bytes move to the front.
+    const qint64 kept = m_nEnd - m_nRead;
+    std::memmove(m_buffer.data(), m_buffer.constData() + m_nRead, static_cast<std::size_t>(kept));
+    m_nRead = 0;
+    m_nEnd = kept;
+    // 2) Room for a whole block, or for `size` when that is more.
+    const qint64 room = std::max(size, kBlock);
+    if (m_buffer.size() < room) m_buffer.resize(room);
+    // 3) Read until `size` bytes are there; a device that ends first is a damaged file.
+    while (m_nEnd < size) {
+        const qint64 got = m_pDevice->read(m_buffer.data() + m_nEnd, m_buffer.size() - m_nEnd);
+        if (got <= 0) throw CArchiveException(CArchiveException::endOfFile);
+        m_nEnd += got;
+    }
 }
 
 void CArchive::readBytes(char* data, qint64 size) {
     requireAvailable(static_cast<std::uint64_t>(size));
-    if (m_pDevice->read(data, size) != size) throw CArchiveException(CArchiveException::endOfFile);
+    if (m_nEnd - m_nRead < size) refill(size);
+    std::memcpy(data, m_buffer.constData() + m_nRead, static_cast<std::size_t>(size));
+    m_nRead += size;
+    m_nLeft -= size;
 }
 
 CArchive& CArchive::operator>>(std::uint32_t& value) {

@@ -31,6 +31,11 @@ public:
     Cause m_cause;
 };
 
+// A device is read and written through a block buffer: one device call per block instead of one
+// per value. Loading knows the bytes left from the start, so that the end-of-file error comes at
+// the very value that crosses the end, as it would reading value by value; at the end the device
+// is put back just after the last byte used. Storing hands the buffer to the device when it is
+// full, when WriteFailed() is asked and at the end.
 class CArchive {
 public:
     enum Mode { load = 0, store = 1 };
@@ -38,9 +43,10 @@ public:
     // Reads from or writes to an open random-access device (a file or a buffer: the remaining size
     // must be known), which the caller owns and keeps open.
     CArchive(QIODevice* device, Mode mode);
-    // Reads `bytes` (loading) or appends to `*bytes` (storing); the caller keeps `*bytes` alive.
+    // Reads `bytes` (loading) or appends to `*bytes` (storing, at once, with no buffer between);
+    // the caller keeps `*bytes` alive.
     CArchive(QByteArray* bytes, Mode mode);
-    ~CArchive();
+    ~CArchive(); // stores what the buffer holds; a loading archive gives back what it read ahead
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
 
@@ -64,20 +70,34 @@ public:
     void WriteString(const QString& text) { *this << text; }
     QString ReadString();
 
-    // True once any write to the device fell short (disk full, device closed).
-    bool WriteFailed() const { return m_bWriteFailed; }
+    // True once any write to the device fell short (disk full, device closed); first writes out
+    // what the buffer holds.
+    bool WriteFailed();
     QIODevice* GetFile() const { return m_pDevice; }
 
 private:
     void writeBytes(const char* data, qint64 size);
+    void flush(); // the buffer to the device
     void readBytes(char* data, qint64 size);
+    void refill(qint64 size); // makes the buffer hold at least `size` unread bytes
     void writeLengthPrefix(std::uint32_t length);
     std::uint32_t readLengthPrefix(bool* wideMark);
     // Throws when fewer than `size` bytes remain, before anything is allocated for them.
     void requireAvailable(std::uint64_t size) const;
 
+    static constexpr qint64 kBlock = 64 * 1024; // bytes per device call
+
     Mode m_mode;
     QIODevice* m_pDevice;
     std::unique_ptr<QBuffer> m_pOwnBuffer; // set when constructed over a QByteArray
+    QByteArray* m_pBytes = nullptr;         // storing over a QByteArray: appended to directly
     bool m_bWriteFailed = false;
+
+    // Loading: m_buffer[m_nRead, m_nEnd) are read from the device and not yet used; m_nLeft is
+    // what the data still holds from m_nRead on (buffered bytes included). Storing: m_buffer
+    // holds m_nEnd bytes not yet written.
+    QByteArray m_buffer;
+    qint64 m_nRead = 0;
+    qint64 m_nEnd = 0;
+    qint64 m_nLeft = 0;
 };

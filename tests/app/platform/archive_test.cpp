@@ -4,6 +4,7 @@
 #include "platform/cp1252.h"
 
 #include <QBuffer>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,6 +155,75 @@ TEST(ArchiveEndOfFile, OversizePrefixRaisesTheErrorWithoutAllocating) {
     // A wide mark where the wide string's length belongs.
     EXPECT_THROW(readString(bytes({0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 1, 'a', 0})),
                  CArchiveException);
+}
+
+// Files are read and written in blocks: values that straddle a block edge, a file cut anywhere
+// (at a block edge too), and the file position the archive leaves behind.
+class ArchiveFile : public ::testing::Test {
+protected:
+    static constexpr std::uint32_t kValues = 40000; // 160 000 bytes: three blocks and a part
+
+    void SetUp() override {
+        ASSERT_TRUE(file.open());
+        writeValues();
+    }
+
+    void writeValues() {
+        file.seek(0);
+        CArchive ar(&file, CArchive::store);
+        ar << std::uint8_t(1); // every later value starts one byte off the block edges
+        for (std::uint32_t v = 0; v < kValues; ++v)
+            ar << v;
+        ASSERT_FALSE(ar.WriteFailed());
+    }
+
+    // Values read from the start until the end-of-file error: how many came out right.
+    std::uint32_t valuesRead() {
+        file.seek(0);
+        CArchive ar(&file, CArchive::load);
+        std::uint8_t first = 0;
+        std::uint32_t v = 0;
+        std::uint32_t n = 0;
+        try {
+            ar >> first;
+            for (; n < kValues; ++n) {
+                ar >> v;
+                if (v != n) return ~0u;
+            }
+        } catch (const CArchiveException&) {
+        }
+        return n;
+    }
+
+    QTemporaryFile file;
+};
+
+TEST_F(ArchiveFile, WritesEveryValueAndReadsThemBack) {
+    EXPECT_EQ(file.size(), 1 + 4 * qint64(kValues));
+    EXPECT_EQ(valuesRead(), kValues);
+}
+
+TEST_F(ArchiveFile, ACutFileRaisesTheErrorAtTheValueCrossingTheCut) {
+    const qint64 whole = file.size();
+    for (const qint64 cut : {qint64(0), qint64(1), qint64(3), qint64(65535), qint64(65536),
+                             qint64(65537), qint64(131073), whole - 1}) {
+        ASSERT_TRUE(file.resize(cut));
+        const std::uint32_t expected = cut == 0 ? 0 : std::uint32_t((cut - 1) / 4);
+        EXPECT_EQ(valuesRead(), expected) << "cut at " << cut;
+        writeValues(); // puts back what the cut took away
+    }
+}
+
+TEST_F(ArchiveFile, LoadingLeavesTheFileJustAfterTheLastValueRead) {
+    file.seek(0);
+    {
+        CArchive ar(&file, CArchive::load);
+        std::uint8_t first = 0;
+        std::uint32_t v = 0;
+        ar >> first >> v >> v;
+        EXPECT_EQ(v, 1u);
+    }
+    EXPECT_EQ(file.pos(), 9);
 }
 
 TEST(ArchiveStoring, AFailedWriteIsReportedNotThrown) {
