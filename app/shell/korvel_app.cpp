@@ -9,7 +9,7 @@
 #include "shell/command_line.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 #include "stats/statistic_dlg.h"
 #include "stats/statistic_run.h"
 #include "view/korvel_view.h"

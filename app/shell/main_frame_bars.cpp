@@ -8,7 +8,7 @@
 #include "shell/command_table.h"
 #include "shell/korvel_app.h"
 #include "shell/recent_file_list.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <QAction>
 #include <QIcon>

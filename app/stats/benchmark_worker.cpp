@@ -1,6 +1,6 @@
 #include "stats/benchmark_worker.h"
 
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <cassert>
 #include <chrono>

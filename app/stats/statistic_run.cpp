@@ -5,7 +5,7 @@
 #include "nodes/nod.h"
 #include "platform/doc_manager.h"
 #include "platform/seam.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 #include "stats/statistic_dlg.h"
 
 #include <QStringList>

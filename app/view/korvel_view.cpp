@@ -2,7 +2,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <QHash>
 #include <QList>

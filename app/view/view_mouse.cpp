@@ -6,7 +6,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 #include "view/korvel_view.h"
 
 #include <QMouseEvent>
