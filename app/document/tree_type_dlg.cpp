@@ -1,7 +1,7 @@
 #include "document/tree_type_dlg.h"
 
-#include "document/spin_button.h"
 #include "platform/dialog.h"
+#include "platform/spin_button.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The "B Tree Type" and "Cursor" dialogs driven through their real widgets.
 #include "document/heap_dlg.h"
-#include "document/spin_button.h"
 #include "document/tree_type_dlg.h"
+#include "platform/spin_button.h"
 #include "scripted_seam.h"
 
 #include <QComboBox>
