@@ -26,15 +26,6 @@ QString msgAbsent() {
     return QStringLiteral("Requested node doesn't exist: u wanna insert it?");
 }
 
-// Whether `tree` holds a key equal to `key`, leaving its counters as they were.
-bool holdsQuietly(CKorvelTree& tree, NodZALT& key) {
-    tagStatus saved{};
-    tree.GetStatus(&saved);
-    const int found = tree.Search(key);
-    tree.SetStatus(&saved);
-    return found != 0;
-}
-
 } // namespace
 
 QString CKorvelDoc::MsgKeyHeapFull() {
@@ -122,17 +113,10 @@ int CKorvelDoc::refuseWhileLocked() {
     return 1;
 }
 
-int CKorvelDoc::insertCopy(CNod* key, Refusal& why) {
-    if (m_pTree->Insert(key)) return 1; // the tree's from here on
-    // An unlocked tree refuses a key only when it holds an equal one or room ran out: cells of
-    // the tree's page heap for cursors, memory for pointers. The heap need not be the current
-    // one, so the tree itself is asked.
-    if (holdsQuietly(*m_pTree, *key))
-        why = Refusal::duplicate;
-    else
-        why = m_pTree->Type() == 0 ? Refusal::heapFull : Refusal::noMemory;
-    delete key;
-    return 0;
+CKorvelTree::InsertResult CKorvelDoc::insertCopy(CNod* key) {
+    const CKorvelTree::InsertResult result = m_pTree->InsertKey(key);
+    if (result != CKorvelTree::inserted) delete key; // else the tree's from here on
+    return result;
 }
 
 void CKorvelDoc::OnBtreeInsert() {
@@ -153,19 +137,17 @@ void CKorvelDoc::insertWorkingNode() {
         tell(QStringLiteral("Not enough memory!"), kAttention);
         return;
     }
-    Refusal why = Refusal::duplicate;
-    if (insertCopy(copy, why)) {
+    switch (insertCopy(copy)) {
+    case CKorvelTree::inserted:
         finishChange();
-        return;
-    }
-    switch (why) {
-    case Refusal::duplicate:
+        break;
+    case CKorvelTree::duplicate:
         tell(QStringLiteral("Requested node already exists!"), kAttention);
         break;
-    case Refusal::heapFull:
+    case CKorvelTree::heapFull:
         tell(MsgKeyHeapFull(), kAttention, platform::MB_ICONEXCLAMATION);
         break;
-    case Refusal::noMemory:
+    case CKorvelTree::noMemory:
         tell(QStringLiteral("Not enough memory!"), kAttention);
         break;
     }
@@ -180,10 +162,10 @@ void CKorvelDoc::insertRandomRun() {
     while (m_pNod->NextRandom()) {
         if (!copying) continue;
         CNod* copy = m_pNod->Clone();
-        Refusal why = Refusal::duplicate;
-        if (!copy || (!insertCopy(copy, why) && why == Refusal::noMemory))
+        const CKorvelTree::InsertResult result = copy ? insertCopy(copy) : CKorvelTree::noMemory;
+        if (result == CKorvelTree::noMemory)
             copying = false;
-        else if (why == Refusal::heapFull)
+        else if (result == CKorvelTree::heapFull)
             ++heapRefused;
     }
     finishChange();

@@ -13,8 +13,9 @@
 // document modified and brings the level cursor back to the root.
 #pragma once
 
-#include "platform/cmd_target.h"
 #include "command_ids.h"
+#include "document/korvel_tree.h"
+#include "platform/cmd_target.h"
 #include "platform/document.h"
 
 #include <QString>
@@ -51,7 +52,7 @@ public:
     // the current one. 0 when the user cancelled (or no heap can be had at all).
     int CheckHeap(unsigned order);
 
-    // Settles the tree of a new document (order 1 to ZALT::MaxOrder; impl 0 cursors, else
+    // Settles the tree of a new document (order 1 to ZALT::MaxOrder; impl kCursors, else
     // pointers; node type 0 to 2) and creates the working node, without a dialog: a cursor tree
     // goes through CheckHeap first. 0, and the tree unsettled, when refused or cancelled.
     int NewTree(unsigned order, int impl, int nodType);
@@ -99,13 +100,10 @@ signals:
     void redrawRequested();
 
 private:
-    // Why a tree refused a key.
-    enum class Refusal { duplicate, heapFull, noMemory };
-
     void finishChange();
-    // Inserts `key` (the tree owns it on success, else it is destroyed): 1 inserted, else 0 and
-    // `why` tells the refusal. The tree must be unlocked.
-    int insertCopy(CNod* key, Refusal& why);
+    // Inserts `key` (the tree owns it on success, else it is destroyed) and tells how it went
+    // (CKorvelTree::InsertKey). The tree must be unlocked.
+    CKorvelTree::InsertResult insertCopy(CNod* key);
     void insertRandomRun();
     void insertWorkingNode();
     void extractRandomRun();

@@ -1,15 +1,15 @@
 #include "shell/korvel_app.h"
 
+#include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "platform/doc_manager.h"
+#include "platform/run_flags.h"
 #include "platform/seam.h"
 #include "shell/about_dlg.h"
 #include "shell/child_frame.h"
-#include "command_ids.h"
 #include "shell/command_line.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
-#include "platform/run_flags.h"
 #include "stats/statistic_dlg.h"
 #include "stats/statistic_run.h"
 #include "view/korvel_view.h"
@@ -33,10 +33,6 @@ namespace {
 CKorvelApp* g_pApp = nullptr;
 
 constexpr int kRetryMs = 500; // handed files wait this long for a benchmark run to end
-
-bool runInProgress() {
-    return CStatisticRun::IsRunning();
-}
 
 // The document template of resource 229: "\nBTree\nBTree\nBTree Files (*.btr)\n.btr\n
 // Korvel.Document\nBTree". The shell's file type is registered by the installed desktop entry.
@@ -229,7 +225,7 @@ void CKorvelApp::AddToRecentFileList(const QString& path) {
 
 // Files of a second start; while a benchmark run owns the trees they wait for its end.
 void CKorvelApp::openHandedFiles(const QStringList& files) {
-    if (runInProgress()) {
+    if (RunOwnsTrees()) {
         QTimer::singleShot(kRetryMs, this, [this, files] { openHandedFiles(files); });
         return;
     }

@@ -1,13 +1,13 @@
 #include "shell/main_frame.h"
 
+#include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "platform/doc_manager.h"
+#include "platform/run_flags.h"
 #include "platform/seam.h"
 #include "shell/accelerators.h"
 #include "shell/child_frame.h"
-#include "command_ids.h"
 #include "shell/korvel_app.h"
-#include "stats/statistic_run.h"
 #include "view/korvel_view.h"
 
 #include <QAction>
@@ -23,11 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-// From a benchmark's Start until its trees are restored they are the run's.
-bool runInProgress() {
-    return CStatisticRun::IsRunning();
-}
 
 QStringList localFiles(const QMimeData* data) {
     QStringList files;
@@ -73,7 +68,7 @@ CMainFrame::~CMainFrame() {
 
 bool CMainFrame::OnCommand(int id) {
     // 1. While the worker may use the trees only Statistic passes; the rest is dropped.
-    if (runInProgress() && id != cmd::ID_BTREE_STATISTIC) return false;
+    if (RunOwnsTrees() && id != cmd::ID_BTREE_STATISTIC) return false;
     // 2. New copies the active tree when Shift is held.
     if (id == cmd::ID_FILE_NEW) {
         g_pCopySource = nullptr;
@@ -135,7 +130,7 @@ bool CMainFrame::docUpdate(CDocument* doc, CCmdUI& ui) {
 
 void CMainFrame::UpdateCommandUI(int id) {
     QAction* action = GetAction(id);
-    if (!action || runInProgress()) return;
+    if (!action || RunOwnsTrees()) return;
     CCmdUI ui(id);
     const bool handled = routeUpdate(ui);
     action->setEnabled(handled && ui.m_bEnabled);
@@ -146,7 +141,7 @@ void CMainFrame::UpdateCommandUI(int id) {
 // A key works like its menu item: it triggers the command's action, which does nothing while
 // the action is disabled.
 void CMainFrame::onAccelerator(int id) {
-    if (!runInProgress()) UpdateCommandUI(id);
+    if (!RunOwnsTrees()) UpdateCommandUI(id);
     if (QAction* action = GetAction(id)) action->trigger();
 }
 
@@ -337,12 +332,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    if (!runInProgress() && !localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!RunOwnsTrees() && !localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
     const QStringList files = localFiles(event->mimeData());
-    if (runInProgress() || files.isEmpty()) return;
+    if (RunOwnsTrees() || files.isEmpty()) return;
     event->acceptProposedAction();
     activateWindow();
     for (const QString& file : files)

@@ -4,8 +4,8 @@
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
 #include "platform/doc_manager.h"
-#include "platform/seam.h"
 #include "platform/run_flags.h"
+#include "platform/seam.h"
 #include "stats/statistic_dlg.h"
 
 #include <QStringList>
@@ -24,23 +24,6 @@ void addInto(tagStatus& sum, const tagStatus& s) {
     sum.right_borrows += s.right_borrows;
 }
 
-// Stops a walk at its first page: the level cursor's own page.
-class StopAtOnce : public UserZALT {
-protected:
-    int OnWalkZALT() override { return 1; }
-};
-
-// A copy of the first key of the level cursor's page, or null. The page is selected afresh by a
-// walk that stops at once, since the page store's current page may be one an edit destroyed.
-CNod* copyFirstKeyOfCurrentPage(CKorvelTree& tree) {
-    tagPageInfo page{};
-    tree.SetComBuff(page);
-    StopAtOnce stopper;
-    if (!tree.WalkOnSnake(stopper)) return nullptr;
-    const auto* first = static_cast<const CNod*>(tree[1u]);
-    return first ? first->Clone() : nullptr;
-}
-
 } // namespace
 
 CStatisticRun::CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
@@ -56,7 +39,7 @@ CStatisticRun::~CStatisticRun() {
 }
 
 bool CStatisticRun::IsRunning() {
-    return g_bRunRequested.load() || g_bWorkerActive.load() || g_bRestorePending.load();
+    return RunOwnsTrees();
 }
 
 bool CStatisticRun::OnCmdMsg(int id) {
@@ -146,12 +129,13 @@ CRunTarget CStatisticRun::prepare(CKorvelDoc& doc) {
     delete tree.m_pSavedStatus;
     tree.m_pSavedStatus = new tagStatus{};
     tree.GetStatus(tree.m_pSavedStatus);
-    addInto(tree.Type() != 0 ? m_statPointers : m_statCursors, *tree.m_pSavedStatus);
+    addInto(tree.Type() != kCursors ? m_statPointers : m_statCursors, *tree.m_pSavedStatus);
 
     assert(tree.m_nShadows == 0);
     tree.m_shadows->assign(tree.Card(), nullptr);
     delete doc.m_pSavedNode;
-    doc.m_pSavedNode = copyFirstKeyOfCurrentPage(tree);
+    const CNod* first = tree.CurrentPageFirstKey();
+    doc.m_pSavedNode = first ? first->Clone() : nullptr;
 
     // RootLevel also clears a grep's mark, so that the traversal covers every key.
     tree.RootLevel();

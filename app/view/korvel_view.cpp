@@ -60,7 +60,7 @@ void CKorvelView::OnRedraw() {
 }
 
 void CKorvelView::UpdateLayout() {
-    if (g_bWorkerActive) return; // the worker owns the trees
+    if (RunOwnsTrees()) return;
     m_pTree = m_pDocument->m_pTree;
     if (!m_pTree || m_pTree->IsVoid()) {
         viewport()->update();
@@ -121,8 +121,8 @@ void CKorvelView::ScrollToPosition(QPoint position) {
 // Painting
 
 void CKorvelView::paintEvent(QPaintEvent*) {
-    m_shownBoxes.clear();        // from here on the window shows this paint's picture only
-    if (g_bWorkerActive) return; // the worker is changing the trees
+    m_shownBoxes.clear(); // from here on the window shows this paint's picture only
+    if (RunOwnsTrees()) return;
     QPainter painter(viewport());
     SelectDefaults(painter);
     m_pBoxRecord = &m_shownBoxes;

@@ -49,7 +49,7 @@ void CKorvelView::OnLButtonDblClk(QPoint point) {
 }
 
 bool CKorvelView::beginHitTest(QPoint point) {
-    if (g_bWorkerActive) return false; // the worker owns the trees
+    if (RunOwnsTrees()) return false;
     m_ptOrg = GetScrollPosition() + point;
     m_pTree = m_pDocument->m_pTree;
     return m_pTree && !m_pTree->IsVoid();
