@@ -2,12 +2,8 @@
 // own callback receiver: its page traversal writes the tree section of a .btr file, its node
 // traversal collects the statistics benchmark's shadow copies.
 //
-// Tree section of a .btr file (offset 12 on; the document writes the three values before it):
-//   order n, implementation type, key count N       4 bytes each, little-endian
-//   N key records                                   in the layout of the tree's node type
-// Records come page by page in pre-order from the root, each page's keys from the largest to the
-// smallest. Reading inserts them in file order, so the pages read back may differ from the
-// pages written; keys, order and implementation type are the same.
+// Its Serialize writes and reads the tree section of a .btr file, offset 12 on; the layout is
+// drawn once, in document/korvel_doc.h.
 #pragma once
 
 #include "platform/object.h"

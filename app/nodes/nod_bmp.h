@@ -1,7 +1,8 @@
 // CNodBMP: image files, chosen in the file-open dialog and ordered by their stored name. Raster
 // files (.bmp and the other formats Qt reads) are stored by full path with m_bBitmap 1; metafiles
 // (.wmf, .emf, .svg) chosen singly are stored by name and extension only, with m_bBitmap 0.
-// A random run is a multiple file selection: each file chosen becomes one value.
+// A random run is a multiple file selection: each file chosen becomes one value. Stored as the
+// archive string m_strPath and the 4-byte flag (the .btr layout: document/korvel_doc.h).
 #pragma once
 
 #include "nodes/nod.h"
