@@ -44,58 +44,37 @@ QString CKorvelDoc::MsgTreeLocked() {
 // ---------------------------------------------------------------------------------------------
 // Routing
 
+// Insert, Extract and Search need the working node, which only a failed new document lacks.
+const CommandEntry<CKorvelDoc> CKorvelDoc::kCommands[] = {
+    {cmd::ID_BTREE_INSERT,
+     [](CKorvelDoc& d) {
+         if (d.m_pNod) d.OnBtreeInsert();
+     }},
+    {cmd::ID_BTREE_EXTRACT,
+     [](CKorvelDoc& d) {
+         if (d.m_pNod) d.OnBtreeExtract();
+     }},
+    {cmd::ID_BTREE_SEARCH,
+     [](CKorvelDoc& d) {
+         if (d.m_pNod) d.OnBtreeSearch();
+     }},
+    {cmd::ID_BTREE_PROPERTIES, [](CKorvelDoc& d) { d.OnBtreeProperties(); }},
+    {cmd::ID_WALK_UP, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_WALK_UP); }},
+    {cmd::ID_WALK_RIGHT, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_WALK_RIGHT); }},
+    {cmd::ID_WALK_LEFT, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_WALK_LEFT); }},
+    {cmd::ID_WALK_DOWN, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_WALK_DOWN); }},
+    {cmd::ID_DRAW_REDRAW, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_DRAW_REDRAW); }},
+    {cmd::ID_DRAW_ROOT, [](CKorvelDoc& d) { d.OnDrawRoot(); }},
+    {cmd::ID_BTREE_LOCK, [](CKorvelDoc& d) { d.OnBtreeLock(); },
+     [](CKorvelDoc& d, CCmdUI& ui) { d.OnUpdateBtreeLock(ui); }},
+};
+
 bool CKorvelDoc::OnCmdMsg(int id) {
-    switch (id) {
-    case cmd::ID_BTREE_INSERT:
-        if (m_pNod) OnBtreeInsert();
-        return true;
-    case cmd::ID_BTREE_EXTRACT:
-        if (m_pNod) OnBtreeExtract();
-        return true;
-    case cmd::ID_BTREE_SEARCH:
-        if (m_pNod) OnBtreeSearch();
-        return true;
-    case cmd::ID_BTREE_PROPERTIES:
-        OnBtreeProperties();
-        return true;
-    case cmd::ID_WALK_UP:
-    case cmd::ID_WALK_RIGHT:
-    case cmd::ID_WALK_LEFT:
-    case cmd::ID_WALK_DOWN:
-    case cmd::ID_DRAW_REDRAW:
-        OnWalk(id);
-        return true;
-    case cmd::ID_DRAW_ROOT:
-        OnDrawRoot();
-        return true;
-    case cmd::ID_BTREE_LOCK:
-        OnBtreeLock();
-        return true;
-    default:
-        return false;
-    }
+    return RunCommand<CKorvelDoc>(*this, kCommands, id);
 }
 
 bool CKorvelDoc::OnUpdateCmdUI(CCmdUI& ui) {
-    switch (ui.m_nID) {
-    case cmd::ID_BTREE_LOCK:
-        OnUpdateBtreeLock(ui);
-        return true;
-    case cmd::ID_BTREE_INSERT:
-    case cmd::ID_BTREE_EXTRACT:
-    case cmd::ID_BTREE_SEARCH:
-    case cmd::ID_BTREE_PROPERTIES:
-    case cmd::ID_WALK_UP:
-    case cmd::ID_WALK_RIGHT:
-    case cmd::ID_WALK_LEFT:
-    case cmd::ID_WALK_DOWN:
-    case cmd::ID_DRAW_REDRAW:
-    case cmd::ID_DRAW_ROOT:
-        ui.Enable(true);
-        return true;
-    default:
-        return false;
-    }
+    return UpdateCommand<CKorvelDoc>(*this, kCommands, ui);
 }
 
 // ---------------------------------------------------------------------------------------------

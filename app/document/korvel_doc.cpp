@@ -155,7 +155,7 @@ void CKorvelDoc::loadFile(CArchive& ar) {
     if (nodType > NOD_BMP || order == 0 || order > ZALT::MaxOrder)
         FailLoad(CArchiveException::ErrorMessage());
     m_pTree->m_nNodType = static_cast<int>(nodType);
-    if (type == 0) {
+    if (type == kCursors) {
         // Cancel asks again: a cursor tree opens only on a heap the user agreed to.
         while (!CheckHeap(order))
             if (HeapPag::CurrentHeap() == HeapPag::NoHeap) FailLoad(QString()); // reported

@@ -1,8 +1,28 @@
 // CKorvelDoc: one tree in one .btr file. The document owns its tree and one working node of the
 // tree's node type, which the editing commands edit, randomise and insert copies of.
 //
-// File layout: node-type code, order, implementation type (4 bytes each, little-endian), then the
-// tree section of CKorvelTree. Reading refuses a file whose leading values no tree can have (a
+// The .btr file, the one drawing of its layout (every value little-endian; u32 = 4 bytes):
+//
+//   offset  size  meaning                                          written by
+//   0       4     node-type code: 0 integer, 1 colour, 2 image     CKorvelDoc::storeFile
+//   4       4     order n, 1 to ZALT::MaxOrder                     CKorvelDoc::storeFile
+//   8       4     implementation type: 0 kCursors, 1 kPointers     CKorvelDoc::storeFile
+//   12      4     order n again (the tree section starts here)     CKorvelTree::writeSection
+//   16      4     implementation type again                        CKorvelTree::writeSection
+//   20      4     key count N                                      CKorvelTree::writeSection
+//   24      ...   N key records, page by page in pre-order from    CKorvelTree::OnPageZALT
+//                 the root, each page's keys largest first
+//
+// A key record, by node-type code (each written by its class's Serialize):
+//   0 integer   4     the value, unsigned                          CNodInt
+//   1 colour    4     0x00BBGGRR: bytes red, green, blue, 0        CNodColor
+//   2 image     S+4   archive string S (platform/archive.h): the   CNodBMP
+//                     full path of a raster file or the name of a
+//                     metafile; then the bitmap flag m_bBitmap, 4
+//
+// Reading inserts the records in file order, so the pages read back may differ from the pages
+// written; keys, order and implementation type are the same. A record whose key is already in the
+// tree does not count towards N. Reading refuses a file whose leading values no tree can have (a
 // node-type code other than 0, 1, 2; an order of 0 or above ZALT::MaxOrder; a tree section that
 // disagrees with them) as "Unexpected file format.", and a cursor tree whose keys do not fit in
 // the page heap with a message of its own.
@@ -61,6 +81,7 @@ public:
     static QString MsgHeapFull();
 
     // --- commands (doc_commands.cpp) ---------------------------------------------------------
+    // The document's own commands (kCommands); the file commands are CDocument's.
     bool OnCmdMsg(int id) override;
     // Enables the document's commands; the lock item is named for what it will do.
     bool OnUpdateCmdUI(CCmdUI& ui) override;
@@ -100,6 +121,8 @@ signals:
     void redrawRequested();
 
 private:
+    static const CommandEntry<CKorvelDoc> kCommands[]; // the commands it handles
+
     void finishChange();
     // Inserts `key` (the tree owns it on success, else it is destroyed) and tells how it went
     // (CKorvelTree::InsertKey). The tree must be unlocked.

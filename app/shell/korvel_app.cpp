@@ -239,34 +239,23 @@ void CKorvelApp::openHandedFiles(const QStringList& files) {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
+const CommandEntry<CKorvelApp> CKorvelApp::kCommands[] = {
+    {cmd::ID_FILE_NEW, [](CKorvelApp& a) { a.onFileNew(); }},
+    {cmd::ID_FILE_OPEN, [](CKorvelApp& a) { a.onFileOpen(); }},
+    {cmd::ID_FILE_PRINT_SETUP, [](CKorvelApp& a) { a.onFilePrintSetup(); }},
+    {cmd::ID_APP_EXIT, [](CKorvelApp& a) { a.m_pMainFrame->close(); }},
+    {cmd::ID_APP_ABOUT, [](CKorvelApp& a) { a.onAppAbout(); }},
+};
+
+// The recent files and the table, then the benchmark run's commands (Statistic, its dialog's
+// Close and Run).
 bool CKorvelApp::OnCmdMsg(int id) {
     if (id >= cmd::ID_FILE_MRU_FILE1 && id < cmd::ID_FILE_MRU_FILE1 + cmd::ID_FILE_MRU_COUNT) {
         onOpenRecentFile(id - cmd::ID_FILE_MRU_FILE1);
         return true;
     }
-    switch (id) {
-    case cmd::ID_FILE_NEW:
-        onFileNew();
-        return true;
-    case cmd::ID_FILE_OPEN:
-        onFileOpen();
-        return true;
-    case cmd::ID_FILE_PRINT_SETUP:
-        onFilePrintSetup();
-        return true;
-    case cmd::ID_APP_EXIT:
-        m_pMainFrame->close();
-        return true;
-    case cmd::ID_APP_ABOUT:
-        onAppAbout();
-        return true;
-    case cmd::ID_BTREE_STATISTIC:
-    case cmd::IDC_STATISTIC_CLOSE:
-    case cmd::ID_STATISTIC_RUN:
-        return m_pStatRun && m_pStatRun->OnCmdMsg(id);
-    default:
-        return false;
-    }
+    if (RunCommand<CKorvelApp>(*this, kCommands, id)) return true;
+    return m_pStatRun && m_pStatRun->OnCmdMsg(id);
 }
 
 bool CKorvelApp::OnUpdateCmdUI(CCmdUI& ui) {
@@ -275,17 +264,7 @@ bool CKorvelApp::OnUpdateCmdUI(CCmdUI& ui) {
         ui.Enable(id - cmd::ID_FILE_MRU_FILE1 < m_recentFiles.GetSize());
         return true;
     }
-    switch (id) {
-    case cmd::ID_FILE_NEW:
-    case cmd::ID_FILE_OPEN:
-    case cmd::ID_FILE_PRINT_SETUP:
-    case cmd::ID_APP_EXIT:
-    case cmd::ID_APP_ABOUT:
-    case cmd::ID_BTREE_STATISTIC:
-        return true;
-    default:
-        return false;
-    }
+    return UpdateCommand<CKorvelApp>(*this, kCommands, ui) || id == cmd::ID_BTREE_STATISTIC;
 }
 
 void CKorvelApp::onFileNew() {

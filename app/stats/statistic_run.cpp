@@ -42,24 +42,23 @@ bool CStatisticRun::IsRunning() {
     return RunOwnsTrees();
 }
 
+const CommandEntry<CStatisticRun> CStatisticRun::kCommands[] = {
+    {cmd::ID_BTREE_STATISTIC,
+     [](CStatisticRun& r) {
+         if (!r.m_pDlg) return;
+         r.m_pDlg->showNormal();
+         r.m_pDlg->raise();
+         r.m_pDlg->activateWindow();
+     }},
+    {cmd::IDC_STATISTIC_CLOSE,
+     [](CStatisticRun& r) {
+         if (r.m_pDlg) r.m_pDlg->hide();
+     }},
+    {cmd::ID_STATISTIC_RUN, [](CStatisticRun& r) { r.OnStatisticRun(); }},
+};
+
 bool CStatisticRun::OnCmdMsg(int id) {
-    switch (id) {
-    case cmd::ID_BTREE_STATISTIC:
-        if (m_pDlg) {
-            m_pDlg->showNormal();
-            m_pDlg->raise();
-            m_pDlg->activateWindow();
-        }
-        return true;
-    case cmd::IDC_STATISTIC_CLOSE:
-        if (m_pDlg) m_pDlg->hide();
-        return true;
-    case cmd::ID_STATISTIC_RUN:
-        OnStatisticRun();
-        return true;
-    default:
-        return false;
-    }
+    return RunCommand<CStatisticRun>(*this, kCommands, id);
 }
 
 void CStatisticRun::OnStatisticRun() {

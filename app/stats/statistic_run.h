@@ -58,6 +58,8 @@ public:
     static bool IsRunning();
 
 private:
+    static const CommandEntry<CStatisticRun> kCommands[]; // the commands it handles
+
     struct CPrepared {
         QPointer<CKorvelDoc> doc;
         unsigned nKeys; // the tree's key count at Start

@@ -128,6 +128,7 @@ protected:
     int OnWalkZALT() override;
 
 private:
+    static const CommandEntry<CKorvelView> kCommands[]; // the commands it handles
     // The start of both double-clicks: false while a statistics run is active or when the tree
     // is empty; otherwise m_ptOrg is `point` in picture pixels and m_pTree the document's tree.
     bool beginHitTest(QPoint point);
