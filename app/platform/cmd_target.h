@@ -6,7 +6,7 @@
 //
 // Each target declares its commands once, as a table of CommandEntry (id, handler, update); its
 // OnCmdMsg and OnUpdateCmdUI look the id up there (RunCommand, UpdateCommand) before passing it
-// on to a base class or a helper.
+// on (the recent files and the window list are ranges, tested beside the table).
 #pragma once
 
 #include <QString>
