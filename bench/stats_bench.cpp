@@ -2,7 +2,7 @@
 // 5 000 keys, on the worker thread as the Statistic dialog starts it: thread start, the passes,
 // and the join, in wall-clock time. The counters give the run's own per-pass times (g_usage, ms).
 #include "stats/benchmark_worker.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <benchmark/benchmark.h>
 

@@ -68,6 +68,7 @@ public:
 
     std::uint32_t ord;       // the tree's order n
     int result = 0;          // insertion: 1 when an equal key was found; extraction: 1 while found
+    int insertequal = 0;     // the tree's last Insert was refused for an equal key
     int delnode = 0;         // extraction: 1 while the removed key object is to be destroyed
     int direction = 0;       // order argument of the running page traversal
     NodZALT* finger = nullptr; // most recently inserted key; read only while the tree is not empty

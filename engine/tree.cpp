@@ -135,10 +135,16 @@ int ZALT::Assign(const ZALT& src) {
 // --- modifications -----------------------------------------------------------------------------
 
 int ZALT::Insert(NodZALT* key) {
+    if (impl != nullptr) impl->insertequal = 0;
     if (bBusy || !bSettled || key == nullptr) return 0;
     const int inserted = impl->Insert(key);
+    impl->insertequal = !inserted && impl->result;
     if (inserted) forgetcursor();
     return inserted;
+}
+
+int ZALT::InsertFoundEqual() const {
+    return impl != nullptr && impl->insertequal;
 }
 
 int ZALT::Insert(NodZALT& key) {

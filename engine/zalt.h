@@ -263,6 +263,11 @@ public:
     int Extract(NodZALT* key);
     int operator-=(NodZALT& key);
     int operator-=(NodZALT* key);
+    // 1 when the last Insert was refused because the tree holds an equal key (the tree is as it
+    // was); 0 after a successful Insert and after one refused for want of room (cells of the
+    // heap for cursors, memory for pointers), for a busy tree or for a null key. Asking changes
+    // nothing: not the counters, the hit rate or the finger.
+    int InsertFoundEqual() const;
     // Searches update the counters and the hit rate, and are allowed while busy or locked.
     int Search(NodZALT& key) const;
     int Search(NodZALT* key) const;

@@ -139,6 +139,9 @@ void Command::apply(CKorvelDoc& doc, Keys& keys, bool insert) {
         case CKorvelTree::heapFull:
             m_out << text << ": no room in the page heap" << Qt::endl;
             break;
+        case CKorvelTree::noMemory:
+            m_out << text << ": not enough memory" << Qt::endl;
+            break;
         }
     }
     tree.RootLevel();
@@ -187,7 +190,7 @@ int Command::runNew() {
     Keys keys;
     if (!parseKeys(nodType, keyTexts, &keys)) return 1;
     CKorvelDoc doc;
-    if (!doc.NewTree(n, impl == u"pointers" ? 1 : 0, nodType)) return 1; // reported
+    if (!doc.NewTree(n, impl == u"pointers" ? kPointers : kCursors, nodType)) return 1; // reported
     apply(doc, keys, true);
     return save(doc);
 }
@@ -219,7 +222,7 @@ int Command::runInfo() {
     const CKorvelTree& tree = *doc->m_pTree;
     m_out << "type: " << NodTypeName(tree.m_nNodType) << '\n'
           << "order: " << tree.Ord() << '\n'
-          << "implementation: " << (tree.Type() == 0 ? "Cursors" : "Pointers") << '\n'
+          << "implementation: " << (tree.Type() == kCursors ? "Cursors" : "Pointers") << '\n'
           << "keys: " << tree.Card() << '\n'
           << "pages: " << tree.NoPages() << '\n'
           << "levels: " << tree.NoLevels() << Qt::endl;

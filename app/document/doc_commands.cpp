@@ -27,15 +27,6 @@ QString msgAbsent() {
     return QStringLiteral("Requested node doesn't exist: u wanna insert it?");
 }
 
-// Whether `tree` holds a key equal to `key`, leaving its counters as they were.
-bool holdsQuietly(CKorvelTree& tree, NodZALT& key) {
-    tagStatus saved{};
-    tree.GetStatus(&saved);
-    const int found = tree.Search(key);
-    tree.SetStatus(&saved);
-    return found != 0;
-}
-
 } // namespace
 
 QString CKorvelDoc::MsgKeyHeapFull() {
@@ -54,60 +45,43 @@ QString CKorvelDoc::MsgTreeLocked() {
 // ---------------------------------------------------------------------------------------------
 // Routing
 
+// Insert, Extract and Search need the working node, which only a failed new document lacks.
+const CommandEntry<CKorvelDoc> CKorvelDoc::kCommands[] = {
+    {cmd::ID_BTREE_INSERT,
+     [](CKorvelDoc& d) {
+         if (d.m_pNod) d.OnBtreeInsert();
+     }},
+    {cmd::ID_BTREE_EXTRACT,
+     [](CKorvelDoc& d) {
+         if (d.m_pNod) d.OnBtreeExtract();
+     }},
+    {cmd::ID_BTREE_SEARCH,
+     [](CKorvelDoc& d) {
+         if (d.m_pNod) d.OnBtreeSearch();
+     }},
+    {cmd::ID_BTREE_PROPERTIES, [](CKorvelDoc& d) { d.OnBtreeProperties(); }},
+    {cmd::ID_WALK_UP, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_WALK_UP); }},
+    {cmd::ID_WALK_RIGHT, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_WALK_RIGHT); }},
+    {cmd::ID_WALK_LEFT, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_WALK_LEFT); }},
+    {cmd::ID_WALK_DOWN, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_WALK_DOWN); }},
+    {cmd::ID_DRAW_REDRAW, [](CKorvelDoc& d) { d.OnWalk(cmd::ID_DRAW_REDRAW); }},
+    {cmd::ID_DRAW_ROOT, [](CKorvelDoc& d) { d.OnDrawRoot(); }},
+    {cmd::ID_BTREE_LOCK, [](CKorvelDoc& d) { d.OnBtreeLock(); },
+     [](CKorvelDoc& d, CCmdUI& ui) { d.OnUpdateBtreeLock(ui); }},
+    {cmd::ID_EDIT_UNDO, [](CKorvelDoc& d) { d.OnEditUndo(); },
+     [](CKorvelDoc& d, CCmdUI& ui) { d.OnUpdateEditUndo(ui); }},
+    {cmd::ID_EDIT_REDO, [](CKorvelDoc& d) { d.OnEditRedo(); },
+     [](CKorvelDoc& d, CCmdUI& ui) { d.OnUpdateEditRedo(ui); }},
+    {cmd::ID_EDIT_REDO_SECOND_KEY, [](CKorvelDoc& d) { d.OnEditRedo(); },
+     [](CKorvelDoc& d, CCmdUI& ui) { d.OnUpdateEditRedo(ui, false); }},
+};
+
 bool CKorvelDoc::OnCmdMsg(int id) {
-    if (historyCommand(id)) return true;
-    switch (id) {
-    case cmd::ID_BTREE_INSERT:
-        if (m_pNod) OnBtreeInsert();
-        return true;
-    case cmd::ID_BTREE_EXTRACT:
-        if (m_pNod) OnBtreeExtract();
-        return true;
-    case cmd::ID_BTREE_SEARCH:
-        if (m_pNod) OnBtreeSearch();
-        return true;
-    case cmd::ID_BTREE_PROPERTIES:
-        OnBtreeProperties();
-        return true;
-    case cmd::ID_WALK_UP:
-    case cmd::ID_WALK_RIGHT:
-    case cmd::ID_WALK_LEFT:
-    case cmd::ID_WALK_DOWN:
-    case cmd::ID_DRAW_REDRAW:
-        OnWalk(id);
-        return true;
-    case cmd::ID_DRAW_ROOT:
-        OnDrawRoot();
-        return true;
-    case cmd::ID_BTREE_LOCK:
-        OnBtreeLock();
-        return true;
-    default:
-        return false;
-    }
+    return RunCommand<CKorvelDoc>(*this, kCommands, id);
 }
 
 bool CKorvelDoc::OnUpdateCmdUI(CCmdUI& ui) {
-    if (historyUpdate(ui)) return true;
-    switch (ui.m_nID) {
-    case cmd::ID_BTREE_LOCK:
-        OnUpdateBtreeLock(ui);
-        return true;
-    case cmd::ID_BTREE_INSERT:
-    case cmd::ID_BTREE_EXTRACT:
-    case cmd::ID_BTREE_SEARCH:
-    case cmd::ID_BTREE_PROPERTIES:
-    case cmd::ID_WALK_UP:
-    case cmd::ID_WALK_RIGHT:
-    case cmd::ID_WALK_LEFT:
-    case cmd::ID_WALK_DOWN:
-    case cmd::ID_DRAW_REDRAW:
-    case cmd::ID_DRAW_ROOT:
-        ui.Enable(true);
-        return true;
-    default:
-        return false;
-    }
+    return UpdateCommand<CKorvelDoc>(*this, kCommands, ui);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -127,20 +101,13 @@ int CKorvelDoc::refuseWhileLocked() {
     return 1;
 }
 
-int CKorvelDoc::insertCopy(CNod* key, Refusal& why) {
-    if (m_pTree->Insert(key)) { // the tree's from here on
-        m_pHistory->Note(*key);
-        return 1;
-    }
-    // An unlocked tree refuses a key only when it holds an equal one or room ran out: cells of
-    // the tree's page heap for cursors, memory for pointers. The heap need not be the current
-    // one, so the tree itself is asked.
-    if (holdsQuietly(*m_pTree, *key))
-        why = Refusal::duplicate;
+CKorvelTree::InsertResult CKorvelDoc::insertCopy(CNod* key) {
+    const CKorvelTree::InsertResult result = m_pTree->InsertKey(key);
+    if (result == CKorvelTree::inserted)
+        m_pHistory->Note(*key); // the tree's from here on
     else
-        why = m_pTree->Type() == 0 ? Refusal::heapFull : Refusal::noMemory;
-    delete key;
-    return 0;
+        delete key;
+    return result;
 }
 
 void CKorvelDoc::OnBtreeInsert() {
@@ -163,20 +130,18 @@ void CKorvelDoc::insertWorkingNode() {
         tell(QStringLiteral("Not enough memory!"), kAttention);
         return;
     }
-    Refusal why = Refusal::duplicate;
     m_pHistory->NoteDrawn();
-    if (insertCopy(copy, why)) {
+    switch (insertCopy(copy)) {
+    case CKorvelTree::inserted:
         finishChange();
-        return;
-    }
-    switch (why) {
-    case Refusal::duplicate:
+        break;
+    case CKorvelTree::duplicate:
         tell(QStringLiteral("Requested node already exists!"), kAttention);
         break;
-    case Refusal::heapFull:
+    case CKorvelTree::heapFull:
         tell(MsgKeyHeapFull(), kAttention, platform::MB_ICONEXCLAMATION);
         break;
-    case Refusal::noMemory:
+    case CKorvelTree::noMemory:
         tell(QStringLiteral("Not enough memory!"), kAttention);
         break;
     }
@@ -195,11 +160,11 @@ void CKorvelDoc::insertRandomRun() {
             continue;
         }
         CNod* copy = m_pNod->Clone();
-        Refusal why = Refusal::duplicate;
-        if (!copy || (!insertCopy(copy, why) && why == Refusal::noMemory)) {
+        const CKorvelTree::InsertResult result = copy ? insertCopy(copy) : CKorvelTree::noMemory;
+        if (result == CKorvelTree::noMemory) {
             copying = false;
             m_pHistory->NoteRefused();
-        } else if (why == Refusal::heapFull) {
+        } else if (result == CKorvelTree::heapFull) {
             ++heapRefused;
             m_pHistory->NoteRefused();
         }

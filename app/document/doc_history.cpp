@@ -22,44 +22,29 @@ QString CKorvelDoc::MsgHistoryLost() {
               "but its history is gone.");
 }
 
-bool CKorvelDoc::historyCommand(int id) {
-    switch (id) {
-    case cmd::ID_EDIT_UNDO:
-        OnEditUndo();
-        return true;
-    case cmd::ID_EDIT_REDO:
-    case cmd::ID_EDIT_REDO_SECOND_KEY:
-        OnEditRedo();
-        return true;
-    default:
-        return false;
-    }
+// The items name the step they would take back or do again: "&Undo Insert 42\tCtrl+Z".
+namespace {
+QString namedStep(const QString& verb, const history::Step* step, const char* key) {
+    QString text = verb;
+    if (step) text += u' ' + history::StepTitle(*step).replace(u'&', QStringLiteral("&&"));
+    return text + u'\t' + QLatin1String(key);
+}
+} // namespace
+
+void CKorvelDoc::OnUpdateEditUndo(CCmdUI& ui) {
+    const history::TreeHistory& h = *m_pHistory;
+    ui.SetText(namedStep(tr("&Undo"), h.CanUndo() ? &h.StepAt(h.Current() - 1) : nullptr,
+                         "Ctrl+Z"));
+    ui.Enable(h.CanUndo());
 }
 
-// The items name the step they would take back or do again: "&Undo Insert 42\tCtrl+Z".
-bool CKorvelDoc::historyUpdate(CCmdUI& ui) {
+// `named`: the menu item's text too; Redo's second key has no item of its own.
+void CKorvelDoc::OnUpdateEditRedo(CCmdUI& ui, bool named) {
     const history::TreeHistory& h = *m_pHistory;
-    auto named = [](const QString& verb, const history::Step* step, const char* key) {
-        QString text = verb;
-        if (step) text += u' ' + history::StepTitle(*step).replace(u'&', QStringLiteral("&&"));
-        return text + u'\t' + QLatin1String(key);
-    };
-    switch (ui.m_nID) {
-    case cmd::ID_EDIT_UNDO:
-        ui.SetText(named(tr("&Undo"), h.CanUndo() ? &h.StepAt(h.Current() - 1) : nullptr,
-                         "Ctrl+Z"));
-        ui.Enable(h.CanUndo());
-        return true;
-    case cmd::ID_EDIT_REDO:
-        ui.SetText(named(tr("&Redo"), h.CanRedo() ? &h.StepAt(h.Current()) : nullptr, "Ctrl+Y"));
-        ui.Enable(h.CanRedo());
-        return true;
-    case cmd::ID_EDIT_REDO_SECOND_KEY:
-        ui.Enable(h.CanRedo());
-        return true;
-    default:
-        return false;
-    }
+    if (named)
+        ui.SetText(namedStep(tr("&Redo"), h.CanRedo() ? &h.StepAt(h.Current()) : nullptr,
+                             "Ctrl+Y"));
+    ui.Enable(h.CanRedo());
 }
 
 void CKorvelDoc::OnEditUndo() {

@@ -1,5 +1,7 @@
 #include "document/heap_table.h"
 
+#include "document/korvel_tree.h"
+
 #include <zalt.h>
 
 CHeapTableStorage::CHeapTableStorage() {
@@ -13,7 +15,7 @@ void CHeapTableStorage::ReleaseUnusedHeaps() {
            HeapTable[HeapPag::CurrentHeap()]->Refs() == 0) {
         // A heap goes with the last tree using it: a tree settled on it for a moment takes it.
         ZALT adopter;
-        if (!adopter.SettleToBe(1, 0)) break;
+        if (!adopter.SettleToBe(1, kCursors)) break;
     }
 }
 

@@ -62,9 +62,9 @@ bool CKorvelDoc::OnNewDocument() {
 }
 
 bool CKorvelDoc::copySource(CKorvelTree& source) {
-    if (source.Type() == 0 && !CheckHeap(source.Ord())) return false;
+    if (source.Type() == kCursors && !CheckHeap(source.Ord())) return false;
     if (!m_pTree->Assign(source)) {
-        if (source.Type() == 0)
+        if (source.Type() == kCursors)
             ReportError(tr("The page heap has no room for a copy of this tree."));
         else
             reportNoMemory();
@@ -93,8 +93,8 @@ bool CKorvelDoc::chooseNewTree() {
 
 int CKorvelDoc::NewTree(unsigned order, int impl, int nodType) {
     if (order == 0 || order > ZALT::MaxOrder || nodType < NOD_INT || nodType > NOD_BMP) return 0;
-    const int type = impl == 0 ? 0 : 1;
-    if (type == 0 && !CheckHeap(order)) return 0;
+    const int type = impl == kCursors ? kCursors : kPointers;
+    if (type == kCursors && !CheckHeap(order)) return 0;
     if (!m_pTree->SettleToBe(order, type)) {
         reportNoMemory();
         return 0;
@@ -162,7 +162,7 @@ void CKorvelDoc::loadFile(CArchive& ar) {
     if (nodType > NOD_BMP || order == 0 || order > ZALT::MaxOrder)
         FailLoad(CArchiveException::ErrorMessage());
     m_pTree->m_nNodType = static_cast<int>(nodType);
-    if (type == 0) {
+    if (type == kCursors) {
         // Cancel asks again: a cursor tree opens only on a heap the user agreed to.
         while (!CheckHeap(order))
             if (HeapPag::CurrentHeap() == HeapPag::NoHeap) FailLoad(QString()); // reported

@@ -1,8 +1,28 @@
 // CKorvelDoc: one tree in one .btr file. The document owns its tree and one working node of the
 // tree's node type, which the editing commands edit, randomise and insert copies of.
 //
-// File layout: node-type code, order, implementation type (4 bytes each, little-endian), then the
-// tree section of CKorvelTree. Reading refuses a file whose leading values no tree can have (a
+// The .btr file, the one drawing of its layout (every value little-endian; u32 = 4 bytes):
+//
+//   offset  size  meaning                                          written by
+//   0       4     node-type code: 0 integer, 1 colour, 2 image     CKorvelDoc::storeFile
+//   4       4     order n, 1 to ZALT::MaxOrder                     CKorvelDoc::storeFile
+//   8       4     implementation type: 0 kCursors, 1 kPointers     CKorvelDoc::storeFile
+//   12      4     order n again (the tree section starts here)     CKorvelTree::writeSection
+//   16      4     implementation type again                        CKorvelTree::writeSection
+//   20      4     key count N                                      CKorvelTree::writeSection
+//   24      ...   N key records, page by page in pre-order from    CKorvelTree::OnPageZALT
+//                 the root, each page's keys largest first
+//
+// A key record, by node-type code (each written by its class's Serialize):
+//   0 integer   4     the value, unsigned                          CNodInt
+//   1 colour    4     0x00BBGGRR: bytes red, green, blue, 0        CNodColor
+//   2 image     S+4   archive string S (platform/archive.h): the   CNodBMP
+//                     full path of a raster file or the name of a
+//                     metafile; then the bitmap flag m_bBitmap, 4
+//
+// Reading inserts the records in file order, so the pages read back may differ from the pages
+// written; keys, order and implementation type are the same. A record whose key is already in the
+// tree does not count towards N. Reading refuses a file whose leading values no tree can have (a
 // node-type code other than 0, 1, 2; an order of 0 or above ZALT::MaxOrder; a tree section that
 // disagrees with them) as "Unexpected file format.", and a cursor tree whose keys do not fit in
 // the page heap with a message of its own.
@@ -13,8 +33,9 @@
 // document modified and brings the level cursor back to the root.
 #pragma once
 
-#include "platform/cmd_target.h"
 #include "command_ids.h"
+#include "document/korvel_tree.h"
+#include "platform/cmd_target.h"
 #include "platform/document.h"
 
 #include <QString>
@@ -56,7 +77,7 @@ public:
     // the current one. 0 when the user cancelled (or no heap can be had at all).
     int CheckHeap(unsigned order);
 
-    // Settles the tree of a new document (order 1 to ZALT::MaxOrder; impl 0 cursors, else
+    // Settles the tree of a new document (order 1 to ZALT::MaxOrder; impl kCursors, else
     // pointers; node type 0 to 2) and creates the working node, without a dialog: a cursor tree
     // goes through CheckHeap first. 0, and the tree unsettled, when refused or cancelled.
     int NewTree(unsigned order, int impl, int nodType);
@@ -65,6 +86,7 @@ public:
     static QString MsgHeapFull();
 
     // --- commands (doc_commands.cpp) ---------------------------------------------------------
+    // The document's own commands (kCommands); the file commands are CDocument's.
     bool OnCmdMsg(int id) override;
     // Enables the document's commands; the lock item is named for what it will do.
     bool OnUpdateCmdUI(CCmdUI& ui) override;
@@ -122,20 +144,19 @@ signals:
     void historyChanged();
 
 private:
+    static const CommandEntry<CKorvelDoc> kCommands[]; // the commands it handles
+
     std::unique_ptr<history::TreeHistory> m_pHistory; // of m_pTree; dropped with the document
-    bool historyCommand(int id);
-    bool historyUpdate(CCmdUI& ui);
+    void OnUpdateEditUndo(CCmdUI& ui);
+    void OnUpdateEditRedo(CCmdUI& ui, bool named = true);
     // A new history from the tree as it is; `saved`: the tree is what its file holds.
     void restartHistory(bool saved);
     void recordStep();
 
-    // Why a tree refused a key.
-    enum class Refusal { duplicate, heapFull, noMemory };
-
     void finishChange();
-    // Inserts `key` (the tree owns it on success, else it is destroyed): 1 inserted, else 0 and
-    // `why` tells the refusal. The tree must be unlocked.
-    int insertCopy(CNod* key, Refusal& why);
+    // Inserts `key` (the tree owns it on success, else it is destroyed) and tells how it went
+    // (CKorvelTree::InsertKey). The tree must be unlocked.
+    CKorvelTree::InsertResult insertCopy(CNod* key);
     void insertRandomRun();
     void insertWorkingNode();
     void extractRandomRun();

@@ -44,7 +44,7 @@ void CKorvelTree::writeSection(CArchive& ar) {
     m_pArchive = &ar;
     // The level cursor comes back to the page holding this key, so the window shows the same
     // page after saving as before.
-    const NodZALT* first = currentFirstKey();
+    const NodZALT* first = CurrentPageFirstKey();
     RootLevel();
     tagPageInfo page{};
     SetComBuff(page);
@@ -73,15 +73,13 @@ protected:
 
 } // namespace
 
-const NodZALT* CKorvelTree::currentFirstKey() {
-    // The page store keeps the page last selected through the cursor, which an insertion or
-    // extraction since then may have destroyed; a walk that stops at once selects it afresh.
-    if (!oncursor()) return nullptr;
+const CNod* CKorvelTree::CurrentPageFirstKey() {
     tagPageInfo page{};
     SetComBuff(page);
     StopAtOnce stopper;
-    if (!WalkOnSnake(stopper)) return nullptr;
-    return (*this)[1u];
+    if (!WalkOnSnake(stopper)) return nullptr; // no page under the cursor
+    // The engine hands out keys as NodZALT; every key of this tree is a CNod.
+    return static_cast<const CNod*>((*this)[1u]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -116,6 +114,9 @@ void CKorvelTree::readSection(CArchive& ar) {
         case heapFull:
             m_nReadStatus = readHeapFull;
             return;
+        case noMemory:
+            m_nReadStatus = readNoMemory;
+            return;
         }
     }
     RootLevel();
@@ -123,20 +124,10 @@ void CKorvelTree::readSection(CArchive& ar) {
 
 CKorvelTree::InsertResult CKorvelTree::InsertKey(NodZALT* key) {
     if (Insert(key)) return inserted;
-    // A cursor insertion is refused for want of cells only when fewer than levels + 2 are free
-    // (the engine's worst case); otherwise, and in pointer trees, an equal key is there.
-    if (Type() != 0 || HeapPag::CurrentHeap() == HeapPag::NoHeap) return duplicate;
-    const HeapPag* heap = HeapTable[HeapPag::CurrentHeap()];
-    if (heap->NoFreeCells() >= NoLevels() + 2) return duplicate;
-    return holdsQuietly(*key) ? duplicate : heapFull;
-}
-
-int CKorvelTree::holdsQuietly(NodZALT& key) {
-    tagStatus saved{};
-    GetStatus(&saved);
-    const int found = Search(key);
-    SetStatus(&saved);
-    return found;
+    // An unlocked tree refuses a key only when it holds an equal one or room ran out. The engine
+    // remembers which, so no search is needed (it would move the hit rate and the finger).
+    if (InsertFoundEqual()) return duplicate;
+    return Type() == kCursors ? heapFull : noMemory;
 }
 
 // ---------------------------------------------------------------------------------------------

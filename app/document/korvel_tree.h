@@ -2,12 +2,8 @@
 // own callback receiver: its page traversal writes the tree section of a .btr file, its node
 // traversal collects the statistics benchmark's shadow copies.
 //
-// Tree section of a .btr file (offset 12 on; the document writes the three values before it):
-//   order n, implementation type, key count N       4 bytes each, little-endian
-//   N key records                                   in the layout of the tree's node type
-// Records come page by page in pre-order from the root, each page's keys from the largest to the
-// smallest. Reading inserts them in file order, so the pages read back may differ from the
-// pages written; keys, order and implementation type are the same.
+// Its Serialize writes and reads the tree section of a .btr file, offset 12 on; the layout is
+// drawn once, in document/korvel_doc.h.
 #pragma once
 
 #include "platform/object.h"
@@ -19,6 +15,10 @@
 
 class CArchive;
 class CNod;
+
+// The implementation type of a tree, as the engine settles it and the .btr file stores it. The
+// engine takes any value but kCursors for "Pointers"; this program always gives kPointers.
+enum ImplType : int { kCursors = 0, kPointers = 1 };
 
 class CKorvelTree : public CObject, public ZALT {
 public:
@@ -55,12 +55,18 @@ public:
     // Puts the shadow copies of a benchmark run back: 1 when there were any, 0 otherwise.
     int RestoreShadows();
 
-    // Inserts `key` and tells, when the tree refuses it, whether the page heap lacked room (as
-    // opposed to an equal key being present). The tree owns a key it accepted. A cursor tree
-    // must live in the current heap (true for a tree read or made since the last heap was
-    // prepared, always so in korvel-cli).
-    enum InsertResult { inserted = 0, duplicate, heapFull };
+    // Inserts `key` and, when the tree refuses it, tells why: an equal key is stored, or room
+    // ran out (cells of the tree's page heap for cursors, memory for pointers). The one place
+    // that decides a refusal's reason. The tree owns a key it accepted; a refused one stays the
+    // caller's. Counters, hit rate and search finger move only as the insertion itself moves
+    // them. The tree must be unlocked.
+    enum InsertResult { inserted = 0, duplicate, heapFull, noMemory };
     InsertResult InsertKey(NodZALT* key);
+
+    // The first key of the level cursor's page, or null when the cursor is on no page. The page
+    // is selected afresh by a walk that stops at once, since the page store's current page may
+    // be one an insertion or extraction since destroyed.
+    const CNod* CurrentPageFirstKey();
 
     tagStatus* m_pSavedStatus = nullptr;           // counters saved at a benchmark's start; owned
     std::unique_ptr<std::vector<CNod*>> m_shadows; // benchmark shadow copies, m_nShadows of them
@@ -77,10 +83,5 @@ protected:
 private:
     void writeSection(CArchive& ar);
     void readSection(CArchive& ar);
-    // The engine's current page refreshed for the level cursor, without moving the cursor.
-    const NodZALT* currentFirstKey();
-    // Whether the tree holds a key equal to `key`; leaves the counters as they were.
-    int holdsQuietly(NodZALT& key);
-
     ReadStatus m_nReadStatus = readComplete;
 };

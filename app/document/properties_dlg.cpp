@@ -69,7 +69,7 @@ CPropertiesDlg::CPropertiesDlg(QWidget* parent) : CDialog(parent) {
 void CPropertiesDlg::Fill(const CKorvelDoc& doc) {
     const CKorvelTree& tree = *doc.m_pTree;
     m_strFileName = doc.GetTitle();
-    m_strImpl = tree.Type() == 0 ? QStringLiteral("Cursors") : QStringLiteral("Pointers");
+    m_strImpl = tree.Type() == kCursors ? QStringLiteral("Cursors") : QStringLiteral("Pointers");
     m_nOrder = tree.Ord();
     m_strNodType = doc.m_pNod ? QString::fromLatin1(doc.m_pNod->TypeName()) : QString();
     m_nLevels = tree.NoLevels();

@@ -1,7 +1,7 @@
 #include "document/tree_type_dlg.h"
 
-#include "document/spin_button.h"
 #include "platform/dialog.h"
+#include "platform/spin_button.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -72,6 +72,7 @@ QGroupBox* CBTreeTypeWnd::orderGroup() {
     m_pOrder->setObjectName(IdName(1006));
     m_pOrder->setEditable(true);
     m_pOrder->setInsertPolicy(QComboBox::NoInsert);
+    m_pOrder->setCompleter(nullptr); // "2" is order 2, not the listed "2047"
     m_pOrder->addItems(CBTreeTypeDlg::OrderChoices());
     m_pOrder->lineEdit()->setMaxLength(CBTreeTypeDlg::kOrderChars);
     m_pSpin = new CSpinButtonCtrl(group);

@@ -8,6 +8,8 @@
 // editable combo 1006 (group " &Order") with its spin button 1040 at its left edge; OK 1, Cancel 2.
 #pragma once
 
+#include "document/korvel_tree.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ public:
     int DoModal();
 
     CSpinButtonCtrl* m_spinOrder = nullptr; // spin button 1040 while the dialog is shown
-    int m_nImpl = 1;                        // 0 cursors, 1 pointers
+    int m_nImpl = kPointers;                // radio index: kCursors or kPointers
     int m_nNodType = 0;                     // node-type code
     QString m_strOrder = QStringLiteral("1");
 };

@@ -20,8 +20,8 @@ unsigned CNod::AskRandom() {
     CRandomDlg dlg;
     m_nRandom = 0;
     if (dlg.DoModal() != platform::IDOK) return 0;
-    // A run of no values needs no limits; asking for them would be a question without a use.
-    if (dlg.m_nRandom == 0) return 0;
+    // A count of 0 is a confirmed run too: it seeds, sets the mode and asks the limits, which a
+    // later run in mode 0 uses; the caller then draws nothing.
     platform::SrandFromTime();
     m_nLimits = dlg.m_nLimits;
     if (m_nLimits != 0) SetLimits();

@@ -79,10 +79,26 @@ QStringList CNodBMP::FileFilters() {
             QStringLiteral("Other Images ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)")};
 }
 
+namespace {
+
+bool isAddedRasterSuffix(const QString& suffix) {
+    return suffix == u"png" || suffix == u"jpg" || suffix == u"jpeg" || suffix == u"gif";
+}
+
+QString suffixOf(const QString& fileName) {
+    return QFileInfo(baseName(fileName)).suffix().toLower();
+}
+
+} // namespace
+
 bool CNodBMP::IsBitmapName(const QString& fileName) {
-    const QString suffix = QFileInfo(baseName(fileName)).suffix().toLower();
-    return suffix == u"bmp" || suffix == u"png" || suffix == u"jpg" || suffix == u"jpeg" ||
-           suffix == u"gif";
+    const QString suffix = suffixOf(fileName);
+    return suffix == u"bmp" || isAddedRasterSuffix(suffix);
+}
+
+bool CNodBMP::IsBitmapRunName(const QString& fileName) {
+    return fileName.right(3).compare(u"bmp", Qt::CaseInsensitive) == 0 ||
+           isAddedRasterSuffix(suffixOf(fileName));
 }
 
 void CNodBMP::SetSearchFolder(const QString& folder) {
@@ -160,7 +176,7 @@ int CNodBMP::NextRandom() {
         return 0;
     }
     m_strPath = m_selection[m_posFile++];
-    m_bBitmap = IsBitmapName(m_strPath) ? 1 : 0;
+    m_bBitmap = IsBitmapRunName(m_strPath) ? 1 : 0;
     return 1;
 }
 

@@ -1,7 +1,8 @@
 // CNodBMP: image files, chosen in the file-open dialog and ordered by their stored name. Raster
 // files (.bmp and the other formats Qt reads) are stored by full path with m_bBitmap 1; metafiles
 // (.wmf, .emf, .svg) chosen singly are stored by name and extension only, with m_bBitmap 0.
-// A random run is a multiple file selection: each file chosen becomes one value.
+// A random run is a multiple file selection: each file chosen becomes one value. Stored as the
+// archive string m_strPath and the 4-byte flag (the .btr layout: document/korvel_doc.h).
 #pragma once
 
 #include "nodes/nod.h"
@@ -30,8 +31,12 @@ public:
 
     // The file dialogs' filter list: bitmaps, Windows metafiles, then the other formats drawn.
     static QStringList FileFilters();
-    // True for the extensions stored as bitmaps (full path, flag 1), ignoring case.
+    // True for the extensions stored as bitmaps (full path, flag 1), ignoring case: "bmp" and
+    // the added raster formats png, jpg, jpeg and gif. The rule of Edit and of korvel-cli.
     static bool IsBitmapName(const QString& fileName);
+    // The random run's rule: the name's last three characters are "bmp" ignoring case (so
+    // "scan.xbmp" and "scanbmp" too), or its extension is one of the added raster formats.
+    static bool IsBitmapRunName(const QString& fileName);
 
     // Folder searched, after the stored location, for a key's file that is not found there (the
     // folder of the open tree file); the current folder is searched last. Process-wide.

@@ -1,5 +1,6 @@
 // CNodColor: RGB colours chosen in the colour chooser, drawn as a filled square, stored as one
-// 4-byte value 0x00BBGGRR (bytes red, green, blue, 0), ordered by that number.
+// 4-byte value 0x00BBGGRR (bytes red, green, blue, 0), ordered by that number (the .btr layout:
+// document/korvel_doc.h).
 #pragma once
 
 #include "nodes/nod.h"

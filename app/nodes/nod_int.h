@@ -1,5 +1,5 @@
 // CNodInt: positive whole numbers, edited in the "Positive number" dialog, drawn as decimal text,
-// stored as one 4-byte value.
+// stored as one 4-byte value (the .btr layout: document/korvel_doc.h).
 #pragma once
 
 #include "nodes/nod.h"

@@ -1,5 +1,6 @@
 // The serialization archive of the tree files: 4-byte little-endian values and archive strings over
-// a QIODevice. The whole file layout lives in the document; this class knows only the primitives.
+// a QIODevice. The .btr layout is drawn in document/korvel_doc.h; this class knows only the
+// primitives.
 //
 // Archive string: a length prefix, then the characters.
 //   L < 255:            L as 1 byte

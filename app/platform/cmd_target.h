@@ -3,9 +3,14 @@
 //   active view -> its document -> child frame -> main frame -> application
 // to each object that is a CCmdTarget, until one handles it. Update handlers run the same route
 // when a menu is shown and on an idle timer for the toolbar and the status panes.
+//
+// Each target declares its commands once, as a table of CommandEntry (id, handler, update); its
+// OnCmdMsg and OnUpdateCmdUI look the id up there (RunCommand, UpdateCommand) before passing it
+// on (the recent files and the window list are ranges, tested beside the table).
 #pragma once
 
 #include <QString>
+#include <span>
 
 // What an update handler may change of one command's user-interface items.
 class CCmdUI {
@@ -24,6 +29,40 @@ public:
     QString m_strText;
     bool m_bTextSet = false;
 };
+
+// One command of a target of type T: what it does and what its items show. The functions are
+// usually captureless lambdas written in T's scope, so they may use T's private members. A null
+// update leaves the items enabled.
+template <class T> struct CommandEntry {
+    int id;
+    void (*handler)(T& target);
+    void (*update)(T& target, CCmdUI& ui) = nullptr;
+};
+
+// Runs command `id` when `table` has it: true, and the target may be gone (Close). False when the
+// table does not have it.
+template <class T> bool RunCommand(T& target, std::span<const CommandEntry<T>> table, int id) {
+    for (const CommandEntry<T>& entry : table)
+        if (entry.id == id) {
+            entry.handler(target);
+            return true;
+        }
+    return false;
+}
+
+// Updates the items of `ui`'s command when `table` has it: true. False when it does not.
+template <class T>
+bool UpdateCommand(T& target, std::span<const CommandEntry<T>> table, CCmdUI& ui) {
+    for (const CommandEntry<T>& entry : table)
+        if (entry.id == ui.m_nID) {
+            if (entry.update)
+                entry.update(target, ui);
+            else
+                ui.Enable(true);
+            return true;
+        }
+    return false;
+}
 
 class CCmdTarget {
 public:

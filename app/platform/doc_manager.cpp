@@ -39,6 +39,7 @@ CDocument* CDocManager::createDocument() const {
 }
 
 void CDocManager::add(CDocument* document) {
+    document->SetDocManager(this);
     m_documents.append(document);
     emit documentAdded(document);
 }

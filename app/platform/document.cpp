@@ -1,5 +1,6 @@
 #include "platform/document.h"
 
+#include "command_ids.h"
 #include "platform/archive.h"
 #include "platform/doc_manager.h"
 #include "platform/seam.h"
@@ -147,4 +148,25 @@ bool CDocument::SaveModified() {
 
 void CDocument::UpdateAllViews(QObject* sender, qint64 hint, CObject* hintObject) {
     emit updateRequested(sender, hint, hintObject);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+const CommandEntry<CDocument> CDocument::kFileCommands[] = {
+    {cmd::ID_FILE_SAVE, [](CDocument& d) { d.DoFileSave(); }},
+    {cmd::ID_FILE_SAVE_AS, [](CDocument& d) { d.DoSave(QString()); }},
+    {cmd::ID_FILE_CLOSE, [](CDocument& d) { d.onFileClose(); }},
+};
+
+bool CDocument::OnFileCommand(int id) {
+    return RunCommand<CDocument>(*this, kFileCommands, id);
+}
+
+bool CDocument::OnUpdateFileCommand(CCmdUI& ui) {
+    return UpdateCommand<CDocument>(*this, kFileCommands, ui);
+}
+
+void CDocument::onFileClose() {
+    if (SaveModified() && m_pDocManager) m_pDocManager->CloseDocument(this); // this is gone
 }

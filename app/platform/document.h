@@ -11,8 +11,12 @@
 //          whole new one is on disk. A failed save says why, with the file's own error text, and
 //          leaves the document modified.
 // Close:   SaveModified() asks "Save changes to %1?" for a modified document.
+//
+// Commands: Save, Save As and Close, which every document has (OnFileCommand); the frame offers
+// them after the derived document's own commands.
 #pragma once
 
+#include "platform/cmd_target.h"
 #include "platform/object.h"
 
 #include <QObject>
@@ -20,6 +24,7 @@
 #include <optional>
 
 class CArchive;
+class CDocManager;
 class QIODevice;
 struct CDocTemplate;
 
@@ -45,6 +50,13 @@ public:
     // The template whose file filter and extension Save As offers; set by the document list.
     const CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
     void SetDocTemplate(const CDocTemplate* docTemplate) { m_pDocTemplate = docTemplate; }
+    // The document list that holds this document (and closes it on Close); set by the list.
+    void SetDocManager(CDocManager* docManager) { m_pDocManager = docManager; }
+
+    // Save, Save As and Close (kFileCommands): false for any other command. Close may destroy
+    // the document.
+    bool OnFileCommand(int id);
+    bool OnUpdateFileCommand(CCmdUI& ui);
 
     // Empties the document's data; called before a new document is made and before reading.
     virtual void DeleteContents() {}
@@ -92,9 +104,15 @@ protected:
     static void ReportError(const QString& message);
 
 private:
+    // Close: after Yes or No to "Save changes", the document list closes the document.
+    void onFileClose();
+
+    static const CommandEntry<CDocument> kFileCommands[];
+
     QString m_strTitle;
     QString m_strPathName;
     bool m_bModified = false;
     const CDocTemplate* m_pDocTemplate = nullptr;
+    CDocManager* m_pDocManager = nullptr;
     std::optional<QString> m_strLoadFailure; // set by FailLoad, read by LoadFrom
 };

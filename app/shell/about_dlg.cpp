@@ -1,6 +1,6 @@
 #include "shell/about_dlg.h"
 
-#include "shell/dialog_units.h"
+#include "platform/dialog_units.h"
 #include "shell/explain_dlg.h"
 
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "shell/explain_dlg.h"
 
-#include "shell/dialog_units.h"
+#include "platform/dialog_units.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,15 +1,15 @@
 #include "shell/korvel_app.h"
 
+#include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "platform/doc_manager.h"
+#include "platform/run_flags.h"
 #include "platform/seam.h"
 #include "shell/about_dlg.h"
 #include "shell/child_frame.h"
-#include "command_ids.h"
 #include "shell/command_line.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
-#include "stats/run_flags.h"
 #include "stats/statistic_dlg.h"
 #include "stats/statistic_run.h"
 #include "view/korvel_view.h"
@@ -33,10 +33,6 @@ namespace {
 CKorvelApp* g_pApp = nullptr;
 
 constexpr int kRetryMs = 500; // handed files wait this long for a benchmark run to end
-
-bool runInProgress() {
-    return CStatisticRun::IsRunning();
-}
 
 // The document template of resource 229: "\nBTree\nBTree\nBTree Files (*.btr)\n.btr\n
 // Korvel.Document\nBTree". The shell's file type is registered by the installed desktop entry.
@@ -231,7 +227,7 @@ void CKorvelApp::AddToRecentFileList(const QString& path) {
 
 // Files of a second start; while a benchmark run owns the trees they wait for its end.
 void CKorvelApp::openHandedFiles(const QStringList& files) {
-    if (runInProgress()) {
+    if (RunOwnsTrees()) {
         QTimer::singleShot(kRetryMs, this, [this, files] { openHandedFiles(files); });
         return;
     }
@@ -245,34 +241,23 @@ void CKorvelApp::openHandedFiles(const QStringList& files) {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
+const CommandEntry<CKorvelApp> CKorvelApp::kCommands[] = {
+    {cmd::ID_FILE_NEW, [](CKorvelApp& a) { a.onFileNew(); }},
+    {cmd::ID_FILE_OPEN, [](CKorvelApp& a) { a.onFileOpen(); }},
+    {cmd::ID_FILE_PRINT_SETUP, [](CKorvelApp& a) { a.onFilePrintSetup(); }},
+    {cmd::ID_APP_EXIT, [](CKorvelApp& a) { a.m_pMainFrame->close(); }},
+    {cmd::ID_APP_ABOUT, [](CKorvelApp& a) { a.onAppAbout(); }},
+};
+
+// The recent files and the table, then the benchmark run's commands (Statistic, its dialog's
+// Close and Run).
 bool CKorvelApp::OnCmdMsg(int id) {
     if (id >= cmd::ID_FILE_MRU_FILE1 && id < cmd::ID_FILE_MRU_FILE1 + cmd::ID_FILE_MRU_COUNT) {
         onOpenRecentFile(id - cmd::ID_FILE_MRU_FILE1);
         return true;
     }
-    switch (id) {
-    case cmd::ID_FILE_NEW:
-        onFileNew();
-        return true;
-    case cmd::ID_FILE_OPEN:
-        onFileOpen();
-        return true;
-    case cmd::ID_FILE_PRINT_SETUP:
-        onFilePrintSetup();
-        return true;
-    case cmd::ID_APP_EXIT:
-        m_pMainFrame->close();
-        return true;
-    case cmd::ID_APP_ABOUT:
-        onAppAbout();
-        return true;
-    case cmd::ID_BTREE_STATISTIC:
-    case cmd::IDC_STATISTIC_CLOSE:
-    case cmd::ID_STATISTIC_RUN:
-        return m_pStatRun && m_pStatRun->OnCmdMsg(id);
-    default:
-        return false;
-    }
+    if (RunCommand<CKorvelApp>(*this, kCommands, id)) return true;
+    return m_pStatRun && m_pStatRun->OnCmdMsg(id);
 }
 
 bool CKorvelApp::OnUpdateCmdUI(CCmdUI& ui) {
@@ -281,17 +266,7 @@ bool CKorvelApp::OnUpdateCmdUI(CCmdUI& ui) {
         ui.Enable(id - cmd::ID_FILE_MRU_FILE1 < m_recentFiles.GetSize());
         return true;
     }
-    switch (id) {
-    case cmd::ID_FILE_NEW:
-    case cmd::ID_FILE_OPEN:
-    case cmd::ID_FILE_PRINT_SETUP:
-    case cmd::ID_APP_EXIT:
-    case cmd::ID_APP_ABOUT:
-    case cmd::ID_BTREE_STATISTIC:
-        return true;
-    default:
-        return false;
-    }
+    return UpdateCommand<CKorvelApp>(*this, kCommands, ui) || id == cmd::ID_BTREE_STATISTIC;
 }
 
 void CKorvelApp::onFileNew() {

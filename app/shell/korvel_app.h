@@ -95,6 +95,8 @@ signals:
     void recentFilesChanged();
 
 private:
+    static const CommandEntry<CKorvelApp> kCommands[]; // the application's own commands
+
     std::unique_ptr<QSettings> openProfile() const;
     void createDocManager();
     void createStatisticDlg();

@@ -1,15 +1,15 @@
 #include "shell/main_frame.h"
 
+#include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "platform/doc_manager.h"
+#include "platform/run_flags.h"
 #include "platform/seam.h"
 #include "shell/accelerators.h"
 #include "shell/child_frame.h"
 #include "shell/history_dock.h"
-#include "command_ids.h"
 #include "shell/korvel_app.h"
 #include "shell/theme_icon.h"
-#include "stats/statistic_run.h"
 #include "view/korvel_view.h"
 
 #include <QAction>
@@ -24,11 +24,6 @@
 #include <algorithm>
 
 namespace {
-
-// From a benchmark's Start until its trees are restored they are the run's.
-bool runInProgress() {
-    return CStatisticRun::IsRunning();
-}
 
 QStringList localFiles(const QMimeData* data) {
     QStringList files;
@@ -75,7 +70,7 @@ CMainFrame::~CMainFrame() {
 
 bool CMainFrame::OnCommand(int id) {
     // 1. While the worker may use the trees only Statistic passes; the rest is dropped.
-    if (runInProgress() && id != cmd::ID_BTREE_STATISTIC) return false;
+    if (RunOwnsTrees() && id != cmd::ID_BTREE_STATISTIC) return false;
     // 2. New copies the active tree when Shift is held.
     if (id == cmd::ID_FILE_NEW) {
         g_pCopySource = nullptr;
@@ -102,7 +97,8 @@ bool CMainFrame::route(int id) {
     if (CChildFrame* frame = GetActiveFrame()) {
         if (CKorvelView* view = frame->GetActiveView())
             if (view->OnCmdMsg(id)) return true;
-        if (docCommand(frame->GetDocument(), id)) return true;
+        CKorvelDoc* doc = frame->GetDocument();
+        if (doc->OnCmdMsg(id) || doc->OnFileCommand(id)) return true; // Close: `doc` may be gone
         if (frame->OnCmdMsg(id)) return true;
     }
     if (OnCmdMsg(id)) return true;
@@ -113,42 +109,17 @@ bool CMainFrame::routeUpdate(CCmdUI& ui) {
     if (CChildFrame* frame = GetActiveFrame()) {
         if (CKorvelView* view = frame->GetActiveView())
             if (view->OnUpdateCmdUI(ui)) return true;
-        if (docUpdate(frame->GetDocument(), ui)) return true;
+        CKorvelDoc* doc = frame->GetDocument();
+        if (doc->OnUpdateCmdUI(ui) || doc->OnUpdateFileCommand(ui)) return true;
         if (frame->OnUpdateCmdUI(ui)) return true;
     }
     if (OnUpdateCmdUI(ui)) return true;
     return m_pApp->OnUpdateCmdUI(ui);
 }
 
-// The document's own handlers first, then the file commands every document has.
-bool CMainFrame::docCommand(CDocument* doc, int id) {
-    if (auto* target = dynamic_cast<CCmdTarget*>(doc))
-        if (target->OnCmdMsg(id)) return true;
-    switch (id) {
-    case cmd::ID_FILE_SAVE:
-        doc->DoFileSave();
-        return true;
-    case cmd::ID_FILE_SAVE_AS:
-        doc->DoSave(QString());
-        return true;
-    case cmd::ID_FILE_CLOSE:
-        if (doc->SaveModified()) CKorvelApp::Get()->GetDocManager().CloseDocument(doc);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CMainFrame::docUpdate(CDocument* doc, CCmdUI& ui) {
-    if (auto* target = dynamic_cast<CCmdTarget*>(doc))
-        if (target->OnUpdateCmdUI(ui)) return true;
-    return ui.m_nID == cmd::ID_FILE_SAVE || ui.m_nID == cmd::ID_FILE_SAVE_AS ||
-           ui.m_nID == cmd::ID_FILE_CLOSE;
-}
-
 void CMainFrame::UpdateCommandUI(int id) {
     QAction* action = GetAction(id);
-    if (!action || runInProgress()) return;
+    if (!action || RunOwnsTrees()) return;
     CCmdUI ui(id);
     const bool handled = routeUpdate(ui);
     action->setEnabled(handled && ui.m_bEnabled);
@@ -159,49 +130,39 @@ void CMainFrame::UpdateCommandUI(int id) {
 // A key works like its menu item: it triggers the command's action, which does nothing while
 // the action is disabled.
 void CMainFrame::onAccelerator(int id) {
-    if (!runInProgress()) UpdateCommandUI(id);
+    if (!RunOwnsTrees()) UpdateCommandUI(id);
     if (QAction* action = GetAction(id)) action->trigger();
 }
 
 // The frame's own commands: the bars, the windows.
+const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
+    {cmd::ID_VIEW_TOOLBAR,
+     [](CMainFrame& f) { f.m_wndToolBar->setVisible(!f.m_wndToolBar->isVisible()); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.SetCheck(f.m_wndToolBar->isVisibleTo(&f)); }},
+    {cmd::ID_VIEW_STATUS_BAR,
+     [](CMainFrame& f) { f.m_wndStatusBar->setVisible(!f.m_wndStatusBar->isVisible()); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.SetCheck(f.m_wndStatusBar->isVisibleTo(&f)); }},
+    {cmd::ID_WINDOW_NEW,
+     [](CMainFrame& f) {
+         if (CChildFrame* active = f.GetActiveFrame()) f.CreateChildFrame(active->GetDocument());
+     },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
+    {cmd::ID_WINDOW_CASCADE, [](CMainFrame& f) { f.m_pMdiArea->cascadeSubWindows(); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
+    {cmd::ID_WINDOW_TILE_HORZ, [](CMainFrame& f) { f.m_pMdiArea->tileSubWindows(); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
+    {cmd::ID_NEXT_PANE, [](CMainFrame& f) { f.m_pMdiArea->activateNextSubWindow(); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
+    {cmd::ID_PREV_PANE, [](CMainFrame& f) { f.m_pMdiArea->activatePreviousSubWindow(); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
+};
+
 bool CMainFrame::OnCmdMsg(int id) {
-    switch (id) {
-    case cmd::ID_VIEW_TOOLBAR:
-        m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
-        return true;
-    case cmd::ID_VIEW_STATUS_BAR:
-        m_wndStatusBar->setVisible(!m_wndStatusBar->isVisible());
-        return true;
-    case cmd::ID_EDIT_HISTORY:
-        m_pHistoryDock->show();
-        m_pHistoryDock->raise();
-        return true;
-    default:
-        return windowCommand(id);
-    }
+    return RunCommand<CMainFrame>(*this, kCommands, id) || windowListCommand(id);
 }
 
-bool CMainFrame::windowCommand(int id) {
-    CChildFrame* active = GetActiveFrame();
-    switch (id) {
-    case cmd::ID_WINDOW_NEW:
-        if (active) CreateChildFrame(active->GetDocument());
-        return active != nullptr;
-    case cmd::ID_WINDOW_CASCADE:
-        m_pMdiArea->cascadeSubWindows();
-        return true;
-    case cmd::ID_WINDOW_TILE_HORZ:
-        m_pMdiArea->tileSubWindows();
-        return true;
-    case cmd::ID_NEXT_PANE:
-        m_pMdiArea->activateNextSubWindow();
-        return true;
-    case cmd::ID_PREV_PANE:
-        m_pMdiArea->activatePreviousSubWindow();
-        return true;
-    default:
-        break;
-    }
+// An item of the Window menu's list of windows activates its window.
+bool CMainFrame::windowListCommand(int id) {
     if (id < cmd::ID_WINDOW_FIRST_CHILD || id > cmd::ID_WINDOW_LAST_CHILD) return false;
     const QList<CChildFrame*> frames = GetFrames();
     const int index = id - cmd::ID_WINDOW_FIRST_CHILD;
@@ -211,26 +172,7 @@ bool CMainFrame::windowCommand(int id) {
 }
 
 bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
-    switch (ui.m_nID) {
-    case cmd::ID_VIEW_TOOLBAR:
-        ui.SetCheck(m_wndToolBar->isVisibleTo(this));
-        return true;
-    case cmd::ID_VIEW_STATUS_BAR:
-        ui.SetCheck(m_wndStatusBar->isVisibleTo(this));
-        return true;
-    case cmd::ID_WINDOW_NEW:
-    case cmd::ID_WINDOW_CASCADE:
-    case cmd::ID_WINDOW_TILE_HORZ:
-    case cmd::ID_EDIT_HISTORY:
-        ui.Enable(GetActiveFrame() != nullptr);
-        return true;
-    case cmd::ID_NEXT_PANE:
-    case cmd::ID_PREV_PANE:
-        ui.Enable(GetFrames().size() > 1);
-        return true;
-    default:
-        return false;
-    }
+    return UpdateCommand<CMainFrame>(*this, kCommands, ui);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,12 +299,12 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    if (!runInProgress() && !localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!RunOwnsTrees() && !localFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
     const QStringList files = localFiles(event->mimeData());
-    if (runInProgress() || files.isEmpty()) return;
+    if (RunOwnsTrees() || files.isEmpty()) return;
     event->acceptProposedAction();
     activateWindow();
     for (const QString& file : files)

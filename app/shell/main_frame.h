@@ -98,9 +98,8 @@ private:
     void createHistoryDock();
     bool route(int id);
     bool routeUpdate(CCmdUI& ui);
-    static bool docCommand(CDocument* doc, int id);
-    static bool docUpdate(CDocument* doc, CCmdUI& ui);
-    bool windowCommand(int id);
+    static const CommandEntry<CMainFrame> kCommands[]; // the frame's own commands
+    bool windowListCommand(int id);
     void onAccelerator(int id);
     void onSubWindowActivated(QMdiSubWindow* window);
     void onDocumentAdded(CDocument* doc);

@@ -1,15 +1,15 @@
 // The main frame's actions, toolbar, status bar and menus, all built from the command table.
 #include "shell/main_frame.h"
 
+#include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "platform/run_flags.h"
 #include "shell/child_frame.h"
-#include "command_ids.h"
 #include "shell/command_table.h"
 #include "shell/korvel_app.h"
 #include "shell/recent_file_list.h"
 #include "shell/theme_icon.h"
-#include "stats/run_flags.h"
 
 #include <QAction>
 #include <QLabel>
@@ -204,14 +204,14 @@ void CMainFrame::updateRecentFiles() {
 // Idle updates
 
 void CMainFrame::OnIdle() {
-    if (g_bWorkerActive || g_bRunRequested) return;
+    if (RunOwnsTrees()) return;
     for (QAction* action : m_wndToolBar->actions())
         if (action->data().isValid()) UpdateCommandUI(action->data().toInt());
     OnUpdatePanes();
 }
 
 void CMainFrame::OnUpdatePanes() {
-    if (g_bWorkerActive || g_bRunRequested) return; // the panes keep their last texts
+    if (RunOwnsTrees()) return; // the panes keep their last texts
     CChildFrame* frame = GetActiveFrame();
     const CKorvelTree* tree = frame ? frame->GetDocument()->m_pTree : nullptr;
     for (const PaneInfo& pane : kPanes) {

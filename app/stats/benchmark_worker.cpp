@@ -1,6 +1,6 @@
 #include "stats/benchmark_worker.h"
 
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <cassert>
 #include <chrono>
@@ -64,7 +64,7 @@ std::int32_t timed(Pass pass, ZALT& tree, const std::vector<CRunShadow>& shadows
 void exercise(const CRunTarget& target) {
     ZALT& tree = *target.pTree;
     if (target.shadows.empty() || tree.IsLocked()) return;
-    const int k = tree.Type() != 0 ? 1 : 0;
+    const int k = tree.Type() != 0 ? 1 : 0; // the usage row: the engine's type 0 is "Cursors"
     g_usage[k][USAGE_EXTRACT] += timed(extractPass, tree, target.shadows);
     g_usage[k][USAGE_INSERT] += timed(insertPass, tree, target.shadows);
     g_usage[k][USAGE_SEARCH] += timed(searchPass, tree, target.shadows);

@@ -6,7 +6,7 @@
 // and gives the worker its targets before the thread starts; from then until the thread is
 // joined the trees and their shadows are the worker's, and the GUI thread keeps away from them.
 //
-// Flags (stats/run_flags.h), each a single atomic store:
+// Flags (platform/run_flags.h), each a single atomic store:
 //   Start         g_bRunRequested = 1, g_bWorkerActive = 1, then the thread starts, so that the
 //                 trees count as taken from the first moment.
 //   Stop (GUI)    g_bRestorePending = 1, then g_bRunRequested = 0; the worker notices before its

@@ -143,12 +143,18 @@ void CStatisticDlg::SendCommand(int id) {
     OnCmdMsg(id);
 }
 
+// Start/Stop posts the run toggle, as the worker's end does: it runs once the click has been
+// handled.
+const CommandEntry<CStatisticDlg> CStatisticDlg::kCommands[] = {
+    {IDC_START,
+     [](CStatisticDlg& d) {
+         QMetaObject::invokeMethod(
+             &d, [&d] { d.SendCommand(cmd::ID_STATISTIC_RUN); }, Qt::QueuedConnection);
+     }},
+};
+
 bool CStatisticDlg::OnCmdMsg(int id) {
-    if (id != IDC_START) return false;
-    // Posted, as the worker's end is: the toggle runs once the click has been handled.
-    QMetaObject::invokeMethod(
-        this, [this] { SendCommand(cmd::ID_STATISTIC_RUN); }, Qt::QueuedConnection);
-    return true;
+    return RunCommand<CStatisticDlg>(*this, kCommands, id);
 }
 
 unsigned CStatisticDlg::IterationsFor(int big, int small) {

@@ -70,6 +70,8 @@ protected:
     void DoDataExchange(platform::CDataExchange& dx) override;
 
 private:
+    static const CommandEntry<CStatisticDlg> kCommands[]; // the commands it handles
+
     void createControls();
     void layOut();
     QLineEdit* numberBox(int id);

@@ -5,8 +5,8 @@
 #include "document/tree_history.h"
 #include "nodes/nod.h"
 #include "platform/doc_manager.h"
+#include "platform/run_flags.h"
 #include "platform/seam.h"
-#include "stats/run_flags.h"
 #include "stats/statistic_dlg.h"
 
 #include <QStringList>
@@ -25,23 +25,6 @@ void addInto(tagStatus& sum, const tagStatus& s) {
     sum.right_borrows += s.right_borrows;
 }
 
-// Stops a walk at its first page: the level cursor's own page.
-class StopAtOnce : public UserZALT {
-protected:
-    int OnWalkZALT() override { return 1; }
-};
-
-// A copy of the first key of the level cursor's page, or null. The page is selected afresh by a
-// walk that stops at once, since the page store's current page may be one an edit destroyed.
-CNod* copyFirstKeyOfCurrentPage(CKorvelTree& tree) {
-    tagPageInfo page{};
-    tree.SetComBuff(page);
-    StopAtOnce stopper;
-    if (!tree.WalkOnSnake(stopper)) return nullptr;
-    const auto* first = static_cast<const CNod*>(tree[1u]);
-    return first ? first->Clone() : nullptr;
-}
-
 } // namespace
 
 CStatisticRun::CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
@@ -57,27 +40,26 @@ CStatisticRun::~CStatisticRun() {
 }
 
 bool CStatisticRun::IsRunning() {
-    return g_bRunRequested.load() || g_bWorkerActive.load() || g_bRestorePending.load();
+    return RunOwnsTrees();
 }
 
+const CommandEntry<CStatisticRun> CStatisticRun::kCommands[] = {
+    {cmd::ID_BTREE_STATISTIC,
+     [](CStatisticRun& r) {
+         if (!r.m_pDlg) return;
+         r.m_pDlg->showNormal();
+         r.m_pDlg->raise();
+         r.m_pDlg->activateWindow();
+     }},
+    {cmd::IDC_STATISTIC_CLOSE,
+     [](CStatisticRun& r) {
+         if (r.m_pDlg) r.m_pDlg->hide();
+     }},
+    {cmd::ID_STATISTIC_RUN, [](CStatisticRun& r) { r.OnStatisticRun(); }},
+};
+
 bool CStatisticRun::OnCmdMsg(int id) {
-    switch (id) {
-    case cmd::ID_BTREE_STATISTIC:
-        if (m_pDlg) {
-            m_pDlg->showNormal();
-            m_pDlg->raise();
-            m_pDlg->activateWindow();
-        }
-        return true;
-    case cmd::IDC_STATISTIC_CLOSE:
-        if (m_pDlg) m_pDlg->hide();
-        return true;
-    case cmd::ID_STATISTIC_RUN:
-        OnStatisticRun();
-        return true;
-    default:
-        return false;
-    }
+    return RunCommand<CStatisticRun>(*this, kCommands, id);
 }
 
 void CStatisticRun::OnStatisticRun() {
@@ -147,12 +129,13 @@ CRunTarget CStatisticRun::prepare(CKorvelDoc& doc) {
     delete tree.m_pSavedStatus;
     tree.m_pSavedStatus = new tagStatus{};
     tree.GetStatus(tree.m_pSavedStatus);
-    addInto(tree.Type() != 0 ? m_statPointers : m_statCursors, *tree.m_pSavedStatus);
+    addInto(tree.Type() != kCursors ? m_statPointers : m_statCursors, *tree.m_pSavedStatus);
 
     assert(tree.m_nShadows == 0);
     tree.m_shadows->assign(tree.Card(), nullptr);
     delete doc.m_pSavedNode;
-    doc.m_pSavedNode = copyFirstKeyOfCurrentPage(tree);
+    const CNod* first = tree.CurrentPageFirstKey();
+    doc.m_pSavedNode = first ? first->Clone() : nullptr;
 
     // RootLevel also clears a grep's mark, so that the traversal covers every key.
     tree.RootLevel();

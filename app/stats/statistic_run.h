@@ -14,9 +14,9 @@
 // (CKorvelTree::RestoreShadows), the counters set back, the level cursor on the page that holds
 // the saved key, and the views redrawn.
 //
-// From Start until the restore the trees are the run's (IsRunning): the main frame refuses every
-// command but Statistic, and nothing may read or change a tree (views and status panes freeze
-// while g_bWorkerActive is set). Closing a document or the program first calls StopAndWait, which
+// From Start until the restore the trees are the run's (IsRunning, that is RunOwnsTrees): the
+// main frame refuses every command but Statistic, and nothing may read or change a tree (views
+// and status panes freeze). Closing a document or the program first calls StopAndWait, which
 // ends the run, waits for the worker and restores the trees; the closing of a document through
 // the document list does so by itself.
 #pragma once
@@ -58,6 +58,8 @@ public:
     static bool IsRunning();
 
 private:
+    static const CommandEntry<CStatisticRun> kCommands[]; // the commands it handles
+
     struct CPrepared {
         QPointer<CKorvelDoc> doc;
         unsigned nKeys; // the tree's key count at Start

@@ -1,7 +1,8 @@
 #include "view/display_features_dlg.h"
 
 #include "platform/dialog.h"
-#include "view/wrap_spin.h"
+#include "platform/dialog_units.h"
+#include "platform/spin_button.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -72,24 +73,6 @@ constexpr std::array kLinkIds{1042, 1043, 1044, 1045};
 constexpr std::array kDrawingIds{1028, 1029};
 constexpr std::array kFrameIds{1030, 1031};
 
-// Pixels per dialog unit. Of a font, a horizontal unit is a quarter of its average letter width
-// and a vertical unit an eighth of its height, so a layout scales with the font it is shown in.
-struct DialogUnits {
-    static DialogUnits Of(const QFontMetrics& fm) {
-        const int letters = fm.horizontalAdvance(
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        return {letters / 52.0 / 4.0, fm.height() / 8.0};
-    }
-    DialogUnits Scaled(double factor) const { return {cx * factor, cy * factor}; }
-
-    int X(int dlu) const { return qRound(dlu * cx); }
-    int Y(int dlu) const { return qRound(dlu * cy); }
-    QRect Rect(const ControlDef& c) const { return {X(c.x), Y(c.y), X(c.cx), Y(c.cy)}; }
-
-    double cx; // pixels per horizontal unit
-    double cy; // pixels per vertical unit
-};
-
 // A group box with its caption on the frame's top line, at the left or the right, the way the
 // dialog was laid out (some styles put the caption above the frame, into the space of the
 // controls below it).
@@ -158,10 +141,10 @@ CDisplayFeaturesWnd::CDisplayFeaturesWnd(CDisplayFeaturesDlg& data)
     m_link = radioGroup(kLinkIds);
     m_drawing = radioGroup(kDrawingIds);
     m_frame = radioGroup(kFrameIds);
-    m_data.m_spinLevels = control<CWrapSpin>(1019);
-    m_data.m_spinPages = control<CWrapSpin>(1024);
-    m_data.m_spinSize = control<CWrapSpin>(1021);
-    m_data.m_spinEllipse = control<CWrapSpin>(1032);
+    m_data.m_spinLevels = control<CSpinButtonCtrl>(1019);
+    m_data.m_spinPages = control<CSpinButtonCtrl>(1024);
+    m_data.m_spinSize = control<CSpinButtonCtrl>(1021);
+    m_data.m_spinEllipse = control<CSpinButtonCtrl>(1032);
     connect(control<QPushButton>(1), &QPushButton::clicked, this, &CDisplayFeaturesWnd::accept);
     connect(control<QPushButton>(2), &QPushButton::clicked, this, &CDisplayFeaturesWnd::reject);
     connect(control<QRadioButton>(1031), &QRadioButton::toggled, this,
@@ -209,7 +192,8 @@ QWidget* CDisplayFeaturesWnd::createControl(const ControlDef& def, QWidget* prev
         break;
     }
     case Kind::Spin:
-        w = new CWrapSpin(static_cast<QLineEdit*>(previous), this);
+        w = new CSpinButtonCtrl(this);
+        static_cast<CSpinButtonCtrl*>(w)->SetBuddy(previous);
         break;
     case Kind::Group: {
         auto* group = new CCaptionOnFrameBox(text, this);
@@ -228,19 +212,20 @@ QWidget* CDisplayFeaturesWnd::createControl(const ControlDef& def, QWidget* prev
 // of this platform may need more room than the layout gives them; then the whole layout grows
 // evenly until every text fits, so it keeps its proportions.
 void CDisplayFeaturesWnd::layOutControls() {
-    DialogUnits units = DialogUnits::Of(fontMetrics());
+    CDialogUnits units(fontMetrics());
     double growth = 1.0;
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         const Kind kind = kControls[i].kind;
         if (kind == Kind::Radio || kind == Kind::Check || kind == Kind::Label)
-            growth =
-                std::max(growth, m_controls[i]->sizeHint().width() / (kControls[i].cx * units.cx));
+            growth = std::max(growth,
+                              m_controls[i]->sizeHint().width() / (kControls[i].cx * units.PerX()));
     }
     units = units.Scaled(growth);
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        m_controls[i]->setGeometry(units.Rect(kControls[i]));
+        const ControlDef& c = kControls[i];
+        m_controls[i]->setGeometry(units.Rect(c.x, c.y, c.cx, c.cy));
         if (kControls[i].kind == Kind::Spin)
-            static_cast<CWrapSpin*>(m_controls[i])->AlignToBuddy(units.X(kControls[i].cx));
+            static_cast<CSpinButtonCtrl*>(m_controls[i])->AlignToBuddy(units.X(kControls[i].cx));
     }
     setFixedSize(units.X(kDialogCx), units.Y(kDialogCy));
 }

@@ -18,7 +18,7 @@
 
 #include "view/display_settings.h"
 
-class CWrapSpin;
+class CSpinButtonCtrl;
 
 class CDisplayFeaturesDlg {
 public:
@@ -35,10 +35,10 @@ public:
     unsigned m_nLevelGap = 150; // spin 1019
     unsigned m_nPageGap = 15;   // spin 1024
     // The spin buttons while the window is shown, else null.
-    CWrapSpin* m_spinPages = nullptr;
-    CWrapSpin* m_spinEllipse = nullptr;
-    CWrapSpin* m_spinSize = nullptr;
-    CWrapSpin* m_spinLevels = nullptr;
+    CSpinButtonCtrl* m_spinPages = nullptr;
+    CSpinButtonCtrl* m_spinEllipse = nullptr;
+    CSpinButtonCtrl* m_spinSize = nullptr;
+    CSpinButtonCtrl* m_spinLevels = nullptr;
     int m_bSepLine = 1;  // check box 1026
     int m_nFrame = 0;    // radio group 1030: 0 rectangle, 1 ellipse
     int m_nDrawing = 0;  // radio group 1028: 0 automatic, 1 on demand

@@ -2,7 +2,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <QHash>
 #include <QList>
@@ -60,7 +60,7 @@ void CKorvelView::OnRedraw() {
 }
 
 void CKorvelView::UpdateLayout() {
-    if (g_bWorkerActive) return; // the worker owns the trees
+    if (RunOwnsTrees()) return;
     m_pTree = m_pDocument->m_pTree;
     if (!m_pTree || m_pTree->IsVoid()) {
         viewport()->update();
@@ -121,8 +121,8 @@ void CKorvelView::ScrollToPosition(QPoint position) {
 // Painting
 
 void CKorvelView::paintEvent(QPaintEvent*) {
-    m_shownBoxes.clear();        // from here on the window shows this paint's picture only
-    if (g_bWorkerActive) return; // the worker is changing the trees
+    m_shownBoxes.clear(); // from here on the window shows this paint's picture only
+    if (RunOwnsTrees()) return;
     QPainter painter(viewport());
     SelectDefaults(painter);
     m_pBoxRecord = &m_shownBoxes;
@@ -147,50 +147,21 @@ void CKorvelView::scrollContentsBy(int, int) {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
+const CommandEntry<CKorvelView> CKorvelView::kCommands[] = {
+    {cmd::ID_FILE_PRINT, [](CKorvelView& v) { v.OnFilePrint(); }},
+    {cmd::ID_FILE_PRINT_DIRECT, [](CKorvelView& v) { v.OnFilePrintDirect(); }},
+    {cmd::ID_FILE_PRINT_PREVIEW, [](CKorvelView& v) { v.OnFilePrintPreview(); }},
+    {cmd::ID_DRAW_ZOOMIN, [](CKorvelView& v) { v.OnZoomIn(); }},
+    {cmd::ID_DRAW_ZOOMOUT, [](CKorvelView& v) { v.OnZoomOut(); }},
+    {cmd::ID_DRAW_ZOOMFIT, [](CKorvelView& v) { v.OnZoomFit(); }},
+    {cmd::ID_DRAW_ROTATE, [](CKorvelView& v) { v.OnRotate(); }},
+    {cmd::ID_DRAW_CUSTOMIZE, [](CKorvelView& v) { v.OnCustomize(); }},
+};
+
 bool CKorvelView::OnCmdMsg(int id) {
-    switch (id) {
-    case cmd::ID_FILE_PRINT:
-        OnFilePrint();
-        return true;
-    case cmd::ID_FILE_PRINT_DIRECT:
-        OnFilePrintDirect();
-        return true;
-    case cmd::ID_FILE_PRINT_PREVIEW:
-        OnFilePrintPreview();
-        return true;
-    case cmd::ID_DRAW_ZOOMIN:
-        OnZoomIn();
-        return true;
-    case cmd::ID_DRAW_ZOOMOUT:
-        OnZoomOut();
-        return true;
-    case cmd::ID_DRAW_ZOOMFIT:
-        OnZoomFit();
-        return true;
-    case cmd::ID_DRAW_ROTATE:
-        OnRotate();
-        return true;
-    case cmd::ID_DRAW_CUSTOMIZE:
-        OnCustomize();
-        return true;
-    default:
-        return false;
-    }
+    return RunCommand<CKorvelView>(*this, kCommands, id);
 }
 
 bool CKorvelView::OnUpdateCmdUI(CCmdUI& ui) {
-    switch (ui.m_nID) {
-    case cmd::ID_FILE_PRINT:
-    case cmd::ID_FILE_PRINT_DIRECT:
-    case cmd::ID_FILE_PRINT_PREVIEW:
-    case cmd::ID_DRAW_ZOOMIN:
-    case cmd::ID_DRAW_ZOOMOUT:
-    case cmd::ID_DRAW_ZOOMFIT:
-    case cmd::ID_DRAW_ROTATE:
-    case cmd::ID_DRAW_CUSTOMIZE:
-        ui.Enable(true);
-        return true;
-    default:
-        return false;
-    }
+    return UpdateCommand<CKorvelView>(*this, kCommands, ui);
 }

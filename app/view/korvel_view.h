@@ -7,8 +7,8 @@
 // always the whole picture, subtracting the scroll position itself. With drawing on demand
 // (m_bOnDemand) a new layout leaves the window as it is until something repaints it: the
 // document's Redraw repaints its first view (the earliest made of its views still open). While a
-// statistics run is active (g_bWorkerActive) the view neither lays out, nor paints, nor answers
-// double-clicks: the worker owns the trees.
+// statistics run owns the trees (RunOwnsTrees) the view neither lays out, nor paints, nor
+// answers double-clicks.
 //
 // Mouse: a right double-click on a page shows the subtree under it; a left double-click on a key
 // deletes it. Both find what is under the pointer by walking the picture's pages with the view as
@@ -128,6 +128,7 @@ protected:
     int OnWalkZALT() override;
 
 private:
+    static const CommandEntry<CKorvelView> kCommands[]; // the commands it handles
     // The start of both double-clicks: false while a statistics run is active or when the tree
     // is empty; otherwise m_ptOrg is `point` in picture pixels and m_pTree the document's tree.
     bool beginHitTest(QPoint point);

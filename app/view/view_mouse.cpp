@@ -6,7 +6,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 #include "view/korvel_view.h"
 
 #include <QMouseEvent>
@@ -49,7 +49,7 @@ void CKorvelView::OnLButtonDblClk(QPoint point) {
 }
 
 bool CKorvelView::beginHitTest(QPoint point) {
-    if (g_bWorkerActive) return false; // the worker owns the trees
+    if (RunOwnsTrees()) return false;
     m_ptOrg = GetScrollPosition() + point;
     m_pTree = m_pDocument->m_pTree;
     return m_pTree && !m_pTree->IsVoid();

@@ -3,7 +3,7 @@
 // trees while the worker has them. Run under ThreadSanitizer, any unsynchronised access between
 // the two threads is reported.
 #include "stats/benchmark_worker.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The "Display features" dialog driven through its real widgets: what it shows on opening, the
 // ellipse percentage's enabling, the wrapping spins, what typing does, and which settings each
 // way of closing it gives back.
+#include "platform/spin_button.h"
 #include "scripted_seam.h"
 #include "view/display_features_dlg.h"
-#include "view/wrap_spin.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -74,7 +74,7 @@ void Type(QLineEdit* edit, const QString& text) {
 }
 
 // Clicks the up or down arrow of a spin button.
-void ClickArrow(CWrapSpin* spin, bool bUp) {
+void ClickArrow(CSpinButtonCtrl* spin, bool bUp) {
     QStyleOptionSpinBox opt;
     opt.initFrom(spin);
     opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame;
@@ -104,7 +104,7 @@ TEST(DisplayFeaturesDlg, OpensOnTheViewsSettingsWhateverTheLastUseLeft) {
         EXPECT_TRUE(Ctl<QRadioButton>(dlg, 1030)->isChecked());
         EXPECT_FALSE(Ctl<QRadioButton>(dlg, 1031)->isChecked());
         EXPECT_FALSE(Edit(dlg, 1033)->isEnabled());
-        EXPECT_FALSE(Ctl<CWrapSpin>(dlg, 1032)->isEnabled());
+        EXPECT_FALSE(Ctl<CSpinButtonCtrl>(dlg, 1032)->isEnabled());
         for (int id : {1042, 1043, 1044})
             EXPECT_FALSE(Ctl<QRadioButton>(dlg, id)->isChecked()) << id;
         EXPECT_TRUE(Ctl<QRadioButton>(dlg, 1045)->isChecked());
@@ -135,7 +135,7 @@ TEST(DisplayFeaturesDlg, SpinPositionsTakeTheLow16BitsClampedToTheRange) {
 TEST(DisplayFeaturesDlg, EllipsisEnablesThePercentageAndRectangleDisablesIt) {
     const DisplaySettings back = RunDialog(kFreshView, [](QDialog& dlg) {
         QLineEdit* percent = Edit(dlg, 1033);
-        CWrapSpin* spin = Ctl<CWrapSpin>(dlg, 1032);
+        CSpinButtonCtrl* spin = Ctl<CSpinButtonCtrl>(dlg, 1032);
         Click(Ctl<QRadioButton>(dlg, 1031));
         EXPECT_TRUE(percent->isEnabled());
         EXPECT_TRUE(spin->isEnabled());
@@ -153,7 +153,7 @@ TEST(DisplayFeaturesDlg, EllipsisEnablesThePercentageAndRectangleDisablesIt) {
     RunDialog(ellipse, [](QDialog& dlg) {
         EXPECT_TRUE(Ctl<QRadioButton>(dlg, 1031)->isChecked());
         EXPECT_TRUE(Edit(dlg, 1033)->isEnabled());
-        EXPECT_TRUE(Ctl<CWrapSpin>(dlg, 1032)->isEnabled());
+        EXPECT_TRUE(Ctl<CSpinButtonCtrl>(dlg, 1032)->isEnabled());
         ClickCancel(dlg);
     });
 }
@@ -187,12 +187,13 @@ TEST(DisplayFeaturesDlg, SpinsStepByOneAndWrapAroundAtTheirEnds) {
                                                               : &DisplaySettings::nPageGap;
         s.*field = c.start;
         const DisplaySettings back = RunDialog(s, [&c](QDialog& dlg) {
-            CWrapSpin* spin = Ctl<CWrapSpin>(dlg, c.spinId);
+            CSpinButtonCtrl* spin = Ctl<CSpinButtonCtrl>(dlg, c.spinId);
             if (c.bByKey)
                 QTest::keyClick(spin->GetBuddy(), c.bUp ? Qt::Key_Up : Qt::Key_Down);
             else
                 ClickArrow(spin, c.bUp);
-            EXPECT_EQ(spin->GetBuddy()->text(), QString::number(c.expected));
+            EXPECT_EQ(qobject_cast<QLineEdit*>(spin->GetBuddy())->text(),
+                      QString::number(c.expected));
             ClickOk(dlg);
         });
         EXPECT_EQ(back.*field, c.expected);
@@ -336,7 +337,7 @@ TEST(DisplayFeaturesDlg, LayoutFramesTheGroupsFitsTheTextsAndPutsSpinsBesideThei
             }
         }
         for (int id : {1019, 1024, 1021, 1032}) {
-            CWrapSpin* spin = Ctl<CWrapSpin>(dlg, id);
+            CSpinButtonCtrl* spin = Ctl<CSpinButtonCtrl>(dlg, id);
             const QRect buddy = spin->GetBuddy()->geometry();
             EXPECT_EQ(spin->x(), buddy.right() + 1) << id;
             EXPECT_EQ(spin->y(), buddy.y()) << id;

@@ -222,6 +222,31 @@ TEST_F(Commands, SearchOfAPresentValueShowsThePageHoldingIt) {
     EXPECT_EQ(Tree().CrtLevel(), Tree().NoLevels());
     EXPECT_FALSE(doc->IsModified());
 }
+// A refused duplicate leaves the cache hit rate exactly as it was, alone or in a random run that
+// draws many, in both stores.
+TEST_F(Commands, RefusedDuplicatesLeaveTheHitRateAsItWas) {
+    for (int impl : {kPointers, kCursors}) {
+        SCOPED_TRACE(impl == kCursors ? "Cursors" : "Pointers");
+        Make(Range(1, 9), 1, impl);
+        CNodInt probe(3);
+        ASSERT_TRUE(Tree().Search(probe)); // a rate below 1.0 and the finger away from 9
+        const double rate = Tree().CacheHitRate();
+        ASSERT_LT(rate, 1.0);
+
+        seam.ExpectModal(PositiveDialog("5"));
+        Run(cmd::ID_BTREE_INSERT);
+        EXPECT_EQ(Tree().CacheHitRate(), rate);
+
+        seam.SetShift(true);
+        ExpectRandomRun(seam, "30", "1", "12");
+        Run(cmd::ID_BTREE_INSERT);
+        seam.SetShift(false);
+        EXPECT_EQ(Tree().CacheHitRate(), rate);
+        EXPECT_GE(Keys(*doc).size(), 9);
+        doc.reset();
+        DropUnusedHeaps();
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Random runs

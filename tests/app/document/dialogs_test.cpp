@@ -1,9 +1,10 @@
 // The "B Tree Type" and "Cursor" dialogs driven through their real widgets.
 #include "document/heap_dlg.h"
-#include "document/spin_button.h"
 #include "document/tree_type_dlg.h"
+#include "platform/spin_button.h"
 #include "scripted_seam.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,6 +75,27 @@ TEST(TreeTypeDialog, ControlsTextsAndSpin) {
     EXPECT_EQ(dlg.m_nImpl, 1);
     EXPECT_EQ(dlg.m_strOrder, "1");
     EXPECT_EQ(dlg.m_spinOrder, nullptr);
+}
+
+// What is typed into the order box is the order: the box completes nothing from its list.
+TEST(TreeTypeDialog, TheOrderBoxTakesWhatIsTyped) {
+    for (const char* typed : {"2", "10", "409", "1"}) {
+        SCOPED_TRACE(typed);
+        testing_seam::ScriptedSeam seam;
+        CBTreeTypeDlg dlg;
+        dlg.m_strOrder = QString();
+        seam.ExpectModal([typed](QDialog& wnd) {
+            QLineEdit* edit = Ctl<QComboBox>(wnd, 1006)->lineEdit();
+            QApplication::setActiveWindow(&wnd);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, typed);
+            EXPECT_EQ(edit->text(), QString(typed));
+            Ctl<QPushButton>(wnd, 1)->click();
+        });
+        EXPECT_EQ(dlg.DoModal(), platform::IDOK);
+        EXPECT_EQ(dlg.m_strOrder, QString(typed));
+    }
 }
 
 TEST(HeapDialog, TextsBoxAndThreeAnswers) {

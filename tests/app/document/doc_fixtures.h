@@ -15,9 +15,6 @@
 
 namespace doc_test {
 
-inline constexpr int kPointers = 1;
-inline constexpr int kCursors = 0;
-
 using file_words::Words;
 
 // A new document with a settled tree of the given kind holding `keys` (korvel-cli's key text),

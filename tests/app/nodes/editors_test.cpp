@@ -148,6 +148,28 @@ TEST(ImageEditor, StoresBitmapsByPathAndMetafilesByName) {
     QDir::setCurrent(saved);
 }
 
+// The random run takes a name ending in "bmp" for a bitmap, whatever comes before those three
+// characters; the added raster formats go by their extension.
+TEST(ImageRandomRun, ANameEndingInBmpIsABitmap) {
+    ScriptedSeam seam;
+    const QString saved = QDir::currentPath();
+    CNodBMP node;
+    const std::vector<std::pair<QString, int>> expected = {
+        {"/tmp/x/scan.xbmp", 1}, {"/tmp/x/scanbmp", 1},   {"/tmp/x/a.Bmp", 1},
+        {"/tmp/x/b.JPEG", 1},    {"/tmp/x/c.bmp.wmf", 0}, {"/tmp/x/d.bm", 0},
+    };
+    QStringList files;
+    for (const auto& e : expected)
+        files.append(e.first);
+    seam.AnswerFiles(files);
+    ASSERT_EQ(node.AskRandom(), 1u);
+    std::vector<std::pair<QString, int>> values;
+    while (node.NextRandom())
+        values.emplace_back(node.m_strPath, node.m_bBitmap);
+    EXPECT_EQ(values, expected);
+    QDir::setCurrent(saved);
+}
+
 TEST(ImageRandomRun, EveryFileOfTheSelectionIsOneValue) {
     ScriptedSeam seam;
     const QString saved = QDir::currentPath();

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <ctime>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -74,17 +75,59 @@ TEST(RandomRun, ModeOneKeepsTheLimitsForALaterRunInModeZero) {
     EXPECT_NE(node.MinLimit(), nullptr);
 }
 
-TEST(RandomRun, CancelOrACountOfZeroStartsNothing) {
+TEST(RandomRun, CancelStartsNothing) {
     ScriptedSeam seam;
     CNodInt node(9);
     seam.ExpectModal([](QDialog& d) { Ctl<QAbstractButton>(d, 2)->click(); });
     EXPECT_EQ(node.AskRandom(), 0u);
     EXPECT_EQ(node.LimitsMode(), 1) << "the mode keeps its value on Cancel";
-    seam.ExpectModal(RandomDialog("0", 1038)); // no limits asked for a run of nothing
-    EXPECT_EQ(node.AskRandom(), 0u);
     EXPECT_EQ(node.NextRandom(), 0);
-    EXPECT_EQ(seam.ModalRuns(), 2);
+    EXPECT_EQ(seam.ModalRuns(), 1);
     EXPECT_EQ(node.MinLimit(), nullptr);
+}
+
+// Whether the generator was seeded with a time from `before` to `after` since its last value.
+bool SeededWithTimeBetween(std::time_t before, std::time_t after) {
+    const int drawn = platform::Rand();
+    for (std::time_t t = before; t <= after; ++t) {
+        platform::Srand(static_cast<unsigned>(t));
+        if (platform::Rand() == drawn) return true;
+    }
+    return false;
+}
+
+// A confirmed count of 0 produces no value, but is a run all the same: the generator is seeded,
+// the mode is set and, in modes 1 and 2, the limits are asked for.
+TEST(RandomRun, ACountOfZeroSeedsSetsTheModeAndAsksTheLimits) {
+    const struct {
+        int modeId;
+        int mode;
+        bool limits;
+    } cases[] = {{1037, 0, false}, {1038, 1, true}, {1039, 2, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ScriptedSeam seam;
+        CNodInt node(9);
+        seam.ExpectModal(RandomDialog("0", c.modeId));
+        if (c.limits) {
+            seam.ExpectModal(PositiveDialog("3"));
+            seam.ExpectModal(PositiveDialog("7"));
+        }
+        platform::Srand(1);
+        const std::time_t before = std::time(nullptr);
+        EXPECT_EQ(node.AskRandom(), 0u);
+        const std::time_t after = std::time(nullptr);
+        EXPECT_TRUE(SeededWithTimeBetween(before, after));
+        EXPECT_EQ(node.LimitsMode(), c.mode);
+        EXPECT_EQ(seam.ModalRuns(), c.limits ? 3 : 1);
+        if (c.limits) {
+            ASSERT_NE(node.MinLimit(), nullptr);
+            EXPECT_EQ(static_cast<const CNodInt*>(node.MinLimit())->m_dwValue, 3u);
+            EXPECT_EQ(static_cast<const CNodInt*>(node.MaxLimit())->m_dwValue, 7u);
+        } else {
+            EXPECT_EQ(node.MinLimit(), nullptr);
+        }
+    }
 }
 
 TEST(RandomRun, ModeZeroWithoutLimitsDrawsOverTheWholeRange) {

@@ -9,7 +9,7 @@
 #include "command_ids.h"
 #include "shell/command_table.h"
 #include "shell/main_frame.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 #include "stats/statistic_dlg.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "nodes/nod.h"
 #include "shell/child_frame.h"
 #include "shell/main_frame.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <QAction>
 #include <QDialog>

@@ -7,7 +7,7 @@
 #include "shell/child_frame.h"
 #include "command_ids.h"
 #include "shell/main_frame.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -2,7 +2,7 @@
 #include "stats_fixture.h"
 
 #include "nodes/nod.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 namespace stats_test {
 namespace {

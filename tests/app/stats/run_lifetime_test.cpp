@@ -2,7 +2,7 @@
 // worker waited for and the trees restored before anything goes.
 #include "stats_fixture.h"
 
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 namespace stats_test {
 namespace {

@@ -3,7 +3,7 @@
 #include "stats_fixture.h"
 
 #include "document/tree_history.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <QProgressBar>
 #include <QSignalSpy>

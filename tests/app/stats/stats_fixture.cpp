@@ -2,7 +2,7 @@
 
 #include "document/heap_dlg.h"
 #include "document/heap_table.h"
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

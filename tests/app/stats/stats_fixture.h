@@ -21,9 +21,6 @@
 
 namespace stats_test {
 
-inline constexpr int kPointers = 1;
-inline constexpr int kCursors = 0;
-
 // An integer key that counts its live objects and can stop a run at a chosen moment: when the
 // worker thread clones the key `tripOnClone` (its insert pass) or destroys a stored key equal
 // to `tripOnDestroy` (its extract pass), the key asks the run to stop, as the Stop button does.

@@ -1,7 +1,7 @@
 // The view's layout step: scroll sizes per orientation, the document's updates, frame
 // activation, a picture too large to lay out, and the window's paint with and without a
 // statistics run.
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 #include "view/korvel_view.h"
 #include "view_fixture.h"
 

@@ -3,7 +3,7 @@
 // double-clicks on it.
 #pragma once
 
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 #include "view/korvel_view.h"
 #include "view_fixture.h"
 

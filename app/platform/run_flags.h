@@ -15,3 +15,11 @@
 extern std::atomic<int> g_bWorkerActive;
 extern std::atomic<int> g_bRunRequested;
 extern std::atomic<int> g_bRestorePending;
+
+// Whether the trees are a benchmark run's: from Start until the GUI thread has restored them
+// after the run's end. Meanwhile the GUI thread neither reads nor changes a tree: the main frame
+// refuses every command but Statistic, the panes and views keep their last picture, the mouse
+// does nothing. The one test of this rule; GUI thread only.
+inline bool RunOwnsTrees() {
+    return g_bRunRequested.load() || g_bWorkerActive.load() || g_bRestorePending.load();
+}

@@ -1,4 +1,4 @@
-#include "stats/run_flags.h"
+#include "platform/run_flags.h"
 
 std::atomic<int> g_bWorkerActive{0};
 std::atomic<int> g_bRunRequested{0};
