@@ -72,11 +72,56 @@ TEST_F(KorvelCli, NewThenEveryReadingCommand) {
 }
 
 TEST_F(KorvelCli, InsertAndExtractNameTheKeysTheTreeRefused) {
-    Lines({"new", file, "--order", "2", "--impl", "cursors", "--type", "int", "10", "20", "10"});
-    EXPECT_EQ(Lines({"insert", file, "30", "20", "40"}), QStringList({"20: already in the tree"}));
-    EXPECT_EQ(Lines({"extract", file, "10", "99"}), QStringList({"99: not in the tree"}));
-    EXPECT_EQ(Lines({"keys", file}), QStringList({"20", "30", "40"}));
+    const Result made =
+        Run({"new", file, "--order", "2", "--impl", "cursors", "--type", "int", "10", "20", "10"});
+    EXPECT_EQ(made.exitCode, 1);
+    EXPECT_EQ(made.err, "10: already in the tree\n");
+    struct Case {
+        QStringList args;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {{"insert", file, "30", "20", "40"}, "20: already in the tree\n"},
+        {{"extract", file, "10", "99"}, "99: not in the tree\n"},
+        {{"insert", file, "50"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result result = Run(c.args);
+        EXPECT_EQ(result.exitCode, *c.refused ? 1 : 0);
+        EXPECT_EQ(result.err, QString::fromUtf8(c.refused));
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    EXPECT_EQ(Lines({"keys", file}), QStringList({"20", "30", "40", "50"}));
     EXPECT_EQ(Lines({"info", file}).value(2), "implementation: Cursors");
+}
+
+TEST_F(KorvelCli, AFileWhoseTreeDidNotChangeIsNotRewritten) {
+    // Records in ascending order, which a rewrite would put in pre-order (2, 1, 3).
+    QFile tree(file);
+    ASSERT_TRUE(tree.open(QIODevice::WriteOnly));
+    tree.write(Words({0, 1, 1, 1, 1, 3, 1, 2, 3}));
+    tree.close();
+    const QByteArray before = Bytes(file);
+    for (const QStringList& args : {QStringList{"insert", file, "2", "3"},
+                                    QStringList{"extract", file, "7", "8"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err.count('\n'), 2) << result.err.toStdString();
+        EXPECT_EQ(Bytes(file), before);
+    }
+}
+
+TEST_F(KorvelCli, ACursorTreeOfOrderOneKeepsOpeningAfterUnchangedSaves) {
+    // Written in pre-order, these keys overflow a fresh heap when read in file order.
+    QStringList args{"new", file, "--order", "1", "--impl", "cursors", "--type", "int"};
+    for (int key = 1; key <= 3504; ++key)
+        args.append(QString::number(key));
+    Lines(args);
+    EXPECT_EQ(Run({"insert", file, "7"}).exitCode, 1);
+    Lines({"insert", file, "5000"});
+    EXPECT_EQ(Lines({"info", file}).value(3), "keys: 3505");
 }
 
 TEST_F(KorvelCli, ColourAndImageKeys) {
