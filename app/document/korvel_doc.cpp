@@ -186,6 +186,7 @@ void CKorvelDoc::loadFile(CArchive& ar) {
     delete m_pNod;
     m_pNod = CreateNod(m_pTree->m_nNodType);
     if (!m_pNod) FailLoad(msgNoMemory());
+    m_pTree->ExpectSection(order, static_cast<int>(type));
     m_pTree->Serialize(ar);
     switch (m_pTree->LastReadStatus()) {
     case CKorvelTree::readComplete:

@@ -160,7 +160,10 @@ void CKorvelTree::readSection(CArchive& ar) {
     std::uint32_t type = 0;
     std::uint32_t count = 0;
     ar >> order >> type >> count;
-    if (order == 0 || order > ZALT::MaxOrder || !SettleToBe(order, static_cast<int>(type))) {
+    const bool expected = m_nExpectedOrder == 0 || (order == m_nExpectedOrder &&
+                                                     (type == 0) == (m_nExpectedType == 0));
+    if (!expected || order == 0 || order > ZALT::MaxOrder ||
+        !SettleToBe(order, static_cast<int>(type))) {
         m_nReadStatus = readBadFormat;
         return;
     }

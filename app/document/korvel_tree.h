@@ -63,6 +63,12 @@ public:
     // is read into the current page heap, which the caller has made sure of.
     void Serialize(CArchive& ar) override;
     ReadStatus LastReadStatus() const { return m_nReadStatus; }
+    // The order and type the next reading must find in its tree section (the document's own
+    // leading values); a section that disagrees is damaged and refused before any key is read.
+    void ExpectSection(unsigned order, int type) {
+        m_nExpectedOrder = order;
+        m_nExpectedType = type;
+    }
     // Valid when LastReadStatus() is readHeapFull; of readTooLarge, the keys announced only.
     const HeapShortfall& LastShortfall() const { return m_shortfall; }
 
@@ -112,4 +118,6 @@ private:
 
     ReadStatus m_nReadStatus = readComplete;
     HeapShortfall m_shortfall;
+    unsigned m_nExpectedOrder = 0; // 0: any
+    int m_nExpectedType = 0;
 };

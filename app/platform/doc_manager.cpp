@@ -4,6 +4,7 @@
 #include "platform/object.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QFileInfo>
 
 QStringList CDocTemplate::FileFilters() const {
@@ -85,8 +86,14 @@ CDocument* CDocManager::FindDocument(const QString& path) const {
 }
 
 bool CDocManager::SaveAllModified() {
+    // Each question runs an event loop: documents may come and go meanwhile. Those of the list
+    // as it was are asked, as long as they still exist.
+    QList<QPointer<CDocument>> documents;
     for (CDocument* document : m_documents)
-        if (!document->SaveModified()) return false;
+        documents.append(document);
+    for (const QPointer<CDocument>& document : documents)
+        if (document && m_documents.contains(document.data()) && !document->SaveModified())
+            return false;
     return true;
 }
 

@@ -23,6 +23,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <cstdio>
+
 // The icons live in korvel_app, a static library: their registration must be pulled in by name.
 static void initIcons() {
     Q_INIT_RESOURCE(korvel_icons);
@@ -131,6 +133,12 @@ bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
         info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
         return true;
     m_pInstance = std::make_unique<CInstanceChannel>(m_options.instanceName);
+    if (!m_pInstance->IsAvailable()) {
+        std::fputs("korvel: no private runtime folder: files of later starts open there\n",
+                   stderr);
+        m_pInstance.reset();
+        return true;
+    }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen && m_pInstance->HandOff(info.m_files)) {
         m_pInstance.reset();
         m_nExitCode = 0;
@@ -227,17 +235,34 @@ void CKorvelApp::AddToRecentFileList(const QString& path) {
     emit recentFilesChanged();
 }
 
-// Files of a second start; while a benchmark run owns the trees they wait for its end.
+// Files of a second start join the queue of handed-over files.
 void CKorvelApp::openHandedFiles(const QStringList& files) {
-    if (runInProgress()) {
-        QTimer::singleShot(kRetryMs, this, [this, files] { openHandedFiles(files); });
+    m_handedFiles += files;
+    scheduleHandedFiles(0);
+}
+
+void CKorvelApp::scheduleHandedFiles(int delayMs) {
+    QTimer::singleShot(delayMs, this, &CKorvelApp::openQueuedFiles);
+}
+
+// Opens the queued files one by one. They wait while a modal dialog or message box is open
+// (its event loop runs under whatever opened it, which may be walking the document list) and
+// while a benchmark run owns the trees; the message of a file that cannot be opened is itself
+// modal, so the files handed over meanwhile wait for it to close: boxes never nest.
+void CKorvelApp::openQueuedFiles() {
+    if (m_handedFiles.isEmpty() || m_bOpeningHanded) return;
+    if (runInProgress() || platform::ModalDepth() > 0 || QApplication::activeModalWidget()) {
+        scheduleHandedFiles(kRetryMs);
         return;
     }
-    for (const QString& file : files)
-        OpenDocumentFile(file);
+    m_bOpeningHanded = true;
+    while (!m_handedFiles.isEmpty())
+        OpenDocumentFile(m_handedFiles.takeFirst());
+    m_bOpeningHanded = false;
     m_pMainFrame->showNormal();
     m_pMainFrame->raise();
     m_pMainFrame->activateWindow();
+    if (!m_handedFiles.isEmpty()) scheduleHandedFiles(kRetryMs);
 }
 
 // ---------------------------------------------------------------------------------------------
