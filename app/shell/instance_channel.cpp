@@ -38,8 +38,9 @@ bool peerIsThisUser(const QLocalSocket& socket) {
 }
 
 void ignoreLine(const QString& path, const QString& why) {
-    const QByteArray line = "korvel: handed-over file ignored: " +
-                            platform::EncodeFileName(path) + ": " + why.toUtf8() + '\n';
+    QByteArray shown = platform::EncodeFileName(path);
+    shown.replace('\0', "\\0");
+    const QByteArray line = "korvel: handed-over file ignored: " + shown + ": " + why.toUtf8() + '\n';
     std::fputs(line.constData(), stderr);
 }
 
