@@ -9,6 +9,7 @@
 #include "shell/command_line.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
+#include "shell/unattended_print.h"
 #include "stats/run_flags.h"
 #include "stats/statistic_dlg.h"
 #include "stats/statistic_run.h"
@@ -176,25 +177,24 @@ bool CKorvelApp::processShellCommand(const CCommandLineInfo& info) {
     return false;
 }
 
+// Unattended, as the shell's print verbs expect: no window, no dialog; the reason a file was not
+// printed goes to standard error.
 bool CKorvelApp::printFile(const CCommandLineInfo& info) {
-    CDocument* doc = m_pDocManager->OpenDocumentFile(info.m_files.constFirst());
-    if (!doc) return false;
-    CChildFrame* frame = m_pMainFrame->GetActiveFrame();
+    QPrinter printer(QPrinter::ScreenResolution);
+    QString reason;
     bool printed = false;
-    if (info.m_nShellCommand == CCommandLineInfo::FilePrint) {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printed = frame->GetActiveView()->PrintTo(printer);
-        if (!printed) reportStartError(tr("The default printer could not be started."));
-    } else if (!QPrinterInfo::availablePrinterNames().contains(info.m_strPrinter)) {
-        reportStartError(tr("There is no printer named %1.").arg(info.m_strPrinter));
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
+        !QPrinterInfo::availablePrinterNames().contains(info.m_strPrinter)) {
+        reason = tr("There is no printer named %1.").arg(info.m_strPrinter);
+    } else if (info.m_nShellCommand == CCommandLineInfo::FilePrint &&
+               QPrinterInfo::defaultPrinter().isNull()) {
+        reason = tr("There is no default printer.");
     } else {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setPrinterName(info.m_strPrinter);
-        printed = frame->GetActiveView()->PrintTo(printer);
-        if (!printed)
-            reportStartError(tr("The printer %1 could not be started.").arg(info.m_strPrinter));
+        if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+            printer.setPrinterName(info.m_strPrinter);
+        printed = PrintUnattended(info.m_files.constFirst(), printer, &reason);
     }
-    m_pDocManager->CloseDocument(doc);
+    if (!printed) std::fputs(("korvel: " + reason + u'\n').toLocal8Bit().constData(), stderr);
     return printed;
 }
 

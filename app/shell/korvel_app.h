@@ -11,7 +11,8 @@
 //   4. main frame, which accepts dropped files; Statistic dialog created hidden, its sliders'
 //      ranges set
 //   5. the command line: no file: a new document (its dialogs appear before the main window);
-//      files: opened; --print / --print-to: printed, then the program ends
+//      files: opened; --print / --print-to: printed unattended (no window, no dialog, the
+//      reason on standard error; exit 0 printed, 1 not), then the program ends
 //   6. main window shown
 // ExitInstance stops a statistics run, destroys the Statistic dialog and stores the recent-file
 // list.

@@ -110,12 +110,12 @@ TEST_F(StartupTest, BadCommandLinesEndWithTheUsage) {
     }
 }
 
-TEST_F(StartupTest, PrintToAnUnknownPrinterSaysSoAndEnds) {
+TEST_F(StartupTest, PrintToAnUnknownPrinterEndsWithoutADialog) {
     const QString path = WriteTree(QStringLiteral("p.btr"), 0, {"1", "2"});
     EXPECT_EQ(Start({"--print-to", "no-such-printer", path}), 0);
-    EXPECT_NE(App().GetExitCode(), 0);
-    ASSERT_EQ(m_seam.Messages().size(), 1u);
-    EXPECT_TRUE(m_seam.Messages()[0].text.contains(QStringLiteral("no-such-printer")));
+    EXPECT_EQ(App().GetExitCode(), 1);
+    EXPECT_TRUE(m_seam.Messages().empty());
+    EXPECT_EQ(m_seam.ModalRuns() + m_nDisplayDialogs, 0);
     EXPECT_TRUE(App().GetDocManager().Documents().isEmpty());
     EXPECT_FALSE(Frame().isVisible());
 }
