@@ -6,6 +6,7 @@
 #include "document/korvel_tree.h"
 #include "document/tree_type_dlg.h"
 #include "platform/doc_manager.h"
+#include "platform/file_io.h"
 #include "shell/child_frame.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
@@ -13,10 +14,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QSlider>
 #include <QUuid>
 #include <thread>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace shell_test {
 namespace {
@@ -76,6 +81,16 @@ TEST_F(StartupTest, SeveralFileArgumentsOpenEachInOrder) {
     EXPECT_EQ(Frames().at(0)->GetDocument()->GetTitle(), QStringLiteral("a.btr"));
     EXPECT_EQ(Frames().at(1)->GetDocument()->GetTitle(), QStringLiteral("b.btr"));
     EXPECT_EQ(ActiveFrame(), Frames().at(1));
+}
+
+TEST_F(StartupTest, AFileNameThatIsNoUtf8OpensUnderItsOwnBytes) {
+    const QByteArray bytes = QFile::encodeName(m_dir.path()) + "/\xE9t\xE9.btr";
+    const QString written = WriteTree(QStringLiteral("plain.btr"), 0, {"4", "2"});
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), bytes.constData()), 0);
+    ASSERT_EQ(Start({platform::DecodeFileName(bytes)}), 1);
+    ASSERT_EQ(Frames().size(), 1);
+    EXPECT_EQ(platform::EncodeFileName(Frames().first()->GetDocument()->GetPathName()), bytes);
+    EXPECT_EQ(::unlink(bytes.constData()), 0); // QTemporaryDir cannot spell it
 }
 
 TEST_F(StartupTest, MissingFileReportsTheErrorAndEnds) {
