@@ -160,8 +160,8 @@ void CKorvelTree::readSection(CArchive& ar) {
     std::uint32_t type = 0;
     std::uint32_t count = 0;
     ar >> order >> type >> count;
-    const bool expected = m_nExpectedOrder == 0 || (order == m_nExpectedOrder &&
-                                                     (type == 0) == (m_nExpectedType == 0));
+    const bool expected = m_nExpectedOrder == 0 ||
+                          (order == m_nExpectedOrder && (type == 0) == (m_nExpectedType == 0));
     if (!expected || order == 0 || order > ZALT::MaxOrder ||
         !SettleToBe(order, static_cast<int>(type))) {
         m_nReadStatus = readBadFormat;

@@ -4,8 +4,8 @@
 #include "platform/object.h"
 
 #include <QDir>
-#include <QPointer>
 #include <QFileInfo>
+#include <QPointer>
 
 QStringList CDocTemplate::FileFilters() const {
     return {m_strFilterName, QObject::tr("All Files (*)")};

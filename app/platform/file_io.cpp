@@ -91,7 +91,8 @@ QString DecodeFileName(const QByteArray& bytes) {
         char32_t code = 0;
         const int length = validSequence(bytes, at, &code);
         if (length == 0) {
-            name += QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[at])));
+            name +=
+                QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[at])));
             ++at;
             continue;
         }
@@ -209,8 +210,10 @@ bool CAtomicFile::Open(QString* error) {
             QByteArray::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 16);
         // 0666 less the umask: the permissions a new file gets.
         fd = ::open(scratch.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) m_scratch = scratch;
-        else if (errno != EEXIST) break;
+        if (fd >= 0)
+            m_scratch = scratch;
+        else if (errno != EEXIST)
+            break;
     }
     if (fd < 0) {
         *error = systemError(errno);
@@ -229,8 +232,10 @@ bool CAtomicFile::Commit(QString* error) {
         return false;
     }
     QString reason;
-    if (m_file->Failed()) reason = WriteError(*m_file);
-    else if (::fsync(m_file->Handle()) != 0) reason = systemError(errno);
+    if (m_file->Failed())
+        reason = WriteError(*m_file);
+    else if (::fsync(m_file->Handle()) != 0)
+        reason = systemError(errno);
     if (reason.isEmpty()) {
         m_file->close();
         if (::rename(m_scratch.constData(), m_target.constData()) == 0) {

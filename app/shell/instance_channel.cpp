@@ -40,7 +40,8 @@ bool peerIsThisUser(const QLocalSocket& socket) {
 void ignoreLine(const QString& path, const QString& why) {
     QByteArray shown = platform::EncodeFileName(path);
     shown.replace('\0', "\\0");
-    const QByteArray line = "korvel: handed-over file ignored: " + shown + ": " + why.toUtf8() + '\n';
+    const QByteArray line =
+        "korvel: handed-over file ignored: " + shown + ": " + why.toUtf8() + '\n';
     std::fputs(line.constData(), stderr);
 }
 
@@ -72,8 +73,8 @@ QString CInstanceChannel::DisplayKey(const QString& platform, const QProcessEnvi
 }
 
 QString CInstanceChannel::DefaultName() {
-    const QString folder = PrivateRuntimeFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"),
-                                                QDir::tempPath());
+    const QString folder =
+        PrivateRuntimeFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
     if (folder.isEmpty()) return QString();
     return folder + QStringLiteral("/korvel-") +
            DisplayKey(QGuiApplication::platformName(), QProcessEnvironment::systemEnvironment()) +
@@ -180,6 +181,5 @@ void CInstanceChannel::readFrom(QLocalSocket* socket) {
     socket->flush();
     // Opening a file runs dialogs with event loops of their own, in which this socket may be
     // deleted: the files are announced once this handler has returned.
-    if (!files.isEmpty())
-        QTimer::singleShot(0, this, [this, files] { emit filesReceived(files); });
+    if (!files.isEmpty()) QTimer::singleShot(0, this, [this, files] { emit filesReceived(files); });
 }

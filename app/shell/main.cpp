@@ -1,7 +1,7 @@
 // Korvel: the application's entry. The application object exists before anything else (it holds
 // the engine's heap table) and goes after everything else.
-#include "shell/korvel_app.h"
 #include "platform/file_io.h"
+#include "shell/korvel_app.h"
 
 #include <QApplication>
 

@@ -106,8 +106,8 @@ TEST_F(KorvelCli, AFileWhoseTreeDidNotChangeIsNotRewritten) {
     tree.write(Words({0, 1, 1, 1, 1, 3, 1, 2, 3}));
     tree.close();
     const QByteArray before = Bytes(file);
-    for (const QStringList& args : {QStringList{"insert", file, "2", "3"},
-                                    QStringList{"extract", file, "7", "8"}}) {
+    for (const QStringList& args :
+         {QStringList{"insert", file, "2", "3"}, QStringList{"extract", file, "7", "8"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const Result result = Run(args);
         EXPECT_EQ(result.exitCode, 1);
@@ -252,8 +252,9 @@ TEST_F(KorvelCli, AFailedWriteSaysWhyInTheSystemsWords) {
     QString keys;
     for (int key = 1; key <= 400; ++key)
         keys += QStringLiteral(" %1").arg(key);
-    const Result result = RunShell(
-        dir.path(), QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" insert tree.btr") + keys);
+    const Result result =
+        RunShell(dir.path(),
+                 QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" insert tree.btr") + keys);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.contains("Cannot save")) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("File too large")) << result.err.toStdString();

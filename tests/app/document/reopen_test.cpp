@@ -109,9 +109,8 @@ TEST_F(Reopen, LeastCellsCountsFullPagesLevelByLevel) {
         unsigned long long cells;
     };
     const Case cases[] = {
-        {0, 1, 0},          {1, 1, 2},       {2, 1, 3},      {3, 1, 3 + 2 + 1},
-        {8, 1, 8 + 3 + 1},  {2, 2, 2 + 1},   {4, 2, 4 + 1},  {5, 2, 5 + 2 + 1},
-        {5460, 2, 6828},
+        {0, 1, 0},     {1, 1, 2},     {2, 1, 3},         {3, 1, 3 + 2 + 1}, {8, 1, 8 + 3 + 1},
+        {2, 2, 2 + 1}, {4, 2, 4 + 1}, {5, 2, 5 + 2 + 1}, {5460, 2, 6828},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CKorvelTree::LeastCells(c.keys, c.order), c.cells) << c.keys << " keys";

@@ -28,7 +28,10 @@ TEST(FileNames, EveryByteSurvivesTheRoundTrip) {
         {"UTF-8", "\xC3\xA9t\xC3\xA9.btr", QString::fromUtf8("\xC3\xA9t\xC3\xA9.btr")},
         {"four-byte UTF-8", "\xF0\x9F\x8C\xB3.btr", QString::fromUtf8("\xF0\x9F\x8C\xB3.btr")},
         {"Latin-1", "\xE9t\xE9.btr", QString()},
-        {"overlong slash", "a\xC0\xAF" "b", QString()},
+        {"overlong slash",
+         "a\xC0\xAF"
+         "b",
+         QString()},
         {"encoded surrogate", "\xED\xA0\x80", QString()},
         {"cut short", "x\xE2\x82", QString()},
         {"every high byte", QByteArray("\x80\x9F\xA0\xBF\xC0\xFE\xFF"), QString()},
@@ -64,7 +67,8 @@ protected:
     static QByteArray Contents(const QByteArray& systemName) {
         QFile file;
         QString error;
-        if (!OpenRegularFile(DecodeFileName(systemName), file, &error)) return "<" + error.toUtf8() + ">";
+        if (!OpenRegularFile(DecodeFileName(systemName), file, &error))
+            return "<" + error.toUtf8() + ">";
         return file.readAll();
     }
     QTemporaryDir dir;
@@ -120,9 +124,9 @@ TEST_F(Files, ASaveReplacesItsTargetOnlyWhenCommitted) {
     ASSERT_TRUE(third.Commit(&error));
     struct stat st {};
     ASSERT_EQ(::stat(target.constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0640u); // the replaced file's permissions
+    EXPECT_EQ(st.st_mode & 0777, 0640u);                    // the replaced file's permissions
     EXPECT_EQ(EntriesIn(QFile::encodeName(dir.path())), 1); // no scratch file left
-    ::unlink(target.constData());                            // QTemporaryDir cannot spell it
+    ::unlink(target.constData());                           // QTemporaryDir cannot spell it
 }
 
 TEST(WriteErrors, AFullDiskSaysSoInTheSystemsWords) {

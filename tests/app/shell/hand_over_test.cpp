@@ -164,8 +164,8 @@ TEST_F(HandOverTest, FilesAreAnnouncedOutsideTheSocketsHandler) {
     int announced = 0;
     QObject::connect(&channel, &CInstanceChannel::filesReceived, &channel, [&] {
         ++announced;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return channel.findChildren<QLocalSocket*>().isEmpty(); }, 3000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return channel.findChildren<QLocalSocket*>().isEmpty(); }, 3000));
     });
     EXPECT_EQ(SendRaw(name, QFile::encodeName(tree) + "\n\n"), "OK\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return announced > 0; }, 3000));
@@ -183,8 +183,7 @@ TEST_F(HandOverTest, FilesHandedOverDuringAQuestionOpenAfterIt) {
     // "Save changes to a.btr?" stays open while the second start hands its file over.
     auto scripted = platform::Hooks().messageBox;
     int questions = 0;
-    platform::Hooks().messageBox = [&](const QString& text, const QString& caption,
-                                       unsigned type) {
+    platform::Hooks().messageBox = [&](const QString& text, const QString& caption, unsigned type) {
         if (++questions == 1) {
             EXPECT_TRUE(HandOff({handed}));
             QTest::qWait(50);
@@ -210,8 +209,7 @@ TEST_F(HandOverTest, MessagesOfHandedOverFilesComeOneAtATime) {
     int open = 0;
     int deepest = 0;
     int shown = 0;
-    platform::Hooks().messageBox = [&](const QString& text, const QString& caption,
-                                       unsigned type) {
+    platform::Hooks().messageBox = [&](const QString& text, const QString& caption, unsigned type) {
         deepest = std::max(deepest, ++open);
         // Each message stays open a while, and more files arrive meanwhile.
         if (++shown <= 3) {
