@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUuid>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include <sys/stat.h>
@@ -35,13 +37,15 @@ void WhileSending(const std::function<void()>& send) {
     second.join();
 }
 
-// Sends raw `message` bytes to the instance at `name`; its answer.
-QByteArray SendRaw(const QString& name, const QByteArray& message) {
+// Sends raw `message` bytes to the instance at `name`, `pauseMs` after connecting (so that the
+// message reaches the instance through its socket's own read handler); its answer.
+QByteArray SendRaw(const QString& name, const QByteArray& message, int pauseMs = 0) {
     QByteArray answer;
     WhileSending([&] {
         QLocalSocket socket;
         socket.connectToServer(name);
         if (!socket.waitForConnected(3000)) return;
+        if (pauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
         socket.write(message);
         socket.waitForBytesWritten(3000);
         while (socket.bytesAvailable() < 3 && socket.waitForReadyRead(3000)) {
@@ -156,21 +160,30 @@ TEST_F(HandOverTest, OnlyAbsolutePathsOfRegularFilesAreTaken) {
 
 TEST_F(HandOverTest, FilesAreAnnouncedOutsideTheSocketsHandler) {
     // Opening a file runs a dialog with an event loop of its own, in which the second start
-    // goes away and its socket is deleted; nothing may return into that socket afterwards.
+    // goes away and its socket is deleted: the files are announced only once the socket's read
+    // handler has returned, never from inside it.
     const QString name = ChannelName();
     CInstanceChannel channel(name);
     ASSERT_TRUE(channel.Listen());
+    auto* server = channel.findChild<QLocalServer*>();
+    ASSERT_TRUE(server);
+    bool handlerReturned = false; // set by a reader connected after the channel's own
+    QObject::connect(server, &QLocalServer::newConnection, &channel, [&] {
+        for (QLocalSocket* socket : server->findChildren<QLocalSocket*>())
+            QObject::connect(socket, &QLocalSocket::readyRead, &channel,
+                             [&] { handlerReturned = true; });
+    });
     const QString tree = WriteTree(QStringLiteral("good.btr"), 0, {"1"});
     int announced = 0;
     QObject::connect(&channel, &CInstanceChannel::filesReceived, &channel, [&] {
         ++announced;
+        EXPECT_TRUE(handlerReturned);
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return channel.findChildren<QLocalSocket*>().isEmpty(); }, 3000));
     });
-    EXPECT_EQ(SendRaw(name, QFile::encodeName(tree) + "\n\n"), "OK\n");
+    EXPECT_EQ(SendRaw(name, QFile::encodeName(tree) + "\n\n", 300), "OK\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return announced > 0; }, 3000));
     EXPECT_EQ(announced, 1);
-    EXPECT_TRUE(channel.findChildren<QLocalSocket*>().isEmpty());
 }
 
 TEST_F(HandOverTest, FilesHandedOverDuringAQuestionOpenAfterIt) {
