@@ -66,8 +66,13 @@ private:
     std::unique_ptr<CKorvelDoc> open();
     // Every text of `texts` as a key of `nodType`; false after a message when one is no key.
     bool parseKeys(int nodType, const QStringList& texts, Keys* keys);
-    // Inserts or extracts each key in turn, one line per key the tree refused.
-    void apply(CKorvelDoc& doc, Keys& keys, bool insert);
+    // What apply did: keys applied, keys the tree refused.
+    struct Applied {
+        int changed = 0;
+        int refused = 0;
+    };
+    // Inserts or extracts each key in turn, one line on `err` per key the tree refused.
+    Applied apply(CKorvelDoc& doc, Keys& keys, bool insert);
     int save(CKorvelDoc& doc);
     int fail(const QString& message);
     void requireArgs(qsizetype least, qsizetype most = -1) const;
@@ -121,31 +126,41 @@ bool Command::parseKeys(int nodType, const QStringList& texts, Keys* keys) {
     return true;
 }
 
-void Command::apply(CKorvelDoc& doc, Keys& keys, bool insert) {
+Command::Applied Command::apply(CKorvelDoc& doc, Keys& keys, bool insert) {
     CKorvelTree& tree = *doc.m_pTree;
+    Applied applied;
+    auto refuse = [&](const QString& text, const char* why) {
+        m_err << text << why << Qt::endl;
+        ++applied.refused;
+    };
     for (std::unique_ptr<CNod>& key : keys) {
         const QString text = FormatKey(*key);
         if (!insert) {
-            if (!tree.Extract(key.get())) m_out << text << ": not in the tree" << Qt::endl;
+            if (tree.Extract(key.get()))
+                ++applied.changed;
+            else
+                refuse(text, ": not in the tree");
             continue;
         }
         switch (tree.InsertKey(key.get())) {
         case CKorvelTree::inserted:
             key.release(); // the tree's now
+            ++applied.changed;
             break;
         case CKorvelTree::duplicate:
-            m_out << text << ": already in the tree" << Qt::endl;
+            refuse(text, ": already in the tree");
             break;
         case CKorvelTree::heapFull:
-            m_out << text << ": no room in the page heap" << Qt::endl;
+            refuse(text, ": no room in the page heap");
             break;
         case CKorvelTree::noMemory:
-            m_out << text << ": not enough memory" << Qt::endl;
+            refuse(text, ": not enough memory");
             break;
         }
     }
     tree.RootLevel();
     doc.SetModifiedFlag();
+    return applied;
 }
 
 int Command::save(CKorvelDoc& doc) {
@@ -191,8 +206,9 @@ int Command::runNew() {
     if (!parseKeys(nodType, keyTexts, &keys)) return 1;
     CKorvelDoc doc;
     if (!doc.NewTree(n, impl == u"pointers" ? kPointers : kCursors, nodType)) return 1; // reported
-    apply(doc, keys, true);
-    return save(doc);
+    const Applied applied = apply(doc, keys, true);
+    const int saved = save(doc);
+    return applied.refused > 0 ? 1 : saved;
 }
 
 int Command::runChange(bool insert) {
@@ -201,8 +217,10 @@ int Command::runChange(bool insert) {
     if (!doc) return 1;
     Keys keys;
     if (!parseKeys(doc->m_pTree->m_nNodType, m_args.mid(2), &keys)) return 1;
-    apply(*doc, keys, insert);
-    return save(*doc);
+    const Applied applied = apply(*doc, keys, insert);
+    // A file whose tree did not change is left exactly as it is.
+    const int saved = applied.changed > 0 ? save(*doc) : 0;
+    return applied.refused > 0 ? 1 : saved;
 }
 
 int Command::runSearch() {

@@ -5,7 +5,9 @@
 //   info FILE                 keys FILE                  pages FILE        render FILE OUT
 //
 // Success gives 0. Any failure writes the program's message to `err` and gives 1, leaving FILE
-// as it was (files are written through QSaveFile, and only after every key was understood).
+// as it was (files are written beside FILE and renamed over it, and only after every key was
+// understood). insert, extract and new apply every key they can and name each key the tree refused
+// on `err`, giving 1 when there was one; FILE is rewritten only when a key was applied.
 #pragma once
 
 #include <QStringList>

@@ -1,6 +1,7 @@
 // korvel-cli: see cli/commands.h. No window is ever shown, so no display is needed.
 #include "cli/commands.h"
 #include "document/heap_table.h"
+#include "platform/file_io.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     // QApplication takes its own options out of argv: keep the command's arguments first.
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args.append(QString::fromLocal8Bit(argv[i]));
+        args.append(platform::DecodeFileName(argv[i]));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepSeriousMessages);
     QApplication app(argc, argv);

@@ -45,8 +45,31 @@ CKorvelDoc::~CKorvelDoc() {
     delete m_pTree;
 }
 
-QString CKorvelDoc::MsgHeapFull() {
-    return tr("The page heap has no room for all the keys of this tree.");
+QString CKorvelDoc::MsgHeapFull(unsigned keys, unsigned cells, unsigned freeCells) {
+    return tr("The page heap has no room for all the keys of this tree.\n"
+              "Its %1 keys need at least %2 cells; the heap had %3 free.")
+        .arg(keys)
+        .arg(cells)
+        .arg(freeCells);
+}
+
+QString CKorvelDoc::MsgWontReopen(unsigned keys) {
+    return tr("A new page heap of %1 cells cannot hold the %2 keys of this tree: the file "
+              "would not open again.\nSave it anyway?")
+        .arg(HeapPag::DefaultCells)
+        .arg(keys);
+}
+
+QString CKorvelDoc::MsgTooLarge(unsigned keys) {
+    return tr("The file is longer than the %1 keys it announces: it is damaged.").arg(keys);
+}
+
+bool CKorvelDoc::OnSaveDocument(const QString& path) {
+    if (!m_pTree->ReopensInFreshHeap() &&
+        platform::MessageBox(MsgWontReopen(m_pTree->Card()), platform::AppTitle(),
+                             platform::MB_YESNO | platform::MB_ICONEXCLAMATION) != platform::IDYES)
+        return false;
+    return CDocument::OnSaveDocument(path);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -170,12 +193,17 @@ void CKorvelDoc::loadFile(CArchive& ar) {
     delete m_pNod;
     m_pNod = CreateNod(m_pTree->m_nNodType);
     if (!m_pNod) FailLoad(msgNoMemory());
+    m_pTree->ExpectSection(order, static_cast<int>(type));
     m_pTree->Serialize(ar);
     switch (m_pTree->LastReadStatus()) {
     case CKorvelTree::readComplete:
         break;
-    case CKorvelTree::readHeapFull:
-        FailLoad(MsgHeapFull());
+    case CKorvelTree::readHeapFull: {
+        const CKorvelTree::HeapShortfall& need = m_pTree->LastShortfall();
+        FailLoad(MsgHeapFull(need.keys, need.cells, need.freeCells));
+    }
+    case CKorvelTree::readTooLarge:
+        FailLoad(MsgTooLarge(m_pTree->LastShortfall().keys));
     case CKorvelTree::readNoMemory:
         FailLoad(msgNoMemory());
     case CKorvelTree::readBadFormat:

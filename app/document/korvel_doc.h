@@ -82,8 +82,16 @@ public:
     // goes through CheckHeap first. 0, and the tree unsettled, when refused or cancelled.
     int NewTree(unsigned order, int impl, int nodType);
 
-    // Message when a cursor tree's keys do not fit in its page heap.
-    static QString MsgHeapFull();
+    // Message when a cursor tree's keys fit in its page heap in no order: how many keys, the
+    // cells they need at the least, the cells the heap had free.
+    static QString MsgHeapFull(unsigned keys, unsigned cells, unsigned freeCells);
+    // Question before saving a cursor tree that a fresh default page heap could not hold.
+    static QString MsgWontReopen(unsigned keys);
+    // Message when a file is longer than the keys it announces can be.
+    static QString MsgTooLarge(unsigned keys);
+
+    // Asks first (MsgWontReopen) when the file could not be opened again; No saves nothing.
+    bool OnSaveDocument(const QString& path) override;
 
     // --- commands (doc_commands.cpp) ---------------------------------------------------------
     // The document's own commands (kCommands); the file commands are CDocument's.

@@ -4,6 +4,10 @@
 #include "nodes/nod_factory.h"
 #include "platform/archive.h"
 
+#include <QIODevice>
+#include <algorithm>
+#include <set>
+
 const CRuntimeClass CKorvelTree::classCKorvelTree = {"CKorvelTree", 1,
                                                      &CreateObjectOf<CKorvelTree>};
 
@@ -85,14 +89,91 @@ const CNod* CKorvelTree::CurrentPageFirstKey() {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
+namespace {
+
+// Keys ordered by their own comparison, each held once; the set owns the keys it holds.
+class AscendingKeys {
+public:
+    AscendingKeys() = default;
+    ~AscendingKeys() {
+        for (CNod* key : m_keys)
+            delete key;
+    }
+    AscendingKeys(const AscendingKeys&) = delete;
+    AscendingKeys& operator=(const AscendingKeys&) = delete;
+
+    // Takes `key`; one equal to a key held already is destroyed.
+    void Add(std::unique_ptr<CNod> key) {
+        if (m_keys.insert(key.get()).second) key.release();
+    }
+    std::size_t Size() const { return m_keys.size(); }
+    bool Empty() const { return m_keys.empty(); }
+    CNod* First() const { return *m_keys.begin(); }
+    // Forgets the first key, which its new owner has taken.
+    void ReleaseFirst() { m_keys.erase(m_keys.begin()); }
+
+private:
+    struct Less {
+        bool operator()(const CNod* a, const CNod* b) const { return *a < *b; }
+    };
+    std::set<CNod*, Less> m_keys;
+};
+
+// Node traversal receiver: a copy of every key of a tree. `failed` when a copy could not be made.
+class KeyCopier : public UserZALT {
+public:
+    explicit KeyCopier(AscendingKeys& keys) : m_keys(keys) {}
+    bool failed = false;
+
+protected:
+    void OnNodeZALT(const NodZALT* node) override {
+        CNod* copy = node ? static_cast<const CNod*>(node)->Clone() : nullptr;
+        if (!copy) {
+            failed = true;
+            return;
+        }
+        m_keys.Add(std::unique_ptr<CNod>(copy));
+    }
+
+private:
+    AscendingKeys& m_keys;
+};
+
+// Bytes of the leading values: the document's three and the tree section's three.
+constexpr qint64 kHeaderBytes = 24;
+// Bytes of an integer or colour record; image records have no fixed size.
+constexpr qint64 kFixedRecordBytes = 4;
+
+unsigned freeCellsOfCurrentHeap() {
+    const unsigned current = HeapPag::CurrentHeap();
+    return current == HeapPag::NoHeap ? 0 : HeapTable[current]->NoFreeCells();
+}
+
+} // namespace
+
 void CKorvelTree::readSection(CArchive& ar) {
     m_nReadStatus = readComplete;
+    m_shortfall = {};
     std::uint32_t order = 0;
     std::uint32_t type = 0;
     std::uint32_t count = 0;
     ar >> order >> type >> count;
-    if (order == 0 || order > ZALT::MaxOrder || !SettleToBe(order, static_cast<int>(type))) {
+    const bool expected = m_nExpectedOrder == 0 ||
+                          (order == m_nExpectedOrder && (type == 0) == (m_nExpectedType == 0));
+    if (!expected || order == 0 || order > ZALT::MaxOrder ||
+        !SettleToBe(order, static_cast<int>(type))) {
         m_nReadStatus = readBadFormat;
+        return;
+    }
+    if (!fileFits(ar, count)) {
+        m_nReadStatus = readTooLarge;
+        m_shortfall.keys = count;
+        return;
+    }
+    const unsigned freeCells = Type() == 0 ? freeCellsOfCurrentHeap() : 0;
+    // Every key takes a cell of its own: a heap can never hold more keys than it has cells.
+    if (Type() == 0 && count >= HeapPag::MaxCells) {
+        refuseForHeap(count, freeCells);
         return;
     }
     // Until the tree holds N keys: a record whose key is already in the tree does not count, so
@@ -112,7 +193,8 @@ void CKorvelTree::readSection(CArchive& ar) {
         case duplicate:
             break;
         case heapFull:
-            m_nReadStatus = readHeapFull;
+            rebuildAscending(ar, std::move(key), count);
+            if (m_nReadStatus == readHeapFull) m_shortfall.freeCells = freeCells;
             return;
         case noMemory:
             m_nReadStatus = readNoMemory;
@@ -120,6 +202,91 @@ void CKorvelTree::readSection(CArchive& ar) {
         }
     }
     RootLevel();
+}
+
+bool CKorvelTree::fileFits(const CArchive& ar, std::uint32_t count) const {
+    const QIODevice* device = ar.GetFile();
+    if (!device || device->isSequential()) return true;
+    if (m_nNodType != NOD_INT && m_nNodType != NOD_COLOR) return true;
+    return device->size() <= kHeaderBytes + kFixedRecordBytes * static_cast<qint64>(count);
+}
+
+void CKorvelTree::rebuildAscending(CArchive& ar, std::unique_ptr<CNod> refused,
+                                   std::uint32_t count) {
+    AscendingKeys keys;
+    keys.Add(std::move(refused));
+    KeyCopier copier(keys);
+    if (PreNodeTrav()) OnEachNode(copier);
+    if (copier.failed || !Void()) {
+        m_nReadStatus = readNoMemory;
+        return;
+    }
+    // 1) The records still to come, equal keys counted once as before.
+    while (keys.Size() < count) {
+        std::unique_ptr<CNod> key(CreateNod(m_nNodType));
+        if (!key) {
+            m_nReadStatus = readNoMemory;
+            return;
+        }
+        key->Serialize(ar);
+        keys.Add(std::move(key));
+    }
+    // 2) All of them in ascending order: each page but the last of a level is filled before the
+    //    next one opens.
+    while (!keys.Empty()) {
+        if (!Insert(keys.First())) {
+            refuseForHeap(count, 0);
+            return;
+        }
+        keys.ReleaseFirst(); // the tree's now
+    }
+    RootLevel();
+}
+
+void CKorvelTree::refuseForHeap(unsigned long long keys, unsigned freeCells) {
+    m_nReadStatus = readHeapFull;
+    const unsigned long long cells = LeastCells(keys, Ord());
+    m_shortfall.keys = static_cast<unsigned>(keys);
+    m_shortfall.cells = static_cast<unsigned>(std::min<unsigned long long>(cells, ~0u));
+    m_shortfall.freeCells = freeCells;
+}
+
+unsigned long long CKorvelTree::LeastCells(unsigned long long keys, unsigned order) {
+    if (keys == 0 || order == 0) return 0;
+    // A tree of P leaves holds at most (2n + 1) * P - 1 keys, and each level above needs one
+    // page per 2n + 1 pages below it: count the pages level by level from the leaves up.
+    const unsigned long long fanout = 2ull * order + 1;
+    unsigned long long level = (keys + 1 + fanout - 1) / fanout;
+    unsigned long long pages = level;
+    while (level > 1) {
+        level = (level + fanout - 1) / fanout;
+        pages += level;
+    }
+    return keys + pages;
+}
+
+bool CKorvelTree::ReopensInFreshHeap() {
+    if (Type() != 0 || Card() == 0) return true;
+    const unsigned long long least = LeastCells(Card(), Ord());
+    if (least >= HeapPag::DefaultCells) return false; // cell 0 is never handed out
+    // The ascending build of the reader, tried on a heap of its own.
+    AscendingKeys keys;
+    KeyCopier copier(keys);
+    if (PreNodeTrav()) OnEachNode(copier);
+    if (copier.failed) return true; // nothing learnt: no reason to hold the save back
+    if (!HeapPag::PrepareHeap(HeapPag::DefaultCells)) return true; // the table is full
+    bool fits = true;
+    {
+        // The scratch heap goes with its one user; a tree that cannot even settle (no memory)
+        // leaves it current and empty, for the next cursor tree.
+        ZALT scratch;
+        const bool settled = scratch.SettleToBe(Ord(), 0) != 0;
+        while (settled && fits && !keys.Empty()) {
+            fits = scratch.Insert(keys.First()) != 0;
+            if (fits) keys.ReleaseFirst();
+        }
+    }
+    return fits;
 }
 
 CKorvelTree::InsertResult CKorvelTree::InsertKey(NodZALT* key) {

@@ -4,12 +4,19 @@
 //
 // Its Serialize writes and reads the tree section of a .btr file, offset 12 on; the layout is
 // drawn once, in document/korvel_doc.h.
+//
+// Records come page by page in pre-order from the root, each page's keys from the largest to the
+// smallest. Reading inserts them in file order, so the pages read back may differ from the
+// pages written; keys, order and implementation type are the same. A cursor tree whose file
+// order needs more cells than its heap has left is built again in ascending order, the layout
+// of fewest pages (and so of fewest cells); only keys that fit in no order are refused.
 #pragma once
 
 #include "platform/object.h"
 
 #include <zalt.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,8 +35,17 @@ public:
     enum ReadStatus {
         readComplete = 0, // the tree holds the N keys of the file
         readBadFormat,    // order, type or node-type code unusable: the file is damaged
-        readHeapFull,     // a cursor tree whose keys do not fit in its page heap
+        readHeapFull,     // a cursor tree whose keys fit in its page heap in no order
         readNoMemory,     // a key could not be created
+        readTooLarge,     // the file is longer than the keys it announces can be
+    };
+
+    // What a cursor tree refused on reading needed: its keys, the cells they take at the least
+    // (one per key, one per page), and the cells its heap had free when reading began.
+    struct HeapShortfall {
+        unsigned keys = 0;
+        unsigned cells = 0;
+        unsigned freeCells = 0;
     };
 
     CKorvelTree(); // unsettled, no shadows
@@ -51,6 +67,22 @@ public:
     // is read into the current page heap, which the caller has made sure of.
     void Serialize(CArchive& ar) override;
     ReadStatus LastReadStatus() const { return m_nReadStatus; }
+    // The order and type the next reading must find in its tree section (the document's own
+    // leading values); a section that disagrees is damaged and refused before any key is read.
+    void ExpectSection(unsigned order, int type) {
+        m_nExpectedOrder = order;
+        m_nExpectedType = type;
+    }
+    // Valid when LastReadStatus() is readHeapFull; of readTooLarge, the keys announced only.
+    const HeapShortfall& LastShortfall() const { return m_shortfall; }
+
+    // The fewest cells `keys` keys take in a cursor tree of order `order`: one per key and one
+    // per page, with every page as full as a B-tree allows (2 * order keys).
+    static unsigned long long LeastCells(unsigned long long keys, unsigned order);
+    // Whether a fresh page heap of HeapPag::DefaultCells cells, as every reader of the file
+    // prepares, can hold this tree's keys (always true for a pointer tree). Tries it on a
+    // scratch heap that is gone again afterwards; the current heap stays current.
+    bool ReopensInFreshHeap();
 
     // Puts the shadow copies of a benchmark run back: 1 when there were any, 0 otherwise.
     int RestoreShadows();
@@ -83,5 +115,15 @@ protected:
 private:
     void writeSection(CArchive& ar);
     void readSection(CArchive& ar);
+    // After file order overflowed the heap at `refused`: every key read so far and the records
+    // still to come, inserted again in ascending order into the emptied tree.
+    void rebuildAscending(CArchive& ar, std::unique_ptr<CNod> refused, std::uint32_t count);
+    // Whether the device behind `ar` is no longer than a tree section of `count` keys can be.
+    bool fileFits(const CArchive& ar, std::uint32_t count) const;
+    void refuseForHeap(unsigned long long keys, unsigned freeCells);
+
     ReadStatus m_nReadStatus = readComplete;
+    HeapShortfall m_shortfall;
+    unsigned m_nExpectedOrder = 0; // 0: any
+    int m_nExpectedType = 0;
 };

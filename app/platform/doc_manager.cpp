@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 QStringList CDocTemplate::FileFilters() const {
     return {m_strFilterName, QObject::tr("All Files (*)")};
@@ -86,8 +87,14 @@ CDocument* CDocManager::FindDocument(const QString& path) const {
 }
 
 bool CDocManager::SaveAllModified() {
+    // Each question runs an event loop: documents may come and go meanwhile. Those of the list
+    // as it was are asked, as long as they still exist.
+    QList<QPointer<CDocument>> documents;
     for (CDocument* document : m_documents)
-        if (!document->SaveModified()) return false;
+        documents.append(document);
+    for (const QPointer<CDocument>& document : documents)
+        if (document && m_documents.contains(document.data()) && !document->SaveModified())
+            return false;
     return true;
 }
 

@@ -3,12 +3,12 @@
 #include "command_ids.h"
 #include "platform/archive.h"
 #include "platform/doc_manager.h"
+#include "platform/file_io.h"
 #include "platform/seam.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 CDocument::CDocument() = default;
 CDocument::~CDocument() = default;
@@ -46,10 +46,10 @@ void CDocument::ReportError(const QString& message) {
 // Reading
 
 bool CDocument::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportError(
-            tr("Cannot open %1.\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    QFile file;
+    QString reason;
+    if (!platform::OpenRegularFile(path, file, &reason)) {
+        ReportError(tr("Cannot open %1.\n%2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     return LoadFrom(file);
@@ -83,25 +83,22 @@ void CDocument::FailLoad(const QString& message) {
 
 bool CDocument::OnSaveDocument(const QString& path) {
     const QString shown = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportError(tr("Cannot save %1.\n%2").arg(shown, file.errorString()));
+    platform::CAtomicFile file(path);
+    QString reason;
+    if (!file.Open(&reason)) {
+        ReportError(tr("Cannot save %1.\n%2").arg(shown, reason));
         return false;
     }
     bool written = false;
     {
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&file.Device(), CArchive::store);
         Serialize(ar);
         written = !ar.WriteFailed();
     }
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    if (!written) reason = platform::WriteError(file.Device());
+    if (!written || !file.Commit(&reason)) {
+        file.Cancel();
         ReportError(tr("Cannot save %1.\n%2").arg(shown, reason));
-        return false;
-    }
-    if (!file.commit()) {
-        ReportError(tr("Cannot save %1.\n%2").arg(shown, file.errorString()));
         return false;
     }
     SetModifiedFlag(false);

@@ -5,9 +5,10 @@
 // pointer to one.
 //
 // Open:    OnOpenDocument(path) -> LoadFrom(file) -> DeleteContents, Serialize(loading archive).
+//          Only regular files are opened: a pipe, a device or a folder is refused with a message.
 //          A read past the end (a damaged file) shows "Unexpected file format."; Serialize may end
 //          the read itself with FailLoad(message) to show a message of its own instead.
-// Save:    OnSaveDocument(path) writes through QSaveFile: the old file is replaced only once the
+// Save:    OnSaveDocument(path) writes through CAtomicFile: the old file is replaced only once the
 //          whole new one is on disk. A failed save says why, with the file's own error text, and
 //          leaves the document modified.
 // Close:   SaveModified() asks "Save changes to %1?" for a modified document.
@@ -66,7 +67,7 @@ public:
     virtual bool OnNewDocument();
     // Reads the file at `path`; false (and a message shown) when it cannot be opened or read.
     virtual bool OnOpenDocument(const QString& path);
-    // Writes the document to `path` through QSaveFile; false (message shown, document still
+    // Writes the document to `path` through CAtomicFile; false (message shown, document still
     // modified, old file whole) when it cannot be written.
     virtual bool OnSaveDocument(const QString& path);
 

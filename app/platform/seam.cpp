@@ -101,6 +101,25 @@ std::optional<QColor> getColorForReal(const ColorDialogRequest& request) {
 
 } // namespace
 
+namespace {
+
+int g_nModalDepth = 0;
+
+// Counts one modal run of the seam for as long as it lives.
+class ModalScope {
+public:
+    ModalScope() { ++g_nModalDepth; }
+    ~ModalScope() { --g_nModalDepth; }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+};
+
+} // namespace
+
+int ModalDepth() {
+    return g_nModalDepth;
+}
+
 SeamHooks& Hooks() {
     static SeamHooks hooks;
     return hooks;
@@ -111,10 +130,12 @@ QString AppTitle() {
 }
 
 int RunModal(QDialog& dlg) {
+    ModalScope modal;
     return Hooks().runModal ? Hooks().runModal(dlg) : runModalForReal(dlg);
 }
 
 int MessageBox(const QString& text, const QString& caption, unsigned type) {
+    ModalScope modal;
     return Hooks().messageBox ? Hooks().messageBox(text, caption, type)
                               : messageBoxForReal(text, caption, type);
 }
@@ -125,16 +146,19 @@ bool IsShiftDown() {
 }
 
 QStringList GetOpenFileNames(const FileDialogRequest& request) {
+    ModalScope modal;
     return Hooks().getOpenFileNames ? Hooks().getOpenFileNames(request)
                                     : getOpenFileNamesForReal(request);
 }
 
 QString GetSaveFileName(const FileDialogRequest& request) {
+    ModalScope modal;
     return Hooks().getSaveFileName ? Hooks().getSaveFileName(request)
                                    : getSaveFileNameForReal(request);
 }
 
 std::optional<QColor> GetColor(const ColorDialogRequest& request) {
+    ModalScope modal;
     return Hooks().getColor ? Hooks().getColor(request) : getColorForReal(request);
 }
 

@@ -59,6 +59,10 @@ QString GetSaveFileName(const FileDialogRequest& request);
 // The colour chosen, or nothing when cancelled.
 std::optional<QColor> GetColor(const ColorDialogRequest& request);
 
+// Modal runs, message boxes and choosers of this seam open right now (nested ones counted).
+// Work that must not start inside one (files handed over by another start) waits for 0.
+int ModalDepth();
+
 // Caption of the program's own message boxes (the framework's validation messages among them).
 QString AppTitle();
 

@@ -10,6 +10,7 @@
 #include "shell/command_line.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
+#include "shell/unattended_print.h"
 #include "stats/statistic_dlg.h"
 #include "stats/statistic_run.h"
 #include "view/korvel_view.h"
@@ -22,6 +23,8 @@
 #include <QSettings>
 #include <QSlider>
 #include <QTimer>
+
+#include <cstdio>
 
 // The icons live in korvel_app, a static library: their registration must be pulled in by name.
 static void initIcons() {
@@ -129,6 +132,12 @@ bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
         info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
         return true;
     m_pInstance = std::make_unique<CInstanceChannel>(m_options.instanceName);
+    if (!m_pInstance->IsAvailable()) {
+        std::fputs("korvel: no private runtime folder: files of later starts open there\n",
+                   stderr);
+        m_pInstance.reset();
+        return true;
+    }
     if (info.m_nShellCommand == CCommandLineInfo::FileOpen && m_pInstance->HandOff(info.m_files)) {
         m_pInstance.reset();
         m_nExitCode = 0;
@@ -166,25 +175,24 @@ bool CKorvelApp::processShellCommand(const CCommandLineInfo& info) {
     return false;
 }
 
+// Unattended, as the shell's print verbs expect: no window, no dialog; the reason a file was not
+// printed goes to standard error.
 bool CKorvelApp::printFile(const CCommandLineInfo& info) {
-    CDocument* doc = m_pDocManager->OpenDocumentFile(info.m_files.constFirst());
-    if (!doc) return false;
-    CChildFrame* frame = m_pMainFrame->GetActiveFrame();
+    QPrinter printer(QPrinter::ScreenResolution);
+    QString reason;
     bool printed = false;
-    if (info.m_nShellCommand == CCommandLineInfo::FilePrint) {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printed = frame->GetActiveView()->PrintTo(printer);
-        if (!printed) reportStartError(tr("The default printer could not be started."));
-    } else if (!QPrinterInfo::availablePrinterNames().contains(info.m_strPrinter)) {
-        reportStartError(tr("There is no printer named %1.").arg(info.m_strPrinter));
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
+        !QPrinterInfo::availablePrinterNames().contains(info.m_strPrinter)) {
+        reason = tr("There is no printer named %1.").arg(info.m_strPrinter);
+    } else if (info.m_nShellCommand == CCommandLineInfo::FilePrint &&
+               QPrinterInfo::defaultPrinter().isNull()) {
+        reason = tr("There is no default printer.");
     } else {
-        QPrinter printer(QPrinter::ScreenResolution);
-        printer.setPrinterName(info.m_strPrinter);
-        printed = frame->GetActiveView()->PrintTo(printer);
-        if (!printed)
-            reportStartError(tr("The printer %1 could not be started.").arg(info.m_strPrinter));
+        if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+            printer.setPrinterName(info.m_strPrinter);
+        printed = PrintUnattended(info.m_files.constFirst(), printer, &reason);
     }
-    m_pDocManager->CloseDocument(doc);
+    if (!printed) std::fputs(("korvel: " + reason + u'\n').toLocal8Bit().constData(), stderr);
     return printed;
 }
 
@@ -225,17 +233,34 @@ void CKorvelApp::AddToRecentFileList(const QString& path) {
     emit recentFilesChanged();
 }
 
-// Files of a second start; while a benchmark run owns the trees they wait for its end.
+// Files of a second start join the queue of handed-over files.
 void CKorvelApp::openHandedFiles(const QStringList& files) {
-    if (RunOwnsTrees()) {
-        QTimer::singleShot(kRetryMs, this, [this, files] { openHandedFiles(files); });
+    m_handedFiles += files;
+    scheduleHandedFiles(0);
+}
+
+void CKorvelApp::scheduleHandedFiles(int delayMs) {
+    QTimer::singleShot(delayMs, this, &CKorvelApp::openQueuedFiles);
+}
+
+// Opens the queued files one by one. They wait while a modal dialog or message box is open
+// (its event loop runs under whatever opened it, which may be walking the document list) and
+// while a benchmark run owns the trees; the message of a file that cannot be opened is itself
+// modal, so the files handed over meanwhile wait for it to close: boxes never nest.
+void CKorvelApp::openQueuedFiles() {
+    if (m_handedFiles.isEmpty() || m_bOpeningHanded) return;
+    if (RunOwnsTrees() || platform::ModalDepth() > 0 || QApplication::activeModalWidget()) {
+        scheduleHandedFiles(kRetryMs);
         return;
     }
-    for (const QString& file : files)
-        OpenDocumentFile(file);
+    m_bOpeningHanded = true;
+    while (!m_handedFiles.isEmpty())
+        OpenDocumentFile(m_handedFiles.takeFirst());
+    m_bOpeningHanded = false;
     m_pMainFrame->showNormal();
     m_pMainFrame->raise();
     m_pMainFrame->activateWindow();
+    if (!m_handedFiles.isEmpty()) scheduleHandedFiles(kRetryMs);
 }
 
 // ---------------------------------------------------------------------------------------------

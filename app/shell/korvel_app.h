@@ -4,13 +4,15 @@
 //
 // Start-up (InitInstance) runs in this order:
 //   1. profile "BTree"/"Korvel", recent-file list of 4
-//   2. a start with file names hands them to a running instance (local socket) and ends there;
-//      otherwise this instance answers the next starts
+//   2. a start with file names hands them to the instance running on its display (local socket)
+//      and ends there; otherwise this instance answers the next starts, opening their files
+//      from its event loop, one at a time and never while a modal dialog is open
 //   3. document list with the template's strings (titles BTree1, BTree2, ...)
 //   4. main frame, which accepts dropped files; Statistic dialog created hidden, its sliders'
 //      ranges set
 //   5. the command line: no file: a new document (its dialogs appear before the main window);
-//      files: opened; --print / --print-to: printed, then the program ends
+//      files: opened; --print / --print-to: printed unattended (no window, no dialog, the
+//      reason on standard error; exit 0 printed, 1 not), then the program ends
 //   6. main window shown
 // ExitInstance stops a statistics run, destroys the Statistic dialog and stores the recent-file
 // list.
@@ -105,6 +107,8 @@ private:
     bool processShellCommand(const CCommandLineInfo& info);
     bool printFile(const CCommandLineInfo& info);
     void openHandedFiles(const QStringList& files);
+    void scheduleHandedFiles(int delayMs);
+    void openQueuedFiles();
     void onDocumentAdded(CDocument* doc);
     void onFileNew();
     void onFileOpen();
@@ -121,5 +125,7 @@ private:
     QPointer<CStatisticDlg> m_statDlg;         // a child of the main frame
     std::unique_ptr<CStatisticRun> m_pStatRun; // the benchmark; goes before the documents
     std::unique_ptr<CInstanceChannel> m_pInstance;
+    QStringList m_handedFiles;     // handed over by later starts, not opened yet
+    bool m_bOpeningHanded = false; // openQueuedFiles is opening them
     int m_nExitCode = 0;
 };

@@ -1,5 +1,6 @@
 // Korvel: the application's entry. The application object exists before anything else (it holds
 // the engine's heap table) and goes after everything else.
+#include "platform/file_io.h"
 #include "shell/korvel_app.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
     CKorvelApp app;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(platform::DecodeFileName(argv[i]));
     if (!app.InitInstance(arguments)) return app.ExitInstance();
     QApplication::exec();
     return app.ExitInstance();

@@ -89,7 +89,7 @@ void CMainFrame::createHistoryDock() {
     addDockWidget(Qt::RightDockWidgetArea, m_pHistoryDock);
     m_pHistoryDock->hide();
     connect(m_pHistoryDock, &CHistoryDock::moveRequested, this, [](CKorvelDoc* doc, unsigned point) {
-        if (!runInProgress()) doc->MoveInHistory(point);
+        if (!RunOwnsTrees()) doc->MoveInHistory(point);
     });
 }
 
@@ -155,6 +155,12 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
     {cmd::ID_PREV_PANE, [](CMainFrame& f) { f.m_pMdiArea->activatePreviousSubWindow(); },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
+    {cmd::ID_EDIT_HISTORY,
+     [](CMainFrame& f) {
+         f.m_pHistoryDock->show();
+         f.m_pHistoryDock->raise();
+     },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
 };
 
 bool CMainFrame::OnCmdMsg(int id) {

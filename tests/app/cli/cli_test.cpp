@@ -9,6 +9,9 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Result {
@@ -72,11 +75,56 @@ TEST_F(KorvelCli, NewThenEveryReadingCommand) {
 }
 
 TEST_F(KorvelCli, InsertAndExtractNameTheKeysTheTreeRefused) {
-    Lines({"new", file, "--order", "2", "--impl", "cursors", "--type", "int", "10", "20", "10"});
-    EXPECT_EQ(Lines({"insert", file, "30", "20", "40"}), QStringList({"20: already in the tree"}));
-    EXPECT_EQ(Lines({"extract", file, "10", "99"}), QStringList({"99: not in the tree"}));
-    EXPECT_EQ(Lines({"keys", file}), QStringList({"20", "30", "40"}));
+    const Result made =
+        Run({"new", file, "--order", "2", "--impl", "cursors", "--type", "int", "10", "20", "10"});
+    EXPECT_EQ(made.exitCode, 1);
+    EXPECT_EQ(made.err, "10: already in the tree\n");
+    struct Case {
+        QStringList args;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {{"insert", file, "30", "20", "40"}, "20: already in the tree\n"},
+        {{"extract", file, "10", "99"}, "99: not in the tree\n"},
+        {{"insert", file, "50"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result result = Run(c.args);
+        EXPECT_EQ(result.exitCode, *c.refused ? 1 : 0);
+        EXPECT_EQ(result.err, QString::fromUtf8(c.refused));
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    EXPECT_EQ(Lines({"keys", file}), QStringList({"20", "30", "40", "50"}));
     EXPECT_EQ(Lines({"info", file}).value(2), "implementation: Cursors");
+}
+
+TEST_F(KorvelCli, AFileWhoseTreeDidNotChangeIsNotRewritten) {
+    // Records in ascending order, which a rewrite would put in pre-order (2, 1, 3).
+    QFile tree(file);
+    ASSERT_TRUE(tree.open(QIODevice::WriteOnly));
+    tree.write(Words({0, 1, 1, 1, 1, 3, 1, 2, 3}));
+    tree.close();
+    const QByteArray before = Bytes(file);
+    for (const QStringList& args :
+         {QStringList{"insert", file, "2", "3"}, QStringList{"extract", file, "7", "8"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const Result result = Run(args);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err.count('\n'), 2) << result.err.toStdString();
+        EXPECT_EQ(Bytes(file), before);
+    }
+}
+
+TEST_F(KorvelCli, ACursorTreeOfOrderOneKeepsOpeningAfterUnchangedSaves) {
+    // Written in pre-order, these keys overflow a fresh heap when read in file order.
+    QStringList args{"new", file, "--order", "1", "--impl", "cursors", "--type", "int"};
+    for (int key = 1; key <= 3504; ++key)
+        args.append(QString::number(key));
+    Lines(args);
+    EXPECT_EQ(Run({"insert", file, "7"}).exitCode, 1);
+    Lines({"insert", file, "5000"});
+    EXPECT_EQ(Lines({"info", file}).value(3), "keys: 3505");
 }
 
 TEST_F(KorvelCli, ColourAndImageKeys) {
@@ -146,6 +194,72 @@ TEST_F(KorvelCli, FailuresSayWhyAndLeaveTheFileAlone) {
         EXPECT_EQ(Bytes(file), before);
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("out.png")));
+}
+
+TEST_F(KorvelCli, OnlyRegularFilesAreRead) {
+    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe.btr"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8(fifo), "not a regular file"},
+        {QStringLiteral("/dev/zero"), "not a regular file"},
+        {dir.path(), "is a folder"},
+    };
+    for (const Case& c : cases)
+        for (const QStringList& args : {QStringList{"info", c.path}, {"insert", c.path, "5"}}) {
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const Result result = Run(args);
+            EXPECT_EQ(result.exitCode, 1);
+            EXPECT_TRUE(result.err.contains(c.reason)) << result.err.toStdString();
+        }
+}
+
+// Runs korvel-cli through the shell, so that its arguments can be any bytes and its limits set.
+Result RunShell(const QString& workDir, const QString& script) {
+    QProcess process;
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), script, QStringLiteral(KORVEL_CLI_PATH)});
+    Result result;
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+TEST_F(KorvelCli, AFileNameThatIsNoUtf8KeepsItsBytes) {
+    const Result made = RunShell(dir.path(), QStringLiteral(R"(name=$(printf '\351t\351.btr')
+        "$0" new "$name" --order 2 --impl pointers --type int 5 && "$0" insert "$name" 7 &&
+        "$0" keys "$name")"));
+    EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+    EXPECT_EQ(made.out, "5\n7\n");
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\xE9t\xE9.btr";
+    EXPECT_EQ(::access(name.constData(), R_OK), 0);
+    EXPECT_EQ(::unlink(name.constData()), 0); // QTemporaryDir cannot spell it
+}
+
+TEST_F(KorvelCli, AFailedWriteSaysWhyInTheSystemsWords) {
+    Lines({"new", file, "--order", "2", "--impl", "pointers", "--type", "int", "5"});
+    const QByteArray before = Bytes(file);
+    // Files of at most one block: the kernel refuses the rest with its own reason.
+    QString keys;
+    for (int key = 1; key <= 400; ++key)
+        keys += QStringLiteral(" %1").arg(key);
+    const Result result =
+        RunShell(dir.path(),
+                 QStringLiteral("trap '' XFSZ; ulimit -f 1; exec \"$0\" insert tree.btr") + keys);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains("Cannot save")) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("File too large")) << result.err.toStdString();
+    EXPECT_EQ(Bytes(file), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no scratch file left
 }
 
 TEST_F(KorvelCli, HelpGoesToStandardOutput) {

@@ -86,8 +86,7 @@ TEST_F(BadInput, ACursorTreeTooBigForTheHeapSaysSo) {
     QByteArray file = Words({0, 2, 0, 2, 0, 5460});
     for (std::uint32_t key = 1; key <= 5460; ++key)
         file += Words({key});
-    ExpectRefused(file, CKorvelDoc::MsgHeapFull());
-    EXPECT_NE(CKorvelDoc::MsgHeapFull(), kBadFormat);
+    ExpectRefused(file, CKorvelDoc::MsgHeapFull(5460, 6828, 5460));
     DropUnusedHeaps(); // the failed tree gave its cells back; the heap is unused again
 }
 

@@ -6,6 +6,7 @@
 #include "document/korvel_tree.h"
 #include "document/tree_type_dlg.h"
 #include "platform/doc_manager.h"
+#include "platform/file_io.h"
 #include "shell/child_frame.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
@@ -13,10 +14,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QSlider>
 #include <QUuid>
 #include <thread>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace shell_test {
 namespace {
@@ -78,6 +83,16 @@ TEST_F(StartupTest, SeveralFileArgumentsOpenEachInOrder) {
     EXPECT_EQ(ActiveFrame(), Frames().at(1));
 }
 
+TEST_F(StartupTest, AFileNameThatIsNoUtf8OpensUnderItsOwnBytes) {
+    const QByteArray bytes = QFile::encodeName(m_dir.path()) + "/\xE9t\xE9.btr";
+    const QString written = WriteTree(QStringLiteral("plain.btr"), 0, {"4", "2"});
+    ASSERT_EQ(::rename(QFile::encodeName(written).constData(), bytes.constData()), 0);
+    ASSERT_EQ(Start({platform::DecodeFileName(bytes)}), 1);
+    ASSERT_EQ(Frames().size(), 1);
+    EXPECT_EQ(platform::EncodeFileName(Frames().first()->GetDocument()->GetPathName()), bytes);
+    EXPECT_EQ(::unlink(bytes.constData()), 0); // QTemporaryDir cannot spell it
+}
+
 TEST_F(StartupTest, MissingFileReportsTheErrorAndEnds) {
     const QString missing = m_dir.filePath(QStringLiteral("missing.btr"));
     EXPECT_EQ(Start({missing}), 0);
@@ -110,12 +125,12 @@ TEST_F(StartupTest, BadCommandLinesEndWithTheUsage) {
     }
 }
 
-TEST_F(StartupTest, PrintToAnUnknownPrinterSaysSoAndEnds) {
+TEST_F(StartupTest, PrintToAnUnknownPrinterEndsWithoutADialog) {
     const QString path = WriteTree(QStringLiteral("p.btr"), 0, {"1", "2"});
     EXPECT_EQ(Start({"--print-to", "no-such-printer", path}), 0);
-    EXPECT_NE(App().GetExitCode(), 0);
-    ASSERT_EQ(m_seam.Messages().size(), 1u);
-    EXPECT_TRUE(m_seam.Messages()[0].text.contains(QStringLiteral("no-such-printer")));
+    EXPECT_EQ(App().GetExitCode(), 1);
+    EXPECT_TRUE(m_seam.Messages().empty());
+    EXPECT_EQ(m_seam.ModalRuns() + m_nDisplayDialogs, 0);
     EXPECT_TRUE(App().GetDocManager().Documents().isEmpty());
     EXPECT_FALSE(Frame().isVisible());
 }

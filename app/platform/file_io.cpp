@@ -1,0 +1,264 @@
+#include "platform/file_io.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Lone surrogates U+DC80 to U+DCFF stand for the bytes 0x80 to 0xFF of an undecodable name.
+constexpr char16_t kEscapeBase = 0xDC00;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("platform::FileIo", text);
+}
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Length of the valid UTF-8 sequence at `at` (1 to 4), or 0 when the bytes there are none.
+int validSequence(const QByteArray& bytes, qsizetype at, char32_t* code) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80) {
+        *code = lead;
+        return 1;
+    }
+    int length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, value = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, value = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, value = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size()) return 0;
+    for (int i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (byte(at + i) & 0x3F);
+    }
+    // Overlong forms, surrogates and values beyond Unicode are no UTF-8.
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
+    *code = value;
+    return length;
+}
+
+void appendUtf8(QByteArray& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Why the entry `st` cannot be read as a tree file; empty for a regular file.
+QString notRegular(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return QString();
+    if (S_ISDIR(st.st_mode)) return tr("It is a folder, not a file.");
+    return tr("It is not a regular file (a pipe, a device or a socket).");
+}
+
+} // namespace
+
+QString DecodeFileName(const QByteArray& bytes) {
+    QString name;
+    name.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        char32_t code = 0;
+        const int length = validSequence(bytes, at, &code);
+        if (length == 0) {
+            name +=
+                QChar(static_cast<char16_t>(kEscapeBase + static_cast<unsigned char>(bytes[at])));
+            ++at;
+            continue;
+        }
+        if (code < 0x10000) {
+            name += QChar(static_cast<char16_t>(code));
+        } else {
+            name += QChar(QChar::highSurrogate(code));
+            name += QChar(QChar::lowSurrogate(code));
+        }
+        at += length;
+    }
+    return name;
+}
+
+QByteArray EncodeFileName(const QString& name) {
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < name.size() &&
+            QChar::isLowSurrogate(name[i + 1].unicode())) {
+            appendUtf8(bytes, QChar::surrogateToUcs4(unit, name[i + 1].unicode()));
+            ++i;
+        } else if (unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF) {
+            bytes += static_cast<char>(unit - kEscapeBase);
+        } else if (QChar::isSurrogate(unit)) {
+            appendUtf8(bytes, 0xFFFD);
+        } else {
+            appendUtf8(bytes, unit);
+        }
+    }
+    return bytes;
+}
+
+bool OpenRegularFile(const QString& path, QFile& file, QString* error) {
+    const QByteArray name = EncodeFileName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        *error = systemError(errno);
+        return false;
+    }
+    if (QString why = notRegular(st); !why.isEmpty()) {
+        *error = why;
+        return false;
+    }
+    // Non-blocking, in case the name now stands for a pipe: checked again on what was opened.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        *error = systemError(errno);
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *error = notRegular(st);
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+CAtomicFile::CAtomicFile(const QString& path) : m_target(EncodeFileName(path)) {
+    struct stat st {};
+    if (::lstat(m_target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(m_target.constData(), resolved)) m_target = resolved;
+    }
+}
+
+CAtomicFile::~CAtomicFile() {
+    Cancel();
+}
+
+CFileWriter::CFileWriter(int fd) : m_fd(fd) {
+    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+CFileWriter::~CFileWriter() {
+    close();
+}
+
+void CFileWriter::close() {
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    QIODevice::close();
+}
+
+qint64 CFileWriter::writeData(const char* data, qint64 size) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(m_fd, data + done, static_cast<std::size_t>(size - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            m_bFailed = true;
+            setErrorString(systemError(n < 0 ? errno : ENOSPC));
+            return -1;
+        }
+        done += n;
+    }
+    return done;
+}
+
+bool CAtomicFile::Open(QString* error) {
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        const QByteArray scratch =
+            m_target + ".korvel-" +
+            QByteArray::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 16);
+        // 0666 less the umask: the permissions a new file gets.
+        fd = ::open(scratch.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            m_scratch = scratch;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        *error = systemError(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::stat(m_target.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        ::fchmod(fd, st.st_mode & 07777); // the file replaced keeps its permissions
+    m_file = std::make_unique<CFileWriter>(fd);
+    return true;
+}
+
+bool CAtomicFile::Commit(QString* error) {
+    if (m_scratch.isEmpty()) {
+        *error = systemError(EBADF);
+        return false;
+    }
+    QString reason;
+    if (m_file->Failed())
+        reason = WriteError(*m_file);
+    else if (::fsync(m_file->Handle()) != 0)
+        reason = systemError(errno);
+    if (reason.isEmpty()) {
+        m_file->close();
+        if (::rename(m_scratch.constData(), m_target.constData()) == 0) {
+            m_scratch.clear();
+            return true;
+        }
+        reason = systemError(errno);
+    }
+    *error = reason;
+    Cancel();
+    return false;
+}
+
+void CAtomicFile::Cancel() {
+    if (m_file) m_file->close();
+    if (m_scratch.isEmpty()) return;
+    ::unlink(m_scratch.constData());
+    m_scratch.clear();
+}
+
+QString WriteError(const QIODevice& device) {
+    const QString reason = device.errorString();
+    return reason.isEmpty() ? tr("The file could not be written.") : reason;
+}
+
+} // namespace platform
