@@ -52,6 +52,9 @@ inline constexpr int ID_DRAW_ROTATE = 32788;
 inline constexpr int ID_DRAW_ROOT = 32789;
 inline constexpr int ID_BTREE_LOCK = 32790;
 
+// Experiments: 33040 to 33059
+inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

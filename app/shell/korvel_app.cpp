@@ -1,6 +1,7 @@
 #include "shell/korvel_app.h"
 
 #include "document/korvel_doc.h"
+#include "experiment/window/experiment_window.h"
 #include "platform/doc_manager.h"
 #include "platform/seam.h"
 #include "shell/about_dlg.h"
@@ -268,6 +269,9 @@ bool CKorvelApp::OnCmdMsg(int id) {
     case cmd::IDC_STATISTIC_CLOSE:
     case cmd::ID_STATISTIC_RUN:
         return m_pStatRun && m_pStatRun->OnCmdMsg(id);
+    case cmd::ID_BTREE_EXPERIMENT:
+        experiment::CExperimentWindow::Show(m_pMainFrame.get());
+        return true;
     default:
         return false;
     }
@@ -286,6 +290,7 @@ bool CKorvelApp::OnUpdateCmdUI(CCmdUI& ui) {
     case cmd::ID_APP_EXIT:
     case cmd::ID_APP_ABOUT:
     case cmd::ID_BTREE_STATISTIC:
+    case cmd::ID_BTREE_EXPERIMENT:
         return true;
     default:
         return false;
