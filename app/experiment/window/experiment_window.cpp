@@ -156,7 +156,7 @@ QWidget* CExperimentWindow::createChoices() {
 
     m_runButton = new QPushButton(QIcon::fromTheme("media-playback-start"), tr("R&un"));
     m_cancelButton = new QPushButton(QIcon::fromTheme("process-stop"), tr("Cancel"));
-    m_csvButton = new QPushButton(QIcon::fromTheme("document-save-as"), tr("Export C&SV\u2026"));
+    m_csvButton = new QPushButton(QIcon::fromTheme("document-save-as"), tr("Export CS&V\u2026"));
     connect(m_runButton, &QPushButton::clicked, this, &CExperimentWindow::Run);
     connect(m_cancelButton, &QPushButton::clicked, this, &CExperimentWindow::Cancel);
     connect(m_csvButton, &QPushButton::clicked, this, &CExperimentWindow::chooseCsvFile);
