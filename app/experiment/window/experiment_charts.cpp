@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace experiment {
 
@@ -161,22 +162,47 @@ QString valueTitle(Plot plot, Metric timeMetric) {
     return {};
 }
 
-void addAxes(QChart* chart, Plot plot, Metric timeMetric) {
-    auto* x = new QLogValueAxis(chart);
-    x->setBase(10);
-    x->setLabelFormat("%g");
+// The smallest and largest y of every series drawn, or (0, 1) for none.
+std::pair<double, double> valueRange(QChart* chart) {
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (QAbstractSeries* s : chart->series())
+        for (const QPointF& p : static_cast<QLineSeries*>(s)->points()) {
+            lo = std::min(lo, p.y());
+            hi = std::max(hi, p.y());
+        }
+    return lo <= hi ? std::pair{lo, hi} : std::pair{0.0, 1.0};
+}
+
+QLogValueAxis* logAxis(QChart* chart, double lo, double hi) {
+    auto* axis = new QLogValueAxis(chart);
+    axis->setBase(10);
+    axis->setLabelFormat("%g");
+    axis->setMinorTickCount(-1); // minor ticks at 2..9 of every decade
+    axis->setRange(lo, hi);
+    return axis;
+}
+
+// Axes with explicit ranges: a log axis does not follow series that grow after it was made.
+void addAxes(QChart* chart, Plot plot, Metric timeMetric, Range keys) {
+    auto* x = logAxis(chart, keys.lo / 1.4, keys.hi * 1.4);
     x->setTitleText(QStringLiteral("N, keys in the tree (log scale)"));
     chart->addAxis(x, Qt::AlignBottom);
+    const auto [lo, hi] = valueRange(chart);
     QAbstractAxis* y;
     if (plot == Plot::time) {
-        auto* log = new QLogValueAxis(chart);
-        log->setBase(10);
-        log->setLabelFormat("%g");
-        y = log;
+        y = logAxis(chart, std::pow(10, std::floor(std::log10(std::max(lo, 0.1)))),
+                    std::pow(10, std::ceil(std::log10(std::max(hi, 1.0)))));
     } else {
         auto* v = new QValueAxis(chart);
         if (plot == Plot::fill) v->setRange(0, 1.05);
-        if (plot == Plot::levels) v->setLabelFormat("%d");
+        if (plot == Plot::splits) v->setRange(0, std::max(hi, 0.01) * 1.1);
+        if (plot == Plot::levels) {
+            v->setRange(0, std::ceil(hi) + 0.5);
+            v->setLabelFormat("%d");
+            v->setTickType(QValueAxis::TicksDynamic);
+            v->setTickAnchor(0);
+            v->setTickInterval(1);
+        }
         y = v;
     }
     y->setTitleText(valueTitle(plot, timeMetric));
@@ -184,17 +210,6 @@ void addAxes(QChart* chart, Plot plot, Metric timeMetric) {
     for (QAbstractSeries* s : chart->series()) {
         s->attachAxis(x);
         s->attachAxis(y);
-    }
-    if (plot == Plot::levels) {
-        double top = 1;
-        for (QAbstractSeries* s : chart->series())
-            for (const QPointF& p : static_cast<QLineSeries*>(s)->points())
-                top = std::max(top, p.y());
-        auto* v = static_cast<QValueAxis*>(y);
-        v->setRange(0, std::ceil(top) + 0.5);
-        v->setTickInterval(1);
-        v->setTickType(QValueAxis::TicksDynamic);
-        v->setTickAnchor(0);
     }
 }
 
@@ -236,6 +251,7 @@ QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeM
         const QColor colour = colours[series.key.order];
         s->setPen(QPen(colour, 2, series.key.store == Store::cursors ? Qt::DashLine : Qt::SolidLine));
         s->setLightMarker(marker(series.key.pattern, colour));
+        s->setMarkerSize(kMarkerPx);
         for (const SeriesPoint& p : series.points)
             // a log axis cannot show 0: a time below the clock's resolution is drawn at 0.1 ns
             s->append(p.keys, plot == Plot::time ? std::max(p.value, 0.1) : p.value);
@@ -244,7 +260,7 @@ QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeM
     }
     if (plot == Plot::levels && !rows.empty()) addBounds(chart, rows, colours);
     if (plot == Plot::fill && !rows.empty()) addFillMarks(chart, rows);
-    addAxes(chart, plot, timeMetric);
+    addAxes(chart, plot, timeMetric, keyRange(rows));
     return chart;
 }
 

@@ -18,10 +18,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTabWidget>
+#include <QTimer>
 #include <zalt.h>
 
 namespace experiment {
@@ -45,6 +47,7 @@ const StepChoice kSteps[] = {{"\u00D710 (log)", "log10"},
                              {"linear", ""}};
 
 constexpr int kMaxPointersSize = 1'000'000;
+constexpr int kReplotMs = 400; // between chart rebuilds while rows arrive
 
 } // namespace
 
@@ -67,6 +70,11 @@ CExperimentWindow::CExperimentWindow(QWidget* parent)
     connect(m_run, &CExperimentRun::measured, this, &CExperimentWindow::onMeasured);
     connect(m_run, &CExperimentRun::skipped, this, [this](const QString& why) { m_skipped << why; });
     connect(m_run, &CExperimentRun::finished, this, &CExperimentWindow::onFinished);
+    // Rows can come faster than charts are rebuilt: rebuild at most a few times a second.
+    m_replotTimer = new QTimer(this);
+    m_replotTimer->setSingleShot(true);
+    m_replotTimer->setInterval(kReplotMs);
+    connect(m_replotTimer, &QTimer::timeout, this, &CExperimentWindow::replot);
     replot();
     updateButtons();
     resize(1200, 720);
@@ -134,7 +142,9 @@ QWidget* CExperimentWindow::createChoices() {
     auto* step = new QHBoxLayout;
     step->addWidget(m_step);
     step->addWidget(m_linearStep);
-    form->addRow(tr("&Step:"), step);
+    auto* stepLabel = new QLabel(tr("&Step:"));
+    stepLabel->setBuddy(m_step); // a row of two widgets has no buddy of its own
+    form->addRow(stepLabel, step);
     auto* note = new QLabel(tr("Cursors: sizes one page heap of %1 cells cannot hold are skipped.")
                                 .arg(HeapPag::MaxCells));
     note->setWordWrap(true);
@@ -173,8 +183,13 @@ QWidget* CExperimentWindow::createChoices() {
     m_status->setObjectName("status");
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(m_progress);
-    form->addRow(m_status);
+    auto* scroll = new QScrollArea; // a long run may skip many points
+    scroll->setWidget(m_status);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    form->addRow(scroll);
     return box;
 }
 
@@ -273,18 +288,19 @@ void CExperimentWindow::onMeasured(const Measurement& row, qulonglong done, qulo
     m_rows.push_back(row);
     m_progress->setRange(0, static_cast<int>(total));
     m_progress->setValue(static_cast<int>(done));
-    replot();
+    if (!m_replotTimer->isActive()) m_replotTimer->start();
 }
 
 void CExperimentWindow::onFinished(bool completed, const std::vector<Measurement>& rows,
                                    const QString& message) {
     if (completed) m_rows = rows; // the file's rows: the same, read back once more
+    m_replotTimer->stop();
     replot();
-    m_progress->setRange(0, 1);
-    m_progress->setValue(completed ? 1 : 0);
+    if (m_progress->maximum() == 0) m_progress->setRange(0, 1); // no point was started
+    if (completed) m_progress->setValue(m_progress->maximum());
     const QString points = m_rows.size() == 1 ? tr("1 point") : tr("%1 points").arg(m_rows.size());
     QString text = completed ? tr("Done: %1 measured.").arg(points)
-                             : tr("%1 %2 kept.").arg(message, points);
+                             : tr("%1\n%2 kept.").arg(message, points);
     if (!m_skipped.isEmpty()) text += '\n' + tr("Skipped:") + '\n' + m_skipped.join('\n');
     status(text);
     updateButtons();

@@ -20,6 +20,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QTimer;
 
 namespace experiment {
 
@@ -86,6 +87,7 @@ private:
     QTabWidget* m_tabs;
     std::vector<QChartView*> m_views; // in kAllPlots order
     QComboBox* m_timeMetric;
+    QTimer* m_replotTimer;
 };
 
 } // namespace experiment

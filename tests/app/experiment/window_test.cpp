@@ -116,7 +116,7 @@ TEST_F(ExperimentWindow, CancelStopsTheChildAndKeepsThePointsMeasured) {
     window->Cancel();
     ASSERT_TRUE(WaitForEnd(20000)); // a second after Cancel the child is killed
     EXPECT_GE(window->Rows().size(), 2u);
-    EXPECT_TRUE(Status().startsWith("Cancelled.")) << Status().toStdString();
+    EXPECT_TRUE(Status().startsWith("Cancelled.\n")) << Status().toStdString();
     EXPECT_FALSE(SeriesNames(Plot::levels).isEmpty());
 }
 
