@@ -194,8 +194,14 @@ void addAxes(QChart* chart, Plot plot, Metric timeMetric, Range keys) {
                     std::pow(10, std::ceil(std::log10(std::max(hi, 1.0)))));
     } else {
         auto* v = new QValueAxis(chart);
-        if (plot == Plot::fill) v->setRange(0, 1.05);
-        if (plot == Plot::splits) v->setRange(0, std::max(hi, 0.01) * 1.1);
+        if (plot == Plot::fill) {
+            v->setRange(0, 1);
+            v->setTickCount(6);
+        }
+        if (plot == Plot::splits) {
+            v->setRange(0, std::max(hi, 0.01) * 1.1);
+            v->applyNiceNumbers();
+        }
         if (plot == Plot::levels) {
             v->setRange(0, std::ceil(hi) + 0.5);
             v->setLabelFormat("%d");
