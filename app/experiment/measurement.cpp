@@ -81,11 +81,11 @@ double per(std::uint32_t count, std::uint32_t ops) {
 
 // The extraction order covers the full tree's keys 1..keys exactly once; a pattern with repeats
 // extracts in its random permutation instead.
-std::vector<unsigned> extractionSequence(const PointSpec& spec, unsigned keys) {
-    const Pattern p = spec.extraction == Pattern::randomRepeats ? Pattern::random : spec.extraction;
+std::vector<unsigned> extractionSequence(const PointSetup& setup, unsigned keys) {
+    const Pattern p = setup.extraction == Pattern::randomRepeats ? Pattern::random : setup.extraction;
     return KeySequence(p, keys,
-                       MixSeed(spec.seed, 100 + static_cast<unsigned>(spec.pattern), spec.size,
-                               spec.rep));
+                       MixSeed(setup.seed, 100 + static_cast<unsigned>(setup.pattern), setup.size,
+                               setup.rep));
 }
 
 // The tree of one point, with the heap of its own in the Cursors store.
@@ -93,14 +93,14 @@ struct PointTree {
     std::unique_ptr<ZALT> tree;
     const HeapPag* heap = nullptr;
 
-    bool Settle(const PointSpec& spec) {
-        const int type = spec.store == Store::cursors ? 0 : 1;
+    bool Settle(const PointSetup& setup) {
+        const int type = setup.store == Store::cursors ? 0 : 1;
         if (type == 0) {
             if (!HeapPag::PrepareHeap(HeapPag::MaxCells)) return false;
             heap = HeapTable[HeapPag::CurrentHeap()];
         }
         tree = std::make_unique<ZALT>();
-        if (tree->SettleToBe(spec.order, type)) return true;
+        if (tree->SettleToBe(setup.order, type)) return true;
         if (type == 0) ZALT().SettleToBe(1, 0); // a tree settled for a moment takes the heap
         return false;
     }
@@ -108,21 +108,21 @@ struct PointTree {
 
 class PointRun {
 public:
-    PointRun(const PointSpec& spec, const std::atomic<bool>& stop) : m_spec(spec), m_stop(stop) {}
+    PointRun(const PointSetup& setup, const std::atomic<bool>& stop) : m_setup(setup), m_stop(stop) {}
 
     Outcome Run(Measurement* out) {
-        if (!m_t.Settle(m_spec)) return Outcome::failed;
+        if (!m_t.Settle(m_setup)) return Outcome::failed;
         ZALT& tree = *m_t.tree;
-        out->order = m_spec.order;
-        out->store = m_spec.store;
-        out->pattern = m_spec.pattern;
-        out->rep = m_spec.rep;
+        out->order = m_setup.order;
+        out->store = m_setup.store;
+        out->pattern = m_setup.pattern;
+        out->rep = m_setup.rep;
 
         // 1) Insert the pattern, each insertion timed.
         const std::vector<unsigned> inserts = KeySequence(
-            m_spec.pattern, m_spec.size,
-            MixSeed(m_spec.seed, static_cast<unsigned>(m_spec.pattern), m_spec.size, m_spec.rep));
-        std::vector<bool> stored(m_spec.size + 1);
+            m_setup.pattern, m_setup.size,
+            MixSeed(m_setup.seed, static_cast<unsigned>(m_setup.pattern), m_setup.size, m_setup.rep));
+        std::vector<bool> stored(m_setup.size + 1);
         bool heapFull = false;
         if (!timedPass(inserts, m_stop, m_times, [&](unsigned k) {
                 if (stored[k]) { // a repeat: refused, the probe stays ours
@@ -136,7 +136,7 @@ public:
                 return true;
             }))
             return !heapFull                          ? Outcome::stopped
-                   : m_spec.store == Store::cursors ? Outcome::heapFull
+                   : m_setup.store == Store::cursors ? Outcome::heapFull
                                                     : Outcome::failed; // no memory
         out->insertNs = medianNs(m_times);
 
@@ -144,12 +144,12 @@ public:
         out->keys = tree.Card();
         out->levels = tree.NoLevels();
         out->pages = tree.NoPages();
-        out->fill = per(out->keys, 2 * out->pages * m_spec.order);
-        out->levelsMin = LevelsMin(m_spec.order, out->keys);
-        out->levelsMax = LevelsMax(m_spec.order, out->keys);
+        out->fill = per(out->keys, 2 * out->pages * m_setup.order);
+        out->levelsMin = LevelsMin(m_setup.order, out->keys);
+        out->levelsMax = LevelsMax(m_setup.order, out->keys);
 
         // 3) Search every key, then 4) extract every key, both in the second pattern.
-        const std::vector<unsigned> second = extractionSequence(m_spec, out->keys);
+        const std::vector<unsigned> second = extractionSequence(m_setup, out->keys);
         if (!timedPass(second, m_stop, m_times, [&](unsigned k) {
                 CIntKey probe(k);
                 tree.Search(probe);
@@ -179,7 +179,7 @@ public:
 private:
     HeapTableScope m_table; // declared first: outlives the tree and its heap
     PointTree m_t;
-    const PointSpec& m_spec;
+    const PointSetup& m_setup;
     const std::atomic<bool>& m_stop;
     std::vector<long long> m_times;
 };
@@ -202,10 +202,10 @@ bool HeapCanHold(unsigned order, unsigned keys) {
     return keys + fewestPages <= HeapPag::MaxCells - 1;
 }
 
-Outcome Measure(const PointSpec& spec, const std::atomic<bool>& stop, Measurement* out) {
+Outcome Measure(const PointSetup& setup, const std::atomic<bool>& stop, Measurement* out) {
     try {
         *out = Measurement{};
-        return PointRun(spec, stop).Run(out);
+        return PointRun(setup, stop).Run(out);
     } catch (const std::bad_alloc&) {
         return Outcome::failed;
     }

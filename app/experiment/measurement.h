@@ -20,7 +20,7 @@ enum class Store { pointers, cursors };
 const char* StoreName(Store s);
 bool StoreFromName(const std::string& name, Store* store);
 
-struct PointSpec {
+struct PointSetup {
     unsigned order = 1;
     Store store = Store::pointers;
     Pattern pattern = Pattern::random;
@@ -69,6 +69,6 @@ bool HeapCanHold(unsigned order, unsigned keys);
 
 // Measures one point. `stop` is read before every engine operation, so a raised flag ends the
 // point within one of them.
-Outcome Measure(const PointSpec& spec, const std::atomic<bool>& stop, Measurement* out);
+Outcome Measure(const PointSetup& setup, const std::atomic<bool>& stop, Measurement* out);
 
 } // namespace experiment

@@ -6,7 +6,7 @@ namespace experiment {
 
 namespace {
 
-std::string pointName(const PointSpec& s) {
+std::string pointName(const PointSetup& s) {
     return std::string(StoreName(s.store)) + " order " + std::to_string(s.order) + ' ' +
            PatternName(s.pattern) + ' ' + std::to_string(s.size) + " keys";
 }
@@ -23,30 +23,30 @@ unsigned long long Plan::Points() const {
 PlanResult RunPlan(const Plan& plan, const std::atomic<bool>& stop, PlanListener& listener) {
     const unsigned long long total = plan.Points();
     unsigned long long done = 0;
-    PointSpec spec;
-    spec.seed = plan.seed;
+    PointSetup setup;
+    setup.seed = plan.seed;
     for (unsigned size : plan.sizes)
         for (unsigned order : plan.orders)
             for (Store store : plan.stores)
                 for (Pattern pattern : plan.patterns) {
-                    spec.size = size;
-                    spec.order = order;
-                    spec.store = store;
-                    spec.pattern = pattern;
-                    spec.extraction = plan.extraction.value_or(pattern);
+                    setup.size = size;
+                    setup.order = order;
+                    setup.store = store;
+                    setup.pattern = pattern;
+                    setup.extraction = plan.extraction.value_or(pattern);
                     if (store == Store::cursors && !HeapCanHold(order, size)) {
                         done += plan.reps;
-                        listener.OnSkipped(pointName(spec) + ": skipped, more than one page heap of " +
+                        listener.OnSkipped(pointName(setup) + ": skipped, more than one page heap of " +
                                                kHeapCells + " cells can hold",
                                            done, total);
                         continue;
                     }
                     for (unsigned rep = 1; rep <= plan.reps; ++rep) {
-                        spec.rep = rep;
-                        listener.OnStarting(pointName(spec) + " rep " + std::to_string(rep), done,
+                        setup.rep = rep;
+                        listener.OnStarting(pointName(setup) + " rep " + std::to_string(rep), done,
                                             total);
                         Measurement m;
-                        const Outcome outcome = Measure(spec, stop, &m);
+                        const Outcome outcome = Measure(setup, stop, &m);
                         if (outcome == Outcome::stopped) return PlanResult::stopped;
                         ++done;
                         if (outcome == Outcome::measured) {
@@ -54,7 +54,7 @@ PlanResult RunPlan(const Plan& plan, const std::atomic<bool>& stop, PlanListener
                             continue;
                         }
                         listener.OnSkipped(
-                            pointName(spec) + " rep " + std::to_string(rep) +
+                            pointName(setup) + " rep " + std::to_string(rep) +
                                 (outcome == Outcome::heapFull
                                      ? ": skipped, its pages outgrew one page heap of " +
                                            kHeapCells + " cells"

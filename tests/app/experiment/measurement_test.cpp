@@ -15,13 +15,13 @@ namespace {
 const std::atomic<bool> kGoOn{false};
 
 Measurement measured(unsigned order, Store store, Pattern pattern, unsigned n) {
-    PointSpec spec;
-    spec.order = order;
-    spec.store = store;
-    spec.pattern = spec.extraction = pattern;
-    spec.size = n;
+    PointSetup setup;
+    setup.order = order;
+    setup.store = store;
+    setup.pattern = setup.extraction = pattern;
+    setup.size = n;
     Measurement m;
-    EXPECT_EQ(Measure(spec, kGoOn, &m), Outcome::measured);
+    EXPECT_EQ(Measure(setup, kGoOn, &m), Outcome::measured);
     return m;
 }
 
