@@ -58,6 +58,9 @@ inline constexpr int ID_EDIT_REDO = 33021;
 inline constexpr int ID_EDIT_REDO_SECOND_KEY = 33022; // Redo's second accelerator, no menu item
 inline constexpr int ID_EDIT_HISTORY = 33023;
 
+// Experiments: 33040 to 33059
+inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

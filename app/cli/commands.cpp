@@ -6,11 +6,13 @@
 #include "document/heap_dlg.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "experiment/command.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
 
 #include <QTextStream>
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,7 @@ private:
     int runKeys();
     int runPages();
     int runRender();
+    int runExperiment();
 
     // The document of FILE (argument 1), or null after a message.
     std::unique_ptr<CKorvelDoc> open();
@@ -93,6 +96,7 @@ int Command::Run() {
     if (name == u"keys") return runKeys();
     if (name == u"pages") return runPages();
     if (name == u"render") return runRender();
+    if (name == u"experiment") return runExperiment();
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -275,6 +279,16 @@ int Command::runRender() {
     return RenderTree(*doc, m_args[2], &message) ? 0 : fail(message);
 }
 
+// Standard C++ throughout (experiment/command.h); the streams are handed over flushed.
+int Command::runExperiment() {
+    std::vector<std::string> args;
+    for (const QString& arg : m_args.mid(1))
+        args.push_back(arg.toStdString());
+    m_out.flush();
+    m_err.flush();
+    return experiment::RunExperimentCommand(args, std::cout, std::cerr, 2);
+}
+
 } // namespace
 
 QString Usage() {
@@ -288,6 +302,7 @@ QString Usage() {
         "  korvel-cli keys FILE\n"
         "  korvel-cli pages FILE\n"
         "  korvel-cli render FILE OUT\n"
+        "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
         "Keys are integers in decimal, colours as #RRGGBB, images as their file names.");
 }
 

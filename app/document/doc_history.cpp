@@ -96,13 +96,6 @@ int CKorvelDoc::DeleteKey(CNod& key) {
     return removed;
 }
 
-bool CKorvelDoc::OnSaveDocument(const QString& path) {
-    if (!CDocument::OnSaveDocument(path)) return false;
-    m_pHistory->MarkSaved();
-    emit historyChanged();
-    return true;
-}
-
 void CKorvelDoc::restartHistory(bool saved) {
     m_pHistory->SetKeyWords(HistoryWordsFor(m_pTree->m_nNodType));
     m_pHistory->Restart();

@@ -69,7 +69,10 @@ bool CKorvelDoc::OnSaveDocument(const QString& path) {
         platform::MessageBox(MsgWontReopen(m_pTree->Card()), platform::AppTitle(),
                              platform::MB_YESNO | platform::MB_ICONEXCLAMATION) != platform::IDYES)
         return false;
-    return CDocument::OnSaveDocument(path);
+    if (!CDocument::OnSaveDocument(path)) return false;
+    m_pHistory->MarkSaved(); // the history's saved point follows the file
+    emit historyChanged();
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

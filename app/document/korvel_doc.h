@@ -134,7 +134,6 @@ public:
     // a key went.
     int DeleteKey(CNod& key);
     history::TreeHistory& History() const { return *m_pHistory; }
-    bool OnSaveDocument(const QString& path) override;
     static QString MsgUndoNoRoom();
     static QString MsgUndoNoMemory();
     static QString MsgHistoryLost();

@@ -2,6 +2,7 @@
 
 #include "command_ids.h"
 #include "document/korvel_doc.h"
+#include "experiment/window/experiment_window.h"
 #include "platform/doc_manager.h"
 #include "platform/run_flags.h"
 #include "platform/seam.h"
@@ -272,6 +273,8 @@ const CommandEntry<CKorvelApp> CKorvelApp::kCommands[] = {
     {cmd::ID_FILE_PRINT_SETUP, [](CKorvelApp& a) { a.onFilePrintSetup(); }},
     {cmd::ID_APP_EXIT, [](CKorvelApp& a) { a.m_pMainFrame->close(); }},
     {cmd::ID_APP_ABOUT, [](CKorvelApp& a) { a.onAppAbout(); }},
+    {cmd::ID_BTREE_EXPERIMENT,
+     [](CKorvelApp& a) { experiment::CExperimentWindow::Show(a.m_pMainFrame.get()); }},
 };
 
 // The recent files and the table, then the benchmark run's commands (Statistic, its dialog's

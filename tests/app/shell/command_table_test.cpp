@@ -50,7 +50,8 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
         "&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Recent File|-|E&xit",
         "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|&History...",
         "&View: &Toolbar|&Status Bar",
-        "&Btree: &Insert\t+|&Extract\t-|&Search\t*|-|&Walk>|-||S&tatistic\t/|&Properties\t\\",
+        "&Btree: &Insert\t+|&Extract\t-|&Search\t*|-|&Walk>|-||S&tatistic\t/|E&xperiment\u2026|"
+        "&Properties\t\\",
         "&Walk: &Up|&Down|&Left|&Right",
         "&Draw: Zoom &In\tCtrl++|Zoom &Out\tCtrl+-|Zoom to &Fit\tCtrl+*|"
         "Ro&tate by 90\u00B0\tCtrl+R|-|&Root\tEnter|Re&draw\tEsc|-|&Customize\tCtrl+/",

@@ -1,0 +1,26 @@
+// The experiment's CSV: one header line, then one row per point and repetition, fields in the
+// header's order. Numbers are written in the C locale: whole numbers as such, rates and times
+// with six significant digits. The window reads back what the command line writes.
+#pragma once
+
+#include "experiment/measurement.h"
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace experiment {
+
+inline constexpr const char* kCsvHeader =
+    "order,store,pattern,keys,rep,levels,pages,fill,splits,merges,left_borrows,right_borrows,"
+    "hit_rate,insert_ns,search_ns,extract_ns,levels_min,levels_max";
+
+// One row, without the line end.
+std::string FormatRow(const Measurement& m);
+// The row `line` (a trailing '\r' allowed), or false with `error` saying which field is wrong.
+bool ParseRow(const std::string& line, Measurement* m, std::string* error);
+// Every row of a CSV text that starts with the header; false with `error` (naming the line)
+// at the first line that is no row.
+bool ReadCsv(std::istream& in, std::vector<Measurement>* rows, std::string* error);
+
+} // namespace experiment

@@ -1,0 +1,23 @@
+// The key of every experiment tree: a whole number, compared as such. Standard C++ only.
+#pragma once
+
+#include <zalt.h>
+
+namespace experiment {
+
+class CIntKey : public NodZALT {
+public:
+    explicit CIntKey(unsigned v) : m_nValue(v) {}
+    NodZALT* Clone() const override { return new CIntKey(*this); }
+    // The engine compares only keys of one tree, and every key of an experiment tree is a CIntKey.
+    int operator==(const NodZALT& o) const override {
+        return m_nValue == static_cast<const CIntKey&>(o).m_nValue;
+    }
+    int operator<(const NodZALT& o) const override {
+        return m_nValue < static_cast<const CIntKey&>(o).m_nValue;
+    }
+
+    unsigned m_nValue;
+};
+
+} // namespace experiment

@@ -1,0 +1,177 @@
+#include "experiment/options.h"
+
+#include "experiment/sizes.h"
+
+#include <zalt.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+namespace experiment {
+
+namespace {
+
+std::vector<std::string> items(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(',', start);
+        out.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return out;
+        start = end + 1;
+    }
+}
+
+template <class T>
+bool whole(const std::string& s, T* v) {
+    if (s.empty() || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), *v);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+template <class T>
+void addOnce(std::vector<T>& v, T x) {
+    if (std::find(v.begin(), v.end(), x) == v.end()) v.push_back(x);
+}
+
+bool orders(const std::string& text, Plan* plan, std::string* error) {
+    plan->orders.clear();
+    for (const std::string& item : items(text)) {
+        unsigned n = 0;
+        if (!whole(item, &n) || n == 0 || n > ZALT::MaxOrder) {
+            *error = "\"" + item + "\" is not an order from 1 to " + std::to_string(ZALT::MaxOrder);
+            return false;
+        }
+        addOnce(plan->orders, n);
+    }
+    return true;
+}
+
+bool stores(const std::string& text, Plan* plan, std::string* error) {
+    plan->stores.clear();
+    for (const std::string& item : items(text)) {
+        Store s;
+        if (item == "both") {
+            addOnce(plan->stores, Store::pointers);
+            addOnce(plan->stores, Store::cursors);
+        } else if (StoreFromName(item, &s)) {
+            addOnce(plan->stores, s);
+        } else {
+            *error = "unknown store \"" + item + "\" (pointers, cursors or both)";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string patternNames() {
+    std::string names;
+    for (Pattern p : kAllPatterns)
+        names += (names.empty() ? "" : ", ") + std::string(PatternName(p));
+    return names;
+}
+
+bool pattern(const std::string& item, Pattern* p, std::string* error) {
+    const std::optional<Pattern> found = PatternFromName(item);
+    if (!found) {
+        *error = "unknown pattern \"" + item + "\" (" + patternNames() + ")";
+        return false;
+    }
+    *p = *found;
+    return true;
+}
+
+bool patterns(const std::string& text, Plan* plan, std::string* error) {
+    plan->patterns.clear();
+    for (const std::string& item : items(text)) {
+        Pattern p;
+        if (!pattern(item, &p, error)) return false;
+        addOnce(plan->patterns, p);
+    }
+    return true;
+}
+
+bool reps(const std::string& text, Plan* plan, std::string* error) {
+    if (!whole(text, &plan->reps) || plan->reps == 0 || plan->reps > 1000) {
+        *error = "\"" + text + "\" is not a count of repetitions from 1 to 1000";
+        return false;
+    }
+    return true;
+}
+
+bool seed(const std::string& text, Plan* plan, std::string* error) {
+    if (!whole(text, &plan->seed)) {
+        *error = "\"" + text + "\" is not a whole number";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string* error) {
+    o->plan.orders = {1, 2, 16};
+    o->plan.stores = {Store::pointers, Store::cursors};
+    o->plan.patterns = {Pattern::random, Pattern::ascending};
+    ParseSizes("10:100000:log10", &o->plan.sizes, error);
+
+    using Reader = bool (*)(const std::string&, Options*, std::string*);
+    const std::map<std::string, Reader> valued{
+        {"--orders", [](const std::string& v, Options* o, std::string* e) { return orders(v, &o->plan, e); }},
+        {"--stores", [](const std::string& v, Options* o, std::string* e) { return stores(v, &o->plan, e); }},
+        {"--patterns", [](const std::string& v, Options* o, std::string* e) { return patterns(v, &o->plan, e); }},
+        {"--sizes", [](const std::string& v, Options* o, std::string* e) { return ParseSizes(v, &o->plan.sizes, e); }},
+        {"--reps", [](const std::string& v, Options* o, std::string* e) { return reps(v, &o->plan, e); }},
+        {"--seed", [](const std::string& v, Options* o, std::string* e) { return seed(v, &o->plan, e); }},
+        {"--extract", [](const std::string& v, Options* o, std::string* e) {
+             Pattern p;
+             if (!pattern(v, &p, e)) return false;
+             o->plan.extraction = p;
+             return true;
+         }},
+        {"--csv", [](const std::string& v, Options* o, std::string* e) {
+             o->csvFile = v;
+             if (!v.empty()) return true;
+             *e = "the file name is empty";
+             return false;
+         }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i], value;
+        const std::size_t eq = name.find('=');
+        const bool inlineValue = name.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (inlineValue) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        if (name == "--help" || name == "-h") {
+            o->help = true;
+            return true;
+        }
+        if (name == "--progress" && !inlineValue) {
+            o->progressLines = true;
+            continue;
+        }
+        const auto reader = valued.find(name);
+        if (reader == valued.end()) {
+            *error = args[i] + ": unknown argument";
+            return false;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                *error = name + ": a value is missing";
+                return false;
+            }
+            value = args[++i];
+        }
+        if (!reader->second(value, o, error)) {
+            *error = name + ": " + *error;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace experiment

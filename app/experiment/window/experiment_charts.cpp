@@ -1,0 +1,273 @@
+#include "experiment/window/experiment_charts.h"
+
+#include "experiment/bounds.h"
+
+#include <QChart>
+#include <QCursor>
+#include <QLegend>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace experiment {
+
+namespace {
+
+// Colours of the orders in their order of appearance; an eighth order repeats the first.
+const QColor kOrderColours[] = {QColor(0x1f, 0x77, 0xb4), QColor(0xd6, 0x27, 0x28),
+                                QColor(0x2c, 0xa0, 0x2c), QColor(0x94, 0x67, 0xbd),
+                                QColor(0xff, 0x7f, 0x0e), QColor(0x8c, 0x56, 0x4b),
+                                QColor(0x17, 0xbe, 0xcf)};
+constexpr int kMarkerPx = 11;
+
+QPainterPath markerPath(Pattern p) {
+    const qreal s = kMarkerPx - 2, c = kMarkerPx / 2.0;
+    QPainterPath path;
+    switch (p) {
+    case Pattern::ascending: // triangle pointing up
+        path.moveTo(c, 1);
+        path.lineTo(1 + s, 1 + s);
+        path.lineTo(1, 1 + s);
+        break;
+    case Pattern::descending: // triangle pointing down
+        path.moveTo(1, 1);
+        path.lineTo(1 + s, 1);
+        path.lineTo(c, 1 + s);
+        break;
+    case Pattern::random: path.addEllipse(QRectF(1, 1, s, s)); break;
+    case Pattern::zigzag: // diamond
+        path.moveTo(c, 1);
+        path.lineTo(1 + s, c);
+        path.lineTo(c, 1 + s);
+        path.lineTo(1, c);
+        break;
+    case Pattern::randomRepeats: path.addRect(QRectF(1.5, 1.5, s - 1, s - 1)); break;
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QImage marker(Pattern p, const QColor& colour) {
+    QImage image(kMarkerPx, kMarkerPx, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(colour);
+    painter.drawPath(markerPath(p));
+    return image;
+}
+
+// Hover values: the series' name and the point's N and value.
+void showValues(QLineSeries* series, const QString& unit) {
+    QObject::connect(series, &QLineSeries::hovered, series, [series, unit](QPointF p, bool on) {
+        if (!on) {
+            QToolTip::hideText();
+            return;
+        }
+        QToolTip::showText(QCursor::pos(), QStringLiteral("%1\nN = %2\n%3 = %4")
+                                               .arg(series->name())
+                                               .arg(std::llround(p.x()))
+                                               .arg(unit)
+                                               .arg(p.y(), 0, 'g', 4));
+    });
+}
+
+QLineSeries* reference(QChart* chart, const QString& name, Qt::PenStyle style, const QColor& colour,
+                       const std::vector<QPointF>& points) {
+    auto* s = new QLineSeries(chart);
+    s->setName(name);
+    QPen pen(colour, 1.5, style);
+    s->setPen(pen);
+    for (const QPointF& p : points)
+        s->append(p);
+    chart->addSeries(s);
+    return s;
+}
+
+struct Range {
+    double lo = 1, hi = 10;
+};
+
+Range keyRange(const std::vector<Measurement>& rows) {
+    if (rows.empty()) return {};
+    auto [lo, hi] = std::minmax_element(rows.begin(), rows.end(),
+                                        [](auto& a, auto& b) { return a.keys < b.keys; });
+    return {static_cast<double>(lo->keys), std::max<double>(hi->keys, lo->keys * 10.0)};
+}
+
+std::vector<double> logSamples(Range r, int count) {
+    std::vector<double> x;
+    for (int i = 0; i < count; ++i)
+        x.push_back(r.lo * std::pow(r.hi / r.lo, static_cast<double>(i) / (count - 1)));
+    return x;
+}
+
+void addBounds(QChart* chart, const std::vector<Measurement>& rows,
+               const std::map<unsigned, QColor>& colours) {
+    const std::vector<double> xs = logSamples(keyRange(rows), 60);
+    for (const auto& [order, colour] : colours) {
+        std::vector<QPointF> lo, hi;
+        for (double x : xs) {
+            lo.emplace_back(x, LevelsMinCurve(order, x));
+            hi.emplace_back(x, LevelsMaxCurve(order, x));
+        }
+        showValues(reference(chart, QStringLiteral("fewest levels log\u2082\u2099\u208A\u2081(N+1), n = %1").arg(order),
+                             Qt::DotLine, colour, lo),
+                   "bound");
+        showValues(reference(chart,
+                             QStringLiteral("most levels 1 + log\u2099\u208A\u2081((N+1)/2), n = %1").arg(order),
+                             Qt::DashDotLine, colour, hi),
+                   "bound");
+    }
+}
+
+void addFillMarks(QChart* chart, const std::vector<Measurement>& rows) {
+    const Range r = keyRange(rows);
+    showValues(reference(chart, QStringLiteral("0.5: every page half full"), Qt::DashLine,
+                         Qt::darkGray, {{r.lo, 0.5}, {r.hi, 0.5}}),
+               "fill");
+    showValues(reference(chart, QStringLiteral("ln 2 \u2248 0.693: random insertion"),
+                         Qt::DotLine, Qt::black, {{r.lo, std::log(2.0)}, {r.hi, std::log(2.0)}}),
+               "fill");
+}
+
+Metric metricOf(Plot plot, Metric timeMetric) {
+    switch (plot) {
+    case Plot::levels: return Metric::levels;
+    case Plot::fill: return Metric::fill;
+    case Plot::splits: return Metric::splits;
+    case Plot::time: return timeMetric;
+    }
+    return Metric::levels;
+}
+
+QString valueTitle(Plot plot, Metric timeMetric) {
+    switch (plot) {
+    case Plot::levels: return QStringLiteral("levels");
+    case Plot::fill: return QStringLiteral("fill = keys / (pages \u00D7 2n)");
+    case Plot::splits: return QStringLiteral("splits per insertion");
+    case Plot::time:
+        return timeMetric == Metric::insertNs   ? QStringLiteral("ns per insertion (median)")
+               : timeMetric == Metric::searchNs ? QStringLiteral("ns per search (median)")
+                                                : QStringLiteral("ns per extraction (median)");
+    }
+    return {};
+}
+
+// The smallest and largest y of every series drawn, or (0, 1) for none.
+std::pair<double, double> valueRange(QChart* chart) {
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (QAbstractSeries* s : chart->series())
+        for (const QPointF& p : static_cast<QLineSeries*>(s)->points()) {
+            lo = std::min(lo, p.y());
+            hi = std::max(hi, p.y());
+        }
+    return lo <= hi ? std::pair{lo, hi} : std::pair{0.0, 1.0};
+}
+
+QLogValueAxis* logAxis(QChart* chart, double lo, double hi) {
+    auto* axis = new QLogValueAxis(chart);
+    axis->setBase(10);
+    axis->setLabelFormat("%g");
+    axis->setMinorTickCount(-1); // minor ticks at 2..9 of every decade
+    axis->setRange(lo, hi);
+    return axis;
+}
+
+// Axes with explicit ranges: a log axis does not follow series that grow after it was made.
+void addAxes(QChart* chart, Plot plot, Metric timeMetric, Range keys) {
+    auto* x = logAxis(chart, keys.lo / 1.4, keys.hi * 1.4);
+    x->setTitleText(QStringLiteral("N, keys in the tree (log scale)"));
+    chart->addAxis(x, Qt::AlignBottom);
+    const auto [lo, hi] = valueRange(chart);
+    QAbstractAxis* y;
+    if (plot == Plot::time) {
+        y = logAxis(chart, std::pow(10, std::floor(std::log10(std::max(lo, 0.1)))),
+                    std::pow(10, std::ceil(std::log10(std::max(hi, 1.0)))));
+    } else {
+        auto* v = new QValueAxis(chart);
+        if (plot == Plot::fill) {
+            v->setRange(0, 1);
+            v->setTickCount(6);
+        }
+        if (plot == Plot::splits) {
+            v->setRange(0, std::max(hi, 0.01) * 1.1);
+            v->applyNiceNumbers();
+        }
+        if (plot == Plot::levels) {
+            v->setRange(0, std::ceil(hi) + 0.5);
+            v->setLabelFormat("%d");
+            v->setTickType(QValueAxis::TicksDynamic);
+            v->setTickAnchor(0);
+            v->setTickInterval(1);
+        }
+        y = v;
+    }
+    y->setTitleText(valueTitle(plot, timeMetric));
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* s : chart->series()) {
+        s->attachAxis(x);
+        s->attachAxis(y);
+    }
+}
+
+} // namespace
+
+QString PlotTitle(Plot plot) {
+    switch (plot) {
+    case Plot::levels: return QStringLiteral("Levels");
+    case Plot::fill: return QStringLiteral("Fill");
+    case Plot::splits: return QStringLiteral("Splits per insertion");
+    case Plot::time: return QStringLiteral("Time per operation");
+    }
+    return {};
+}
+
+QString SeriesName(const SeriesKey& key) {
+    return QStringLiteral("order %1, %2, %3")
+        .arg(key.order)
+        .arg(QString::fromLatin1(StoreName(key.store)), QString::fromLatin1(PatternName(key.pattern)));
+}
+
+QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeMetric) {
+    auto* chart = new QChart;
+    chart->setTitle(PlotTitle(plot));
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+
+    std::map<unsigned, QColor> colours;
+    for (const Measurement& m : rows)
+        colours.emplace(m.order, QColor());
+    int i = 0;
+    for (auto& [order, colour] : colours)
+        colour = kOrderColours[i++ % std::size(kOrderColours)];
+
+    const Metric metric = metricOf(plot, timeMetric);
+    for (const Series& series : GroupSeries(rows, metric)) {
+        auto* s = new QLineSeries(chart);
+        s->setName(SeriesName(series.key));
+        const QColor colour = colours[series.key.order];
+        s->setPen(QPen(colour, 2, series.key.store == Store::cursors ? Qt::DashLine : Qt::SolidLine));
+        s->setLightMarker(marker(series.key.pattern, colour));
+        s->setMarkerSize(kMarkerPx);
+        for (const SeriesPoint& p : series.points)
+            // a log axis cannot show 0: a time below the clock's resolution is drawn at 0.1 ns
+            s->append(p.keys, plot == Plot::time ? std::max(p.value, 0.1) : p.value);
+        chart->addSeries(s);
+        showValues(s, valueTitle(plot, timeMetric));
+    }
+    if (plot == Plot::levels && !rows.empty()) addBounds(chart, rows, colours);
+    if (plot == Plot::fill && !rows.empty()) addFillMarks(chart, rows);
+    addAxes(chart, plot, timeMetric, keyRange(rows));
+    return chart;
+}
+
+} // namespace experiment

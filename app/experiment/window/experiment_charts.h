@@ -1,0 +1,29 @@
+// The four plots of an experiment's rows (Qt Charts): levels against N with the two height
+// bounds as curves, fill with 0.5 and ln 2 marked, splits per insertion, and time per operation
+// on a log axis. N is on a log axis throughout.
+//
+// One series per order, store and pattern, told apart three ways besides colour: the order by
+// colour, the store by the line (solid Pointers, dashed Cursors), the pattern by the marker
+// shape; and every series is named in the legend and in its hover text.
+#pragma once
+
+#include "experiment/series.h"
+
+#include <QString>
+#include <vector>
+
+class QChart;
+
+namespace experiment {
+
+enum class Plot { levels, fill, splits, time };
+inline constexpr Plot kAllPlots[] = {Plot::levels, Plot::fill, Plot::splits, Plot::time};
+
+QString PlotTitle(Plot plot);
+// "order 16, cursors, random"
+QString SeriesName(const SeriesKey& key);
+
+// A new chart of `rows` (the caller owns it). The time plot shows `timeMetric`.
+QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeMetric);
+
+} // namespace experiment

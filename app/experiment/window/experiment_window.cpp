@@ -1,0 +1,386 @@
+#include "experiment/window/experiment_window.h"
+
+#include "experiment/csv.h"
+#include "experiment/window/experiment_run.h"
+#include "platform/seam.h"
+
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QTabWidget>
+#include <QTimer>
+#include <zalt.h>
+
+namespace experiment {
+
+namespace {
+
+QPointer<CExperimentWindow> g_pWindow; // the program's one window
+
+const char* const kPatternLabels[] = {"ascending", "descending", "random",
+                                      "zigzag 1, N, 2, N\u22121, \u2026",
+                                      "random, 10 % of the keys repeated"};
+
+// Steps of the sizes: the korvel-cli STEP they write (experiment/sizes.h), or "" for linear.
+struct StepChoice {
+    const char* label;
+    const char* step;
+};
+const StepChoice kSteps[] = {{"\u00D710 (log)", "log10"},
+                             {"4 per decade (log)", "log10/4"},
+                             {"\u00D72 (log)", "log2"},
+                             {"linear", ""}};
+
+constexpr int kMaxPointersSize = 1'000'000;
+constexpr int kReplotMs = 400; // between chart rebuilds while rows arrive
+
+} // namespace
+
+CExperimentWindow::CExperimentWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_run(new CExperimentRun(this)) {
+    setWindowTitle(tr("Experiment"));
+    setObjectName("ExperimentWindow");
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(createChoices());
+    splitter->addWidget(createPlots());
+    splitter->setStretchFactor(1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(splitter);
+    connect(m_run, &CExperimentRun::measuring, this,
+            [this](qulonglong done, qulonglong total, const QString& point) {
+                m_progress->setRange(0, static_cast<int>(total));
+                m_progress->setValue(static_cast<int>(done));
+                status(tr("Measuring %1").arg(point));
+            });
+    connect(m_run, &CExperimentRun::measured, this, &CExperimentWindow::onMeasured);
+    connect(m_run, &CExperimentRun::skipped, this, [this](const QString& why) { m_skipped << why; });
+    connect(m_run, &CExperimentRun::finished, this, &CExperimentWindow::onFinished);
+    // Rows can come faster than charts are rebuilt: rebuild at most a few times a second.
+    m_replotTimer = new QTimer(this);
+    m_replotTimer->setSingleShot(true);
+    m_replotTimer->setInterval(kReplotMs);
+    connect(m_replotTimer, &QTimer::timeout, this, &CExperimentWindow::replot);
+    replot();
+    updateButtons();
+    resize(1200, 720);
+}
+
+CExperimentWindow::~CExperimentWindow() = default;
+
+CExperimentWindow* CExperimentWindow::Show(QWidget* parent) {
+    if (!g_pWindow) g_pWindow = new CExperimentWindow(parent);
+    g_pWindow->show();
+    g_pWindow->raise();
+    g_pWindow->activateWindow();
+    return g_pWindow;
+}
+
+QWidget* CExperimentWindow::createChoices() {
+    auto* box = new QGroupBox(tr("Measure"));
+    auto* form = new QFormLayout(box);
+
+    m_orders = new QLineEdit(QStringLiteral("1, 2, 4, 16, 64"));
+    m_orders->setToolTip(tr("Orders n, separated by commas (1 to %1)").arg(ZALT::MaxOrder));
+    m_orders->setObjectName("orders");
+    form->addRow(tr("&Orders:"), m_orders);
+
+    m_pointers = new QCheckBox(tr("&Pointers"));
+    m_cursors = new QCheckBox(tr("&Cursors"));
+    m_pointers->setObjectName("pointers");
+    m_cursors->setObjectName("cursors");
+    m_pointers->setChecked(true);
+    m_cursors->setChecked(true);
+    auto* stores = new QHBoxLayout;
+    stores->addWidget(m_pointers);
+    stores->addWidget(m_cursors);
+    form->addRow(tr("Stores:"), stores);
+
+    auto* patterns = new QVBoxLayout;
+    for (Pattern p : kAllPatterns) {
+        auto* check = new QCheckBox(tr(kPatternLabels[static_cast<int>(p)]));
+        check->setObjectName(QString::fromLatin1(PatternName(p)));
+        check->setChecked(p == Pattern::random || p == Pattern::ascending);
+        m_patterns.push_back(check);
+        patterns->addWidget(check);
+    }
+    form->addRow(tr("Patterns:"), patterns);
+
+    m_from = new QSpinBox;
+    m_to = new QSpinBox;
+    for (QSpinBox* s : {m_from, m_to}) {
+        s->setRange(1, kMaxPointersSize);
+        s->setGroupSeparatorShown(true);
+    }
+    m_from->setObjectName("sizesFrom");
+    m_to->setObjectName("sizesTo");
+    m_from->setValue(10);
+    m_to->setValue(100000);
+    form->addRow(tr("Sizes &from:"), m_from);
+    form->addRow(tr("&to:"), m_to);
+    m_step = new QComboBox;
+    for (const StepChoice& s : kSteps)
+        m_step->addItem(tr(s.label));
+    m_linearStep = new QSpinBox;
+    m_linearStep->setRange(1, kMaxPointersSize);
+    m_linearStep->setValue(1000);
+    m_linearStep->setPrefix(tr("+"));
+    auto* step = new QHBoxLayout;
+    step->addWidget(m_step);
+    step->addWidget(m_linearStep);
+    auto* stepLabel = new QLabel(tr("&Step:"));
+    stepLabel->setBuddy(m_step); // a row of two widgets has no buddy of its own
+    form->addRow(stepLabel, step);
+    auto* note = new QLabel(tr("Cursors: sizes one page heap of %1 cells cannot hold are skipped.")
+                                .arg(HeapPag::MaxCells));
+    note->setWordWrap(true);
+    form->addRow(note);
+
+    m_reps = new QSpinBox;
+    m_reps->setRange(1, 100);
+    m_reps->setObjectName("reps");
+    form->addRow(tr("&Repetitions:"), m_reps);
+    m_seed = new QSpinBox;
+    m_seed->setRange(0, 1'000'000'000);
+    m_seed->setValue(1);
+    form->addRow(tr("S&eed:"), m_seed);
+    m_extraction = new QComboBox;
+    m_extraction->addItem(tr("as inserted, drawn afresh"));
+    for (Pattern p : kAllPatterns)
+        if (p != Pattern::randomRepeats) m_extraction->addItem(tr(kPatternLabels[static_cast<int>(p)]));
+    form->addRow(tr("Searches and e&xtractions:"), m_extraction);
+
+    m_runButton = new QPushButton(QIcon::fromTheme("media-playback-start"), tr("R&un"));
+    m_cancelButton = new QPushButton(QIcon::fromTheme("process-stop"), tr("Cancel"));
+    m_csvButton = new QPushButton(QIcon::fromTheme("document-save-as"), tr("Export CS&V\u2026"));
+    connect(m_runButton, &QPushButton::clicked, this, &CExperimentWindow::Run);
+    connect(m_cancelButton, &QPushButton::clicked, this, &CExperimentWindow::Cancel);
+    connect(m_csvButton, &QPushButton::clicked, this, &CExperimentWindow::chooseCsvFile);
+    connect(m_step, &QComboBox::currentIndexChanged, this, &CExperimentWindow::updateButtons);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_runButton);
+    buttons->addWidget(m_cancelButton);
+    form->addRow(buttons);
+    form->addRow(m_csvButton);
+
+    m_progress = new QProgressBar;
+    m_progress->setFormat(tr("%v of %m points"));
+    m_status = new QLabel;
+    m_status->setObjectName("status");
+    m_status->setWordWrap(true);
+    m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form->addRow(m_progress);
+    auto* scroll = new QScrollArea; // a long run may skip many points
+    scroll->setWidget(m_status);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    form->addRow(scroll);
+    return box;
+}
+
+QWidget* CExperimentWindow::createPlots() {
+    m_tabs = new QTabWidget;
+    for (Plot plot : kAllPlots) {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        auto* view = new QChartView;
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setObjectName(PlotTitle(plot));
+        m_views.push_back(view);
+        auto* bar = new QHBoxLayout;
+        if (plot == Plot::time) {
+            m_timeMetric = new QComboBox;
+            m_timeMetric->addItems({tr("Insert"), tr("Search"), tr("Extract")});
+            connect(m_timeMetric, &QComboBox::currentIndexChanged, this, &CExperimentWindow::replot);
+            bar->addWidget(new QLabel(tr("Operation:")));
+            bar->addWidget(m_timeMetric);
+        }
+        bar->addStretch();
+        auto* save = new QPushButton(QIcon::fromTheme("document-save-as"), tr("Export plot\u2026"));
+        connect(save, &QPushButton::clicked, this, [this, plot] { choosePlotFile(plot); });
+        bar->addWidget(save);
+        layout->addLayout(bar);
+        layout->addWidget(view, 1);
+        m_tabs->addTab(page, PlotTitle(plot));
+    }
+    return m_tabs;
+}
+
+QStringList CExperimentWindow::Arguments() const {
+    QStringList stores, patterns;
+    if (m_pointers->isChecked()) stores << "pointers";
+    if (m_cursors->isChecked()) stores << "cursors";
+    for (std::size_t i = 0; i < m_patterns.size(); ++i)
+        if (m_patterns[i]->isChecked()) patterns << PatternName(kAllPatterns[i]);
+    const StepChoice& step = kSteps[m_step->currentIndex()];
+    const QString sizes = QStringLiteral("%1:%2:%3")
+                              .arg(m_from->value())
+                              .arg(m_to->value())
+                              .arg(*step.step ? QString::fromLatin1(step.step)
+                                              : QString::number(m_linearStep->value()));
+    QStringList args{"--orders", QString(m_orders->text()).remove(' '),
+                     "--stores", stores.join(','),
+                     "--patterns", patterns.join(','),
+                     "--sizes", sizes,
+                     "--reps", QString::number(m_reps->value()),
+                     "--seed", QString::number(m_seed->value())};
+    if (m_extraction->currentIndex() > 0)
+        args << "--extract" << PatternName(kAllPatterns[m_extraction->currentIndex() - 1]);
+    return args;
+}
+
+void CExperimentWindow::Run() {
+    if (!m_pointers->isChecked() && !m_cursors->isChecked()) {
+        status(tr("Choose at least one store."));
+        return;
+    }
+    if (std::none_of(m_patterns.begin(), m_patterns.end(), [](QCheckBox* c) { return c->isChecked(); })) {
+        status(tr("Choose at least one pattern."));
+        return;
+    }
+    if (m_from->value() > m_to->value()) {
+        status(tr("The first size is larger than the last."));
+        return;
+    }
+    QString error;
+    m_rows.clear();
+    m_skipped.clear();
+    replot();
+    m_progress->setRange(0, 0); // busy until the first point starts
+    if (!m_run->Start(Arguments(), &error)) {
+        m_progress->setRange(0, 1);
+        status(error);
+    } else {
+        status(tr("Starting\u2026"));
+    }
+    updateButtons();
+}
+
+void CExperimentWindow::Cancel() {
+    m_run->Cancel();
+    status(tr("Cancelling\u2026"));
+}
+
+bool CExperimentWindow::IsRunning() const {
+    return m_run->IsRunning();
+}
+
+QChartView* CExperimentWindow::ChartView(Plot plot) const {
+    return m_views[static_cast<std::size_t>(plot)];
+}
+
+void CExperimentWindow::onMeasured(const Measurement& row, qulonglong done, qulonglong total) {
+    m_rows.push_back(row);
+    m_progress->setRange(0, static_cast<int>(total));
+    m_progress->setValue(static_cast<int>(done));
+    if (!m_replotTimer->isActive()) m_replotTimer->start();
+}
+
+void CExperimentWindow::onFinished(bool completed, const std::vector<Measurement>& rows,
+                                   const QString& message) {
+    if (completed) m_rows = rows; // the file's rows: the same, read back once more
+    m_replotTimer->stop();
+    replot();
+    if (m_progress->maximum() == 0) m_progress->setRange(0, 1); // no point was started
+    if (completed) m_progress->setValue(m_progress->maximum());
+    const QString points = m_rows.size() == 1 ? tr("1 point") : tr("%1 points").arg(m_rows.size());
+    QString text = completed ? tr("Done: %1 measured.").arg(points)
+                             : tr("%1\n%2 kept.").arg(message, points);
+    if (!m_skipped.isEmpty()) text += '\n' + tr("Skipped:") + '\n' + m_skipped.join('\n');
+    status(text);
+    updateButtons();
+    emit runEnded();
+}
+
+void CExperimentWindow::updateButtons() {
+    const bool running = m_run->IsRunning();
+    m_runButton->setEnabled(!running);
+    m_cancelButton->setEnabled(running);
+    m_linearStep->setEnabled(!*kSteps[m_step->currentIndex()].step);
+}
+
+void CExperimentWindow::replot() {
+    const Metric time = m_timeMetric->currentIndex() == 1   ? Metric::searchNs
+                        : m_timeMetric->currentIndex() == 2 ? Metric::extractNs
+                                                            : Metric::insertNs;
+    for (Plot plot : kAllPlots) {
+        QChartView* view = ChartView(plot);
+        QChart* old = view->chart();
+        view->setChart(BuildChart(plot, m_rows, time));
+        delete old;
+    }
+}
+
+void CExperimentWindow::status(const QString& text) {
+    m_status->setText(text);
+}
+
+void CExperimentWindow::choosePlotFile(Plot plot) {
+    platform::FileDialogRequest request;
+    request.caption = tr("Export %1").arg(PlotTitle(plot));
+    request.nameFilters = {tr("PNG image (*.png)"), tr("SVG drawing (*.svg)")};
+    request.defaultSuffix = "png";
+    request.initialName = PlotTitle(plot).toLower().replace(' ', '-') + ".png";
+    const QString path = platform::GetSaveFileName(request);
+    if (!path.isEmpty()) ExportPlot(plot, path);
+}
+
+void CExperimentWindow::chooseCsvFile() {
+    platform::FileDialogRequest request;
+    request.caption = tr("Export CSV");
+    request.nameFilters = {tr("CSV file (*.csv)")};
+    request.defaultSuffix = "csv";
+    request.initialName = "experiment.csv";
+    const QString path = platform::GetSaveFileName(request);
+    if (!path.isEmpty()) ExportCsv(path);
+}
+
+bool CExperimentWindow::ExportPlot(Plot plot, const QString& path) {
+    QChartView* view = ChartView(plot);
+    bool ok;
+    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+        QSvgGenerator svg;
+        svg.setFileName(path);
+        svg.setSize(view->size());
+        svg.setViewBox(view->rect());
+        svg.setTitle(PlotTitle(plot));
+        QPainter painter;
+        ok = painter.begin(&svg);
+        if (ok) view->render(&painter);
+        ok = painter.end() && ok;
+    } else {
+        ok = view->grab().save(path, "PNG");
+    }
+    if (!ok) status(tr("%1 could not be written.").arg(path));
+    return ok;
+}
+
+bool CExperimentWindow::ExportCsv(const QString& path) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(kCsvHeader);
+        file.write("\n");
+        for (const Measurement& m : m_rows)
+            file.write(QByteArray::fromStdString(FormatRow(m) + '\n'));
+        if (file.commit()) return true;
+    }
+    status(tr("%1 could not be written: %2").arg(path, file.errorString()));
+    return false;
+}
+
+} // namespace experiment

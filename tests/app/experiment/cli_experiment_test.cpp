@@ -1,0 +1,178 @@
+// korvel-cli experiment, run as its own process: the CSV it leaves, its progress lines, the
+// points it skips, and the arguments it refuses without leaving a file behind.
+#include "experiment/csv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sstream>
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class ExperimentCli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        csv = dir.filePath("points.csv");
+    }
+
+    Result Run(const QStringList& args) const {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(KORVEL_CLI_PATH), QStringList{"experiment"} + args);
+        Result result;
+        if (!process.waitForFinished(60000)) {
+            ADD_FAILURE() << "korvel-cli did not finish: " << args.join(' ').toStdString();
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+    std::vector<experiment::Measurement> Rows(const QString& path) const {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        std::stringstream text(f.readAll().toStdString());
+        std::vector<experiment::Measurement> rows;
+        std::string error;
+        EXPECT_TRUE(experiment::ReadCsv(text, &rows, &error)) << error;
+        return rows;
+    }
+    // The folder holds nothing but `names`: no temporary file was left behind.
+    void ExpectOnly(const QStringList& names) const {
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), names);
+    }
+
+    QTemporaryDir dir;
+    QString csv;
+};
+
+TEST_F(ExperimentCli, WritesOneRowPerPointAndRepetitionInPlanOrder) {
+    const Result r = Run({"--orders", "1,3", "--stores", "both", "--patterns", "zigzag",
+                          "--sizes", "10:1000:log10", "--reps", "2", "--seed", "5", "--csv", csv});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    const std::vector<experiment::Measurement> rows = Rows(csv);
+    ASSERT_EQ(rows.size(), 2u * 2 * 3 * 2);
+    EXPECT_EQ(rows[0].keys, 10u);
+    EXPECT_EQ(rows[0].order, 1u);
+    EXPECT_EQ(rows[0].store, experiment::Store::pointers);
+    EXPECT_EQ(rows[1].rep, 2u);
+    EXPECT_EQ(rows.back().keys, 1000u);
+    EXPECT_EQ(rows.back().store, experiment::Store::cursors);
+    ExpectOnly({"points.csv"});
+}
+
+TEST_F(ExperimentCli, WithoutAFileTheCsvGoesToStandardOutput) {
+    const Result r = Run({"--orders", "2", "--stores", "pointers", "--patterns", "ascending",
+                          "--sizes", "7"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], experiment::kCsvHeader);
+    EXPECT_TRUE(lines[1].startsWith("2,pointers,ascending,7,1,2,3,")) << lines[1].toStdString();
+}
+
+TEST_F(ExperimentCli, ProgressLinesNameEachPointAndCarryItsRow) {
+    const Result r = Run({"--orders", "1", "--stores", "cursors", "--patterns", "random",
+                          "--sizes", "10,40000", "--progress", "--csv", csv});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << r.err.toStdString();
+    EXPECT_EQ(lines[0], "measuring 0 2 cursors order 1 random 10 keys rep 1");
+    EXPECT_TRUE(lines[1].startsWith("point 1 2 1,cursors,random,10,1,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith("skipped 2 2 cursors order 1 random 40000 keys: skipped"))
+        << lines[2].toStdString();
+    const std::vector<experiment::Measurement> rows = Rows(csv);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(lines[1].mid(QStringLiteral("point 1 2 ").size()).toStdString(),
+              experiment::FormatRow(rows[0]));
+}
+
+TEST_F(ExperimentCli, ACursorsSizeNoHeapHoldsIsNamedAndTheRestMeasured) {
+    const Result r = Run({"--orders", "1", "--stores", "cursors,pointers", "--patterns",
+                          "ascending", "--sizes", "100,100000", "--csv", csv});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err.trimmed(), "cursors order 1 ascending 100000 keys: skipped, more than one page "
+                               "heap of 32768 cells can hold");
+    EXPECT_EQ(Rows(csv).size(), 3u);
+}
+
+TEST_F(ExperimentCli, BadArgumentsAreNamedAndLeaveNoFile) {
+    struct Case {
+        QStringList args;
+        const char* says;
+    };
+    const QList<Case> cases = {
+        {{"--orders", "0"}, "--orders: \"0\" is not an order from 1 to 99999"},
+        {{"--orders", "100000"}, "--orders: \"100000\" is not an order"},
+        {{"--orders", "1,x"}, "--orders: \"x\""},
+        {{"--sizes", "0"}, "--sizes: a size must be from 1"},
+        {{"--sizes", "10:100"}, "--sizes: \"10:100\" is neither a size nor a range"},
+        {{"--sizes=10:100:log"}, "--sizes: the step \"log\""},
+        {{"--patterns", "random,sideways"}, "--patterns: unknown pattern \"sideways\""},
+        {{"--stores", "arrays"}, "--stores: unknown store \"arrays\""},
+        {{"--reps", "0"}, "--reps: \"0\""},
+        {{"--extract", "up"}, "--extract: unknown pattern \"up\""},
+        {{"--loud"}, "--loud: unknown argument"},
+        {{"--seed"}, "--seed: a value is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result r = Run(QStringList{"--csv", csv} + c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("korvel-cli experiment --help"));
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    ExpectOnly({});
+}
+
+TEST_F(ExperimentCli, AFileThatCannotBeWrittenFails) {
+    const Result r = Run({"--sizes", "10", "--csv", dir.filePath("no/such/folder/p.csv")});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains("cannot write")) << r.err.toStdString();
+}
+
+TEST_F(ExperimentCli, AnInterruptStopsTheRunAndLeavesNoFile) {
+    QProcess process;
+    process.start(QStringLiteral(KORVEL_CLI_PATH),
+                  {"experiment", "--orders", "1", "--stores", "pointers", "--patterns", "random",
+                   "--sizes", "1000000", "--reps", "100", "--progress", "--csv", csv});
+    ASSERT_TRUE(process.waitForStarted());
+    // The first line comes as the first repetition starts: the handler is in place by then.
+    process.setReadChannel(QProcess::StandardError);
+    while (!process.canReadLine())
+        ASSERT_TRUE(process.waitForReadyRead(20000));
+    ASSERT_TRUE(process.readLine().startsWith("measuring 0 100 "));
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(process.readAllStandardError().contains("interrupted; no CSV written"));
+    ExpectOnly({});
+}
+
+TEST_F(ExperimentCli, HelpDescribesEveryOptionAndColumn) {
+    const Result r = Run({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* word : {"--orders", "--stores", "--patterns", "--sizes", "--reps", "--seed",
+                             "--extract", "--csv", "--progress", "levels_min", "zigzag",
+                             "random-repeats", "log10", "Exit status"})
+        EXPECT_TRUE(r.out.contains(word)) << word;
+}
+
+} // namespace

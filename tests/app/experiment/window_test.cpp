@@ -1,0 +1,132 @@
+// The Experiment window: one per program, measurements in a korvel-cli child process, the
+// plots with their marks, Cancel keeping what was measured, and the exports.
+#include "experiment/csv.h"
+#include "experiment/window/experiment_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace experiment {
+namespace {
+
+class ExperimentWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("KORVEL_CLI", KORVEL_CLI_PATH);
+        ASSERT_TRUE(dir.isValid());
+        window = std::make_unique<CExperimentWindow>();
+    }
+    void TearDown() override { qunsetenv("KORVEL_CLI"); }
+
+    template <class W>
+    W* Field(const char* name) const {
+        W* w = window->findChild<W*>(name);
+        EXPECT_TRUE(w) << name;
+        return w;
+    }
+    // Orders, stores and sizes; the patterns stay random and ascending unless changed.
+    void Choose(const QString& orders, bool cursors, int from, int to) {
+        Field<QLineEdit>("orders")->setText(orders);
+        Field<QCheckBox>("cursors")->setChecked(cursors);
+        Field<QSpinBox>("sizesFrom")->setValue(from);
+        Field<QSpinBox>("sizesTo")->setValue(to);
+    }
+    bool WaitForEnd(int ms) const {
+        return QTest::qWaitFor([this] { return !window->IsRunning(); }, ms);
+    }
+    QStringList SeriesNames(Plot plot) const {
+        QStringList names;
+        for (QAbstractSeries* s : window->ChartView(plot)->chart()->series())
+            names << s->name();
+        return names;
+    }
+    QString Status() const { return Field<QLabel>("status")->text(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<CExperimentWindow> window;
+};
+
+TEST(ExperimentWindowInstance, OneModelessWindowPerProgram) {
+    CExperimentWindow* first = CExperimentWindow::Show(nullptr);
+    EXPECT_EQ(CExperimentWindow::Show(nullptr), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowModality(), Qt::NonModal);
+    delete first;
+    CExperimentWindow* second = CExperimentWindow::Show(nullptr);
+    EXPECT_TRUE(second->isVisible());
+    delete second;
+}
+
+TEST_F(ExperimentWindow, MeasuresInAChildProcessAndPlotsEverySeriesWithItsMarks) {
+    Choose("1, 4", true, 10, 1000);
+    Field<QCheckBox>("ascending")->setChecked(false);
+    EXPECT_EQ(window->Arguments(),
+              QStringList({"--orders", "1,4", "--stores", "pointers,cursors", "--patterns",
+                           "random", "--sizes", "10:1000:log10", "--reps", "1", "--seed", "1"}));
+    window->Run();
+    EXPECT_TRUE(window->IsRunning());
+    ASSERT_TRUE(WaitForEnd(60000));
+    EXPECT_TRUE(Status().startsWith("Done: 12 points measured.")) << Status().toStdString();
+    ASSERT_EQ(window->Rows().size(), 2u * 2 * 3);
+
+    const QStringList levels = SeriesNames(Plot::levels);
+    EXPECT_EQ(levels.size(), 4 + 2 * 2) << "a series per order and store, two bounds per order";
+    EXPECT_TRUE(levels.contains("order 4, cursors, random"));
+    EXPECT_EQ(levels.filter("fewest levels").size(), 2);
+    EXPECT_EQ(levels.filter("most levels").size(), 2);
+    const QStringList fill = SeriesNames(Plot::fill);
+    EXPECT_EQ(fill.filter(QRegularExpression("^(0.5|ln 2)")).size(), 2);
+    EXPECT_EQ(SeriesNames(Plot::splits).size(), 4);
+    EXPECT_EQ(SeriesNames(Plot::time).size(), 4);
+
+    const QString csv = dir.filePath("all.csv");
+    ASSERT_TRUE(window->ExportCsv(csv));
+    std::ifstream in(csv.toStdString());
+    std::vector<Measurement> rows;
+    std::string error;
+    ASSERT_TRUE(ReadCsv(in, &rows, &error)) << error;
+    ASSERT_EQ(rows.size(), window->Rows().size());
+    EXPECT_EQ(FormatRow(rows.back()), FormatRow(window->Rows().back()));
+    window->resize(900, 600);
+    for (const char* name : {"levels.png", "fill.svg"}) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(window->ExportPlot(QString(name).startsWith("fill") ? Plot::fill : Plot::levels,
+                                       path));
+        EXPECT_GT(QFileInfo(path).size(), 1000) << name;
+    }
+    QFile svg(dir.filePath("fill.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+}
+
+TEST_F(ExperimentWindow, CancelStopsTheChildAndKeepsThePointsMeasured) {
+    Choose("2", false, 10, 1000000);
+    Field<QSpinBox>("reps")->setValue(20);
+    window->Run();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->Rows().size() >= 2; }, 60000));
+    window->Cancel();
+    ASSERT_TRUE(WaitForEnd(20000)); // a second after Cancel the child is killed
+    EXPECT_GE(window->Rows().size(), 2u);
+    EXPECT_TRUE(Status().startsWith("Cancelled.\n")) << Status().toStdString();
+    EXPECT_FALSE(SeriesNames(Plot::levels).isEmpty());
+}
+
+TEST_F(ExperimentWindow, ARefusedChoiceShowsTheReason) {
+    Choose("0", true, 10, 100);
+    window->Run();
+    ASSERT_TRUE(WaitForEnd(30000));
+    EXPECT_TRUE(Status().contains("--orders: \"0\" is not an order")) << Status().toStdString();
+    EXPECT_TRUE(window->Rows().empty());
+}
+
+} // namespace
+} // namespace experiment
