@@ -51,6 +51,10 @@ inline constexpr int ID_DRAW_REDRAW = 32786;
 inline constexpr int ID_DRAW_ROTATE = 32788;
 inline constexpr int ID_DRAW_ROOT = 32789;
 inline constexpr int ID_BTREE_LOCK = 32790;
+// Pictures: the tree view's own commands beyond the table above (33060 to 33079).
+inline constexpr int ID_DRAW_FIT_WINDOW = 33060;
+inline constexpr int ID_FILE_EXPORT_PICTURE = 33061;
+inline constexpr int ID_VIEW_MINIMAP = 33062;
 
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;

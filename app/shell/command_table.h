@@ -37,6 +37,8 @@ struct CommandInfo {
     const char* tooltip;  // toolbar tooltip; nullptr: none
     const char* icon;     // resource path of the button's picture; nullptr: none
     bool checkable = false;
+    AccelKey secondKey = {}; // IsNone(): none; otherwise a second key of the command, named in the
+                          // toolbar tooltip (the menu text names the first)
 };
 
 // Every command, in the order of the table.

@@ -51,6 +51,21 @@ unsigned paneValue(int id, const CKorvelTree* tree) {
     }
 }
 
+// The tooltip, with the command's second key when it has one: "Zoom in (Ctrl+=)".
+QString tooltipOf(const cmd::CommandInfo& info) {
+    const QString tip = QString::fromUtf8(info.tooltip);
+    if (info.secondKey.IsNone()) return tip;
+    const QKeySequence key(QKeyCombination(info.secondKey.modifiers, Qt::Key(info.secondKey.key)));
+    return QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText));
+}
+
+// The button's picture: the desktop theme's icon where a standard name exists, our own otherwise.
+QIcon iconOf(const cmd::CommandInfo& info) {
+    const QIcon own(QString::fromLatin1(info.icon));
+    if (info.id == cmd::ID_DRAW_FIT_WINDOW) return QIcon::fromTheme(QStringLiteral("zoom-fit-best"), own);
+    return own;
+}
+
 QString menuTitle(const QString& windowTitle) {
     QString title = windowTitle;
     title.remove(QStringLiteral("[*]"));
@@ -67,8 +82,8 @@ void CMainFrame::createActions() {
         action->setData(info.id);
         if (info.menuText) action->setText(QString::fromUtf8(info.menuText));
         if (info.prompt) action->setStatusTip(QString::fromUtf8(info.prompt));
-        if (info.tooltip) action->setToolTip(QString::fromUtf8(info.tooltip));
-        if (info.icon) action->setIcon(QIcon(QString::fromLatin1(info.icon)));
+        if (info.tooltip) action->setToolTip(tooltipOf(info));
+        if (info.icon) action->setIcon(iconOf(info));
         action->setCheckable(info.checkable);
         // No QAction shortcut: the menu texts name the keys, the accelerator filter matches them.
         const int id = info.id;

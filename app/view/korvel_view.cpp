@@ -61,29 +61,45 @@ void CKorvelView::OnRedraw() {
 
 void CKorvelView::UpdateLayout() {
     if (g_bWorkerActive) return; // the worker owns the trees
+    m_bRelayout = false;
+    if (!layOut()) return; // keeps the old scroll sizes and picture
+    if (!Settings().bOnDemand) viewport()->update();
+}
+
+bool CKorvelView::layOut() {
     m_pTree = m_pDocument->m_pTree;
     if (!m_pTree || m_pTree->IsVoid()) {
+        m_painter.ForgetLayout();
         viewport()->update();
-        return;
+        return false;
     }
     unsigned width = 0;
     unsigned height = 0;
-    if (Layout(*m_pTree, width, height) == 0) return; // keeps the old scroll sizes and picture
-    height += 2 * Margin; // the margin above the top page, and as much below the bottom level
+    if (m_painter.Layout(*m_pTree, width, height) == 0) return false;
+    height += 2 * CTreePainter::Margin; // the margin above the top page, and as much below
 
-    const int across = int(m_nNodeSize + m_nPageGap); // from one page's key to the next page's
-    const int down = int(m_nNodeSize + m_nLevelGap);  // from one level to the next
+    const DisplaySettings& s = Settings();
+    const int across = int(s.nNodeSize + s.nPageGap); // from one page's key to the next page's
+    const int down = int(s.nNodeSize + s.nLevelGap);  // from one level to the next
     const int order = int(m_pTree->Ord());
     QSize total{int(width), int(height)};
     QSize page{order * across, 2 * down};
     QSize line{across, down};
-    if (m_bVertical) {
+    if (s.bVertical) {
         total.transpose();
         page.transpose();
         line.transpose();
     }
     setScrollSizes(total, page, line);
-    if (!m_bOnDemand) viewport()->update();
+    return true;
+}
+
+void CKorvelView::forgetLayoutOfOtherViews() {
+    for (CKorvelView* view : viewsOfDocuments().value(m_pDocument)) {
+        if (view == this) continue;
+        view->m_painter.ForgetLayout();
+        view->m_bRelayout = true;
+    }
 }
 
 void CKorvelView::setScrollSizes(QSize total, QSize page, QSize line) {
@@ -106,10 +122,22 @@ void CKorvelView::updateScrollRanges() {
 void CKorvelView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollRanges();
+    // A fitted window fits again, once: the fit's own change of the scroll bars resizes it too.
+    if (m_bFitted && !m_bFitting) {
+        m_bFitting = true;
+        OnFitToWindow();
+        m_bFitting = false;
+    }
 }
 
 QPoint CKorvelView::GetScrollPosition() const {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QPoint CKorvelView::PaintOrigin() const {
+    if (!m_bFitted) return GetScrollPosition();
+    const QSize spare = viewport()->size() - m_sizeTotal;
+    return GetScrollPosition() - QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
 }
 
 void CKorvelView::ScrollToPosition(QPoint position) {
@@ -121,13 +149,19 @@ void CKorvelView::ScrollToPosition(QPoint position) {
 // Painting
 
 void CKorvelView::paintEvent(QPaintEvent*) {
-    m_shownBoxes.clear();        // from here on the window shows this paint's picture only
-    if (g_bWorkerActive) return; // the worker is changing the trees
+    m_shownBoxes.clear(); // from here on the window shows this paint's picture only
+    // The worker is changing the trees, or they wait for its keys to be put back: the keys of
+    // the recorded layout may be gone.
+    if (g_bWorkerActive || g_bRestorePending) return;
+    if (m_bRelayout) {
+        m_bRelayout = false;
+        layOut();
+    }
     QPainter painter(viewport());
-    SelectDefaults(painter);
-    m_pBoxRecord = &m_shownBoxes;
+    CTreePainter::SelectDefaults(painter);
+    m_painter.m_pBoxRecord = &m_shownBoxes;
     OnDraw(painter);
-    m_pBoxRecord = nullptr;
+    m_painter.m_pBoxRecord = nullptr;
 }
 
 const QPoint* CKorvelView::ShownBox(const NodZALT* key) const {
@@ -136,7 +170,7 @@ const QPoint* CKorvelView::ShownBox(const NodZALT* key) const {
 }
 
 void CKorvelView::OnDraw(QPainter& painter) {
-    DrawTree(painter, m_pDocument->m_pTree, m_pDocument->m_pNod, GetScrollPosition());
+    m_painter.DrawTree(painter, m_pDocument->m_pTree, m_pDocument->m_pNod, PaintOrigin());
 }
 
 void CKorvelView::scrollContentsBy(int, int) {
@@ -170,6 +204,9 @@ bool CKorvelView::OnCmdMsg(int id) {
     case cmd::ID_DRAW_ROTATE:
         OnRotate();
         return true;
+    case cmd::ID_DRAW_FIT_WINDOW:
+        OnFitToWindow();
+        return true;
     case cmd::ID_DRAW_CUSTOMIZE:
         OnCustomize();
         return true;
@@ -187,6 +224,7 @@ bool CKorvelView::OnUpdateCmdUI(CCmdUI& ui) {
     case cmd::ID_DRAW_ZOOMOUT:
     case cmd::ID_DRAW_ZOOMFIT:
     case cmd::ID_DRAW_ROTATE:
+    case cmd::ID_DRAW_FIT_WINDOW:
     case cmd::ID_DRAW_CUSTOMIZE:
         ui.Enable(true);
         return true;

@@ -37,7 +37,7 @@ private:
 bool CKorvelView::PrintTo(QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    SelectDefaults(painter);
+    CTreePainter::SelectDefaults(painter);
     OnDraw(painter);
     return painter.end();
 }

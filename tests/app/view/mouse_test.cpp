@@ -67,7 +67,7 @@ TEST_P(ViewMouse, DoubleClicksOnEmptySpaceChangeNothing) {
     Open(kSeven);
     const State before = Now();
     const QPoint corner = BoxOf(4) - m_view->GetScrollPosition(); // on the box's edge, not inside
-    const QPoint gap = m_view->m_bVertical ? QPoint(100, 60) : QPoint(60, 100); // between levels
+    const QPoint gap = m_view->Settings().bVertical ? QPoint(100, 60) : QPoint(60, 100); // between levels
     for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
         for (QPoint point : {QPoint(2, 2), gap, corner}) {
             DoubleClick(button, point);
@@ -200,7 +200,7 @@ TEST_P(ViewMouse, OnALockedTreeALeftDoubleClickRemovesNothingAndComesBack) {
 TEST_P(ViewMouse, AClickOnAScrolledWindowHitsThePictureUnderIt) {
     m_view = OpenWindow(QSize(120, 120));
     Open(kSeven);
-    m_view->ScrollToPosition(m_view->m_bVertical ? QPoint(300, 100) : QPoint(100, 300));
+    m_view->ScrollToPosition(m_view->Settings().bVertical ? QPoint(300, 100) : QPoint(100, 300));
     Settle();
     const QPoint point = Centre(7);
     ASSERT_TRUE(QRect(QPoint(0, 0), m_view->viewport()->size()).contains(point));
@@ -233,7 +233,7 @@ TEST_P(ViewMouse, AnEmptiedTreeIgnoresDoubleClicks) {
 TEST_P(ViewMouse, WithDrawingOnDemandAClickHitsWhereTheKeyIsShown) {
     Open(kSeven);
     const QPoint shown = Centre(7);
-    m_view->m_bOnDemand = 1;
+    m_view->Settings().bOnDemand = 1;
     m_view->OnZoomIn(); // laid out anew, still showing the old picture
     Settle();
     DoubleClick(Qt::LeftButton, shown);
