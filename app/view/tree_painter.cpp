@@ -3,7 +3,6 @@
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -80,13 +79,11 @@ void CTreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QP
     m_pDC = &painter;
     m_pSet = &m_layout.settings;
     m_ptOrg = scroll;
-    node->BeginDraw(painter.device());
     painter.save();
     painter.setBrush(Qt::NoBrush); // frames and ellipses are outlines only
     for (const LaidOutPage& page : m_layout.pages)
         paintPage(page);
     painter.restore();
-    node->EndDraw();
     m_pDC = nullptr;
     m_pSet = nullptr;
 }
@@ -116,25 +113,16 @@ void CTreePainter::drawKeys(const LaidOutPage& page, QPoint corner) {
     const QSize box = vertical ? QSize(side, side + 1) : QSize(side + 1, side);
     const QPoint step = vertical ? QPoint(0, side + 1) : QPoint(side + 1, 0);
     const QPoint first = vertical ? corner - QPoint(0, 1) : corner - QPoint(1, 0);
-    const bool sourceCopy =
-        m_pDC->paintEngine() && m_pDC->paintEngine()->hasFeature(QPaintEngine::PorterDuff);
     for (unsigned i = 1; i <= page.info.size; ++i) {
         CNod* key = m_layout.Key(page, i);
         if (!key) continue;
-        CRect rcNod(0, 0, side, side);
-        const QImage* surface = key->DrawNod(&rcNod);
         const QPoint topLeft = first + step * int(i - 1);
         key->m_xBox = topLeft.x() + m_ptOrg.x();
         key->m_yBox = topLeft.y() + m_ptOrg.y();
         if (m_pBoxRecord) m_pBoxRecord->insert(key, QPoint(key->m_xBox, key->m_yBox));
-        if (surface) {
-            // The picture is cut out first: not every paint engine honours a source rectangle
-            // (the SVG generator draws the whole image).
-            const QImage picture = surface->copy(rcNod.ToQRect());
-            if (sourceCopy) m_pDC->setCompositionMode(QPainter::CompositionMode_Source);
-            m_pDC->drawImage(QRect(topLeft, box), picture);
-            if (sourceCopy) m_pDC->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
+        // The key draws itself at the box's real size on this painter, so it is as sharp as
+        // the device: the screen at its pixel ratio, the printer, a vector file.
+        key->PaintNod(*m_pDC, QRectF(QRect(topLeft, box)));
         if (m_pSet->bSepLine && i >= 2) {
             const QPoint end = vertical ? topLeft + QPoint(side, 0) : topLeft + QPoint(0, side);
             m_pDC->drawLine(topLeft, end);

@@ -85,9 +85,11 @@ public:
     void SetLayout(TreeLayout layout);
 
     // Paints the last layout on `painter` with the settings it was laid out with, `scroll`
-    // subtracted from every coordinate. `node`, a node of the tree's node type, prepares the
-    // shared drawing surface. Nothing is painted for an empty `tree`, one that is not the tree
-    // laid out, a null node or an empty record. Uses the painter's pen for every line.
+    // subtracted from every coordinate. Each key paints itself into its box (CNod::PaintNod), at
+    // the box's size and the device's resolution; `node` is the document's working node, which
+    // tells that the tree has keys to paint. Nothing is painted for an empty `tree`, one that
+    // is not the tree laid out, a null node or an empty record. Uses the painter's pen for every
+    // line.
     void DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll);
 
     // The pen a paint starts with: black, one pixel whatever the device's resolution, drawing
