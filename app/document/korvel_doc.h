@@ -18,6 +18,7 @@
 #include "platform/document.h"
 
 #include <QString>
+#include <memory>
 
 class CKorvelTree;
 class CNod;
@@ -94,11 +95,19 @@ public:
     QString m_strPassword;        // key of the tree's lock; never written to a file
     int m_bAsk = 1;               // 0 for the one Insert that inserts m_pNod's value unasked
 
+    // A copy of the key the last successful Search found, which the views mark wherever they
+    // show an equal key; null before the first, and after a Search that found nothing.
+    const CNod* FoundKey() const { return m_pFoundNod.get(); }
+
 signals:
+    // The found key changed: the views repaint their marks (no new layout).
+    void foundKeyChanged();
     // Redraw: the document's first view repaints all of itself, even when it draws on demand.
     void redrawRequested();
 
 private:
+    void setFoundKey(const CNod* key);
+    std::unique_ptr<CNod> m_pFoundNod; // see FoundKey
     // Why a tree refused a key.
     enum class Refusal { duplicate, heapFull, noMemory };
 

@@ -30,6 +30,8 @@ CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     connect(doc, &CDocument::updateRequested, this, &CKorvelView::OnUpdate);
     connect(doc, &CKorvelDoc::redrawRequested, this, &CKorvelView::OnRedraw);
+    connect(doc, &CKorvelDoc::foundKeyChanged, viewport(), qOverload<>(&QWidget::update));
+    m_painter.m_bMarkTopPage = true;
 }
 
 CKorvelView::~CKorvelView() {
@@ -170,6 +172,7 @@ const QPoint* CKorvelView::ShownBox(const NodZALT* key) const {
 }
 
 void CKorvelView::OnDraw(QPainter& painter) {
+    m_painter.m_pFound = m_pDocument->FoundKey();
     m_painter.DrawTree(painter, m_pDocument->m_pTree, m_pDocument->m_pNod, PaintOrigin());
 }
 

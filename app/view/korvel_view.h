@@ -70,8 +70,9 @@ public:
     // Does nothing while a statistics run is active.
     void UpdateLayout();
 
-    // Paints the tree on `painter` as the window shows it, offset by the scroll position: the
-    // window, the printer and print preview all paint through here.
+    // Paints the tree on `painter` as the window shows it, offset by the scroll position, with
+    // the marks of the current page (the picture's top page) and of the document's found key:
+    // the window, the printer, print preview and Export Picture all paint through here.
     void OnDraw(QPainter& painter);
 
     // The display commands; each lays the tree out again afterwards.

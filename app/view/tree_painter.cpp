@@ -103,6 +103,50 @@ void CTreePainter::paintPage(const LaidOutPage& page) {
     drawKeys(page, corner);
     drawFrame(frame, length);
     if (page.info.maxpos != 0) drawLink(page, from, frame, length);
+    if (page.info.level == 1 && m_bMarkTopPage) markTopPage(frame, length);
+}
+
+const QColor& CTreePainter::TopPageColour() {
+    static const QColor blue(0x00, 0x72, 0xB2);
+    return blue;
+}
+
+const QColor& CTreePainter::FoundColour() {
+    static const QColor vermilion(0xD5, 0x5E, 0x00);
+    return vermilion;
+}
+
+void CTreePainter::markTopPage(QPoint frame, int length) {
+    const int thickness = int(m_pSet->nNodeSize) + 2;
+    const QSize size = m_pSet->bVertical ? QSize(thickness, length) : QSize(length, thickness);
+    QPen pen(TopPageColour(), 2);
+    pen.setCosmetic(true);
+    pen.setDashPattern({3, 2});
+    m_pDC->save();
+    m_pDC->setPen(pen);
+    m_pDC->setBrush(Qt::NoBrush);
+    // The 2-pixel line's middle runs 3 pixels outside the frame's outer edge minus a half.
+    m_pDC->drawRect(QRectF(QPointF(frame) - QPointF(2.5, 2.5), QSizeF(size) + QSizeF(4, 4)));
+    m_pDC->restore();
+}
+
+void CTreePainter::markFound(const QRect& box) {
+    const QRectF inside = QRectF(box).adjusted(2, 1, -1, -1);
+    if (inside.width() < 4 || inside.height() < 4) return;
+    m_pDC->save();
+    QPen pen(FoundColour(), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_pDC->setPen(pen);
+    m_pDC->setBrush(Qt::NoBrush);
+    m_pDC->drawRect(inside.adjusted(1, 1, -1, -1));
+    // The notch: a black triangle in the top-right corner, a shape that needs no colour.
+    const double n = std::min(inside.width(), inside.height()) / 3.0;
+    const QPointF corner = inside.topRight();
+    const QPointF notch[3] = {corner, corner - QPointF(n, 0), corner + QPointF(0, n)};
+    m_pDC->setPen(Qt::NoPen);
+    m_pDC->setBrush(Qt::black);
+    m_pDC->drawPolygon(notch, 3);
+    m_pDC->restore();
 }
 
 void CTreePainter::drawKeys(const LaidOutPage& page, QPoint corner) {
@@ -123,6 +167,7 @@ void CTreePainter::drawKeys(const LaidOutPage& page, QPoint corner) {
         // The key draws itself at the box's real size on this painter, so it is as sharp as
         // the device: the screen at its pixel ratio, the printer, a vector file.
         key->PaintNod(*m_pDC, QRectF(QRect(topLeft, box)));
+        if (m_pFound && *key == *m_pFound) markFound(QRect(topLeft, box));
         if (m_pSet->bSepLine && i >= 2) {
             const QPoint end = vertical ? topLeft + QPoint(side, 0) : topLeft + QPoint(0, side);
             m_pDC->drawLine(topLeft, end);

@@ -30,8 +30,10 @@
 
 #include <zalt.h>
 
+#include <QColor>
 #include <QHash>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <vector>
 
@@ -102,6 +104,15 @@ public:
     DisplaySettings m_settings; // what the next Layout lays out with
     int m_bDrawable = 0;        // the last layout succeeded
 
+    // Marks, each an outline of its own width and dash as well as its own colour (blue and
+    // vermilion of a palette safe for colour-blind eyes), so colour is not the only signal.
+    // The current page, at the top of the picture: a dashed 2-pixel line 2 pixels outside its
+    // frame. The found key: a solid 2-pixel ring inside its box and a notch in its corner.
+    bool m_bMarkTopPage = false;      // a view marks its current page; a plain picture does not
+    const CNod* m_pFound = nullptr;   // keys equal to this one are marked; not owned
+    static const QColor& TopPageColour();
+    static const QColor& FoundColour();
+
     // When set, DrawTree also records here each key it paints with its box (the values it
     // stores in m_xBox, m_yBox); the caller clears it before the paint.
     QHash<const NodZALT*, QPoint>* m_pBoxRecord = nullptr;
@@ -116,6 +127,8 @@ private:
     // The frame's top-left pixel is `frame`; its length L along the page.
     void drawFrame(QPoint frame, int length);
     void drawLink(const LaidOutPage& page, QPoint from, QPoint frame, int length);
+    void markTopPage(QPoint frame, int length);
+    void markFound(const QRect& box);
 
     TreeLayout m_layout;         // the last layout
     CKorvelTree* m_pTree = nullptr; // while recording: the tree being drawn

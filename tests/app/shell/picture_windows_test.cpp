@@ -66,6 +66,7 @@ protected:
         CKorvelDoc& doc = *view.GetDocument();
         CTreePainter painter;
         painter.m_settings = view.Settings();
+        painter.m_bMarkTopPage = true;
         unsigned w = 0;
         unsigned h = 0;
         EXPECT_NE(painter.Layout(*doc.m_pTree, w, h), 0u);

@@ -145,4 +145,31 @@ TEST_F(Painting, NothingWithoutALayoutOrKeys) {
     EXPECT_EQ(CNod::Surface(), nullptr) << "the surface was released";
 }
 
+// The current page and the found key are marked by shape as well as colour: a dashed line
+// around the top page's frame, a ring and a black notch inside the found key's box.
+TEST_F(Painting, TopPageAndFoundKeyAreMarked) {
+    MakeTree(1, {1, 2, 3, 4, 5, 6}); // root (2, 4) at layout x 65
+    CTreePainter painter;
+    const QImage plain = Paint(painter);
+    EXPECT_TRUE(BoundsOf(plain, CTreePainter::TopPageColour()).isNull()) << "none unasked";
+
+    painter.m_bMarkTopPage = true;
+    const CNodColor found(CNodColor::ToColorRef(KeyColour(5)));
+    painter.m_pFound = &found;
+    const QImage marked = Paint(painter);
+    const QRect rootFrame(64, 4, 73, 37);
+    const QRect ring = BoundsOf(marked, CTreePainter::TopPageColour());
+    EXPECT_EQ(ring, rootFrame.adjusted(-3, -3, 3, 3)) << "3 pixels around the root's frame";
+    EXPECT_FALSE(Filled(marked, QRect(ring.left(), ring.top(), ring.width(), 1),
+                        CTreePainter::TopPageColour()))
+        << "dashed";
+    EXPECT_TRUE(HasEdges(marked, rootFrame)) << "the frame itself unchanged";
+
+    const QPoint box = BoxOf(5);
+    const QRect foundRing = BoundsOf(marked, CTreePainter::FoundColour());
+    EXPECT_TRUE(QRect(box, QSize(36, 35)).contains(foundRing)) << "inside key 5's box";
+    EXPECT_GE(foundRing.width(), 28);
+    EXPECT_EQ(Pixel(marked, box.x() + 32, box.y() + 3), kBlack) << "the notch";
+}
+
 } // namespace
