@@ -210,6 +210,9 @@ bool CKorvelView::OnCmdMsg(int id) {
     case cmd::ID_DRAW_FIT_WINDOW:
         OnFitToWindow();
         return true;
+    case cmd::ID_FILE_EXPORT_PICTURE:
+        OnExportPicture();
+        return true;
     case cmd::ID_DRAW_CUSTOMIZE:
         OnCustomize();
         return true;
@@ -228,6 +231,7 @@ bool CKorvelView::OnUpdateCmdUI(CCmdUI& ui) {
     case cmd::ID_DRAW_ZOOMFIT:
     case cmd::ID_DRAW_ROTATE:
     case cmd::ID_DRAW_FIT_WINDOW:
+    case cmd::ID_FILE_EXPORT_PICTURE:
     case cmd::ID_DRAW_CUSTOMIZE:
         ui.Enable(true);
         return true;

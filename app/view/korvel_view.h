@@ -25,6 +25,7 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QSize>
+#include <functional>
 
 class CKorvelDoc;
 class CObject;
@@ -112,9 +113,29 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // One page with the picture in the screen's pixel units; false when the printer could not
-    // be started.
+    // The printout (see PaintPrintout); false when the printer could not be started.
     bool PrintTo(QPrinter& printer);
+    // The printout on `painter`, pages of `page` device pixels at `dpi`: inside margins of
+    // kPrintMargin millimetres a header line (PrintHeader), then the view's whole picture with
+    // its marks, scaled to fit, never beyond the screen's size (96 pixels an inch). When its keys
+    // would print smaller than kMinPrintedKey millimetres, they print at that size over as many
+    // pages as it takes, row by row, `newPage` starting each next page (false: stop).
+    void PaintPrintout(QPainter& painter, QSize page, int dpi, const std::function<bool()>& newPage);
+    // "t.btr — order 2, Pointers, 9 keys": the file name (or the title), order, store, key count.
+    QString PrintHeader() const;
+    static constexpr double kPrintMargin = 10;  // millimetres
+    static constexpr double kHeaderPoints = 10; // the header's font size
+    static constexpr double kMinPrintedKey = 4; // millimetres of a key box's side
+
+    // Export Picture: the save dialog, then whether the whole tree or the window, then the file
+    // (PNG, SVG or PDF by its extension); failures in a message box.
+    void OnExportPicture();
+    // What the window shows, at its size: 1, or 0 with `*message`.
+    int ExportWindow(const QString& path, QString* message);
+    // The whole tree from its root, every level however wide, scaled down to 16384 pixels on its
+    // longer side when larger; the level cursor stays on the current page: 1, or 0 with
+    // `*message`.
+    int ExportWholeTree(const QString& path, QString* message);
 
     // Scroll sizes of the last successful layout, in pixels (empty before the first one).
     QSize GetTotalSize() const { return m_sizeTotal; }

@@ -77,6 +77,27 @@ TEST_F(Render, SvgShowsEachKeysPictureInItsBox) {
     }
 }
 
+TEST_F(Render, ScaleShrinksThePicture) {
+    MakeTree(1, {1, 2, 3, 4, 5, 6});
+    QString message;
+    ASSERT_EQ(cli::RenderTree(m_doc, Path("half.png"), &message, {false, 0.5}), 1)
+        << message.toStdString();
+    EXPECT_EQ(QImage(Path("half.png")).size(), QSize(101, 115)); // 201 x 230 halved, rounded up
+    EXPECT_EQ(cli::RenderTree(m_doc, Path("huge.png"), &message, {false, 1000.0}), 0);
+    EXPECT_FALSE(message.isEmpty());
+}
+
+TEST_F(Render, OnlyTheWholePictureHoldsARootWiderThanAView) {
+    QString message;
+    MakeTree(1000, {});
+    for (int n = 1; n <= 1000; ++n)
+        InsertColorRef(n, 0x800000u + std::uint32_t(n));
+    EXPECT_EQ(cli::RenderTree(m_doc, Path("wide.png"), &message), 0);
+    ASSERT_EQ(cli::RenderTree(m_doc, Path("wide.svg"), &message, {true, 0.25}), 1)
+        << message.toStdString();
+    EXPECT_TRUE(QFile::exists(Path("wide.svg")));
+}
+
 TEST_F(Render, RefusesWhatItCannotWrite) {
     MakeTree(1, {});
     const struct {
