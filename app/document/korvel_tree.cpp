@@ -44,7 +44,7 @@ void CKorvelTree::writeSection(CArchive& ar) {
     m_pArchive = &ar;
     // The level cursor comes back to the page holding this key, so the window shows the same
     // page after saving as before.
-    const NodZALT* first = currentFirstKey();
+    const NodZALT* first = CurrentFirstKey();
     RootLevel();
     tagPageInfo page{};
     SetComBuff(page);
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-const NodZALT* CKorvelTree::currentFirstKey() {
+const NodZALT* CKorvelTree::CurrentFirstKey() {
     // The page store keeps the page last selected through the cursor, which an insertion or
     // extraction since then may have destroyed; a walk that stops at once selects it afresh.
     if (!oncursor()) return nullptr;

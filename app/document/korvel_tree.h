@@ -62,6 +62,10 @@ public:
     enum InsertResult { inserted = 0, duplicate, heapFull };
     InsertResult InsertKey(NodZALT* key);
 
+    // The first key of the level cursor's page (the engine's current page refreshed for the
+    // cursor, which does not move); null for an empty tree.
+    const NodZALT* CurrentFirstKey();
+
     tagStatus* m_pSavedStatus = nullptr;           // counters saved at a benchmark's start; owned
     std::unique_ptr<std::vector<CNod*>> m_shadows; // benchmark shadow copies, m_nShadows of them
     int m_nNodType = 0;             // node-type code of every key (0 int, 1 colour, 2 image)
@@ -77,8 +81,6 @@ protected:
 private:
     void writeSection(CArchive& ar);
     void readSection(CArchive& ar);
-    // The engine's current page refreshed for the level cursor, without moving the cursor.
-    const NodZALT* currentFirstKey();
     // Whether the tree holds a key equal to `key`; leaves the counters as they were.
     int holdsQuietly(NodZALT& key);
 

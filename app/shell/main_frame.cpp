@@ -9,9 +9,11 @@
 #include "shell/korvel_app.h"
 #include "stats/statistic_run.h"
 #include "view/korvel_view.h"
+#include "view/minimap.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QIcon>
@@ -49,6 +51,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createActions();
     createToolBar();
     createStatusBar();
+    createMinimap();
     createMenus();
     setAcceptDrops(true);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
@@ -159,6 +162,9 @@ bool CMainFrame::OnCmdMsg(int id) {
     case cmd::ID_VIEW_STATUS_BAR:
         m_wndStatusBar->setVisible(!m_wndStatusBar->isVisible());
         return true;
+    case cmd::ID_VIEW_MINIMAP:
+        m_pMinimapDock->setVisible(!m_pMinimapDock->isVisible());
+        return true;
     default:
         return windowCommand(id);
     }
@@ -200,6 +206,9 @@ bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
         return true;
     case cmd::ID_VIEW_STATUS_BAR:
         ui.SetCheck(m_wndStatusBar->isVisibleTo(this));
+        return true;
+    case cmd::ID_VIEW_MINIMAP:
+        ui.SetCheck(m_pMinimapDock->isVisibleTo(this));
         return true;
     case cmd::ID_WINDOW_NEW:
     case cmd::ID_WINDOW_CASCADE:
@@ -267,6 +276,7 @@ void CMainFrame::onDocumentAdded(CDocument* doc) {
 }
 
 void CMainFrame::onDocumentAboutToClose(CDocument* doc) {
+    if (m_pMinimap->Document() == doc) m_pMinimap->SetDocument(nullptr);
     for (CChildFrame* frame : GetFrames())
         if (frame->GetDocument() == doc) frame->CloseForDocument();
 }
@@ -305,6 +315,7 @@ void CMainFrame::updateFrameCounts() {
 void CMainFrame::onSubWindowActivated(QMdiSubWindow* window) {
     auto* frame = qobject_cast<CChildFrame*>(window);
     if (frame && frame->GetActiveView()) frame->GetActiveView()->OnActivateFrame();
+    m_pMinimap->SetDocument(frame ? frame->GetDocument() : nullptr);
     showMenu(GetFrames().isEmpty() ? 228 : 229);
     updateTitle();
     OnUpdatePanes();

@@ -9,8 +9,10 @@
 #include "shell/korvel_app.h"
 #include "shell/recent_file_list.h"
 #include "stats/run_flags.h"
+#include "view/minimap.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -121,6 +123,15 @@ void CMainFrame::createStatusBar() {
         m_wndStatusBar->addPermanentWidget(label);
         m_panes.emplace(pane.id, label);
     }
+}
+
+void CMainFrame::createMinimap() {
+    m_pMinimapDock = new QDockWidget(tr("Minimap"), this);
+    m_pMinimapDock->setObjectName(QStringLiteral("minimap"));
+    m_pMinimap = new CMinimap(m_pMinimapDock);
+    m_pMinimapDock->setWidget(m_pMinimap);
+    addDockWidget(Qt::RightDockWidgetArea, m_pMinimapDock);
+    m_pMinimapDock->hide();
 }
 
 void CMainFrame::createMenus() {

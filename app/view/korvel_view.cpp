@@ -3,6 +3,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "stats/run_flags.h"
+#include "view/breadcrumb.h"
 
 #include <QHash>
 #include <QList>
@@ -22,7 +23,8 @@ QHash<const CKorvelDoc*, QList<CKorvelView*>>& viewsOfDocuments() {
 } // namespace
 
 CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
-    : QAbstractScrollArea(parent), m_pDocument(doc) {
+    : QAbstractScrollArea(parent), m_pDocument(doc), m_pBreadcrumb(new CBreadcrumb(doc, this)) {
+    setViewportMargins(0, m_pBreadcrumb->sizeHint().height(), 0, 0);
     viewsOfDocuments()[doc].append(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -70,6 +72,7 @@ void CKorvelView::UpdateLayout() {
 
 bool CKorvelView::layOut() {
     m_pTree = m_pDocument->m_pTree;
+    m_pBreadcrumb->Refresh(); // before the layout: the path's traversal moves the engine's mark
     if (!m_pTree || m_pTree->IsVoid()) {
         m_painter.ForgetLayout();
         viewport()->update();
@@ -123,6 +126,9 @@ void CKorvelView::updateScrollRanges() {
 
 void CKorvelView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    const QRect inside = viewport()->geometry();
+    m_pBreadcrumb->setGeometry(inside.left(), contentsRect().top(), inside.width(),
+                               inside.top() - contentsRect().top());
     updateScrollRanges();
     // A fitted window fits again, once: the fit's own change of the scroll bars resizes it too.
     if (m_bFitted && !m_bFitting) {
