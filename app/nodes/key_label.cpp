@@ -72,10 +72,11 @@ FittedLabel FitDigits(const QString& digits, QSizeF room, const QFont& base) {
 void PaintLabel(QPainter& painter, const FittedLabel& label, const QRectF& room, QFont font) {
     if (label.lines.isEmpty()) return;
     // Whole pixels keep the digits' stems on the pixel grid of a 1:1 screen.
-    font.setPixelSize(std::max(1, int(label.pixelSize)));
+    const int pixels = std::max(1, int(label.pixelSize));
+    font.setPixelSize(pixels);
     painter.setFont(font);
-    const QFontMetricsF fm(font);
-    const double lineHeight = fm.height();
+    // The cached measures, scaled: no metrics object per key (a paint may draw thousands).
+    const double lineHeight = metricsOf(font).height * pixels / kReferencePixels;
     const double top = room.center().y() - lineHeight * double(label.lines.size()) / 2.0;
     for (qsizetype i = 0; i < label.lines.size(); ++i) {
         const QRectF line(room.left(), top + lineHeight * double(i), room.width(), lineHeight);

@@ -16,6 +16,11 @@ CBreadcrumb::CBreadcrumb(CKorvelDoc* doc, QWidget* parent)
     m_pLayout->setSpacing(2);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
+    // As tall as a row of its buttons whether or not it has any yet: the view keeps its room.
+    QToolButton probe;
+    probe.setText(QStringLiteral("0"));
+    probe.setAutoRaise(true);
+    setFixedHeight(probe.sizeHint().height() + 2);
 }
 
 void CBreadcrumb::Refresh() {

@@ -24,7 +24,7 @@ QHash<const CKorvelDoc*, QList<CKorvelView*>>& viewsOfDocuments() {
 
 CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
     : QAbstractScrollArea(parent), m_pDocument(doc), m_pBreadcrumb(new CBreadcrumb(doc, this)) {
-    setViewportMargins(0, m_pBreadcrumb->sizeHint().height(), 0, 0);
+    setViewportMargins(0, m_pBreadcrumb->height(), 0, 0);
     viewsOfDocuments()[doc].append(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
