@@ -2,7 +2,8 @@
 // default settings, and keys at their smallest legible size), a window's repaint of it alone, and
 // the minimap's read and paint of the whole tree. Runs on the offscreen platform.
 //
-//   LayoutAndPaint/S   PreDraw, Draw recorded, then the whole picture painted (key side S)
+//   LayoutAndPaint/S   PreDraw, Draw recorded, then the whole picture painted, every key
+//                      (key side S)
 //   Repaint/S          the paint of a window of 1280 x 800 from the recorded layout
 //   MinimapRefresh     the page traversal behind the minimap and the breadcrumb
 //   MinimapPaint       the minimap's paint at 240 x 140
@@ -47,11 +48,13 @@ void layOut(CTreePainter& painter, unsigned side) {
 void BM_LayoutAndPaint(benchmark::State& state) {
     CKorvelDoc& doc = bigTree();
     const unsigned side = unsigned(state.range(0));
-    QImage window(1280, 800, QImage::Format_RGB32);
     CTreePainter painter;
+    layOut(painter, side);
+    // The whole picture, every key drawn: an image as large as the picture.
+    QImage whole(CTreePainter::PictureSize(painter.LastLayout()), QImage::Format_RGB32);
     for (auto _ : state) {
         layOut(painter, side);
-        QPainter p(&window);
+        QPainter p(&whole);
         CTreePainter::SelectDefaults(p);
         painter.DrawTree(p, doc.m_pTree, doc.m_pNod, QPoint(0, 0));
     }

@@ -6,62 +6,84 @@
 #include "nodes/nod.h"
 #include "view/page_map.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
 
-CBreadcrumb::CBreadcrumb(CKorvelDoc* doc, QWidget* parent)
-    : QWidget(parent), m_pDocument(doc), m_pLayout(new QHBoxLayout(this)) {
-    m_pLayout->setContentsMargins(4, 1, 4, 1);
-    m_pLayout->setSpacing(2);
+namespace {
+
+constexpr int kPadding = 6;                        // pixels around a step's text
+const QString kSeparator = QStringLiteral(" \u203A "); // between two steps
+
+} // namespace
+
+CBreadcrumb::CBreadcrumb(CKorvelDoc* doc, QWidget* parent) : QWidget(parent), m_pDocument(doc) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
-    // As tall as a row of its buttons whether or not it has any yet: the view keeps its room.
-    QToolButton probe;
-    probe.setText(QStringLiteral("0"));
-    probe.setAutoRaise(true);
-    setFixedHeight(probe.sizeHint().height() + 2);
+    setFixedHeight(fontMetrics().height() + 2 * kPadding);
+    setToolTip(QStringLiteral("The path from the root to the page at the top of the picture, "
+                              "each page named by its first key. Click one to show it."));
 }
 
 void CBreadcrumb::Refresh() {
-    while (QLayoutItem* item = m_pLayout->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    m_keys.clear();
+    QStringList steps;
+    std::vector<const NodZALT*> keys;
     const PageMap map = MapPages(*m_pDocument->m_pTree);
-    const std::vector<std::size_t> path = map.PathToCurrent();
-    for (std::size_t step = 0; step < path.size(); ++step) {
-        const PageMapEntry& page = map.pages[path[step]];
-        if (step > 0) m_pLayout->addWidget(new QLabel(QStringLiteral("\u203A"), this));
-        const QString key = page.first ? cli::FormatKey(*static_cast<const CNod*>(page.first))
-                                       : QString();
-        auto* button = new QToolButton(this);
-        button->setAutoRaise(true);
-        button->setText(step == 0 ? QStringLiteral("Root %1").arg(key) : key);
-        button->setToolTip(QStringLiteral("Level %1: the page whose first key is %2")
-                               .arg(page.level)
-                               .arg(key));
-        const int index = int(step);
-        connect(button, &QToolButton::clicked, this, [this, index] { ClickStep(index); });
-        // The current page's step is where the picture starts: shown, not a way to go.
-        if (step + 1 == path.size()) {
-            button->setEnabled(false);
-            QFont bold = button->font();
-            bold.setBold(true);
-            button->setFont(bold);
-        }
-        m_pLayout->addWidget(button);
-        m_keys.push_back(page.first);
+    for (const std::size_t i : map.PathToCurrent()) {
+        const PageMapEntry& page = map.pages[i];
+        const QString key =
+            page.first ? cli::FormatKey(*static_cast<const CNod*>(page.first)) : QString();
+        steps.append(keys.empty() ? QStringLiteral("Root %1").arg(key) : key);
+        keys.push_back(page.first);
     }
-    m_pLayout->addStretch(1);
+    if (steps == m_steps && keys == m_keys) return;
+    m_steps = steps;
+    m_keys = keys;
+    update();
 }
 
 QStringList CBreadcrumb::Steps() const {
-    QStringList steps;
-    for (const QToolButton* button : findChildren<QToolButton*>())
-        steps.append(button->text());
-    return steps;
+    return m_steps;
+}
+
+QRect CBreadcrumb::StepRect(int index) const {
+    const QFontMetrics fm = fontMetrics();
+    int x = kPadding;
+    for (int i = 0; i < m_steps.size(); ++i) {
+        const int w = fm.horizontalAdvance(m_steps[i]);
+        if (i == index) return QRect(x - kPadding / 2, 0, w + kPadding, height());
+        x += w + fm.horizontalAdvance(kSeparator);
+    }
+    return {};
+}
+
+void CBreadcrumb::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics fm = fontMetrics();
+    const int baseline = (height() + fm.ascent() - fm.descent()) / 2;
+    for (int i = 0; i < m_steps.size(); ++i) {
+        const QRect step = StepRect(i);
+        const bool current = i + 1 == m_steps.size();
+        QFont font = this->font();
+        font.setBold(current); // where the picture starts; the others are links up
+        font.setUnderline(!current);
+        painter.setFont(font);
+        painter.setPen(palette().color(current ? QPalette::WindowText : QPalette::Link));
+        painter.drawText(step.left() + kPadding / 2, baseline, m_steps[i]);
+        if (!current) {
+            painter.setFont(this->font());
+            painter.setPen(palette().color(QPalette::WindowText));
+            painter.drawText(step.right() + 1 - kPadding / 2, baseline, kSeparator);
+        }
+    }
+}
+
+void CBreadcrumb::mousePressEvent(QMouseEvent* event) {
+    for (int i = 0; i + 1 < m_steps.size(); ++i)
+        if (StepRect(i).contains(event->position().toPoint())) {
+            ClickStep(i);
+            return;
+        }
 }
 
 void CBreadcrumb::ClickStep(int index) {

@@ -3,6 +3,7 @@
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -79,6 +80,12 @@ void CTreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QP
     m_pDC = &painter;
     m_pSet = &m_layout.settings;
     m_ptOrg = scroll;
+    // Keys outside the device draw nothing one could see; their boxes are still recorded.
+    const QRectF device = painter.device()
+                              ? QRectF(0, 0, painter.device()->width(), painter.device()->height())
+                              : QRectF();
+    m_visible = painter.hasClipping() ? painter.clipBoundingRect()
+                                      : painter.transform().inverted().mapRect(device);
     painter.save();
     painter.setBrush(Qt::NoBrush); // frames and ellipses are outlines only
     for (const LaidOutPage& page : m_layout.pages)
@@ -166,8 +173,10 @@ void CTreePainter::drawKeys(const LaidOutPage& page, QPoint corner) {
         if (m_pBoxRecord) m_pBoxRecord->insert(key, QPoint(key->m_xBox, key->m_yBox));
         // The key draws itself at the box's real size on this painter, so it is as sharp as
         // the device: the screen at its pixel ratio, the printer, a vector file.
-        key->PaintNod(*m_pDC, QRectF(QRect(topLeft, box)));
-        if (m_pFound && *key == *m_pFound) markFound(QRect(topLeft, box));
+        const QRect where(topLeft, box);
+        if (!m_visible.intersects(where)) continue; // nothing of it shows; no line either
+        key->PaintNod(*m_pDC, QRectF(where));
+        if (m_pFound && *key == *m_pFound) markFound(where);
         if (m_pSet->bSepLine && i >= 2) {
             const QPoint end = vertical ? topLeft + QPoint(side, 0) : topLeft + QPoint(0, side);
             m_pDC->drawLine(topLeft, end);

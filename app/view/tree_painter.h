@@ -138,4 +138,5 @@ private:
     QPainter* m_pDC = nullptr;   // the painter being painted on
     QPoint m_ptOrg;              // the scroll position, pixels
     const DisplaySettings* m_pSet = nullptr; // the settings of the layout being painted
+    QRectF m_visible; // the device's part the painter reaches, logical pixels
 };

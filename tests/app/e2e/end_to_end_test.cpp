@@ -390,7 +390,10 @@ TEST_F(EndToEnd, EscRepaintsAWindowThatDrawsOnDemand) {
     });
     Key(Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(View().Settings().bOnDemand, 1);
+    // Room for the whole picture under the breadcrumb, before and after the zoom.
+    Window().showMaximized();
     Reactivate();
+    QCoreApplication::processEvents();
     const QImage before = Shown();
     ASSERT_EQ(before, Repainted());
 
