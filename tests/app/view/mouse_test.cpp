@@ -218,6 +218,28 @@ TEST_P(ViewMouse, DoubleClicksDoNothingWhileAStatisticsRunIsActive) {
     EXPECT_EQ(Now(), before);
 }
 
+// Another window on the same tree held the deleted key in its picture: it lays out again before
+// it paints, and shows the tree as it now is.
+TEST_P(ViewMouse, AKeyDeletedInOneWindowLeavesTheOthersPictureOfTheTree) {
+    Open(kSeven);
+    std::unique_ptr<CKorvelView> other = OpenWindow(QSize(400, 400));
+    InitialUpdate(*other);
+    Settle();
+    const std::size_t before = other->Painter().LastLayout().keys.size();
+    ASSERT_EQ(before, 7u);
+    m_view->viewport()->repaint(); // the keys' boxes as this window shows them
+    DoubleClick(Qt::LeftButton, Centre(7));
+    ASSERT_FALSE(Holds(7));
+    other->viewport()->repaint();
+    EXPECT_EQ(other->Painter().LastLayout().keys.size(), before - 1);
+    const QImage shown = other->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    CTreePainter alone;
+    alone.m_settings = other->Settings();
+    alone.m_bMarkTopPage = true;
+    QImage picture = Paint(alone, other->viewport()->size());
+    EXPECT_TRUE(shown == picture);
+}
+
 TEST_P(ViewMouse, AnEmptiedTreeIgnoresDoubleClicks) {
     Open(kSeven);
     const QPoint point = Centre(4);
