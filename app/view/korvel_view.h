@@ -157,6 +157,9 @@ public:
     QPoint m_ptOrg;            // during a double-click: the point clicked, in picture pixels
     CKorvelTree* m_pTree = nullptr; // the document's tree, fetched at each layout and click
 
+    // The text of the key whose box, as this window last painted it, holds the window point
+    // `point`; empty when there is none.
+    QString KeyTextAt(QPoint point) const;
     // Where the window's last paint put `key`'s box, in layout pixels with the orientation
     // applied (as in the key's m_xBox, m_yBox); null when that paint did not show the key.
     const QPoint* ShownBox(const NodZALT* key) const;
@@ -168,6 +171,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The key under the pointer as text in a tooltip: the picture's text form, also for keys
+    // too small to show their digits.
+    bool viewportEvent(QEvent* event) override;
     // The hit test, once per page of the walk that a double-click starts: 1 stops the walk at
     // this page. Pages: the point lies inside the page's row of boxes. Keys: it lies inside one
     // of its boxes, which becomes m_pHitNod.

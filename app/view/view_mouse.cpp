@@ -9,7 +9,11 @@
 #include "stats/run_flags.h"
 #include "view/korvel_view.h"
 
+#include "cli/key_text.h"
+
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <memory>
 
 void CKorvelView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -98,4 +102,27 @@ int CKorvelView::hitPage(unsigned keys) {
     const unsigned along = keys * (side + 1); // the boxes' length along the page
     if (Settings().bVertical) return dx < side && dy < along - 1 ? 1 : 0;
     return dx < along && dy < side ? 1 : 0;
+}
+
+QString CKorvelView::KeyTextAt(QPoint point) const {
+    if (g_bWorkerActive || g_bRestorePending) return {}; // the worker owns the trees
+    const QPoint at = PaintOrigin() + point;
+    const int side = int(Settings().nNodeSize);
+    // The keys of this view's own layout: a key removed since has left it with the layout.
+    for (CNod* key : m_painter.LastLayout().keys) {
+        const QPoint* box = ShownBox(key);
+        if (box && QRect(*box, QSize(side + 1, side + 1)).contains(at)) return cli::FormatKey(*key);
+    }
+    return {};
+}
+
+bool CKorvelView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = KeyTextAt(help->pos());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, viewport());
+    return true;
 }

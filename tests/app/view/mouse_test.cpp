@@ -8,6 +8,7 @@
 //            [4]                          [4]
 //      [2]         [6]              [2]         [6 8]
 //   [1]   [3]   [5]   [7]        [1]   [3]   [5] [7] [9]
+#include "cli/key_text.h"
 #include "view_window.h"
 
 #include <cctype>
@@ -238,6 +239,12 @@ TEST_P(ViewMouse, AKeyDeletedInOneWindowLeavesTheOthersPictureOfTheTree) {
     alone.m_bMarkTopPage = true;
     QImage picture = Paint(alone, other->viewport()->size());
     EXPECT_TRUE(shown == picture);
+}
+
+TEST_P(ViewMouse, TheKeyUnderThePointerHasItsTextAsATooltip) {
+    Open(kSeven);
+    EXPECT_EQ(m_view->KeyTextAt(Centre(6)), cli::FormatKey(*m_keys.at(6)));
+    EXPECT_EQ(m_view->KeyTextAt(QPoint(2, 470)), QString()) << "empty space";
 }
 
 TEST_P(ViewMouse, AnEmptiedTreeIgnoresDoubleClicks) {
