@@ -51,6 +51,10 @@ inline constexpr int ID_DRAW_REDRAW = 32786;
 inline constexpr int ID_DRAW_ROTATE = 32788;
 inline constexpr int ID_DRAW_ROOT = 32789;
 inline constexpr int ID_BTREE_LOCK = 32790;
+// Pictures: the tree view's own commands beyond the table above (33060 to 33079).
+inline constexpr int ID_DRAW_FIT_WINDOW = 33060;
+inline constexpr int ID_FILE_EXPORT_PICTURE = 33061;
+inline constexpr int ID_VIEW_MINIMAP = 33062;
 
 // Edit: undo, redo and the history of a tree (33020 to 33039 are this menu's).
 inline constexpr int ID_EDIT_UNDO = 33020;

@@ -1,6 +1,6 @@
 #include "cli/commands.h"
 
-#include "cli/key_text.h"
+#include "nodes/key_text.h"
 #include "cli/render.h"
 #include "cli/tree_text.h"
 #include "document/heap_dlg.h"
@@ -17,6 +17,12 @@
 #include <vector>
 
 namespace cli {
+
+// Keys as text are the nodes floor's: the view names keys the same way.
+using nodes::FormatKey;
+using nodes::NodTypeFromName;
+using nodes::NodTypeName;
+using nodes::ParseKey;
 
 namespace {
 
@@ -271,12 +277,25 @@ int Command::runPages() {
     return 0;
 }
 
+// render FILE OUT [--whole] [--scale F]
 int Command::runRender() {
-    requireArgs(2, 2);
+    requireArgs(2, 5);
+    RenderOptions options;
+    for (qsizetype i = 3; i < m_args.size(); ++i) {
+        if (m_args[i] == u"--whole") {
+            options.whole = true;
+        } else if (m_args[i] == u"--scale" && i + 1 < m_args.size()) {
+            bool ok = false;
+            options.scale = m_args[++i].toDouble(&ok);
+            if (!ok) throw UsageError{QStringLiteral("--scale needs a number.")};
+        } else {
+            throw UsageError{QStringLiteral("Unknown option %1 for render.").arg(m_args[i])};
+        }
+    }
     std::unique_ptr<CKorvelDoc> doc = open();
     if (!doc) return 1;
     QString message;
-    return RenderTree(*doc, m_args[2], &message) ? 0 : fail(message);
+    return RenderTree(*doc, m_args[2], &message, options) ? 0 : fail(message);
 }
 
 // Standard C++ throughout (experiment/command.h); the streams are handed over flushed.
@@ -301,7 +320,7 @@ QString Usage() {
         "  korvel-cli info FILE\n"
         "  korvel-cli keys FILE\n"
         "  korvel-cli pages FILE\n"
-        "  korvel-cli render FILE OUT\n"
+        "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
         "Keys are integers in decimal, colours as #RRGGBB, images as their file names.");
 }

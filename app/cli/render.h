@@ -1,5 +1,6 @@
 // korvel-cli's render command: the picture of a whole tree as a new view paints it, written to a
-// PNG, SVG or PDF file chosen by the output name's extension.
+// PNG, SVG or PDF file chosen by the output name's extension through the view's WritePicture
+// (view/picture_writer.h), as the window's Export Picture writes its files.
 #pragma once
 
 #include <QString>
@@ -8,7 +9,15 @@ class CKorvelDoc;
 
 namespace cli {
 
+struct RenderOptions {
+    // Every level of the tree, however wide (a view stops at 32767 pixels).
+    bool whole = false;
+    // Output pixels (or, for SVG and PDF, 96-dpi units) per picture pixel.
+    double scale = 1.0;
+};
+
 // 1 when `outPath` was written; 0 with `*message` set otherwise.
-int RenderTree(CKorvelDoc& doc, const QString& outPath, QString* message);
+int RenderTree(CKorvelDoc& doc, const QString& outPath, QString* message,
+               const RenderOptions& options = {});
 
 } // namespace cli

@@ -1,12 +1,18 @@
 #include "cli/tree_text.h"
 
-#include "cli/key_text.h"
+#include "nodes/key_text.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
 
 #include <vector>
 
 namespace cli {
+
+// Keys as text are the nodes floor's: the view names keys the same way.
+using nodes::FormatKey;
+using nodes::NodTypeFromName;
+using nodes::NodTypeName;
+using nodes::ParseKey;
 
 namespace {
 

@@ -211,7 +211,9 @@ void CKorvelDoc::extractRandomRun() {
 
 void CKorvelDoc::OnBtreeSearch() {
     if (!m_pNod->Edit()) return;
-    if (m_pTree->Search(*m_pNod)) {
+    const int found = m_pTree->Search(*m_pNod);
+    setFoundKey(found ? m_pNod : nullptr);
+    if (found) {
         if (askYes(QStringLiteral("Requested node exists: u wanna see it as the root ?"),
                    QStringLiteral("Success"))) {
             m_pTree->RootLevel();
@@ -287,4 +289,9 @@ void CKorvelDoc::OnBtreeLock() {
     }
     m_pTree->Unlock();
     m_strPassword.clear(); // the key is needed no longer
+}
+
+void CKorvelDoc::setFoundKey(const CNod* key) {
+    m_pFoundNod.reset(key ? key->Clone() : nullptr);
+    emit foundKeyChanged();
 }

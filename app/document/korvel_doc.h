@@ -144,7 +144,13 @@ public:
     QString m_strPassword;        // key of the tree's lock; never written to a file
     int m_bAsk = 1;               // 0 for the one Insert that inserts m_pNod's value unasked
 
+    // A copy of the key the last successful Search found, which the views mark wherever they
+    // show an equal key; null before the first, and after a Search that found nothing.
+    const CNod* FoundKey() const { return m_pFoundNod.get(); }
+
 signals:
+    // The found key changed: the views repaint their marks (no new layout).
+    void foundKeyChanged();
     // Redraw: the document's first view repaints all of itself, even when it draws on demand.
     void redrawRequested();
     // A step was recorded, or the tree moved in its history, or the history started anew.
@@ -159,6 +165,8 @@ private:
     // A new history from the tree as it is; `saved`: the tree is what its file holds.
     void restartHistory(bool saved);
     void recordStep();
+    void setFoundKey(const CNod* key);
+    std::unique_ptr<CNod> m_pFoundNod; // see FoundKey
 
     void finishChange();
     // Inserts `key` (the tree owns it on success, else it is destroyed) and tells how it went

@@ -78,6 +78,7 @@ protected:
 } // namespace
 
 const CNod* CKorvelTree::CurrentPageFirstKey() {
+    if (!oncursor()) return nullptr; // an empty tree: the cursor is on no page
     tagPageInfo page{};
     SetComBuff(page);
     StopAtOnce stopper;

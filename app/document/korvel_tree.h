@@ -95,9 +95,9 @@ public:
     enum InsertResult { inserted = 0, duplicate, heapFull, noMemory };
     InsertResult InsertKey(NodZALT* key);
 
-    // The first key of the level cursor's page, or null when the cursor is on no page. The page
-    // is selected afresh by a walk that stops at once, since the page store's current page may
-    // be one an insertion or extraction since destroyed.
+    // The first key of the level cursor's page, or null when the cursor is on no page (an empty
+    // tree). The page is selected afresh by a walk that stops at once, since the page store's
+    // current page may be one an insertion or extraction since destroyed.
     const CNod* CurrentPageFirstKey();
 
     tagStatus* m_pSavedStatus = nullptr;           // counters saved at a benchmark's start; owned

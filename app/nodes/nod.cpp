@@ -5,6 +5,7 @@
 #include "platform/seam.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
 std::unique_ptr<QImage> CNod::m_pBmpMem;
@@ -78,4 +79,16 @@ QImage* CNod::NewSurface(QSize size) {
     }
     m_pBmpMem->fill(QGuiApplication::palette().color(QPalette::Base));
     return m_pBmpMem.get();
+}
+
+void CNod::PaintNod(QPainter& painter, const QRectF& box) {
+    BeginDraw(painter.device());
+    CRect rect(0, 0, int(box.width()), int(box.height()));
+    if (const QImage* surface = DrawNod(&rect)) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(box, *surface, QRectF(rect.ToQRect()));
+        painter.restore();
+    }
+    EndDraw();
 }

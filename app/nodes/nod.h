@@ -13,6 +13,8 @@
 // DrawNod on each key, which draws the key's picture on the shared surface, sets *rect to the part
 // of the surface holding it and returns the surface; EndDraw once on the node of BeginDraw. Keys
 // drawn must be of the type of that node, because the surface's size depends on the type.
+// PaintNod paints a key straight into its box on the picture's own painter instead, at the box's
+// real size and the device's resolution; the tree picture draws its keys that way.
 #pragma once
 
 #include "platform/object.h"
@@ -25,6 +27,8 @@
 #include <memory>
 
 class QPaintDevice;
+class QPainter;
+class QRectF;
 
 class CNod : public CObject, public NodZALT {
 public:
@@ -40,6 +44,12 @@ public:
     // Draws this key on the surface; sets *rect (preset by the caller, left as it was when the key
     // cannot be drawn) to the picture's part of the surface. Between BeginDraw and EndDraw only.
     virtual const QImage* DrawNod(CRect* rect) = 0;
+    // Paints this key so that it fills `box` (logical pixels of `painter`), drawn at the box's
+    // real size and the device's resolution: what the tree picture shows of the key. Needs no
+    // BeginDraw. This default stretches DrawNod's picture smoothly into the box.
+    virtual void PaintNod(QPainter& painter, const QRectF& box);
+    // The smallest key side, in pixels, at which PaintNod still shows this key legibly.
+    virtual int LegibleSide() const { return 8; }
     virtual const char* TypeName() const = 0;
     // Shows the type's editor: 1 and the value stored when confirmed, 0 and unchanged on Cancel.
     virtual int Edit() = 0;

@@ -235,3 +235,41 @@ int CNodBMP::drawMetafile(CRect* rect) const {
     *rect = clipToSurface(bounds, *surface);
     return 1;
 }
+
+void CNodBMP::PaintNod(QPainter& painter, const QRectF& box) {
+    const QString path = LocateFile(m_strPath);
+    if (!path.isEmpty() && (m_bBitmap ? paintBitmap(painter, box, path)
+                                      : paintMetafile(painter, box, path)))
+        return;
+    painter.fillRect(box, QGuiApplication::palette().color(QPalette::Base));
+}
+
+// The picture is the file's top-left (w - 1) x (h - 1) pixels, as on the surface; it is scaled
+// once to the pixels the box covers on the device, so that nothing is stretched afterwards.
+bool CNodBMP::paintBitmap(QPainter& painter, const QRectF& box, const QString& path) const {
+    QSize full;
+    const QImage image = nodes::LoadRaster(path, QSize(), &full);
+    if (image.isNull()) return false;
+    const QRect picture(0, 0, std::max(1, full.width() - 1), std::max(1, full.height() - 1));
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QSizeF onDevice = painter.transform().mapRect(box).size() * ratio;
+    const QSize target(std::max(1, qRound(onDevice.width())), std::max(1, qRound(onDevice.height())));
+    const QImage scaled = image.copy(picture).scaled(target, Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation);
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(box, scaled);
+    painter.restore();
+    return true;
+}
+
+bool CNodBMP::paintMetafile(QPainter& painter, const QRectF& box, const QString& path) const {
+    const nodes::VectorPicture picture = nodes::LoadVector(path);
+    if (!picture.renderer) return false;
+    painter.save();
+    painter.fillRect(box, Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    picture.renderer->render(&painter, box);
+    painter.restore();
+    return true;
+}

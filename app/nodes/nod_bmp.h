@@ -23,6 +23,10 @@ public:
     int NextRandom() override;
     void BeginDraw(const QPaintDevice* device) override;
     const QImage* DrawNod(CRect* rect) override;
+    // Raster pictures scaled smoothly from the file to the box's device pixels, metafiles and
+    // SVG played as vectors into the box.
+    void PaintNod(QPainter& painter, const QRectF& box) override;
+    int LegibleSide() const override { return 16; }
     const char* TypeName() const override { return "BMP image"; }
     int Edit() override;
     CNodBMP* Clone() const override;
@@ -51,6 +55,8 @@ public:
 private:
     int drawBitmap(CRect* rect) const;   // 1 when drawn
     int drawMetafile(CRect* rect) const; // 1 when drawn
+    bool paintBitmap(QPainter& painter, const QRectF& box, const QString& path) const;
+    bool paintMetafile(QPainter& painter, const QRectF& box, const QString& path) const;
 
     // The selection of the current random run and the position of its next name (-1: none left).
     static QStringList m_selection;

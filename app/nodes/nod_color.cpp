@@ -97,3 +97,7 @@ const QImage* CNodColor::DrawNod(CRect* rect) {
     *rect = CRect(1, 1, 10, 10);
     return surface;
 }
+
+void CNodColor::PaintNod(QPainter& painter, const QRectF& box) {
+    painter.fillRect(box, FromColorRef(m_color));
+}

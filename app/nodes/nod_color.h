@@ -20,6 +20,9 @@ public:
     int NextRandom() override { return NextRandomBetweenLimits(); }
     void BeginDraw(const QPaintDevice* device) override;
     const QImage* DrawNod(CRect* rect) override;
+    // The box filled with the key's colour.
+    void PaintNod(QPainter& painter, const QRectF& box) override;
+    int LegibleSide() const override { return 4; }
     const char* TypeName() const override { return "RGB color"; }
     int Edit() override;
     CNodColor* Clone() const override;

@@ -1,5 +1,6 @@
 #include "nodes/nod_int.h"
 
+#include "nodes/key_label.h"
 #include "nodes/positive_dlg.h"
 #include "platform/archive.h"
 #include "platform/crt_random.h"
@@ -89,4 +90,23 @@ const QImage* CNodInt::DrawNod(CRect* rect) {
     *rect = CRect(1, 1, cx + 1, cy + 1);
     painter.drawText(rect->ToQRect(), Qt::AlignCenter, label.mid(1));
     return surface;
+}
+
+void CNodInt::PaintNod(QPainter& painter, const QRectF& box) {
+    const QPalette palette = QGuiApplication::palette();
+    painter.fillRect(box, palette.color(QPalette::Base));
+    const QRectF room = nodes::TextRoom(box);
+    const QFont font = QGuiApplication::font();
+    const nodes::FittedLabel label =
+        nodes::FitDigits(QString::number(m_dwValue), room.size(), font);
+    if (label.lines.isEmpty()) return;
+    painter.save();
+    painter.setPen(palette.color(QPalette::Text));
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    nodes::PaintLabel(painter, label, room, font);
+    painter.restore();
+}
+
+int CNodInt::LegibleSide() const {
+    return nodes::LegibleSide(QString::number(m_dwValue), QGuiApplication::font());
 }

@@ -16,6 +16,9 @@ public:
     int NextRandom() override { return NextRandomBetweenLimits(); }
     void BeginDraw(const QPaintDevice* device) override;
     const QImage* DrawNod(CRect* rect) override;
+    // The digits as text fitted to the box (one line, or wrapped over two or three).
+    void PaintNod(QPainter& painter, const QRectF& box) override;
+    int LegibleSide() const override;
     const char* TypeName() const override { return "Positive number on 16 bits"; }
     int Edit() override;
     CNodInt* Clone() const override;

@@ -29,7 +29,9 @@ bool matches(const AccelKey& accel, int key, Qt::KeyboardModifiers modifiers, co
 
 int MatchAccelerator(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     for (const CommandInfo& info : Commands())
-        if (matches(info.accel, key, modifiers, text)) return info.id;
+        if (matches(info.accel, key, modifiers, text) ||
+            matches(info.secondKey, key, modifiers, text))
+            return info.id;
     return 0;
 }
 

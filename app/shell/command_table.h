@@ -37,6 +37,8 @@ struct CommandInfo {
     const char* tooltip;  // toolbar tooltip; nullptr: none
     const char* icon;     // icon-theme name (shell/theme_icon.h); nullptr: no picture
     bool checkable = false;
+    AccelKey secondKey = {}; // IsNone(): none; otherwise a second key of the command, named in the
+                          // toolbar tooltip (the menu text names the first)
 };
 
 // Every command, in the order of the table.

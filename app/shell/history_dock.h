@@ -5,7 +5,7 @@
 // the clipboard as text. The limit of steps kept is set here, with its rule stated beside it.
 #pragma once
 
-#include "document/korvel_doc.h"
+#include "document/korvel_doc.h" // QPointer needs the whole class
 
 #include <QDockWidget>
 #include <QPointer>

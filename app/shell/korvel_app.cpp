@@ -18,7 +18,9 @@
 
 #include <QApplication>
 #include <QMdiArea>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
@@ -312,8 +314,14 @@ QPrinter& CKorvelApp::GetPrinter() {
     return *m_pPrinter;
 }
 
+// The print dialog in the role of a setup: the printer, its paper and orientation are chosen
+// here and kept for every later printout; nothing is printed.
 void CKorvelApp::onFilePrintSetup() {
-    QPageSetupDialog dialog(&GetPrinter(), m_pMainFrame.get());
+    QPrintDialog dialog(&GetPrinter(), m_pMainFrame.get());
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
     platform::RunModal(dialog);
 }
 

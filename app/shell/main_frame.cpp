@@ -11,9 +11,11 @@
 #include "shell/korvel_app.h"
 #include "shell/theme_icon.h"
 #include "view/korvel_view.h"
+#include "view/minimap.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMdiArea>
@@ -45,6 +47,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createActions();
     createToolBar();
     createStatusBar();
+    createMinimap();
     createMenus();
     createHistoryDock();
     setAcceptDrops(true);
@@ -142,6 +145,9 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
     {cmd::ID_VIEW_STATUS_BAR,
      [](CMainFrame& f) { f.m_wndStatusBar->setVisible(!f.m_wndStatusBar->isVisible()); },
      [](CMainFrame& f, CCmdUI& ui) { ui.SetCheck(f.m_wndStatusBar->isVisibleTo(&f)); }},
+    {cmd::ID_VIEW_MINIMAP,
+     [](CMainFrame& f) { f.m_pMinimapDock->setVisible(!f.m_pMinimapDock->isVisible()); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.SetCheck(f.m_pMinimapDock->isVisibleTo(&f)); }},
     {cmd::ID_WINDOW_NEW,
      [](CMainFrame& f) {
          if (CChildFrame* active = f.GetActiveFrame()) f.CreateChildFrame(active->GetDocument());
@@ -233,6 +239,7 @@ void CMainFrame::onDocumentAdded(CDocument* doc) {
 }
 
 void CMainFrame::onDocumentAboutToClose(CDocument* doc) {
+    if (m_pMinimap->Document() == doc) m_pMinimap->SetDocument(nullptr);
     for (CChildFrame* frame : GetFrames())
         if (frame->GetDocument() == doc) frame->CloseForDocument();
 }
@@ -273,6 +280,7 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow* window) {
     if (frame && frame->GetActiveView()) frame->GetActiveView()->OnActivateFrame();
     CChildFrame* active = GetActiveFrame();
     m_pHistoryDock->SetDocument(active ? active->GetDocument() : nullptr);
+    m_pMinimap->SetDocument(frame ? frame->GetDocument() : nullptr);
     showMenu(GetFrames().isEmpty() ? 228 : 229);
     updateTitle();
     OnUpdatePanes();

@@ -22,6 +22,8 @@
 
 class CChildFrame;
 class CHistoryDock;
+class CMinimap;
+class QDockWidget;
 class CDocument;
 class CKorvelApp;
 class CKorvelDoc;
@@ -109,12 +111,15 @@ private:
     QSize childFrameSize() const;
     void updateFrameCounts();
     void updateTitle();
+    void createMinimap();
 
     CKorvelApp* m_pApp;
     QMdiArea* m_pMdiArea;
     QToolBar* m_wndToolBar = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
     CHistoryDock* m_pHistoryDock = nullptr; // follows the active document
+    QDockWidget* m_pMinimapDock = nullptr; // the overview of the active tree; hidden at first
+    CMinimap* m_pMinimap = nullptr;
     std::map<int, QAction*> m_actions;    // by command id, owned by the frame
     std::map<int, QLabel*> m_panes;       // 101 to 105
     std::map<int, QList<QMenu*>> m_menus; // 228 and 229: their top-level popups

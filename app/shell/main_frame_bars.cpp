@@ -10,8 +10,10 @@
 #include "shell/korvel_app.h"
 #include "shell/recent_file_list.h"
 #include "shell/theme_icon.h"
+#include "view/minimap.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -51,6 +53,14 @@ unsigned paneValue(int id, const CKorvelTree* tree) {
     }
 }
 
+// The tooltip, with the command's second key when it has one: "Zoom in (Ctrl+=)".
+QString tooltipOf(const cmd::CommandInfo& info) {
+    const QString tip = QString::fromUtf8(info.tooltip);
+    if (info.secondKey.IsNone()) return tip;
+    const QKeySequence key(QKeyCombination(info.secondKey.modifiers, Qt::Key(info.secondKey.key)));
+    return QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText));
+}
+
 QString menuTitle(const QString& windowTitle) {
     QString title = windowTitle;
     title.remove(QStringLiteral("[*]"));
@@ -67,7 +77,7 @@ void CMainFrame::createActions() {
         action->setData(info.id);
         if (info.menuText) action->setText(QString::fromUtf8(info.menuText));
         if (info.prompt) action->setStatusTip(QString::fromUtf8(info.prompt));
-        if (info.tooltip) action->setToolTip(QString::fromUtf8(info.tooltip));
+        if (info.tooltip) action->setToolTip(tooltipOf(info));
         if (info.icon) action->setIcon(ThemeIcon(QString::fromLatin1(info.icon)));
         action->setCheckable(info.checkable);
         // No QAction shortcut: the menu texts name the keys, the accelerator filter matches them.
@@ -106,6 +116,15 @@ void CMainFrame::createStatusBar() {
         m_wndStatusBar->addPermanentWidget(label);
         m_panes.emplace(pane.id, label);
     }
+}
+
+void CMainFrame::createMinimap() {
+    m_pMinimapDock = new QDockWidget(tr("Minimap"), this);
+    m_pMinimapDock->setObjectName(QStringLiteral("minimap"));
+    m_pMinimap = new CMinimap(m_pMinimapDock);
+    m_pMinimapDock->setWidget(m_pMinimap);
+    addDockWidget(Qt::RightDockWidgetArea, m_pMinimapDock);
+    m_pMinimapDock->hide();
 }
 
 void CMainFrame::createMenus() {

@@ -3,6 +3,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "platform/run_flags.h"
+#include "view/breadcrumb.h"
 
 #include <QHash>
 #include <QList>
@@ -22,7 +23,8 @@ QHash<const CKorvelDoc*, QList<CKorvelView*>>& viewsOfDocuments() {
 } // namespace
 
 CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
-    : QAbstractScrollArea(parent), m_pDocument(doc) {
+    : QAbstractScrollArea(parent), m_pDocument(doc), m_pBreadcrumb(new CBreadcrumb(doc, this)) {
+    setViewportMargins(0, m_pBreadcrumb->height(), 0, 0);
     viewsOfDocuments()[doc].append(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -30,6 +32,8 @@ CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     connect(doc, &CDocument::updateRequested, this, &CKorvelView::OnUpdate);
     connect(doc, &CKorvelDoc::redrawRequested, this, &CKorvelView::OnRedraw);
+    connect(doc, &CKorvelDoc::foundKeyChanged, viewport(), qOverload<>(&QWidget::update));
+    m_painter.m_bMarkTopPage = true;
 }
 
 CKorvelView::~CKorvelView() {
@@ -61,29 +65,46 @@ void CKorvelView::OnRedraw() {
 
 void CKorvelView::UpdateLayout() {
     if (RunOwnsTrees()) return;
+    m_bRelayout = false;
+    if (!layOut()) return; // keeps the old scroll sizes and picture
+    if (!Settings().bOnDemand) viewport()->update();
+}
+
+bool CKorvelView::layOut() {
     m_pTree = m_pDocument->m_pTree;
+    m_pBreadcrumb->Refresh(); // before the layout: the path's traversal moves the engine's mark
     if (!m_pTree || m_pTree->IsVoid()) {
+        m_painter.ForgetLayout();
         viewport()->update();
-        return;
+        return false;
     }
     unsigned width = 0;
     unsigned height = 0;
-    if (Layout(*m_pTree, width, height) == 0) return; // keeps the old scroll sizes and picture
-    height += 2 * Margin; // the margin above the top page, and as much below the bottom level
+    if (m_painter.Layout(*m_pTree, width, height) == 0) return false;
+    height += 2 * CTreePainter::Margin; // the margin above the top page, and as much below
 
-    const int across = int(m_nNodeSize + m_nPageGap); // from one page's key to the next page's
-    const int down = int(m_nNodeSize + m_nLevelGap);  // from one level to the next
+    const DisplaySettings& s = Settings();
+    const int across = int(s.nNodeSize + s.nPageGap); // from one page's key to the next page's
+    const int down = int(s.nNodeSize + s.nLevelGap);  // from one level to the next
     const int order = int(m_pTree->Ord());
     QSize total{int(width), int(height)};
     QSize page{order * across, 2 * down};
     QSize line{across, down};
-    if (m_bVertical) {
+    if (s.bVertical) {
         total.transpose();
         page.transpose();
         line.transpose();
     }
     setScrollSizes(total, page, line);
-    if (!m_bOnDemand) viewport()->update();
+    return true;
+}
+
+void CKorvelView::forgetLayoutOfOtherViews() {
+    for (CKorvelView* view : viewsOfDocuments().value(m_pDocument)) {
+        if (view == this) continue;
+        view->m_painter.ForgetLayout();
+        view->m_bRelayout = true;
+    }
 }
 
 void CKorvelView::setScrollSizes(QSize total, QSize page, QSize line) {
@@ -105,11 +126,26 @@ void CKorvelView::updateScrollRanges() {
 
 void CKorvelView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
+    const QRect inside = viewport()->geometry();
+    m_pBreadcrumb->setGeometry(inside.left(), contentsRect().top(), inside.width(),
+                               inside.top() - contentsRect().top());
     updateScrollRanges();
+    // A fitted window fits again, once: the fit's own change of the scroll bars resizes it too.
+    if (m_bFitted && !m_bFitting) {
+        m_bFitting = true;
+        OnFitToWindow();
+        m_bFitting = false;
+    }
 }
 
 QPoint CKorvelView::GetScrollPosition() const {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QPoint CKorvelView::PaintOrigin() const {
+    if (!m_bFitted) return GetScrollPosition();
+    const QSize spare = viewport()->size() - m_sizeTotal;
+    return GetScrollPosition() - QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
 }
 
 void CKorvelView::ScrollToPosition(QPoint position) {
@@ -122,12 +158,17 @@ void CKorvelView::ScrollToPosition(QPoint position) {
 
 void CKorvelView::paintEvent(QPaintEvent*) {
     m_shownBoxes.clear(); // from here on the window shows this paint's picture only
+    // The trees are a run's: the keys of the recorded layout may be gone.
     if (RunOwnsTrees()) return;
+    if (m_bRelayout) {
+        m_bRelayout = false;
+        layOut();
+    }
     QPainter painter(viewport());
-    SelectDefaults(painter);
-    m_pBoxRecord = &m_shownBoxes;
+    CTreePainter::SelectDefaults(painter);
+    m_painter.m_pBoxRecord = &m_shownBoxes;
     OnDraw(painter);
-    m_pBoxRecord = nullptr;
+    m_painter.m_pBoxRecord = nullptr;
 }
 
 const QPoint* CKorvelView::ShownBox(const NodZALT* key) const {
@@ -136,7 +177,8 @@ const QPoint* CKorvelView::ShownBox(const NodZALT* key) const {
 }
 
 void CKorvelView::OnDraw(QPainter& painter) {
-    DrawTree(painter, m_pDocument->m_pTree, m_pDocument->m_pNod, GetScrollPosition());
+    m_painter.m_pFound = m_pDocument->FoundKey();
+    m_painter.DrawTree(painter, m_pDocument->m_pTree, m_pDocument->m_pNod, PaintOrigin());
 }
 
 void CKorvelView::scrollContentsBy(int, int) {
@@ -155,6 +197,8 @@ const CommandEntry<CKorvelView> CKorvelView::kCommands[] = {
     {cmd::ID_DRAW_ZOOMOUT, [](CKorvelView& v) { v.OnZoomOut(); }},
     {cmd::ID_DRAW_ZOOMFIT, [](CKorvelView& v) { v.OnZoomFit(); }},
     {cmd::ID_DRAW_ROTATE, [](CKorvelView& v) { v.OnRotate(); }},
+    {cmd::ID_DRAW_FIT_WINDOW, [](CKorvelView& v) { v.OnFitToWindow(); }},
+    {cmd::ID_FILE_EXPORT_PICTURE, [](CKorvelView& v) { v.OnExportPicture(); }},
     {cmd::ID_DRAW_CUSTOMIZE, [](CKorvelView& v) { v.OnCustomize(); }},
 };
 

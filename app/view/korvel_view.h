@@ -1,10 +1,12 @@
 // CKorvelView: the one view of a tree document. A scrolling window that shows the subtree under
-// its tree's current page, as many levels deep as fit into 32767 x 32767 pixels, painted by
-// CTreePainter with the view's display settings.
+// its tree's current page, as many levels deep as fit into 32767 x 32767 pixels, painted by its
+// own CTreePainter with the view's display settings.
 //
 // Layout and painting are separate steps: UpdateLayout lays the tree out (after every document
-// update and frame activation) and sets the scroll sizes; a paint only paints the last layout,
-// always the whole picture, subtracting the scroll position itself. With drawing on demand
+// update and frame activation) and sets the scroll sizes; a paint only paints the view's own last
+// layout, always the whole picture, subtracting the scroll position itself. Because the painter
+// keeps that layout, a window repainted while another window's tree or view was laid out last
+// still shows its own picture. With drawing on demand
 // (m_bOnDemand) a new layout leaves the window as it is until something repaints it: the
 // document's Redraw repaints its first view (the earliest made of its views still open). While a
 // statistics run owns the trees (RunOwnsTrees) the view neither lays out, nor paints, nor
@@ -12,7 +14,8 @@
 //
 // Mouse: a right double-click on a page shows the subtree under it; a left double-click on a key
 // deletes it. Both find what is under the pointer by walking the picture's pages with the view as
-// receiver (OnWalkZALT), against the boxes as this view last painted them.
+// receiver (OnWalkZALT), against the boxes as this view last painted them. The painter holds the
+// painting state, the view the hit-test state.
 #pragma once
 
 #include "command_ids.h"
@@ -22,13 +25,15 @@
 #include <QAbstractScrollArea>
 #include <QHash>
 #include <QSize>
+#include <functional>
 
+class CBreadcrumb;
 class CKorvelDoc;
 class CObject;
 class QMouseEvent;
 class QPrinter;
 
-class CKorvelView : public QAbstractScrollArea, public CCmdTarget, public CTreePainter {
+class CKorvelView : public QAbstractScrollArea, public CCmdTarget, public virtual UserZALT {
     Q_OBJECT
 
 public:
@@ -44,6 +49,15 @@ public:
     ~CKorvelView() override;
 
     CKorvelDoc* GetDocument() const { return m_pDocument; }
+
+    // The view's display settings, which its painter lays out and paints with.
+    DisplaySettings& Settings() { return m_painter.m_settings; }
+    const DisplaySettings& Settings() const { return m_painter.m_settings; }
+    // The painter and its last layout (what the window shows after its next paint).
+    const CTreePainter& Painter() const { return m_painter; }
+    // The bar above the picture with the path from the root to the current page; it follows
+    // every layout.
+    CBreadcrumb* Breadcrumb() const { return m_pBreadcrumb; }
 
     // Once, right after the view was created and put into its frame: the first layout, then the
     // "Display features" dialog, so that every new window starts by asking for its settings.
@@ -61,8 +75,9 @@ public:
     // Does nothing while a statistics run is active.
     void UpdateLayout();
 
-    // Paints the tree on `painter` as the window shows it, offset by the scroll position: the
-    // window, the printer and print preview all paint through here.
+    // Paints the tree on `painter` as the window shows it, offset by the scroll position, with
+    // the marks of the current page (the picture's top page) and of the document's found key:
+    // the window, the printer, print preview and Export Picture all paint through here.
     void OnDraw(QPainter& painter);
 
     // The display commands; each lays the tree out again afterwards.
@@ -70,8 +85,14 @@ public:
     void OnZoomOut();
     void OnZoomFit();
     void OnRotate(); // toggles the orientation
-    // The "Display features" dialog on this view's nine settings (through the platform seam);
-    // the settings come back whatever button closed it.
+    // Fit to Window: the key side and the gaps with which the whole subtree under the current
+    // page fits the window, centred, keys no smaller than they stay legible (when they would be,
+    // the width fits and the window scrolls). The window stays fitted, and centred, as it is
+    // resized, until another display command changes the settings.
+    void OnFitToWindow();
+    bool IsFitted() const { return m_bFitted; }
+    // The "Display features" dialog on this view's settings (through the platform seam); the
+    // settings come back whatever button closed it.
     void OnCustomize();
 
     // Double-clicks at `point`, in window pixels. Right: the page under it becomes the top of the
@@ -96,9 +117,29 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // One page with the picture in the screen's pixel units; false when the printer could not
-    // be started.
+    // The printout (see PaintPrintout); false when the printer could not be started.
     bool PrintTo(QPrinter& printer);
+    // The printout on `painter`, pages of `page` device pixels at `dpi`: inside margins of
+    // kPrintMargin millimetres a header line (PrintHeader), then the view's whole picture with
+    // its marks, scaled to fit, never beyond the screen's size (96 pixels an inch). When its keys
+    // would print smaller than kMinPrintedKey millimetres, they print at that size over as many
+    // pages as it takes, row by row, `newPage` starting each next page (false: stop).
+    void PaintPrintout(QPainter& painter, QSize page, int dpi, const std::function<bool()>& newPage);
+    // "t.btr — order 2, Pointers, 9 keys": the file name (or the title), order, store, key count.
+    QString PrintHeader() const;
+    static constexpr double kPrintMargin = 10;  // millimetres
+    static constexpr double kHeaderPoints = 10; // the header's font size
+    static constexpr double kMinPrintedKey = 4; // millimetres of a key box's side
+
+    // Export Picture: the save dialog, then whether the whole tree or the window, then the file
+    // (PNG, SVG or PDF by its extension); failures in a message box.
+    void OnExportPicture();
+    // What the window shows, at its size: 1, or 0 with `*message`.
+    int ExportWindow(const QString& path, QString* message);
+    // The whole tree from its root, every level however wide, scaled down to 16384 pixels on its
+    // longer side when larger; the level cursor stays on the current page: 1, or 0 with
+    // `*message`.
+    int ExportWholeTree(const QString& path, QString* message);
 
     // Scroll sizes of the last successful layout, in pixels (empty before the first one).
     QSize GetTotalSize() const { return m_sizeTotal; }
@@ -106,11 +147,19 @@ public:
     QSize GetLineSize() const { return m_sizeLine; }
     // The scroll position, in pixels: the picture's point at the window's top-left corner.
     QPoint GetScrollPosition() const;
+    // The picture's point at the window's top-left corner as painted: the scroll position, less
+    // the margin that centres a fitted picture smaller than the window.
+    QPoint PaintOrigin() const;
     void ScrollToPosition(QPoint position);
 
     CNod* m_pHitNod = nullptr; // key found by the last key hit test; the tree's, or null
     int m_bHitKeys = 0;        // hit test mode: 0 pages, 1 keys
+    QPoint m_ptOrg;            // during a double-click: the point clicked, in picture pixels
+    CKorvelTree* m_pTree = nullptr; // the document's tree, fetched at each layout and click
 
+    // The text of the key whose box, as this window last painted it, holds the window point
+    // `point`; empty when there is none.
+    QString KeyTextAt(QPoint point) const;
     // Where the window's last paint put `key`'s box, in layout pixels with the orientation
     // applied (as in the key's m_xBox, m_yBox); null when that paint did not show the key.
     const QPoint* ShownBox(const NodZALT* key) const;
@@ -122,6 +171,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The key under the pointer as text in a tooltip: the picture's text form, also for keys
+    // too small to show their digits.
+    bool viewportEvent(QEvent* event) override;
     // The hit test, once per page of the walk that a double-click starts: 1 stops the walk at
     // this page. Pages: the point lies inside the page's row of boxes. Keys: it lies inside one
     // of its boxes, which becomes m_pHitNod.
@@ -138,11 +190,21 @@ private:
     int hitKey(unsigned keys);
     int hitPage(unsigned keys);
 
+    // The layout step without the repaint: false when nothing could be laid out.
+    bool layOut();
     void setScrollSizes(QSize total, QSize page, QSize line);
+    // The document's other views no longer know its keys (this view removed one without telling
+    // them): each drops its layout and lays out again before its next paint.
+    void forgetLayoutOfOtherViews();
     // The scroll bars' ranges for the total size and the window's current size.
     void updateScrollRanges();
 
     CKorvelDoc* m_pDocument;        // not owned
+    CTreePainter m_painter;         // the settings, the last layout and the painting state
+    CBreadcrumb* m_pBreadcrumb;     // owned through the widget tree
+    bool m_bRelayout = false;       // the layout was dropped: lay out before the next paint
+    bool m_bFitted = false;         // the settings are Fit to Window's
+    bool m_bFitting = false;        // inside the fit that a resize started
     QPrinter* m_pPrinter = nullptr; // not owned; see SetPrinter
     tagPageInfo m_walkInfo{};       // the communication buffer of the hit-test walks
     // Each key the window's last paint showed, with its box (see ShownBox). A key is hit only

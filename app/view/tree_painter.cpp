@@ -3,28 +3,66 @@
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
 
-#include <QPaintEngine>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 
-CTreePainter::CTreePainter()
-    : m_bSepLine(1), m_bEllipse(0), m_bVertical(0), m_bOnDemand(0), m_nLevelGap(150),
-      m_nPageGap(15), m_nLink(linkNatural), m_nNodeSize(35), m_nEllipse(50) {}
-
-unsigned CTreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& height) {
-    m_pTree = &tree;
-    unsigned w = MaxExtent;
-    unsigned h = MaxExtent;
+unsigned CTreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& height,
+                              unsigned extent) {
+    const DisplaySettings& s = m_settings;
+    unsigned w = extent;
+    unsigned h = extent;
     // The key side is both the node width and the level height; keys are one pixel apart.
-    const unsigned depth =
-        tree.PreDraw(m_nNodeSize, m_nNodeSize, m_nPageGap, m_nLevelGap, w, h, 0, 1);
-    m_bDrawable = depth != 0 ? 1 : 0;
-    if (depth != 0) {
-        width = w;
-        height = h;
+    const unsigned depth = tree.PreDraw(s.nNodeSize, s.nNodeSize, s.nPageGap, s.nLevelGap, w, h,
+                                        0, 1);
+    m_layout = TreeLayout{};
+    m_bDrawable = 0;
+    if (depth == 0) return 0;
+
+    m_layout.tree = &tree;
+    m_layout.settings = s;
+    m_layout.depth = depth;
+    m_layout.size = QSize(int(std::min(w, unsigned(INT32_MAX))), int(std::min(h, unsigned(INT32_MAX))));
+    m_pTree = &tree;
+    tree.SetComBuff(m_page);
+    const int drawn = tree.Draw(*this);
+    m_pTree = nullptr;
+    if (!drawn || m_layout.IsEmpty()) {
+        m_layout = TreeLayout{};
+        return 0;
     }
+    m_bDrawable = 1;
+    width = w;
+    height = h;
     return depth;
+}
+
+void CTreePainter::ForgetLayout() {
+    m_layout = TreeLayout{};
+    m_bDrawable = 0;
+}
+
+void CTreePainter::SetLayout(TreeLayout layout) {
+    m_layout = std::move(layout);
+    m_bDrawable = m_layout.IsEmpty() ? 0 : 1;
+}
+
+QSize CTreePainter::PictureSize(const TreeLayout& layout) {
+    const QSize size(layout.size.width(), layout.size.height() + 2 * Margin);
+    return layout.settings.bVertical ? size.transposed() : size;
+}
+
+void CTreePainter::OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) {
+    LaidOutPage page;
+    // Layout coordinates of a picture within an int's range are exact as ints.
+    page.from = QPoint(int(x1), int(y1));
+    page.corner = QPoint(int(x2), int(y2));
+    page.info = m_page;
+    page.first = m_layout.keys.size();
+    for (unsigned i = 1; i <= m_page.size; ++i)
+        m_layout.keys.push_back(const_cast<CNod*>(static_cast<const CNod*>((*m_pTree)[i])));
+    m_layout.pages.push_back(page);
 }
 
 void CTreePainter::SelectDefaults(QPainter& painter) {
@@ -37,77 +75,120 @@ void CTreePainter::SelectDefaults(QPainter& painter) {
 }
 
 void CTreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll) {
-    m_pTree = tree;
-    if (!tree || tree->IsVoid() || !m_bDrawable || !node) return;
+    if (!tree || tree->IsVoid() || !m_bDrawable || !node || m_layout.IsEmpty()) return;
+    if (m_layout.tree != tree) return;
     m_pDC = &painter;
-    node->BeginDraw(painter.device());
+    m_pSet = &m_layout.settings;
     m_ptOrg = scroll;
+    // Keys outside the device draw nothing one could see; their boxes are still recorded.
+    const QRectF device = painter.device()
+                              ? QRectF(0, 0, painter.device()->width(), painter.device()->height())
+                              : QRectF();
+    m_visible = painter.hasClipping() ? painter.clipBoundingRect()
+                                      : painter.transform().inverted().mapRect(device);
     painter.save();
     painter.setBrush(Qt::NoBrush); // frames and ellipses are outlines only
-    tree->SetComBuff(m_page);
-    tree->Draw(*this);
+    for (const LaidOutPage& page : m_layout.pages)
+        paintPage(page);
     painter.restore();
-    node->EndDraw();
     m_pDC = nullptr;
+    m_pSet = nullptr;
 }
 
-void CTreePainter::OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) {
-    // Layout coordinates stay below MaxExtent, so they are exact as ints.
-    QPoint from(int(x1), int(y1) + Margin);
-    QPoint corner(int(x2), int(y2) + Margin);
-    if (m_bVertical) {
+void CTreePainter::paintPage(const LaidOutPage& page) {
+    QPoint from = page.from + QPoint(0, Margin);
+    QPoint corner = page.corner + QPoint(0, Margin);
+    if (m_pSet->bVertical) {
         from = from.transposed();
         corner = corner.transposed();
     }
     from -= m_ptOrg;
     corner -= m_ptOrg;
 
-    const unsigned keys = m_page.size;
-    const int length = int(keys * (m_nNodeSize + 1) + 1);
+    const int length = int(page.info.size * (m_pSet->nNodeSize + 1) + 1);
     const QPoint frame = corner - QPoint(1, 1);
-    drawKeys(corner, keys);
+    drawKeys(page, corner);
     drawFrame(frame, length);
-    if (m_page.maxpos != 0) drawLink(from, frame, length);
+    if (page.info.maxpos != 0) drawLink(page, from, frame, length);
+    if (page.info.level == 1 && m_bMarkTopPage) markTopPage(frame, length);
 }
 
-void CTreePainter::drawKeys(QPoint corner, unsigned keys) {
-    const int side = int(m_nNodeSize);
+const QColor& CTreePainter::TopPageColour() {
+    static const QColor blue(0x00, 0x72, 0xB2);
+    return blue;
+}
+
+const QColor& CTreePainter::FoundColour() {
+    static const QColor vermilion(0xD5, 0x5E, 0x00);
+    return vermilion;
+}
+
+void CTreePainter::markTopPage(QPoint frame, int length) {
+    const int thickness = int(m_pSet->nNodeSize) + 2;
+    const QSize size = m_pSet->bVertical ? QSize(thickness, length) : QSize(length, thickness);
+    QPen pen(TopPageColour(), 2);
+    pen.setCosmetic(true);
+    pen.setDashPattern({3, 2});
+    m_pDC->save();
+    m_pDC->setPen(pen);
+    m_pDC->setBrush(Qt::NoBrush);
+    // The 2-pixel line's middle runs 3 pixels outside the frame's outer edge minus a half.
+    m_pDC->drawRect(QRectF(QPointF(frame) - QPointF(2.5, 2.5), QSizeF(size) + QSizeF(4, 4)));
+    m_pDC->restore();
+}
+
+void CTreePainter::markFound(const QRect& box) {
+    const QRectF inside = QRectF(box).adjusted(2, 1, -1, -1);
+    if (inside.width() < 4 || inside.height() < 4) return;
+    m_pDC->save();
+    QPen pen(FoundColour(), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_pDC->setPen(pen);
+    m_pDC->setBrush(Qt::NoBrush);
+    m_pDC->drawRect(inside.adjusted(1, 1, -1, -1));
+    // The notch: a black triangle in the top-right corner, a shape that needs no colour.
+    const double n = std::min(inside.width(), inside.height()) / 3.0;
+    const QPointF corner = inside.topRight();
+    const QPointF notch[3] = {corner, corner - QPointF(n, 0), corner + QPointF(0, n)};
+    m_pDC->setPen(Qt::NoPen);
+    m_pDC->setBrush(Qt::black);
+    m_pDC->drawPolygon(notch, 3);
+    m_pDC->restore();
+}
+
+void CTreePainter::drawKeys(const LaidOutPage& page, QPoint corner) {
+    const bool vertical = m_pSet->bVertical != 0;
+    const int side = int(m_pSet->nNodeSize);
     // Boxes follow each other along the page, each one pixel longer than the key side, so that
     // neighbours share the column (or row) of their separation line.
-    const QSize box = m_bVertical ? QSize(side, side + 1) : QSize(side + 1, side);
-    const QPoint step = m_bVertical ? QPoint(0, side + 1) : QPoint(side + 1, 0);
-    const QPoint first = m_bVertical ? corner - QPoint(0, 1) : corner - QPoint(1, 0);
-    const bool sourceCopy =
-        m_pDC->paintEngine() && m_pDC->paintEngine()->hasFeature(QPaintEngine::PorterDuff);
-    for (unsigned i = 1; i <= keys; ++i) {
-        auto* key = const_cast<CNod*>(static_cast<const CNod*>((*m_pTree)[i]));
+    const QSize box = vertical ? QSize(side, side + 1) : QSize(side + 1, side);
+    const QPoint step = vertical ? QPoint(0, side + 1) : QPoint(side + 1, 0);
+    const QPoint first = vertical ? corner - QPoint(0, 1) : corner - QPoint(1, 0);
+    for (unsigned i = 1; i <= page.info.size; ++i) {
+        CNod* key = m_layout.Key(page, i);
         if (!key) continue;
-        m_rcNod = CRect(0, 0, side, side);
-        const QImage* surface = key->DrawNod(&m_rcNod);
         const QPoint topLeft = first + step * int(i - 1);
         key->m_xBox = topLeft.x() + m_ptOrg.x();
         key->m_yBox = topLeft.y() + m_ptOrg.y();
         if (m_pBoxRecord) m_pBoxRecord->insert(key, QPoint(key->m_xBox, key->m_yBox));
-        if (surface) {
-            // The picture is cut out first: not every paint engine honours a source rectangle
-            // (the SVG generator draws the whole image).
-            const QImage picture = surface->copy(m_rcNod.ToQRect());
-            if (sourceCopy) m_pDC->setCompositionMode(QPainter::CompositionMode_Source);
-            m_pDC->drawImage(QRect(topLeft, box), picture);
-            if (sourceCopy) m_pDC->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        }
-        if (m_bSepLine && i >= 2) {
-            const QPoint end = m_bVertical ? topLeft + QPoint(side, 0) : topLeft + QPoint(0, side);
+        // The key draws itself at the box's real size on this painter, so it is as sharp as
+        // the device: the screen at its pixel ratio, the printer, a vector file.
+        const QRect where(topLeft, box);
+        if (!m_visible.intersects(where)) continue; // nothing of it shows; no line either
+        key->PaintNod(*m_pDC, QRectF(where));
+        if (m_pFound && *key == *m_pFound) markFound(where);
+        if (m_pSet->bSepLine && i >= 2) {
+            const QPoint end = vertical ? topLeft + QPoint(side, 0) : topLeft + QPoint(0, side);
             m_pDC->drawLine(topLeft, end);
         }
     }
 }
 
 void CTreePainter::drawFrame(QPoint frame, int length) {
-    const int thickness = int(m_nNodeSize) + 2;
-    const int w = m_bVertical ? thickness : length;
-    const int h = m_bVertical ? length : thickness;
-    if (!m_bEllipse) {
+    const int thickness = int(m_pSet->nNodeSize) + 2;
+    const int w = m_pSet->bVertical ? thickness : length;
+    const int h = m_pSet->bVertical ? length : thickness;
+    if (!m_pSet->bEllipse) {
         // A one-pixel outline of w x h pixels, as four lines. Each is drawn towards growing
         // coordinates, the direction in which its end point is the one left out, and unlike a
         // drawn rectangle the lines keep every pixel in place when the window's edge cuts them.
@@ -120,16 +201,16 @@ void CTreePainter::drawFrame(QPoint frame, int length) {
         return;
     }
     // The frame takes P percent of the ellipse's box in each direction, centred on it.
-    const unsigned percent = std::clamp(m_nEllipse, 1u, 100u);
+    const unsigned percent = std::clamp(m_pSet->nEllipse, 1u, 100u);
     const int ex = int((100 - percent) * unsigned(w) / percent);
     const int ey = int((100 - percent) * unsigned(h) / percent);
     m_pDC->drawEllipse(frame.x() - ex / 2, frame.y() - ey / 2, w + 2 * (ex / 2) - 1,
                        h + 2 * (ey / 2) - 1);
 }
 
-void CTreePainter::drawLink(QPoint from, QPoint frame, int length) {
+void CTreePainter::drawLink(const LaidOutPage& page, QPoint from, QPoint frame, int length) {
     unsigned offset = 0;
-    switch (m_nLink) {
+    switch (m_pSet->nLink) {
     case linkLeft:
         offset = 0;
         break;
@@ -140,9 +221,10 @@ void CTreePainter::drawLink(QPoint from, QPoint frame, int length) {
         offset = unsigned(length) / 2;
         break;
     default: // natural: the first child hangs at its frame's start, the last at its end
-        offset = m_page.pos * unsigned(length) / m_page.maxpos;
+        offset = page.info.pos * unsigned(length) / page.info.maxpos;
         break;
     }
-    const QPoint to = m_bVertical ? frame + QPoint(0, int(offset)) : frame + QPoint(int(offset), 0);
+    const QPoint to =
+        m_pSet->bVertical ? frame + QPoint(0, int(offset)) : frame + QPoint(int(offset), 0);
     m_pDC->drawLine(from, to);
 }

@@ -1,32 +1,69 @@
-// CTreePainter: the painting of a laid-out subtree on any QPainter (window, printer, picture file),
-// and the display settings that decide what it looks like. The tree view paints through it, and so
-// does korvel-cli's render command, so a rendered file shows exactly what a new view shows.
+// CTreePainter: the layout of a subtree and its painting on any QPainter (window, printer,
+// picture file), with the display settings that decide what it looks like. The tree view paints
+// through it, and so does korvel-cli's render command, so a rendered file shows exactly what a
+// new view shows.
 //
-// One paint:
-//   Layout(tree, W, H)        PreDraw of the subtree under the tree's current page; m_bDrawable
-//   DrawTree(painter, ...)    Draw with this object as receiver: OnDrawZALT once per page
+// One picture:
+//   Layout(tree, W, H)        PreDraw of the subtree under the tree's current page, then Draw
+//                             with this object as receiver: each OnDrawZALT is recorded in
+//                             m_layout, the painter's own copy of the picture's geometry
+//   DrawTree(painter, ...)    paints m_layout: the engine is not asked again
+//
+// The engine's layout parameters are shared by every tree of the process, and its mark by every
+// view of a tree; a recorded layout is neither, so each painter paints the picture of its own
+// last Layout whatever other trees or views have laid out since. The record holds the keys it
+// paints: it is valid until its tree changes, and whoever changes the tree lays out again (or
+// drops the record with ForgetLayout) before the next paint.
 //
 // Coordinates. The engine gives layout coordinates: pixels of the unscrolled, unrotated picture,
 // the top page's upper edge at y = 0. Painting moves the picture 5 pixels down (Margin), swaps x
-// and y in vertical orientation, then subtracts the scroll position m_ptOrg. Each key's box is
-// stored in the key (m_xBox, m_yBox) before the scroll position is subtracted, so hit tests work
-// on the picture whatever the scrolling.
+// and y in vertical orientation, then subtracts the scroll position. Each key's box is stored in
+// the key (m_xBox, m_yBox) before the scroll position is subtracted, so hit tests work on the
+// picture whatever the scrolling.
 //
 // A page of k keys with key side S: a frame L = k * (S + 1) + 1 long and T = S + 2 thick, whose
 // top-left pixel is one up and one left of the page's corner (x2, y2); key i's box starts
 // (i - 1) * (S + 1) - 1 along the page and is S + 1 long, S thick.
 #pragma once
 
-#include "platform/rect.h"
+#include "view/display_settings.h"
 
 #include <zalt.h>
 
+#include <QColor>
 #include <QHash>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <vector>
 
 class CKorvelTree;
 class CNod;
 class QPainter;
+
+// One page of a recorded layout, as Draw described it, in layout coordinates.
+struct LaidOutPage {
+    QPoint from;           // the parent's point it hangs from; the picture's size for the top page
+    QPoint corner;         // the page's top-left corner
+    tagPageInfo info{};    // level, the parent's key count, the position under it, key count
+    std::size_t first = 0; // index of the page's first key in TreeLayout::keys
+};
+
+// The geometry of one picture: what Draw reported, in its order (the bottom level's pages
+// first, the top page last).
+struct TreeLayout {
+    std::vector<LaidOutPage> pages;
+    std::vector<CNod*> keys;             // every page's keys in ascending order, page after page
+    const CKorvelTree* tree = nullptr;   // the tree laid out; not owned
+    DisplaySettings settings;            // the settings it was laid out with
+    unsigned depth = 0;                  // levels drawn
+    QSize size;                          // the engine's width and height, unrotated, no margins
+
+    bool IsEmpty() const { return pages.empty(); }
+    const LaidOutPage* TopPage() const { return pages.empty() ? nullptr : &pages.back(); }
+    // Key i (from 1) of `page`.
+    CNod* Key(const LaidOutPage& page, unsigned i) const { return keys[page.first + i - 1]; }
+};
 
 class CTreePainter : public virtual UserZALT {
 public:
@@ -34,57 +71,72 @@ public:
     enum LinkStyle : int { linkLeft = 0, linkRight = 1, linkCenter = 2, linkNatural = 3 };
     // Pixels above the top page; the picture is as much again taller than the layout below it.
     static constexpr int Margin = 5;
-    // Largest width and height the engine may lay a picture out in, in pixels.
+    // Largest width and height the engine may lay a picture out in, in pixels (a view's).
     static constexpr unsigned MaxExtent = 32767;
 
-    CTreePainter(); // the initial display settings
+    // Lays out the subtree under `tree`'s current page with m_settings, within `extent` x
+    // `extent`, and records it: the depth drawn (0: nothing can be drawn, the record is empty),
+    // and the layout's width and height in `width`, `height` (unchanged when the depth is 0).
+    // Sets m_bDrawable.
+    unsigned Layout(CKorvelTree& tree, unsigned& width, unsigned& height,
+                    unsigned extent = MaxExtent);
+    // Drops the recorded layout (its keys may be gone): nothing is painted until the next Layout.
+    void ForgetLayout();
+    const TreeLayout& LastLayout() const { return m_layout; }
+    // Paints a layout recorded elsewhere (another painter's LastLayout) from now on.
+    void SetLayout(TreeLayout layout);
 
-    // Lays out the subtree under `tree`'s current page with the display settings, within
-    // MaxExtent x MaxExtent: the depth drawn (0: nothing can be drawn), and the layout's width
-    // and height in `width`, `height` (unchanged when the depth is 0). Sets m_pTree, m_bDrawable.
-    unsigned Layout(CKorvelTree& tree, unsigned& width, unsigned& height);
-
-    // Paints the subtree of `tree`'s last layout on `painter`, with `scroll` subtracted from
-    // every coordinate. `node`, a node of the tree's node type, prepares the shared drawing
-    // surface. Nothing is painted for an empty tree, a null node or when m_bDrawable is 0. Uses
-    // the painter's pen for every line and outline.
+    // Paints the last layout on `painter` with the settings it was laid out with, `scroll`
+    // subtracted from every coordinate. Each key paints itself into its box (CNod::PaintNod), at
+    // the box's size and the device's resolution; `node` is the document's working node, which
+    // tells that the tree has keys to paint. Nothing is painted for an empty `tree`, one that
+    // is not the tree laid out, a null node or an empty record. Uses the painter's pen for every
+    // line.
     void DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll);
 
     // The pen a paint starts with: black, one pixel whatever the device's resolution, drawing
     // no line's last point; no antialiasing.
     static void SelectDefaults(QPainter& painter);
 
-    // Painting state (valid while DrawTree runs) and the display settings, in this order.
-    CKorvelTree* m_pTree = nullptr; // the tree being laid out or painted; not owned
-    QPoint m_ptOrg;                 // while painting: the scroll position, in pixels
-    QPainter* m_pDC = nullptr;      // the painter being painted on, inside DrawTree only
-    CRect m_rcNod;                  // rectangle handed to a key's DrawNod
-    int m_bSepLine;                 // draw a line between neighbouring keys of a page
-    int m_bEllipse;                 // page frame: 0 rectangle, 1 ellipse
-    int m_bVertical;                // levels run from left to right, pages become columns
-    int m_bOnDemand;                // a new layout does not repaint by itself
-    int m_bDrawable = 0;            // the last layout succeeded
-    unsigned m_nLevelGap;           // distance between levels, pixels
-    unsigned m_nPageGap;            // distance between pages, pixels
-    int m_nLink;                    // LinkStyle
-    unsigned m_nNodeSize;           // side of a key box, pixels
-    unsigned m_nEllipse;            // percent (1 to 100) of an elliptic frame's box the page takes
+    // The picture's size in pixels with margins and orientation: what a window scrolls over.
+    static QSize PictureSize(const TreeLayout& layout);
+
+    DisplaySettings m_settings; // what the next Layout lays out with
+    int m_bDrawable = 0;        // the last layout succeeded
+
+    // Marks, each an outline of its own width and dash as well as its own colour (blue and
+    // vermilion of a palette safe for colour-blind eyes), so colour is not the only signal.
+    // The current page, at the top of the picture: a dashed 2-pixel line 2 pixels outside its
+    // frame. The found key: a solid 2-pixel ring inside its box and a notch in its corner.
+    bool m_bMarkTopPage = false;      // a view marks its current page; a plain picture does not
+    const CNod* m_pFound = nullptr;   // keys equal to this one are marked; not owned
+    static const QColor& TopPageColour();
+    static const QColor& FoundColour();
 
     // When set, DrawTree also records here each key it paints with its box (the values it
     // stores in m_xBox, m_yBox); the caller clears it before the paint.
     QHash<const NodZALT*, QPoint>* m_pBoxRecord = nullptr;
 
 protected:
-    // One page of the marked subtree: (x1, y1) the point of the parent it hangs from (in the
-    // last call, the top page's, the picture's size), (x2, y2) its top-left corner, in layout
-    // coordinates; the page itself is described in m_page.
+    // Recording: one page of the marked subtree as Draw reports it.
     void OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) override;
 
 private:
-    void drawKeys(QPoint corner, unsigned keys);
+    void paintPage(const LaidOutPage& page);
+    void drawKeys(const LaidOutPage& page, QPoint corner);
     // The frame's top-left pixel is `frame`; its length L along the page.
     void drawFrame(QPoint frame, int length);
-    void drawLink(QPoint from, QPoint frame, int length);
+    void drawLink(const LaidOutPage& page, QPoint from, QPoint frame, int length);
+    void markTopPage(QPoint frame, int length);
+    void markFound(const QRect& box);
 
-    tagPageInfo m_page{}; // the communication buffer registered for Draw
+    TreeLayout m_layout;         // the last layout
+    CKorvelTree* m_pTree = nullptr; // while recording: the tree being drawn
+    tagPageInfo m_page{};        // the communication buffer registered for Draw
+
+    // Painting state, valid inside DrawTree only.
+    QPainter* m_pDC = nullptr;   // the painter being painted on
+    QPoint m_ptOrg;              // the scroll position, pixels
+    const DisplaySettings* m_pSet = nullptr; // the settings of the layout being painted
+    QRectF m_visible; // the device's part the painter reaches, logical pixels
 };

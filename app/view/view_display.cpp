@@ -1,8 +1,13 @@
-// The view's display commands: Zoom In, Zoom Out, Zoom to Fit, Rotate by 90° and Customize. Each
-// changes only this view's settings and then lays the tree out again; with drawing on demand the
-// window keeps its picture until it is repainted.
+// The view's display commands: Zoom In, Zoom Out, Zoom to Fit, Rotate by 90°, Customize and Fit
+// to Window. Each changes only this view's settings and then lays the tree out again; with drawing
+// on demand the window keeps its picture until it is repainted.
 #include "view/display_features_dlg.h"
 #include "view/korvel_view.h"
+
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "nodes/nod.h"
+#include "platform/run_flags.h"
 
 #include <algorithm>
 
@@ -22,43 +27,119 @@ unsigned zoomedOut(unsigned value) {
 } // namespace
 
 void CKorvelView::OnZoomIn() {
-    m_nNodeSize = zoomedIn(m_nNodeSize);
-    m_nPageGap = zoomedIn(m_nPageGap);
-    m_nLevelGap = zoomedIn(m_nLevelGap);
+    m_bFitted = false;
+    DisplaySettings& s = Settings();
+    s.nNodeSize = zoomedIn(s.nNodeSize);
+    s.nPageGap = zoomedIn(s.nPageGap);
+    s.nLevelGap = zoomedIn(s.nLevelGap);
     UpdateLayout();
 }
 
 void CKorvelView::OnZoomOut() {
-    m_nNodeSize = zoomedOut(m_nNodeSize);
-    m_nPageGap = zoomedOut(m_nPageGap);
-    m_nLevelGap = zoomedOut(m_nLevelGap);
+    m_bFitted = false;
+    DisplaySettings& s = Settings();
+    s.nNodeSize = zoomedOut(s.nNodeSize);
+    s.nPageGap = zoomedOut(s.nPageGap);
+    s.nLevelGap = zoomedOut(s.nLevelGap);
     UpdateLayout();
 }
 
 void CKorvelView::OnZoomFit() {
-    m_nNodeSize = ZoomFit;
-    m_nPageGap = ZoomFit;
-    m_nLevelGap = ZoomFit;
+    m_bFitted = false;
+    DisplaySettings& s = Settings();
+    s.nNodeSize = ZoomFit;
+    s.nPageGap = ZoomFit;
+    s.nLevelGap = ZoomFit;
     UpdateLayout();
 }
 
 void CKorvelView::OnRotate() {
-    m_bVertical = m_bVertical ? 0 : 1;
+    m_bFitted = false;
+    DisplaySettings& s = Settings();
+    s.bVertical = s.bVertical ? 0 : 1;
     UpdateLayout();
 }
 
 void CKorvelView::OnCustomize() {
-    DisplaySettings s{m_bSepLine, m_bEllipse, m_bVertical, m_bOnDemand, m_nLevelGap,
-                      m_nPageGap, m_nLink,    m_nNodeSize, m_nEllipse};
-    RunDisplayFeatures(s);
-    m_bSepLine = s.bSepLine;
-    m_bEllipse = s.bEllipse;
-    m_bVertical = s.bVertical;
-    m_bOnDemand = s.bOnDemand;
-    m_nLevelGap = s.nLevelGap;
-    m_nPageGap = s.nPageGap;
-    m_nLink = s.nLink;
-    m_nNodeSize = s.nNodeSize;
-    m_nEllipse = s.nEllipse;
+    m_bFitted = false;
+    RunDisplayFeatures(Settings());
     UpdateLayout();
+}
+
+namespace {
+
+// Largest key side Fit to Window chooses: a tree of a few keys gets large keys, not giant ones.
+constexpr unsigned kFitMaxSide = 120;
+
+// The gaps that go with a key side when fitting: pages 3/7 of a key apart (the initial 15 for
+// 35), levels at least half a key apart (widened afterwards to use the window's height).
+unsigned fitPageGap(unsigned side) {
+    return std::max(2u, side * 3 / 7);
+}
+unsigned fitLevelGap(unsigned side) {
+    return std::max(4u, side / 2);
+}
+
+} // namespace
+
+void CKorvelView::OnFitToWindow() {
+    if (RunOwnsTrees()) return;
+    CKorvelTree* tree = m_pDocument->m_pTree;
+    if (!tree || tree->IsVoid()) return;
+    DisplaySettings& s = Settings();
+    // The room in layout coordinates: unrotated, without the margins above and below.
+    QSize room = viewport()->size();
+    if (s.bVertical) room.transpose();
+    room.rheight() -= 2 * CTreePainter::Margin;
+    if (room.width() < 1 || room.height() < 1) return;
+
+    const unsigned depth = tree->NoLevels() - tree->CrtLevel() + 1;
+    const auto* largest = static_cast<const CNod*>(tree->Max());
+    const unsigned legible = unsigned(largest ? std::max(1, largest->LegibleSide()) : 1);
+    // Whether the whole subtree fits `width` x `height` with keys of `side`.
+    const auto fits = [&](unsigned side, unsigned width, unsigned height) {
+        unsigned w = width;
+        unsigned h = height;
+        return tree->PreDraw(side, side, fitPageGap(side), fitLevelGap(side), w, h, 0, 1) ==
+                   depth &&
+               w <= width && h <= height;
+    };
+    // The largest side from `legible` up that fits: fits() only fails more as sides grow.
+    const auto largestFitting = [&](unsigned width, unsigned height) {
+        unsigned lo = legible;
+        unsigned hi = std::max(legible, kFitMaxSide);
+        if (!fits(lo, width, height)) return 0u;
+        while (lo < hi) {
+            const unsigned mid = lo + (hi - lo + 1) / 2;
+            if (fits(mid, width, height))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return lo;
+    };
+    const unsigned width = unsigned(room.width());
+    const unsigned height = unsigned(room.height());
+    unsigned side = largestFitting(width, height);
+    if (side == 0) {
+        // The window's width fits and the picture scrolls down; in vertical orientation the
+        // window's width holds the levels, the layout's height.
+        side = s.bVertical ? largestFitting(CTreePainter::MaxExtent, height)
+                           : largestFitting(width, CTreePainter::MaxExtent);
+    }
+    if (side == 0) side = legible;
+
+    unsigned levelGap = fitLevelGap(side);
+    if (depth > 1 && height > depth * side) {
+        // The levels spread over the window's height, but no further apart than the initial
+        // settings' proportion (150 for 35).
+        const unsigned spread = (height - depth * side) / (depth - 1);
+        levelGap = std::clamp(spread, levelGap, std::max(levelGap, side * 30 / 7));
+    }
+    s.nNodeSize = side;
+    s.nPageGap = fitPageGap(side);
+    s.nLevelGap = levelGap;
+    UpdateLayout();
+    m_bFitted = true;
+    viewport()->update(); // the centring changed with the sizes
 }

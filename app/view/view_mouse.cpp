@@ -9,7 +9,11 @@
 #include "platform/run_flags.h"
 #include "view/korvel_view.h"
 
+#include "nodes/key_text.h"
+
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <memory>
 
 void CKorvelView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -41,7 +45,10 @@ void CKorvelView::OnLButtonDblClk(QPoint point) {
     const std::unique_ptr<CNod> probe(hit->Clone());
     if (!probe) return;
     m_pHitNod = nullptr;
-    if (m_pDocument->DeleteKey(*probe)) m_shownBoxes.remove(hit); // gone, even while still shown
+    if (m_pDocument->DeleteKey(*probe)) {
+        m_shownBoxes.remove(hit); // gone, even while still shown
+        forgetLayoutOfOtherViews();
+    }
     m_pDocument->SetModifiedFlag();
     m_pTree->RootLevel();
     if (back) m_pTree->Locate(back); // not found: the picture starts at the root
@@ -50,7 +57,7 @@ void CKorvelView::OnLButtonDblClk(QPoint point) {
 
 bool CKorvelView::beginHitTest(QPoint point) {
     if (RunOwnsTrees()) return false;
-    m_ptOrg = GetScrollPosition() + point;
+    m_ptOrg = PaintOrigin() + point;
     m_pTree = m_pDocument->m_pTree;
     return m_pTree && !m_pTree->IsVoid();
 }
@@ -68,7 +75,7 @@ int CKorvelView::OnWalkZALT() {
 // Inside a box: strictly right of and below its top-left corner, less than a key side away, so
 // neither the separation line before the key nor the frame counts.
 int CKorvelView::hitKey(unsigned keys) {
-    const int side = int(m_nNodeSize);
+    const int side = int(Settings().nNodeSize);
     const int cx = m_ptOrg.x();
     const int cy = m_ptOrg.y();
     for (unsigned i = keys; i >= 1; --i) {
@@ -91,8 +98,31 @@ int CKorvelView::hitPage(unsigned keys) {
     if (!(cx > box->x() && cy > box->y())) return 0;
     const unsigned dx = unsigned(cx - box->x());
     const unsigned dy = unsigned(cy - box->y());
-    const unsigned side = m_nNodeSize;
+    const unsigned side = Settings().nNodeSize;
     const unsigned along = keys * (side + 1); // the boxes' length along the page
-    if (m_bVertical) return dx < side && dy < along - 1 ? 1 : 0;
+    if (Settings().bVertical) return dx < side && dy < along - 1 ? 1 : 0;
     return dx < along && dy < side ? 1 : 0;
+}
+
+QString CKorvelView::KeyTextAt(QPoint point) const {
+    if (RunOwnsTrees()) return {};
+    const QPoint at = PaintOrigin() + point;
+    const int side = int(Settings().nNodeSize);
+    // The keys of this view's own layout: a key removed since has left it with the layout.
+    for (CNod* key : m_painter.LastLayout().keys) {
+        const QPoint* box = ShownBox(key);
+        if (box && QRect(*box, QSize(side + 1, side + 1)).contains(at)) return nodes::FormatKey(*key);
+    }
+    return {};
+}
+
+bool CKorvelView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = KeyTextAt(help->pos());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, viewport());
+    return true;
 }

@@ -1,15 +1,24 @@
 // The view's printing: Print with the print dialog, Print Direct on the default printer, Print
-// Preview. The printout is the window's picture in the screen's pixel units, offset by the
-// scroll position like the window; it is not scaled to the page. All three print on the
-// application's printer when the view has one (SetPrinter), so that what Print Setup chose holds.
+// Preview. The printout is the view's whole picture (the subtree under its current page) with its
+// marks, scaled to fit one page inside margins under a header line; when its keys would print
+// smaller than kMinPrintedKey, it is printed at that size over as many pages as it needs. All
+// three print on the application's printer when the view has one (SetPrinter), so that what
+// Print Setup chose holds.
 #include "view/korvel_view.h"
 
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
 #include "platform/seam.h"
 
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -37,16 +46,83 @@ private:
 bool CKorvelView::PrintTo(QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
-    SelectDefaults(painter);
-    OnDraw(painter);
+    const QSize page = printer.pageRect(QPrinter::DevicePixel).size().toSize();
+    PaintPrintout(painter, page, printer.resolution(), [&printer] { return printer.newPage(); });
     return painter.end();
+}
+
+QString CKorvelView::PrintHeader() const {
+    const CKorvelTree& tree = *m_pDocument->m_pTree;
+    const QString path = m_pDocument->GetPathName();
+    const QString name = path.isEmpty() ? m_pDocument->GetTitle() : QFileInfo(path).fileName();
+    return QStringLiteral("%1 \u2014 order %2, %3, %4 keys")
+        .arg(name)
+        .arg(tree.Ord())
+        .arg(tree.Type() == 0 ? QStringLiteral("Cursors") : QStringLiteral("Pointers"))
+        .arg(tree.Card());
+}
+
+void CKorvelView::PaintPrintout(QPainter& painter, QSize page, int dpi,
+                                const std::function<bool()>& newPage) {
+    const double mm = dpi / 25.4; // device pixels per millimetre
+    const int margin = int(kPrintMargin * mm);
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, int(kHeaderPoints * dpi / 72.0)));
+    const int headerHeight = int(QFontMetricsF(font).height() * 1.6);
+    const QRect inside(margin, margin, page.width() - 2 * margin, page.height() - 2 * margin);
+    const QRect area = inside.adjusted(0, headerHeight, 0, 0);
+    if (area.width() < 1 || area.height() < 1) return;
+
+    const QSize picture = CTreePainter::PictureSize(m_painter.LastLayout());
+    const double natural = dpi / 96.0; // the screen's size, at 96 pixels an inch
+    double scale = 1.0;
+    int columns = 1;
+    int rows = 1;
+    if (!picture.isEmpty()) {
+        const double fit = std::min({natural, area.width() / double(picture.width()),
+                                     area.height() / double(picture.height())});
+        const double legible =
+            std::min(natural, kMinPrintedKey * mm / std::max(1u, Settings().nNodeSize));
+        scale = std::max(fit, legible);
+        columns = int(std::ceil(picture.width() * scale / area.width() - 1e-9));
+        rows = int(std::ceil(picture.height() * scale / area.height() - 1e-9));
+    }
+    m_painter.m_pFound = m_pDocument->FoundKey();
+    const QString header = PrintHeader();
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            if ((row != 0 || column != 0) && !newPage()) return;
+            painter.save();
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            const QString pageNote = rows * columns == 1
+                                         ? header
+                                         : QStringLiteral("%1 \u2014 page %2 of %3")
+                                               .arg(header)
+                                               .arg(row * columns + column + 1)
+                                               .arg(rows * columns);
+            painter.drawText(QRect(inside.left(), inside.top(), inside.width(), headerHeight),
+                             Qt::AlignLeft | Qt::AlignTop, pageNote);
+            painter.drawLine(inside.left(), area.top() - headerHeight / 4, inside.right(),
+                             area.top() - headerHeight / 4);
+            painter.restore();
+
+            painter.save();
+            painter.setClipRect(area);
+            painter.translate(area.topLeft());
+            CTreePainter::SelectDefaults(painter);
+            painter.scale(scale, scale);
+            // The piece of the picture on this page, in picture pixels.
+            const QPoint piece(int(column * area.width() / scale), int(row * area.height() / scale));
+            m_painter.DrawTree(painter, m_pDocument->m_pTree, m_pDocument->m_pNod, piece);
+            painter.restore();
+        }
 }
 
 void CKorvelView::OnFilePrint() {
     PrinterInUse inUse(m_pPrinter);
     QPrinter& printer = *inUse;
     QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, 1); // the picture is one page
     if (platform::RunModal(dialog) != platform::IDOK) return;
     if (!PrintTo(printer)) reportPrintFailure();
 }

@@ -1,6 +1,6 @@
 #include "doc_fixtures.h"
 
-#include "cli/key_text.h"
+#include "nodes/key_text.h"
 #include "cli/tree_text.h"
 #include "document/heap_table.h"
 #include "nodes/nod.h"
@@ -19,7 +19,7 @@ std::unique_ptr<CKorvelDoc> MakeDoc(unsigned order, int impl, int nodType,
     EXPECT_TRUE(doc->NewTree(order, impl, nodType));
     for (const QString& text : keys) {
         QString error;
-        std::unique_ptr<CNod> key = cli::ParseKey(nodType, text, &error);
+        std::unique_ptr<CNod> key = nodes::ParseKey(nodType, text, &error);
         EXPECT_TRUE(key) << error.toStdString();
         if (key && doc->m_pTree->Insert(key.get())) key.release();
     }

@@ -2,7 +2,7 @@
 // for every key type in both implementations.
 #include "doc_fixtures.h"
 
-#include "cli/key_text.h"
+#include "nodes/key_text.h"
 #include "nodes/nod.h"
 #include "nodes/nod_factory.h"
 
@@ -151,7 +151,7 @@ TEST_F(FileFormat, SavingKeepsTheLevelCursorOnItsPage) {
     Write(*doc);
     EXPECT_EQ(tree.CrtLevel(), 2u);
     ASSERT_TRUE(tree[1u]);
-    EXPECT_EQ(cli::FormatKey(*static_cast<const CNod*>(tree[1u])), "6");
+    EXPECT_EQ(nodes::FormatKey(*static_cast<const CNod*>(tree[1u])), "6");
 }
 
 } // namespace

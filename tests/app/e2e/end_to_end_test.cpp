@@ -224,7 +224,7 @@ protected:
         View().ScrollToPosition(QPoint(key->m_xBox, key->m_yBox) - QPoint(20, 20));
         EXPECT_TRUE(QTest::qWaitFor([&] { return View().ShownBox(key) != nullptr; }));
         const QPoint box(key->m_xBox, key->m_yBox); // where that paint put it
-        const int half = int(View().m_nNodeSize) / 2;
+        const int half = int(View().Settings().nNodeSize) / 2;
         return box + QPoint(half, half) - View().GetScrollPosition();
     }
 
@@ -322,15 +322,15 @@ TEST_F(EndToEnd, ATreeMadeWithKeysAndTheMouseIsSavedAndOpenedAgain) {
     // Ctrl+keypad + and -, then Ctrl+R.
     const QSize total = View().GetTotalSize();
     Keypad(Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(View().m_nNodeSize, 40u);
+    EXPECT_EQ(View().Settings().nNodeSize, 40u);
     EXPECT_GT(View().GetTotalSize().width(), total.width());
     Keypad(Qt::Key_Minus, Qt::ControlModifier);
     Keypad(Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(View().m_nNodeSize, 30u);
-    EXPECT_EQ(View().m_nPageGap, 10u);
+    EXPECT_EQ(View().Settings().nNodeSize, 30u);
+    EXPECT_EQ(View().Settings().nPageGap, 10u);
     const QSize upright = View().GetTotalSize();
     Key(Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(View().m_bVertical, 1);
+    EXPECT_EQ(View().Settings().bVertical, 1);
     EXPECT_EQ(View().GetTotalSize(), upright.transposed());
 
     // A left double-click on the box of 70 deletes it, in the rotated picture.
@@ -454,14 +454,17 @@ TEST_F(EndToEnd, EscRepaintsAWindowThatDrawsOnDemand) {
         Ctl<QAbstractButton>(dlg, 1)->click();
     });
     Key(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(View().m_bOnDemand, 1);
+    ASSERT_EQ(View().Settings().bOnDemand, 1);
+    // Room for the whole picture under the breadcrumb, before and after the zoom.
+    Window().showMaximized();
     Reactivate();
+    QCoreApplication::processEvents();
     const QImage before = Shown();
     ASSERT_EQ(before, Repainted());
 
     // Smaller, so that the window keeps its scroll bars as they are (a change would repaint).
     Keypad(Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(View().m_nNodeSize, 30u);
+    EXPECT_EQ(View().Settings().nNodeSize, 30u);
     EXPECT_EQ(Shown(), before) << "on demand, Zoom Out leaves the picture as it was";
 
     Key(Qt::Key_Escape);

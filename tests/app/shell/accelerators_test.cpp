@@ -60,6 +60,10 @@ const KeyRow kKeys[] = {
     {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b", ID_DRAW_REDRAW},
     {"F6", Qt::Key_F6, Qt::NoModifier, "", ID_NEXT_PANE},
     {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, "", ID_PREV_PANE},
+    // Second keys, for keyboards without a keypad.
+    {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, "=", ID_DRAW_ZOOMIN},
+    {"Ctrl+main keyboard -", Qt::Key_Minus, Qt::ControlModifier, "-", ID_DRAW_ZOOMOUT},
+    {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, "0", ID_DRAW_FIT_WINDOW},
     // Alike, but not in the table.
     {"main keyboard +", Qt::Key_Plus, Qt::NoModifier, "+", 0},
     {"main keyboard /", Qt::Key_Slash, Qt::NoModifier, "/", 0},

@@ -46,14 +46,15 @@ TEST_F(CommandTableTest, MainMenuHasItsItemsInOrder) {
 
 TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
     const QStringList expected{
-        "&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|Save &As...|-|"
-        "&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Recent File|-|E&xit",
+        "&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|Save &As...|"
+        "Export Pic&ture...|-|&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Recent File|-|"
+        "E&xit",
         "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|&History...",
-        "&View: &Toolbar|&Status Bar",
+        "&View: &Toolbar|&Status Bar|&Minimap",
         "&Btree: &Insert\t+|&Extract\t-|&Search\t*|-|&Walk>|-||S&tatistic\t/|E&xperiment\u2026|"
-        "&Properties\t\\",
+        "&Properties\\",
         "&Walk: &Up|&Down|&Left|&Right",
-        "&Draw: Zoom &In\tCtrl++|Zoom &Out\tCtrl+-|Zoom to &Fit\tCtrl+*|"
+        "&Draw: Zoom &In\tCtrl++|Zoom &Out\tCtrl+-|Zoom to &Fit\tCtrl+*|Fit to &Window\tCtrl+0|"
         "Ro&tate by 90\u00B0\tCtrl+R|-|&Root\tEnter|Re&draw\tEsc|-|&Customize\tCtrl+/",
         "&Window: &New Window|&Cascade|&Tile",
         "&Help: &About Korvel...",
@@ -66,7 +67,8 @@ TEST_F(CommandTableTest, ToolbarHasItsButtonsInOrderWithTooltips) {
         "New",      "Open",       "Save",     "Undo",      "Redo",       "|",         "Print",
         "|",        "About",      "|",        "Insert",    "Extract",
         "Search",   "|",          "Info",     "(Un)Lock",  "Statistic",
-        "|",        "Zoom in",    "Zoom Out", "Zoom Fit",  "Rotate by 90\u00B0",
+        "|",        "Zoom in (Ctrl+=)", "Zoom Out (Ctrl+-)", "Zoom Fit", "Fit to Window (Ctrl+0)",
+        "Rotate by 90\u00B0",
         "|",        "Customize",  "|",        "Left Page", "Right Page",
         "Up level", "Down level", "|",        "Root",      "Redraw",
     };

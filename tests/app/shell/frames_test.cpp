@@ -155,14 +155,18 @@ TEST_F(FramesTest, CommandsWithoutHandlerAreDisabledAndViewTogglesAreChecked) {
 TEST_F(FramesTest, PrintGoesToTheViewAndPrintSetupToTheApplication) {
     QStringList dialogs;
     const auto record = [&](QDialog& dlg) {
-        dialogs.append(QString::fromLatin1(dlg.metaObject()->className()));
+        dialogs.append(QString::fromLatin1(dlg.metaObject()->className()) + QLatin1Char(' ') +
+                       dlg.windowTitle());
         dlg.reject();
     };
     m_seam.ExpectModal(record);
     m_seam.ExpectModal(record);
     EXPECT_TRUE(Frame().OnCommand(ID_FILE_PRINT));
     EXPECT_TRUE(Frame().OnCommand(ID_FILE_PRINT_SETUP));
-    EXPECT_EQ(dialogs, (QStringList{"QPrintDialog", "QPageSetupDialog"}));
+    // Print Setup is a print dialog too, one that chooses the printer without printing.
+    ASSERT_EQ(dialogs.size(), 2);
+    EXPECT_TRUE(dialogs[0].startsWith(QStringLiteral("QPrintDialog"))) << dialogs[0].toStdString();
+    EXPECT_EQ(dialogs[1], QStringLiteral("QPrintDialog Print Setup"));
 }
 
 TEST_F(FramesTest, DroppedFilesOpen) {

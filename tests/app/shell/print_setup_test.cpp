@@ -67,8 +67,9 @@ TEST_F(PrintSetupTest, ThePrintoutUsesTheOrientationChosenInPrintSetup) {
     ASSERT_LT(portrait.width(), portrait.height());
 
     m_seam.ExpectModal([](QDialog& dlg) {
-        auto* setup = qobject_cast<QPageSetupDialog*>(&dlg);
-        ASSERT_TRUE(setup);
+        auto* setup = qobject_cast<QPrintDialog*>(&dlg);
+        ASSERT_TRUE(setup) << "a dialog that chooses the printer";
+        EXPECT_EQ(setup->windowTitle(), QStringLiteral("Print Setup"));
         setup->printer()->setPageOrientation(QPageLayout::Landscape);
         dlg.done(QDialog::Accepted);
     });

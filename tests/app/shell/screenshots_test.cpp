@@ -9,6 +9,7 @@
 #include "shell/child_frame.h"
 #include "shell/history_dock.h"
 #include "shell/main_frame.h"
+#include "view/korvel_view.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
 namespace shell_test {
@@ -133,6 +135,85 @@ TEST_F(ScreenshotTest, Dialogs) {
         explain.accept();
     });
     Frame().OnCommand(cmd::ID_APP_ABOUT);
+}
+
+// The tree pictures: several windows, long keys, Fit to Window, the breadcrumb, the minimap.
+class PictureScreenshots : public ScreenshotTest {
+protected:
+    static QStringList Numbers(int count, std::uint32_t step = 7919) {
+        QStringList keys;
+        for (int i = 1; i <= count; ++i)
+            keys.append(QString::number(std::uint64_t(i) * step % 99991 + 1));
+        keys.removeDuplicates();
+        return keys;
+    }
+    void StartWith(const QStringList& files) {
+        ASSERT_EQ(Start(files), 1);
+        Frame().resize(1200, 860);
+        ShowActive();
+        QTest::qWait(50);
+    }
+    // The screen as it is (a real display shows what every window last painted).
+    void SaveScreen(const char* name) {
+        QTest::qWait(100);
+        Frame().OnIdle();
+        QTest::qWait(50);
+        const QString path = QDir(m_strFolder).filePath(QString::fromLatin1(name));
+        const QPixmap shot = Frame().screen()->grabWindow(Frame().winId());
+        EXPECT_TRUE((shot.isNull() ? Frame().grab() : shot).save(path)) << path.toStdString();
+    }
+    CKorvelView& ActiveView() { return *ActiveFrame()->GetActiveView(); }
+};
+
+TEST_F(PictureScreenshots, ThreeTiledWindowsAfterSwitching) {
+    StartWith({WriteTree(QStringLiteral("numbers.btr"), 0, Numbers(40), 2),
+               WriteTree(QStringLiteral("colours.btr"), 1,
+                         {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ff00ff", "#00ffff",
+                          "#808080", "#ff8000"},
+                         1)});
+    Frame().OnCommand(cmd::ID_WINDOW_NEW);
+    ActiveView().OnRotate();
+    ActiveView().OnZoomOut();
+    Frame().OnCommand(cmd::ID_WINDOW_TILE_HORZ);
+    for (int i : {0, 1, 2, 1})
+        Frame().OnCommand(cmd::ID_WINDOW_FIRST_CHILD + i);
+    SaveScreen("17-three-tiled-windows.png");
+}
+
+TEST_F(PictureScreenshots, FiveAndTenDigitKeysAtTheDefaultSize) {
+    StartWith({WriteTree(QStringLiteral("long.btr"), 0,
+                         {"7", "12345", "65535", "4000000000", "4294967295", "987654"}, 2)});
+    SaveScreen("17-five-and-ten-digit-keys.png");
+}
+
+TEST_F(PictureScreenshots, FitToWindowOn300Keys) {
+    StartWith({WriteTree(QStringLiteral("k300.btr"), 0, Numbers(300, 37), 2)});
+    ActiveFrame()->showMaximized();
+    QTest::qWait(50);
+    Frame().OnCommand(cmd::ID_DRAW_FIT_WINDOW);
+    SaveScreen("17-fit-to-window-300.png");
+    ActiveView().OnRotate();
+    Frame().OnCommand(cmd::ID_DRAW_FIT_WINDOW);
+    SaveScreen("17-fit-to-window-300-vertical.png");
+}
+
+TEST_F(PictureScreenshots, BreadcrumbAfterTwoWalksDown) {
+    StartWith({WriteTree(QStringLiteral("walk.btr"), 0, Numbers(60), 1)});
+    ActiveFrame()->showMaximized();
+    Frame().OnCommand(cmd::ID_WALK_DOWN);
+    Frame().OnCommand(cmd::ID_WALK_RIGHT);
+    Frame().OnCommand(cmd::ID_WALK_DOWN);
+    SaveScreen("17-breadcrumb-two-walks-down.png");
+}
+
+TEST_F(PictureScreenshots, MinimapOn5000Keys) {
+    StartWith({WriteTree(QStringLiteral("k5000.btr"), 0, Numbers(5000, 13), 2)});
+    ActiveFrame()->showMaximized();
+    Frame().OnCommand(cmd::ID_VIEW_MINIMAP);
+    Frame().OnCommand(cmd::ID_WALK_DOWN);
+    Frame().OnCommand(cmd::ID_WALK_RIGHT);
+    Frame().OnCommand(cmd::ID_WALK_RIGHT);
+    SaveScreen("17-minimap-5000.png");
 }
 
 } // namespace

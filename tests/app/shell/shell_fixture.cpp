@@ -1,6 +1,6 @@
 #include "shell_fixture.h"
 
-#include "cli/key_text.h"
+#include "nodes/key_text.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
@@ -72,7 +72,7 @@ QString ShellTest::WriteTree(const QString& name, int nodType, const QStringList
     EXPECT_TRUE(doc.NewTree(order, 1, nodType));
     for (const QString& text : keys) {
         QString error;
-        std::unique_ptr<CNod> key = cli::ParseKey(nodType, text, &error);
+        std::unique_ptr<CNod> key = nodes::ParseKey(nodType, text, &error);
         EXPECT_TRUE(key) << error.toStdString();
         if (key && doc.m_pTree->Insert(key.get())) key.release();
     }

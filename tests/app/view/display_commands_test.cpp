@@ -18,7 +18,9 @@ using testing_seam::ScriptedSeam;
 class DisplayCommands : public ViewWindow {
 protected:
     void Command(int id) { EXPECT_TRUE(m_view->OnCmdMsg(id)) << id; }
-    QSize Distances() const { return QSize(int(m_view->m_nNodeSize), int(m_view->m_nPageGap)); }
+    QSize Distances() const {
+        return QSize(int(m_view->Settings().nNodeSize), int(m_view->Settings().nPageGap));
+    }
 };
 
 struct ZoomCase {
@@ -42,14 +44,14 @@ TEST_F(DisplayCommands, ZoomChangesKeySidePageGapAndLevelGap) {
     Open(2, {1});
     for (const ZoomCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m_view->m_nNodeSize = 35;
-        m_view->m_nPageGap = 15;
-        m_view->m_nLevelGap = 150;
+        m_view->Settings().nNodeSize = 35;
+        m_view->Settings().nPageGap = 15;
+        m_view->Settings().nLevelGap = 150;
         for (int id : c.commands)
             Command(id);
-        EXPECT_EQ(m_view->m_nNodeSize, c.nodeSize);
-        EXPECT_EQ(m_view->m_nPageGap, c.pageGap);
-        EXPECT_EQ(m_view->m_nLevelGap, c.levelGap);
+        EXPECT_EQ(m_view->Settings().nNodeSize, c.nodeSize);
+        EXPECT_EQ(m_view->Settings().nPageGap, c.pageGap);
+        EXPECT_EQ(m_view->Settings().nLevelGap, c.levelGap);
         // Laid out again with them: order 2, one line step across and down.
         EXPECT_EQ(m_view->GetLineSize(),
                   QSize(int(c.nodeSize + c.pageGap), int(c.nodeSize + c.levelGap)));
@@ -58,14 +60,14 @@ TEST_F(DisplayCommands, ZoomChangesKeySidePageGapAndLevelGap) {
 
 TEST_F(DisplayCommands, ZoomInStopsAt32752) {
     Open(2, {1});
-    m_view->m_nNodeSize = 32750;
-    m_view->m_nPageGap = 32752;
-    m_view->m_nLevelGap = 32767; // the dialog allows up to 32767; zooming in never shrinks it
+    m_view->Settings().nNodeSize = 32750;
+    m_view->Settings().nPageGap = 32752;
+    m_view->Settings().nLevelGap = 32767; // the dialog allows up to 32767; zooming in never shrinks it
     for (int i = 0; i < 2; ++i) {
         Command(cmd::ID_DRAW_ZOOMIN);
-        EXPECT_EQ(m_view->m_nNodeSize, 32752u);
-        EXPECT_EQ(m_view->m_nPageGap, 32752u);
-        EXPECT_EQ(m_view->m_nLevelGap, 32767u);
+        EXPECT_EQ(m_view->Settings().nNodeSize, 32752u);
+        EXPECT_EQ(m_view->Settings().nPageGap, 32752u);
+        EXPECT_EQ(m_view->Settings().nLevelGap, 32767u);
     }
 }
 
@@ -77,7 +79,7 @@ TEST_F(DisplayCommands, RotateTurnsThePictureAndTwiceRestoresIt) {
     const QImage picture = Painted();
 
     Command(cmd::ID_DRAW_ROTATE);
-    EXPECT_EQ(m_view->m_bVertical, 1);
+    EXPECT_EQ(m_view->Settings().bVertical, 1);
     EXPECT_EQ(m_view->GetTotalSize(), total.transposed());
     EXPECT_EQ(m_view->GetLineSize(), line.transposed());
     EXPECT_EQ(m_view->GetPageSize(), page.transposed());
@@ -88,7 +90,7 @@ TEST_F(DisplayCommands, RotateTurnsThePictureAndTwiceRestoresIt) {
     EXPECT_EQ(BoxOf(4).x(), 5);
 
     Command(cmd::ID_DRAW_ROTATE);
-    EXPECT_EQ(m_view->m_bVertical, 0);
+    EXPECT_EQ(m_view->Settings().bVertical, 0);
     EXPECT_EQ(m_view->GetTotalSize(), total);
     EXPECT_EQ(m_view->GetLineSize(), line);
     EXPECT_EQ(m_view->GetPageSize(), page);
@@ -145,11 +147,11 @@ TEST_F(DisplayCommands, CustomizeShowsTheViewsSettingsAndLaysOutWithWhatItGivesB
         Ctl<QPushButton>(dlg, 2)->click();
     });
     Command(cmd::ID_DRAW_CUSTOMIZE);
-    EXPECT_EQ(m_view->m_bVertical, 1);
+    EXPECT_EQ(m_view->Settings().bVertical, 1);
     EXPECT_EQ(m_view->GetLineSize(), QSize(40 + 155, 40 + 20));
     Command(cmd::ID_DRAW_CUSTOMIZE);
-    EXPECT_EQ(m_view->m_nNodeSize, 60u);
-    EXPECT_EQ(m_view->m_bEllipse, 0);
+    EXPECT_EQ(m_view->Settings().nNodeSize, 60u);
+    EXPECT_EQ(m_view->Settings().bEllipse, 0);
     EXPECT_EQ(m_view->GetLineSize(), QSize(60 + 155, 60 + 20));
 }
 
@@ -166,7 +168,7 @@ TEST_F(DisplayCommands, OnDemandTheWindowKeepsItsPictureUntilItIsRepainted) {
         Ctl<QPushButton>(dlg, 1)->click();
     });
     Command(cmd::ID_DRAW_CUSTOMIZE);
-    EXPECT_EQ(m_view->m_bOnDemand, 1);
+    EXPECT_EQ(m_view->Settings().bOnDemand, 1);
     EXPECT_EQ(OnScreen(), before) << "the layout on closing does not repaint";
 
     const QSize total = m_view->GetTotalSize();

@@ -51,7 +51,7 @@ TEST_F(ViewLayout, ScrollSizesFollowTheOrientation) {
     MakeTree(2, {1});
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m_view->m_bVertical = c.vertical;
+        m_view->Settings().bVertical = c.vertical;
         m_view->UpdateLayout();
         EXPECT_EQ(m_view->GetTotalSize(), c.total);
         EXPECT_EQ(m_view->GetLineSize(), c.line);
@@ -90,7 +90,7 @@ TEST_F(ViewLayout, FrameActivationRestoresTheViewsOwnLayout) {
     ASSERT_EQ(other.m_pTree->InsertKey(new CNodColor(1)), CKorvelTree::inserted);
     other.m_pTree->RootLevel();
     CTreePainter big;
-    big.m_nNodeSize = 80;
+    big.m_settings.nNodeSize = 80;
     unsigned w = 0, h = 0;
     ASSERT_NE(big.Layout(*other.m_pTree, w, h), 0u);
 
@@ -107,7 +107,7 @@ TEST_F(ViewLayout, APictureThatCannotBeLaidOutKeepsTheScrollSizesAndPaintsNothin
     for (int n = 2; n <= 1000; ++n)
         InsertColorRef(n, 0x800000u + std::uint32_t(n));
     m_view->UpdateLayout();
-    EXPECT_EQ(m_view->m_bDrawable, 0);
+    EXPECT_EQ(m_view->Painter().m_bDrawable, 0);
     EXPECT_EQ(m_view->GetTotalSize(), before);
     EXPECT_TRUE(BoundsOf(Shown(), kBlack).isNull());
 }

@@ -8,6 +8,7 @@
 //            [4]                          [4]
 //      [2]         [6]              [2]         [6 8]
 //   [1]   [3]   [5]   [7]        [1]   [3]   [5] [7] [9]
+#include "nodes/key_text.h"
 #include "view_window.h"
 
 #include <cctype>
@@ -67,7 +68,7 @@ TEST_P(ViewMouse, DoubleClicksOnEmptySpaceChangeNothing) {
     Open(kSeven);
     const State before = Now();
     const QPoint corner = BoxOf(4) - m_view->GetScrollPosition(); // on the box's edge, not inside
-    const QPoint gap = m_view->m_bVertical ? QPoint(100, 60) : QPoint(60, 100); // between levels
+    const QPoint gap = m_view->Settings().bVertical ? QPoint(100, 60) : QPoint(60, 100); // between levels
     for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
         for (QPoint point : {QPoint(2, 2), gap, corner}) {
             DoubleClick(button, point);
@@ -200,7 +201,7 @@ TEST_P(ViewMouse, OnALockedTreeALeftDoubleClickRemovesNothingAndComesBack) {
 TEST_P(ViewMouse, AClickOnAScrolledWindowHitsThePictureUnderIt) {
     m_view = OpenWindow(QSize(120, 120));
     Open(kSeven);
-    m_view->ScrollToPosition(m_view->m_bVertical ? QPoint(300, 100) : QPoint(100, 300));
+    m_view->ScrollToPosition(m_view->Settings().bVertical ? QPoint(300, 100) : QPoint(100, 300));
     Settle();
     const QPoint point = Centre(7);
     ASSERT_TRUE(QRect(QPoint(0, 0), m_view->viewport()->size()).contains(point));
@@ -218,6 +219,34 @@ TEST_P(ViewMouse, DoubleClicksDoNothingWhileAStatisticsRunIsActive) {
     EXPECT_EQ(Now(), before);
 }
 
+// Another window on the same tree held the deleted key in its picture: it lays out again before
+// it paints, and shows the tree as it now is.
+TEST_P(ViewMouse, AKeyDeletedInOneWindowLeavesTheOthersPictureOfTheTree) {
+    Open(kSeven);
+    std::unique_ptr<CKorvelView> other = OpenWindow(QSize(400, 400));
+    InitialUpdate(*other);
+    Settle();
+    const std::size_t before = other->Painter().LastLayout().keys.size();
+    ASSERT_EQ(before, 7u);
+    m_view->viewport()->repaint(); // the keys' boxes as this window shows them
+    DoubleClick(Qt::LeftButton, Centre(7));
+    ASSERT_FALSE(Holds(7));
+    other->viewport()->repaint();
+    EXPECT_EQ(other->Painter().LastLayout().keys.size(), before - 1);
+    const QImage shown = other->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    CTreePainter alone;
+    alone.m_settings = other->Settings();
+    alone.m_bMarkTopPage = true;
+    QImage picture = Paint(alone, other->viewport()->size());
+    EXPECT_TRUE(shown == picture);
+}
+
+TEST_P(ViewMouse, TheKeyUnderThePointerHasItsTextAsATooltip) {
+    Open(kSeven);
+    EXPECT_EQ(m_view->KeyTextAt(Centre(6)), nodes::FormatKey(*m_keys.at(6)));
+    EXPECT_EQ(m_view->KeyTextAt(QPoint(2, 470)), QString()) << "empty space";
+}
+
 TEST_P(ViewMouse, AnEmptiedTreeIgnoresDoubleClicks) {
     Open(kSeven);
     const QPoint point = Centre(4);
@@ -233,7 +262,7 @@ TEST_P(ViewMouse, AnEmptiedTreeIgnoresDoubleClicks) {
 TEST_P(ViewMouse, WithDrawingOnDemandAClickHitsWhereTheKeyIsShown) {
     Open(kSeven);
     const QPoint shown = Centre(7);
-    m_view->m_bOnDemand = 1;
+    m_view->Settings().bOnDemand = 1;
     m_view->OnZoomIn(); // laid out anew, still showing the old picture
     Settle();
     DoubleClick(Qt::LeftButton, shown);

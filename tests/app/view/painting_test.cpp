@@ -25,7 +25,7 @@ TEST_F(Painting, OneKeyIsABoxInsideAFrame) {
     for (const OneKeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         CTreePainter painter;
-        painter.m_bVertical = c.vertical;
+        painter.m_settings.bVertical = c.vertical;
         const QImage image = Paint(painter);
         EXPECT_EQ(BoundsOf(image, kBlack), c.frame) << "the frame is the only line";
         EXPECT_TRUE(IsOutline(image, c.frame));
@@ -40,7 +40,7 @@ TEST_F(Painting, SeparationLinesStandBetweenNeighbouringKeys) {
     for (int sepLine : {1, 0}) {
         SCOPED_TRACE(sepLine ? "with lines" : "without lines");
         CTreePainter painter;
-        painter.m_bSepLine = sepLine;
+        painter.m_settings.bSepLine = sepLine;
         const QImage image = Paint(painter);
         EXPECT_TRUE(IsOutline(image, QRect(14, 4, 109, 37)));
         for (int x : {50, 86}) {
@@ -55,7 +55,7 @@ TEST_F(Painting, SeparationLinesStandBetweenNeighbouringKeys) {
 TEST_F(Painting, VerticalSeparationLinesRunAcross) {
     MakeTree(2, {1, 2});
     CTreePainter painter;
-    painter.m_bVertical = 1;
+    painter.m_settings.bVertical = 1;
     const QImage image = Paint(painter);
     EXPECT_TRUE(IsOutline(image, QRect(4, 14, 37, 73)));
     EXPECT_TRUE(Filled(image, QRect(5, 50, 35, 1), kBlack));
@@ -65,8 +65,8 @@ TEST_F(Painting, VerticalSeparationLinesRunAcross) {
 TEST_F(Painting, EllipseAtHalfIsTwiceTheFrameCentredOnIt) {
     MakeTree(2, {1});
     CTreePainter painter;
-    painter.m_bEllipse = 1;
-    painter.m_nEllipse = 50;
+    painter.m_settings.bEllipse = 1;
+    painter.m_settings.nEllipse = 50;
     // Scrolled back by 40 so that the ellipse, 18 pixels beyond the frame, is on the picture.
     const QImage image = Paint(painter, QSize(200, 200), QPoint(-40, -40));
     const QRect frame(54, 44, 37, 37);
@@ -74,7 +74,7 @@ TEST_F(Painting, EllipseAtHalfIsTwiceTheFrameCentredOnIt) {
     EXPECT_EQ(Pixel(image, frame.left(), frame.top()), QColor(Qt::white)) << "no rectangle";
     EXPECT_TRUE(Filled(image, frame.adjusted(1, 1, -1, -1), KeyColour(1)));
 
-    painter.m_nEllipse = 100;
+    painter.m_settings.nEllipse = 100;
     const QImage tight = Paint(painter, QSize(200, 200), QPoint(-40, -40));
     EXPECT_EQ(BoundsOf(tight, kBlack), frame) << "100 % is the frame's own box";
 }
@@ -101,7 +101,7 @@ TEST_F(Painting, LinksMeetTheirChildFramesWhereTheStyleSays) {
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.name);
         CTreePainter painter;
-        painter.m_nLink = c.style;
+        painter.m_settings.nLink = c.style;
         const QImage image = Paint(painter);
         // Each leaf's box position, stored in its first key, gives its frame.
         const int firstKeys[3] = {1, 3, 5};
@@ -143,6 +143,33 @@ TEST_F(Painting, NothingWithoutALayoutOrKeys) {
     p.end();
     EXPECT_TRUE(BoundsOf(image, kBlack).isNull());
     EXPECT_EQ(CNod::Surface(), nullptr) << "the surface was released";
+}
+
+// The current page and the found key are marked by shape as well as colour: a dashed line
+// around the top page's frame, a ring and a black notch inside the found key's box.
+TEST_F(Painting, TopPageAndFoundKeyAreMarked) {
+    MakeTree(1, {1, 2, 3, 4, 5, 6}); // root (2, 4) at layout x 65
+    CTreePainter painter;
+    const QImage plain = Paint(painter);
+    EXPECT_TRUE(BoundsOf(plain, CTreePainter::TopPageColour()).isNull()) << "none unasked";
+
+    painter.m_bMarkTopPage = true;
+    const CNodColor found(CNodColor::ToColorRef(KeyColour(5)));
+    painter.m_pFound = &found;
+    const QImage marked = Paint(painter);
+    const QRect rootFrame(64, 4, 73, 37);
+    const QRect ring = BoundsOf(marked, CTreePainter::TopPageColour());
+    EXPECT_EQ(ring, rootFrame.adjusted(-3, -3, 3, 3)) << "3 pixels around the root's frame";
+    EXPECT_FALSE(Filled(marked, QRect(ring.left(), ring.top(), ring.width(), 1),
+                        CTreePainter::TopPageColour()))
+        << "dashed";
+    EXPECT_TRUE(HasEdges(marked, rootFrame)) << "the frame itself unchanged";
+
+    const QPoint box = BoxOf(5);
+    const QRect foundRing = BoundsOf(marked, CTreePainter::FoundColour());
+    EXPECT_TRUE(QRect(box, QSize(36, 35)).contains(foundRing)) << "inside key 5's box";
+    EXPECT_GE(foundRing.width(), 28);
+    EXPECT_EQ(Pixel(marked, box.x() + 32, box.y() + 3), kBlack) << "the notch";
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "view_fixture.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -95,6 +98,50 @@ TEST_F(ViewPrinting, TheViewHandlesItsPrintCommandsButNotTheDocuments) {
     CCmdUI other(32771);
     EXPECT_FALSE(m_view->OnUpdateCmdUI(other));
     EXPECT_FALSE(m_view->OnCmdMsg(32771));
+}
+
+// The view's whole picture as the printout paints it on a page of `page` pixels at 96 dpi,
+// where the picture prints at the screen's own size; the number of pages it took.
+int PrintOnImage(CKorvelView& view, QImage& image) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    int pages = 1;
+    view.PaintPrintout(painter, image.size(), 96, [&pages] { return ++pages, true; });
+    return pages;
+}
+
+TEST_F(ViewPrinting, APageShowsTheHeaderAndThePictureAsTheViewPaintsIt) {
+    QImage page(794, 1123, QImage::Format_RGB32); // A4 at 96 dpi
+    ASSERT_EQ(PrintOnImage(*m_view, page), 1);
+
+    // The picture alone, as the view paints it, with the same marks.
+    CTreePainter alone;
+    alone.m_settings = m_view->Settings();
+    alone.m_bMarkTopPage = true;
+    const QImage picture = Paint(alone, QSize(201, 230)); // the layout's 201 x 220 and margins
+    // 10 mm margins and a header line of 10 points (1.6 lines of it) above the picture.
+    const int margin = int(CKorvelView::kPrintMargin * 96 / 25.4);
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(int(CKorvelView::kHeaderPoints * 96 / 72.0));
+    const int header = int(QFontMetricsF(font).height() * 1.6);
+    EXPECT_TRUE(page.copy(QRect(QPoint(margin, margin + header), picture.size())) == picture);
+    EXPECT_FALSE(Filled(page, QRect(margin, margin, 200, header / 2), QColor(Qt::white)))
+        << "the header's text";
+    EXPECT_TRUE(m_view->PrintHeader().endsWith(QStringLiteral(" \u2014 order 1, Pointers, 6 keys")))
+        << m_view->PrintHeader().toStdString();
+}
+
+TEST_F(ViewPrinting, ATreeTooWideToReadOnOnePageIsSpreadOverPages) {
+    for (int n = 7; n <= 400; ++n)
+        InsertColorRef(n, 0x10000u + std::uint32_t(n));
+    m_view->UpdateLayout();
+    QImage page(794, 1123, QImage::Format_RGB32);
+    EXPECT_GT(PrintOnImage(*m_view, page), 1);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Path("wide.pdf"));
+    ASSERT_TRUE(m_view->PrintTo(printer));
+    EXPECT_TRUE(IsPdf(Path("wide.pdf")));
 }
 
 } // namespace

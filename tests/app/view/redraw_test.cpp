@@ -21,7 +21,7 @@ protected:
             Ctl<QPushButton>(dlg, 1)->click();
         });
         view.OnCmdMsg(cmd::ID_DRAW_CUSTOMIZE);
-        ASSERT_EQ(view.m_bOnDemand, 1);
+        ASSERT_EQ(view.Settings().bOnDemand, 1);
     }
 
     // What `view`'s window shows right now, without painting it.

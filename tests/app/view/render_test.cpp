@@ -1,12 +1,15 @@
 // korvel-cli's render command: the picture of a whole tree, as a new view paints it, in a PNG,
 // SVG or PDF file; and the files it refuses to write.
 #include "cli/render.h"
+#include "nodes/nod_int.h"
 #include "view_fixture.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,27 @@ TEST_F(Render, SvgShowsEachKeysPictureInItsBox) {
     }
 }
 
+TEST_F(Render, ScaleShrinksThePicture) {
+    MakeTree(1, {1, 2, 3, 4, 5, 6});
+    QString message;
+    ASSERT_EQ(cli::RenderTree(m_doc, Path("half.png"), &message, {false, 0.5}), 1)
+        << message.toStdString();
+    EXPECT_EQ(QImage(Path("half.png")).size(), QSize(101, 115)); // 201 x 230 halved, rounded up
+    EXPECT_EQ(cli::RenderTree(m_doc, Path("huge.png"), &message, {false, 1000.0}), 0);
+    EXPECT_FALSE(message.isEmpty());
+}
+
+TEST_F(Render, OnlyTheWholePictureHoldsARootWiderThanAView) {
+    QString message;
+    MakeTree(1000, {});
+    for (int n = 1; n <= 1000; ++n)
+        InsertColorRef(n, 0x800000u + std::uint32_t(n));
+    EXPECT_EQ(cli::RenderTree(m_doc, Path("wide.png"), &message), 0);
+    ASSERT_EQ(cli::RenderTree(m_doc, Path("wide.svg"), &message, {true, 0.25}), 1)
+        << message.toStdString();
+    EXPECT_TRUE(QFile::exists(Path("wide.svg")));
+}
+
 TEST_F(Render, RefusesWhatItCannotWrite) {
     MakeTree(1, {});
     const struct {
@@ -92,6 +116,81 @@ TEST_F(Render, RefusesWhatItCannotWrite) {
         EXPECT_EQ(cli::RenderTree(m_doc, c.path, &message), 0);
         EXPECT_FALSE(message.isEmpty());
         EXPECT_FALSE(QFile::exists(c.path));
+    }
+}
+
+} // namespace
+
+namespace {
+
+using namespace view_testing;
+
+// The dark pixels of `area` gathered into 8-connected blobs: the glyphs of the text drawn there.
+std::vector<QRect> Glyphs(const QImage& image, const QRect& area) {
+    std::vector<QRect> glyphs;
+    std::vector<char> seen(std::size_t(area.width() * area.height()), 0);
+    const auto dark = [&](int x, int y) { return area.contains(x, y) && qGray(image.pixel(x, y)) < 140; };
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            char& mark = seen[std::size_t((y - area.top()) * area.width() + x - area.left())];
+            if (mark || !dark(x, y)) continue;
+            QRect bounds;
+            std::vector<QPoint> todo{QPoint(x, y)};
+            mark = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                bounds |= QRect(p, QSize(1, 1));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q = p + QPoint(dx, dy);
+                        if (!dark(q.x(), q.y())) continue;
+                        char& m = seen[std::size_t((q.y() - area.top()) * area.width() + q.x() -
+                                                   area.left())];
+                        if (!m) {
+                            m = 1;
+                            todo.push_back(q);
+                        }
+                    }
+            }
+            glyphs.push_back(bounds);
+        }
+    return glyphs;
+}
+
+// Integer keys at the default size: each number is text one can read, every digit a glyph of
+// its own, none stretched flat or squeezed into its neighbours, the long one over two lines.
+TEST(RenderLegibility, EveryDigitOfSmallAndLargeKeysIsAGlyphOfItsOwn) {
+    QTemporaryDir dir;
+    CKorvelDoc doc;
+    ASSERT_EQ(doc.NewTree(2, 1, NOD_INT), 1);
+    for (std::uint32_t value : {7u, 65535u, 4000000000u})
+        ASSERT_EQ(doc.m_pTree->InsertKey(new CNodInt(value)), CKorvelTree::inserted);
+    doc.m_pTree->RootLevel();
+    const QString path = dir.filePath(QStringLiteral("keys.png"));
+    QString message;
+    ASSERT_EQ(cli::RenderTree(doc, path, &message), 1) << message.toStdString();
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+
+    // One page of three keys: boxes of 36 x 35 from x = 14, y = 5; the inside of each box is
+    // where its key draws (the frame and separation lines take the box's first column).
+    const struct {
+        const char* digits;
+        int lines;
+    } keys[] = {{"7", 1}, {"65535", 1}, {"4000000000", 2}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(keys[i].digits);
+        const QRect inside(14 + 36 * i + 1, 6, 34, 33);
+        const std::vector<QRect> glyphs = Glyphs(image, inside);
+        ASSERT_EQ(glyphs.size(), std::strlen(keys[i].digits));
+        QList<int> rows;
+        for (const QRect& g : glyphs) {
+            EXPECT_GE(g.height(), 7) << "a digit at least 7 pixels high";
+            EXPECT_GE(g.width(), 3) << "and not squeezed";
+            EXPECT_LE(g.width(), g.height()) << "nor stretched";
+            if (!rows.contains(g.top() / 4)) rows.append(g.top() / 4);
+        }
+        EXPECT_EQ(rows.size(), keys[i].lines);
     }
 }
 

@@ -63,7 +63,7 @@ protected:
 
     // The window point in the middle of key `n`'s box as last painted.
     QPoint Centre(int n) const {
-        const int half = int(m_view->m_nNodeSize) / 2;
+        const int half = int(m_view->Settings().nNodeSize) / 2;
         return BoxOf(n) + QPoint(half, half) - m_view->GetScrollPosition();
     }
     void DoubleClick(Qt::MouseButton button, QPoint point) {

@@ -7,7 +7,7 @@
 
 class CNod;
 
-namespace cli {
+namespace nodes {
 
 // A new key of node type `nodType` holding `text`; null and `*error` set when the text is no key
 // of that type. An image key is stored exactly as given, its bitmap flag following the extension.
@@ -18,4 +18,4 @@ QString FormatKey(const CNod& key);
 int NodTypeFromName(const QString& name);
 QString NodTypeName(int nodType);
 
-} // namespace cli
+} // namespace nodes

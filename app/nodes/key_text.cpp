@@ -1,4 +1,4 @@
-#include "cli/key_text.h"
+#include "nodes/key_text.h"
 
 #include "nodes/nod_bmp.h"
 #include "nodes/nod_color.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace cli {
+namespace nodes {
 
 namespace {
 
@@ -101,4 +101,4 @@ QString NodTypeName(int nodType) {
     }
 }
 
-} // namespace cli
+} // namespace nodes

@@ -1,4 +1,4 @@
-#include "cli/png_writer.h"
+#include "view/png_writer.h"
 
 #include <QIODevice>
 #include <png.h>

@@ -1,0 +1,47 @@
+// CMinimap: a small overview of a whole tree, pages as blocks (no keys), one row per level, each
+// page as wide as its share of its level's keys; the subtree a view shows (under the current
+// page) is outlined. Clicking a page makes it the current page. Its cost grows with the pages,
+// not the keys, and a level too crowded for blocks is drawn as one band.
+#pragma once
+
+#include "view/page_map.h"
+
+#include <QWidget>
+
+class CKorvelDoc;
+
+class CMinimap : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CMinimap(QWidget* parent = nullptr);
+
+    // The document shown (null: none); follows its updates until another is set.
+    void SetDocument(CKorvelDoc* doc);
+    CKorvelDoc* Document() const { return m_pDocument; }
+    // Reads the tree's pages again; nothing while a statistics run owns the trees.
+    void Refresh();
+
+    // Where page `i` of the map is drawn in a widget of `size` (empty when too thin to hit).
+    QRectF PageRect(std::size_t i, QSizeF size) const;
+    const PageMap& Map() const { return m_map; }
+    // Paints the overview on `painter` over `size` (the widget's paint, also for benchmarks).
+    void PaintMap(QPainter& painter, QSizeF size) const;
+
+    QSize sizeHint() const override { return QSize(240, 140); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void layOutRows();
+
+    CKorvelDoc* m_pDocument = nullptr; // not owned
+    QMetaObject::Connection m_update;
+    PageMap m_map;
+    // Per page: where it starts along its level and its width, as shares (0 to 1) of the row.
+    std::vector<double> m_start;
+    std::vector<double> m_width;
+    std::vector<std::size_t> m_levelPages; // pages per level, from the root
+};

@@ -1,0 +1,84 @@
+// The view's Export Picture: what the window shows, or the whole tree from its root with every
+// level, written as PNG, SVG or PDF by the same painter and writer (view/picture_writer.h) as korvel-cli's render.
+#include "view/korvel_view.h"
+
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "platform/seam.h"
+#include "platform/run_flags.h"
+#include "view/picture_writer.h"
+
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// Largest side of an exported whole tree's PNG at scale 1 or less, pixels.
+constexpr double kMaxWholeSide = 16384;
+
+QString suggestedName(const CKorvelDoc& doc) {
+    const QString path = doc.GetPathName();
+    const QString base = path.isEmpty() ? doc.GetTitle() : QFileInfo(path).completeBaseName();
+    return base + QStringLiteral(".png");
+}
+
+} // namespace
+
+void CKorvelView::OnExportPicture() {
+    if (RunOwnsTrees()) return;
+    if (!m_pDocument->m_pTree || m_pDocument->m_pTree->IsVoid()) {
+        platform::MessageBox(QStringLiteral("The tree holds no keys: there is no picture to export."),
+                             platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return;
+    }
+    platform::FileDialogRequest request;
+    request.caption = QStringLiteral("Export Picture");
+    request.nameFilters = {QStringLiteral("PNG Images (*.png)"), QStringLiteral("SVG Drawings (*.svg)"),
+                           QStringLiteral("PDF Documents (*.pdf)")};
+    request.defaultSuffix = QStringLiteral("png");
+    request.initialName = suggestedName(*m_pDocument);
+    const QString path = platform::GetSaveFileName(request);
+    if (path.isEmpty()) return;
+    const int which = platform::MessageBox(
+        QStringLiteral("Export the whole tree, from its root, with every level?\n\n"
+                       "Yes: the whole tree.\nNo: the picture as this window shows it."),
+        QStringLiteral("Export Picture"), platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+    if (which == platform::IDCANCEL) return;
+    QString message;
+    const int written = which == platform::IDYES ? ExportWholeTree(path, &message)
+                                                 : ExportWindow(path, &message);
+    if (!written)
+        platform::MessageBox(message, platform::AppTitle(),
+                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+int CKorvelView::ExportWindow(const QString& path, QString* message) {
+    m_painter.m_pFound = m_pDocument->FoundKey();
+    return view::WritePicture(m_painter, *m_pDocument, QRect(PaintOrigin(), viewport()->size()), 1.0,
+                             path, message);
+}
+
+int CKorvelView::ExportWholeTree(const QString& path, QString* message) {
+    CKorvelTree& tree = *m_pDocument->m_pTree;
+    CTreePainter whole;
+    whole.m_settings = Settings();
+    whole.m_bMarkTopPage = false; // the root is the top of this picture, not the current page
+    whole.m_pFound = m_pDocument->FoundKey();
+    // The whole tree is laid out from the root; the level cursor then returns to the page that
+    // holds the current page's first key, and this view lays out again (the engine's mark).
+    const NodZALT* back = tree[1u];
+    tree.RootLevel();
+    unsigned width = 0;
+    unsigned height = 0;
+    const unsigned depth = whole.Layout(tree, width, height, 0xFFFFFFFFu);
+    if (back) tree.Locate(back);
+    UpdateLayout();
+    if (depth == 0) {
+        *message = QStringLiteral("The tree cannot be laid out now.");
+        return 0;
+    }
+    const QSize size = CTreePainter::PictureSize(whole.LastLayout());
+    const double scale =
+        std::min(1.0, kMaxWholeSide / std::max(size.width(), size.height()));
+    return view::WritePicture(whole, *m_pDocument, QRect(QPoint(0, 0), size), scale, path, message);
+}
