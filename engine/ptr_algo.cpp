@@ -44,19 +44,31 @@ int PtrPagImpl::findin(PtrPage* p) {
 // --- search ------------------------------------------------------------------------------------
 
 int PtrPagImpl::Search(NodZALT* key) {
-    if (root.ptr == nullptr) return 0;
     work = key;
-    if (*finger == *key || findin(fingerpage.ptr)) {
+    if (root.ptr == nullptr) {
+        notemissing(root);
+        return 0;
+    }
+    const bool byKey = *finger == *key;
+    if (byKey || findin(fingerpage.ptr)) {
+        notefinger(1, fingerpage, finger);
+        notefound(byKey ? finger : fingerpage.ptr->key(idx));
         counthit(1);
         return 1;
     }
+    notefinger(0, fingerpage, finger);
+    PtrPage* leaf = nullptr;
     for (PtrPage* p = root.ptr; p != nullptr; p = p->child(idx)) {
         if (findin(p)) {
             fingerpage = p;
+            notefound(p->key(idx));
             counthit(0);
             return 1;
         }
+        notevisit(p);
+        leaf = p;
     }
+    notemissing(leaf);
     ++status.missed_searches;
     return 0;
 }
@@ -68,6 +80,7 @@ int PtrPagImpl::Insert(NodZALT* key) {
     result = 0;
     if (!tree->reservelevels(1)) return 0;
     if (root.ptr == nullptr) {
+        notemissing(root);
         PtrPage* p = newpage();
         if (p == nullptr) return 0;
         p->items[0] = PtrItem{1, nullptr};
@@ -75,18 +88,26 @@ int PtrPagImpl::Insert(NodZALT* key) {
         root = p;
         fingerpage = root;
         tree->incheight(root);
-    } else if (*finger == *key || findin(fingerpage.ptr)) {
+        noteplace(key);
+        notegrow(0);
+    } else if (const bool byKey = *finger == *key; byKey || findin(fingerpage.ptr)) {
+        notefinger(1, fingerpage, finger);
+        notefound(byKey ? finger : fingerpage.ptr->key(idx));
         result = 1;
     } else {
+        notefinger(0, fingerpage, finger);
         const Grown grown = insertbelow(root.ptr, 0, 0);
         if (grown == Grown::NoRoom) return 0;
         if (grown == Grown::Split) {
             // The root split: a new root holds the middle key between the two halves.
+            PtrPage* old = root.ptr;
             PtrPage* p = takepage();
             p->items[0] = PtrItem{1, root.ptr};
             p->items[1] = PtrItem{reinterpret_cast<std::uintptr_t>(work), scan.ptr};
             root = p;
             tree->incheight(root);
+            notesplit(old, scan, root, work);
+            notegrow(PageId(old));
         }
     }
     if (result) return 0;
@@ -110,10 +131,13 @@ PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned abo
     }
     if (findin(p)) {
         fingerpage = p;
+        notefound(p->key(idx));
         result = 1;
         return Grown::Kept;
     }
+    notevisit(p);
     const unsigned i = idx;
+    if (recording() && p->child(i) == nullptr) reportmissing(p); // the key goes into this leaf
     const unsigned runBelow = p->count() == 2 * ord ? run + 1 : 0;
     const Grown below = insertbelow(p->child(i), runBelow, above + 1);
     if (below != Grown::Split) return below;
@@ -125,7 +149,9 @@ PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned abo
         p->items[k + 1] = p->items[k];
     p->items[idx + 1] = PtrItem{reinterpret_cast<std::uintptr_t>(work), scan.ptr};
     p->items[0].node = t + 1;
+    noteplaced(p, i);
     if (t + 1 <= 2 * ord) return Grown::Kept;
+    noteoverflow(p);
 
     // 2) Split the 2n + 1 keys: p keeps the lower h, the middle item m goes up, and m becomes
     //    the header of the right page (its child, the middle key's right subtree, that page's
@@ -147,8 +173,11 @@ PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned abo
 // --- extraction --------------------------------------------------------------------------------
 
 int PtrPagImpl::Extract(NodZALT* key) {
-    if (root.ptr == nullptr) return 0;
     work = key;
+    if (root.ptr == nullptr) {
+        notemissing(root);
+        return 0;
+    }
     delnode = 1;
     result = 1;
     if (extractbelow(root.ptr) && root.ptr->count() == 0) {
@@ -158,6 +187,7 @@ int PtrPagImpl::Extract(NodZALT* key) {
         if (fingerpage.ptr == old) fingerpage = root;
         freepage(old);
         tree->decheight();
+        noteshrink(PageId(old));
     }
     if (result) {
         --tree->card;
@@ -169,8 +199,11 @@ int PtrPagImpl::Extract(NodZALT* key) {
 // Removes `work` from the subtree of p; 1 when p is left with fewer than n keys.
 int PtrPagImpl::extractbelow(PtrPage* p) {
     const int found = findin(p);
+    if (!found) notevisit(p);
+    if (found && delnode) notefound(p->key(idx)); // a predecessor on its way up is no search
     if (p->child(0) == nullptr) {
         if (!found) {
+            notemissing(p);
             result = 0;
             return 0;
         }
@@ -179,6 +212,7 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
         for (unsigned k = idx; k < t; ++k)
             p->items[k] = p->items[k + 1];
         p->items[0].node = t - 1;
+        noteremove(p, idx, removed);
         if (delnode) {
             if (*finger == *removed) finger = root.ptr->count() > 0 ? root.ptr->key(1) : nullptr;
             delete removed;
@@ -190,13 +224,14 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
         // the subtree left of it, which is then removed from that leaf without being destroyed.
         NodZALT* x = p->key(idx);
         const bool fingerOnX = *finger == *x;
-        delete x;
         delnode = 0;
         PtrPage* q = p->child(idx - 1);
         while (q->child(q->count()) != nullptr)
             q = q->child(q->count());
         NodZALT* pred = q->key(q->count());
         p->items[idx].node = reinterpret_cast<std::uintptr_t>(pred);
+        notereplace(p, x, pred);
+        delete x;
         work = pred;
         if (fingerOnX) finger = pred;
         --idx;
@@ -213,11 +248,15 @@ int PtrPagImpl::repair(PtrPage* p, unsigned i) {
     if (i > 0 && p->child(i - 1)->count() > ord) {
         borrowleft(p, i);
         ++status.left_borrows;
+        noteborrow(stepBorrowLeft, p->child(i), p->child(i - 1), p, p->key(i),
+                   p->child(i)->key(1));
         return 0;
     }
     if (i < p->count() && p->child(i + 1)->count() > ord) {
         borrowright(p, i);
         ++status.right_borrows;
+        noteborrow(stepBorrowRight, p->child(i), p->child(i + 1), p, p->key(i + 1),
+                   p->child(i)->key(p->child(i)->count()));
         return 0;
     }
     merge(p, i < p->count() ? i : i - 1);
@@ -281,4 +320,5 @@ void PtrPagImpl::merge(PtrPage* p, unsigned j) {
     freepage(right);
     --tree->pages;
     ++status.merges;
+    notemerge(left, PageId(right), p, left->key(tl + 1));
 }

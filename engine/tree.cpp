@@ -135,7 +135,7 @@ int ZALT::Assign(const ZALT& src) {
 // --- modifications -----------------------------------------------------------------------------
 
 int ZALT::Insert(NodZALT* key) {
-    if (bBusy || !bSettled || key == nullptr) return 0;
+    if (bBusy || bStepping || !bSettled || key == nullptr) return 0;
     const int inserted = impl->Insert(key);
     if (inserted) forgetcursor();
     return inserted;
@@ -152,7 +152,7 @@ int ZALT::operator+=(NodZALT* key) {
 }
 
 int ZALT::Extract(NodZALT* key) {
-    if (bBusy || !bSettled || key == nullptr) return 0;
+    if (bBusy || bStepping || !bSettled || key == nullptr) return 0;
     const int extracted = impl->Extract(key);
     if (extracted) forgetcursor();
     return extracted;
@@ -170,7 +170,7 @@ int ZALT::operator-=(NodZALT* key) {
 
 // The counters and the hit rate survive.
 int ZALT::Void() {
-    if (bBusy) return 0;
+    if (bBusy || bStepping) return 0;
     if (!bSettled) return 1;
     impl->FreeAll();
     levels = pages = card = 0;
@@ -196,7 +196,7 @@ int ZALT::operator~() {
 // --- queries -----------------------------------------------------------------------------------
 
 int ZALT::Search(NodZALT* key) const {
-    if (!bSettled || key == nullptr) return 0;
+    if (!bSettled || bStepping || key == nullptr) return 0;
     return impl->Search(key);
 }
 
