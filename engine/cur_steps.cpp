@@ -52,7 +52,9 @@ unsigned CurPagImpl::pageofcell(unsigned c) const {
 
 void CurPagImpl::reportfingercell(int hit, bool byKey) {
     reportfinger(hit, std::uintptr_t{pageofcell(static_cast<unsigned>(fingerpage.cur))}, finger);
-    if (hit) reportkey(stepFound, byKey ? finger : heap->Node(heap->Next(static_cast<unsigned>(scan.cur))));
+    if (hit)
+        reportkey(stepFound,
+                  byKey ? finger : heap->Node(heap->Next(static_cast<unsigned>(scan.cur))));
 }
 
 void CurPagImpl::reportvisitcell(unsigned a) {

@@ -8,10 +8,9 @@
 #include <vector>
 
 inline const char* StepName(int kind) {
-    static const char* const names[] = {"finger",   "visit",        "found",       "missing",
-                                        "place",    "remove",       "overflow",    "split",
-                                        "borrow-left", "borrow-right", "merge",    "replace",
-                                        "root-grow", "root-shrink"};
+    static const char* const names[] = {
+        "finger", "visit",       "found",        "missing", "place",   "remove",    "overflow",
+        "split",  "borrow-left", "borrow-right", "merge",   "replace", "root-grow", "root-shrink"};
     return kind >= 0 && kind <= stepRootShrink ? names[kind] : "?";
 }
 
