@@ -7,6 +7,7 @@
 #include "document/properties_dlg.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
+#include "playback/filming.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ int CKorvelDoc::refuseWhileLocked() {
 }
 
 int CKorvelDoc::insertCopy(CNod* key, Refusal& why) {
-    if (m_pTree->Insert(key)) return 1; // the tree's from here on
+    if (playback::CFilming film(this, *m_pTree, playback::Operation::insert, *key);
+        m_pTree->Insert(key))
+        return 1; // the tree's from here on
     // An unlocked tree refuses a key only when it holds an equal one or room ran out: cells of
     // the tree's page heap for cursors, memory for pointers. The heap need not be the current
     // one, so the tree itself is asked.
@@ -198,7 +201,8 @@ void CKorvelDoc::OnBtreeExtract() {
         return;
     }
     if (!m_pNod->Edit()) return;
-    if (m_pTree->Extract(*m_pNod)) {
+    if (playback::CFilming film(this, *m_pTree, playback::Operation::extract, *m_pNod);
+        m_pTree->Extract(*m_pNod)) {
         finishChange();
         return;
     }
@@ -212,8 +216,10 @@ void CKorvelDoc::OnBtreeExtract() {
 
 void CKorvelDoc::extractRandomRun() {
     if (!m_pNod->AskRandom()) return;
-    while (m_pNod->NextRandom())
+    while (m_pNod->NextRandom()) {
+        playback::CFilming film(this, *m_pTree, playback::Operation::extract, *m_pNod);
         m_pTree->Extract(*m_pNod); // values that are not there are passed over
+    }
     finishChange();
 }
 
@@ -222,7 +228,12 @@ void CKorvelDoc::extractRandomRun() {
 
 void CKorvelDoc::OnBtreeSearch() {
     if (!m_pNod->Edit()) return;
-    if (m_pTree->Search(*m_pNod)) {
+    int found = 0;
+    {
+        const playback::CFilming film(this, *m_pTree, playback::Operation::search, *m_pNod);
+        found = m_pTree->Search(*m_pNod);
+    }
+    if (found) {
         if (askYes(QStringLiteral("Requested node exists: u wanna see it as the root ?"),
                    QStringLiteral("Success"))) {
             m_pTree->RootLevel();

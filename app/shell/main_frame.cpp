@@ -3,6 +3,7 @@
 #include "document/korvel_doc.h"
 #include "platform/doc_manager.h"
 #include "platform/seam.h"
+#include "playback/steps_panel.h"
 #include "shell/accelerators.h"
 #include "shell/child_frame.h"
 #include "command_ids.h"
@@ -41,7 +42,8 @@ QStringList localFiles(const QMimeData* data) {
 
 CMainFrame::CMainFrame(CKorvelApp* app)
     : m_pApp(app), m_pMdiArea(new QMdiArea(this)),
-      m_pAccelerators(new cmd::CAcceleratorFilter(this, [this](int id) { onAccelerator(id); })) {
+      m_pAccelerators(new cmd::CAcceleratorFilter(this, [this](int id) { onAccelerator(id); })),
+      m_pSteps(new playback::CStepsPanel(this)) {
     setWindowIcon(QIcon(QStringLiteral(":/icons/korvel.svg")));
     setCentralWidget(m_pMdiArea);
     m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -50,6 +52,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createToolBar();
     createStatusBar();
     createMenus();
+    addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
     setAcceptDrops(true);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
     CDocManager& docs = app->GetDocManager();
@@ -81,7 +84,11 @@ bool CMainFrame::OnCommand(int id) {
             if (CChildFrame* frame = GetActiveFrame())
                 g_pCopySource = frame->GetDocument()->m_pTree;
     }
-    // 3. The route.
+    // 3. A film that plays is shown to its end before anything else happens.
+    if ((id < cmd::ID_PLAYBACK_RECORD || id > cmd::ID_PLAYBACK_RECORD + 19) &&
+        m_pSteps->IsPlaying())
+        m_pSteps->FinishPlaying();
+    // 4. The route.
     return route(id);
 }
 
@@ -152,6 +159,7 @@ void CMainFrame::onAccelerator(int id) {
 
 // The frame's own commands: the bars, the windows.
 bool CMainFrame::OnCmdMsg(int id) {
+    if (m_pSteps->OnCmdMsg(id)) return true;
     switch (id) {
     case cmd::ID_VIEW_TOOLBAR:
         m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
@@ -194,6 +202,7 @@ bool CMainFrame::windowCommand(int id) {
 }
 
 bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
+    if (m_pSteps->OnUpdateCmdUI(ui)) return true;
     switch (ui.m_nID) {
     case cmd::ID_VIEW_TOOLBAR:
         ui.SetCheck(m_wndToolBar->isVisibleTo(this));
@@ -267,6 +276,7 @@ void CMainFrame::onDocumentAdded(CDocument* doc) {
 }
 
 void CMainFrame::onDocumentAboutToClose(CDocument* doc) {
+    m_pSteps->Forget(doc);
     for (CChildFrame* frame : GetFrames())
         if (frame->GetDocument() == doc) frame->CloseForDocument();
 }
@@ -305,6 +315,8 @@ void CMainFrame::updateFrameCounts() {
 void CMainFrame::onSubWindowActivated(QMdiSubWindow* window) {
     auto* frame = qobject_cast<CChildFrame*>(window);
     if (frame && frame->GetActiveView()) frame->GetActiveView()->OnActivateFrame();
+    CChildFrame* active = GetActiveFrame();
+    m_pSteps->Follow(active ? active->GetDocument() : nullptr);
     showMenu(GetFrames().isEmpty() ? 228 : 229);
     updateTitle();
     OnUpdatePanes();

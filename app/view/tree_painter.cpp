@@ -51,6 +51,19 @@ void CTreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QP
     m_pDC = nullptr;
 }
 
+void CTreePainter::PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
+                             const QList<const CNod*>& keys, QPoint scroll, bool keyPictures) {
+    m_pDC = &painter;
+    m_ptOrg = scroll;
+    m_page = page;
+    m_pPageKeys = &keys;
+    m_bKeyPictures = keyPictures;
+    OnDrawZALT(unsigned(from.x()), unsigned(from.y()), unsigned(corner.x()), unsigned(corner.y()));
+    m_pPageKeys = nullptr;
+    m_bKeyPictures = true;
+    m_pDC = nullptr;
+}
+
 void CTreePainter::OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) {
     // Layout coordinates stay below MaxExtent, so they are exact as ints.
     QPoint from(int(x1), int(y1) + Margin);
@@ -80,7 +93,8 @@ void CTreePainter::drawKeys(QPoint corner, unsigned keys) {
     const bool sourceCopy =
         m_pDC->paintEngine() && m_pDC->paintEngine()->hasFeature(QPaintEngine::PorterDuff);
     for (unsigned i = 1; i <= keys; ++i) {
-        auto* key = const_cast<CNod*>(static_cast<const CNod*>((*m_pTree)[i]));
+        auto* key = const_cast<CNod*>(m_pPageKeys ? m_pPageKeys->value(int(i) - 1)
+                                                  : static_cast<const CNod*>((*m_pTree)[i]));
         if (!key) continue;
         m_rcNod = CRect(0, 0, side, side);
         const QImage* surface = key->DrawNod(&m_rcNod);
@@ -88,7 +102,7 @@ void CTreePainter::drawKeys(QPoint corner, unsigned keys) {
         key->m_xBox = topLeft.x() + m_ptOrg.x();
         key->m_yBox = topLeft.y() + m_ptOrg.y();
         if (m_pBoxRecord) m_pBoxRecord->insert(key, QPoint(key->m_xBox, key->m_yBox));
-        if (surface) {
+        if (surface && m_bKeyPictures) {
             // The picture is cut out first: not every paint engine honours a source rectangle
             // (the SVG generator draws the whole image).
             const QImage picture = surface->copy(m_rcNod.ToQRect());
@@ -96,7 +110,7 @@ void CTreePainter::drawKeys(QPoint corner, unsigned keys) {
             m_pDC->drawImage(QRect(topLeft, box), picture);
             if (sourceCopy) m_pDC->setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
-        if (m_bSepLine && i >= 2) {
+        if (m_bSepLine && i >= 2 && m_bKeyPictures) {
             const QPoint end = m_bVertical ? topLeft + QPoint(side, 0) : topLeft + QPoint(0, side);
             m_pDC->drawLine(topLeft, end);
         }

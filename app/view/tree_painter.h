@@ -22,6 +22,7 @@
 #include <zalt.h>
 
 #include <QHash>
+#include <QList>
 #include <QPoint>
 
 class CKorvelTree;
@@ -49,6 +50,14 @@ public:
     // surface. Nothing is painted for an empty tree, a null node or when m_bDrawable is 0. Uses
     // the painter's pen for every line and outline.
     void DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll);
+
+    // Paints one page the way a Draw callback does, for a picture the engine did not lay out (a
+    // film of an operation): `page` describes it, `from` and `corner` are the callback's two
+    // points in layout coordinates, `keys` its keys in order (a node of the tree's type has
+    // begun drawing). With `keyPictures` false the frame, the link and the boxes' places (in
+    // m_pBoxRecord) are made but no key is drawn.
+    void PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
+                   const QList<const CNod*>& keys, QPoint scroll, bool keyPictures = true);
 
     // The pen a paint starts with: black, one pixel whatever the device's resolution, drawing
     // no line's last point; no antialiasing.
@@ -87,4 +96,6 @@ private:
     void drawLink(QPoint from, QPoint frame, int length);
 
     tagPageInfo m_page{}; // the communication buffer registered for Draw
+    const QList<const CNod*>* m_pPageKeys = nullptr; // PaintPage's keys; null: the tree's
+    bool m_bKeyPictures = true;                       // PaintPage draws the keys
 };

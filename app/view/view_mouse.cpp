@@ -6,6 +6,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
+#include "playback/filming.h"
 #include "stats/run_flags.h"
 #include "view/korvel_view.h"
 
@@ -41,7 +42,9 @@ void CKorvelView::OnLButtonDblClk(QPoint point) {
     const std::unique_ptr<CNod> probe(hit->Clone());
     if (!probe) return;
     m_pHitNod = nullptr;
-    if (m_pTree->Extract(probe.get())) m_shownBoxes.remove(hit); // gone, even while still shown
+    if (playback::CFilming film(m_pDocument, *m_pTree, playback::Operation::extract, *probe);
+        m_pTree->Extract(probe.get()))
+        m_shownBoxes.remove(hit); // gone, even while still shown
     m_pDocument->SetModifiedFlag();
     m_pTree->RootLevel();
     if (back) m_pTree->Locate(back); // not found: the picture starts at the root
