@@ -67,7 +67,7 @@ int CurPagImpl::searchkey(NodZALT* key) {
          a = heap->Page(static_cast<unsigned>(scan.cur))) {
         if (scanfrom(a)) {
             fingerpage = scan;
-            notefoundcell(static_cast<unsigned>(scan.cur));
+            notefoundcell(a, static_cast<unsigned>(scan.cur));
             counthit(0);
             return 1;
         }
@@ -104,7 +104,7 @@ int CurPagImpl::insertkey(NodZALT* key) {
         root = std::uintptr_t{r};
         fingerpage = root;
         tree->incheight(root);
-        noteplace(work);
+        noteplace(root, work);
         notegrow(0);
     } else if (const bool byKey = *finger == *key;
                byKey || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
@@ -163,7 +163,7 @@ unsigned CurPagImpl::cellsbelow(unsigned a, bool& overflows) const {
 int CurPagImpl::insertbelow(unsigned a) {
     if (scanfrom(a)) {
         fingerpage = std::uintptr_t{a};
-        notefoundcell(static_cast<unsigned>(scan.cur));
+        notefoundcell(a, static_cast<unsigned>(scan.cur));
         result = 1;
         return 0;
     }
@@ -253,7 +253,7 @@ int CurPagImpl::extractbelow(unsigned a) {
     const int found = scanfrom(a);
     const unsigned s = static_cast<unsigned>(scan.cur);
     if (!found) notevisitcell(a);
-    if (delnode && found) notefoundcell(s); // a predecessor on its way up is no search
+    if (delnode && found) notefoundcell(a, s); // a predecessor on its way up is no search
     if (heap->Page(a) == 0) {
         if (!found) {
             notemissing(std::uintptr_t{a});

@@ -18,6 +18,19 @@ std::uintptr_t CurPagImpl::PageId(tagTImplPag p) const {
     return p.cur;
 }
 
+// Along the chain: KeyAt would walk it from the header for every key.
+void CurPagImpl::KeysOf(tagTImplPag p, std::vector<const NodZALT*>& out) const {
+    for (unsigned k = heap->Next(static_cast<unsigned>(p.cur)); k != 0; k = heap->Next(k))
+        out.push_back(heap->Node(k));
+}
+
+void CurPagImpl::ChildrenOf(tagTImplPag p, std::vector<tagTImplPag>& out) const {
+    const unsigned a = static_cast<unsigned>(p.cur);
+    if (heap->Page(a) == 0) return;
+    for (unsigned k = a; k != 0; k = heap->Next(k))
+        out.push_back(std::uintptr_t{heap->Page(k)});
+}
+
 void CurPagImpl::ownsteps() {
     if (stepsOf == operations) return;
     renamed.clear();
@@ -51,10 +64,14 @@ unsigned CurPagImpl::pageofcell(unsigned c) const {
 }
 
 void CurPagImpl::reportfingercell(int hit, bool byKey) {
-    reportfinger(hit, std::uintptr_t{pageofcell(static_cast<unsigned>(fingerpage.cur))}, finger);
-    if (hit)
-        reportkey(stepFound,
-                  byKey ? finger : heap->Node(heap->Next(static_cast<unsigned>(scan.cur))));
+    const unsigned page = pageofcell(static_cast<unsigned>(fingerpage.cur));
+    reportfinger(hit, std::uintptr_t{page}, finger);
+    if (!hit) return;
+    if (byKey)
+        reportkey(stepFound, std::uintptr_t{0}, finger);
+    else
+        reportkey(stepFound, std::uintptr_t{page},
+                  heap->Node(heap->Next(static_cast<unsigned>(scan.cur))));
 }
 
 void CurPagImpl::reportvisitcell(unsigned a) {

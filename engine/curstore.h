@@ -44,6 +44,8 @@ public:
     tagTImplPag ChildAt(tagTImplPag p, unsigned k) const override;
     NodZALT* KeyAt(tagTImplPag p, unsigned i) const override;
     void VerifyStore(std::vector<std::string>& out) const override;
+    void KeysOf(tagTImplPag p, std::vector<const NodZALT*>& out) const override;
+    void ChildrenOf(tagTImplPag p, std::vector<tagTImplPag>& out) const override;
     // The header cell, or the identity the page had when the running recorded operation began.
     std::uintptr_t PageId(tagTImplPag p) const override;
 
@@ -94,12 +96,12 @@ private:
     void notevisitcell(unsigned a) {
         if (recording()) reportvisitcell(a);
     }
-    void notefoundcell(unsigned before) {
-        if (recording()) reportkey(stepFound, heap->Node(heap->Next(before)));
+    void notefoundcell(unsigned a, unsigned before) {
+        if (recording()) reportkey(stepFound, std::uintptr_t{a}, heap->Node(heap->Next(before)));
     }
     void noteleaf(unsigned a, bool overflows) {
         if (!recording()) return;
-        reportkey(stepPlace, work);
+        reportkey(stepPlace, std::uintptr_t{a}, work);
         if (overflows) reportpage(stepOverflow, std::uintptr_t{a}, 0);
     }
     void noteremovecell(unsigned a, unsigned before, const NodZALT* key) {

@@ -40,6 +40,19 @@ public:
     // Store-specific invariants (heap accounting, finger validity); appended to `out`.
     virtual void VerifyStore(std::vector<std::string>& out) const = 0;
 
+    // The keys of page p in order, appended to `out`; one pass over the page.
+    virtual void KeysOf(tagTImplPag p, std::vector<const NodZALT*>& out) const {
+        const unsigned n = SizeOf(p);
+        for (unsigned i = 1; i <= n; ++i)
+            out.push_back(KeyAt(p, i));
+    }
+    // The children of page p from the leftmost, appended to `out`; none for a leaf.
+    virtual void ChildrenOf(tagTImplPag p, std::vector<tagTImplPag>& out) const {
+        if (ChildAt(p, 0).cur == 0) return;
+        const unsigned n = SizeOf(p);
+        for (unsigned k = 0; k <= n; ++k)
+            out.push_back(ChildAt(p, k));
+    }
     // Identity of page p in the steps and in PageLevels (zalt.h): stable for one operation.
     virtual std::uintptr_t PageId(tagTImplPag p) const = 0;
 
@@ -54,14 +67,15 @@ public:
     void notevisit(tagTImplPag page, unsigned pos, const NodZALT* lower, const NodZALT* higher) {
         if (recording()) reportvisit(page, pos, lower, higher);
     }
-    void notefound(const NodZALT* stored) {
-        if (recording()) reportkey(stepFound, stored);
+    // `page` holds `stored`; null when not known (then the tree is searched for it).
+    void notefound(tagTImplPag page, const NodZALT* stored) {
+        if (recording()) reportkey(stepFound, page, stored);
     }
     void notemissing(tagTImplPag leaf) {
         if (recording()) reportmissing(leaf);
     }
-    void noteplace(const NodZALT* key) {
-        if (recording()) reportkey(stepPlace, key);
+    void noteplace(tagTImplPag leaf, const NodZALT* key) {
+        if (recording()) reportkey(stepPlace, leaf, key);
     }
     void noteremove(tagTImplPag leaf, unsigned pos, const NodZALT* key) {
         if (recording()) reportremove(leaf, pos, key);
@@ -102,7 +116,7 @@ public:
 
     void reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey);
     void reportvisit(tagTImplPag page, unsigned pos, const NodZALT* lower, const NodZALT* higher);
-    void reportkey(int kind, const NodZALT* stored);
+    void reportkey(int kind, tagTImplPag page, const NodZALT* stored);
     void reportmissing(tagTImplPag leaf);
     void reportremove(tagTImplPag leaf, unsigned pos, const NodZALT* key);
     void reportpage(int kind, tagTImplPag page, std::uintptr_t otherId);

@@ -52,7 +52,7 @@ int PtrPagImpl::Search(NodZALT* key) {
     const bool byKey = *finger == *key;
     if (byKey || findin(fingerpage.ptr)) {
         notefinger(1, fingerpage, finger);
-        notefound(byKey ? finger : fingerpage.ptr->key(idx));
+        notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
         counthit(1);
         return 1;
     }
@@ -61,7 +61,7 @@ int PtrPagImpl::Search(NodZALT* key) {
     for (PtrPage* p = root.ptr; p != nullptr; p = p->child(idx)) {
         if (findin(p)) {
             fingerpage = p;
-            notefound(p->key(idx));
+            notefound(p, p->key(idx));
             counthit(0);
             return 1;
         }
@@ -88,11 +88,11 @@ int PtrPagImpl::Insert(NodZALT* key) {
         root = p;
         fingerpage = root;
         tree->incheight(root);
-        noteplace(key);
+        noteplace(root, key);
         notegrow(0);
     } else if (const bool byKey = *finger == *key; byKey || findin(fingerpage.ptr)) {
         notefinger(1, fingerpage, finger);
-        notefound(byKey ? finger : fingerpage.ptr->key(idx));
+        notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
         result = 1;
     } else {
         notefinger(0, fingerpage, finger);
@@ -131,7 +131,7 @@ PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned abo
     }
     if (findin(p)) {
         fingerpage = p;
-        notefound(p->key(idx));
+        notefound(p, p->key(idx));
         result = 1;
         return Grown::Kept;
     }
@@ -200,7 +200,7 @@ int PtrPagImpl::Extract(NodZALT* key) {
 int PtrPagImpl::extractbelow(PtrPage* p) {
     const int found = findin(p);
     if (!found) notevisit(p);
-    if (found && delnode) notefound(p->key(idx)); // a predecessor on its way up is no search
+    if (found && delnode) notefound(p, p->key(idx)); // a predecessor on its way up is no search
     if (p->child(0) == nullptr) {
         if (!found) {
             notemissing(p);

@@ -107,7 +107,7 @@ private:
     void noteplaced(PtrPage* p, unsigned i) {
         if (!recording()) return;
         if (scan.ptr == nullptr)
-            reportkey(stepPlace, work);
+            reportkey(stepPlace, p, work);
         else
             reportsplit(p->child(i), scan, p, work);
     }

@@ -16,12 +16,8 @@ std::vector<std::vector<tagLevelPageZALT>> ZALT::PageLevels() const {
         for (const tagTImplPag p : level) {
             tagLevelPageZALT& page = row.emplace_back();
             page.id = s.PageId(p);
-            const unsigned n = s.SizeOf(p);
-            for (unsigned i = 1; i <= n; ++i)
-                page.keys.push_back(s.KeyAt(p, i));
-            if (s.ChildAt(p, 0).cur != 0)
-                for (unsigned k = 0; k <= n; ++k)
-                    below.push_back(s.ChildAt(p, k));
+            s.KeysOf(p, page.keys);
+            s.ChildrenOf(p, below);
         }
         level = std::move(below);
     }
@@ -58,15 +54,14 @@ tagTImplPag PagImpl::pageholding(const NodZALT* key, unsigned& place) const {
     std::vector<tagTImplPag> queue{root};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         const tagTImplPag p = queue[next];
-        const unsigned n = SizeOf(p);
-        for (unsigned i = 1; i <= n; ++i)
-            if (KeyAt(p, i) == key) {
+        std::vector<const NodZALT*> keys;
+        KeysOf(p, keys);
+        for (unsigned i = 1; i <= keys.size(); ++i)
+            if (keys[i - 1] == key) {
                 place = i;
                 return p;
             }
-        if (ChildAt(p, 0).cur != 0)
-            for (unsigned k = 0; k <= n; ++k)
-                queue.push_back(ChildAt(p, k));
+        ChildrenOf(p, queue);
     }
     return tagTImplPag{std::uintptr_t{0}};
 }
@@ -89,10 +84,17 @@ void PagImpl::reportvisit(tagTImplPag page, unsigned pos, const NodZALT* lower,
     report(step);
 }
 
-// Found and place: the page and place come from where the key object now is.
-void PagImpl::reportkey(int kind, const NodZALT* stored) {
+// Found and place: the key's place in its page, which is looked for when not known.
+void PagImpl::reportkey(int kind, tagTImplPag page, const NodZALT* stored) {
     unsigned place = 0;
-    const tagTImplPag page = pageholding(stored, place);
+    if (page.cur == 0) {
+        page = pageholding(stored, place);
+    } else {
+        std::vector<const NodZALT*> keys;
+        KeysOf(page, keys);
+        for (unsigned i = 1; i <= keys.size(); ++i)
+            if (keys[i - 1] == stored) place = i;
+    }
     tagStepZALT step = stepabout(kind, page);
     step.pos = place;
     step.keys[0] = stored;
@@ -148,8 +150,10 @@ void PagImpl::reportmerge(tagTImplPag left, std::uintptr_t goneId, tagTImplPag p
 
 void PagImpl::reportreplace(tagTImplPag page, const NodZALT* replaced, const NodZALT* pred) {
     tagStepZALT step = stepabout(stepReplace, page);
-    for (unsigned i = 1; i <= step.size; ++i)
-        if (KeyAt(page, i) == pred) step.pos = i;
+    std::vector<const NodZALT*> keys;
+    KeysOf(page, keys);
+    for (unsigned i = 1; i <= keys.size(); ++i)
+        if (keys[i - 1] == pred) step.pos = i;
     step.keys[0] = replaced;
     step.keys[1] = pred;
     report(step);

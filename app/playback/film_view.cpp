@@ -195,8 +195,8 @@ void CFilmView::paintEvent(QPaintEvent*) {
     CTreePainter::SelectDefaults(painter);
     painter.translate(Border, Border);
     const bool gliding = m_nFrom >= 0 && IsGliding();
-    paintPages(painter, m_shown, !gliding);
-    if (gliding) {
+    if (!gliding) paintPages(painter, m_shown, true);
+    if (gliding) { // the keys on their way, then the frames and links over them
         const qreal t = m_glide.currentValue().toReal();
         for (auto it = m_shown.boxes.begin(); it != m_shown.boxes.end(); ++it) {
             const QPoint to = it.value();
@@ -206,6 +206,7 @@ void CFilmView::paintEvent(QPaintEvent*) {
         for (auto it = m_from.boxes.begin(); it != m_from.boxes.end(); ++it)
             if (!m_shown.boxes.contains(it.key())) paintKey(painter, it.key(), it.value(), 1.0 - t);
         CTreePainter::SelectDefaults(painter);
+        paintPages(painter, m_shown, false);
     }
     paintMarks(painter, m_shown);
 }

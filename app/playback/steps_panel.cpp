@@ -127,7 +127,8 @@ void CStepsPanel::build() {
     connect(m_pLog, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { Go(m_nFilm, m_pLog->row(item) + 1); });
     split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(1, 1);
+    split->setSizes({720, 380}); // the film takes most of the width
     column->addWidget(split, 1);
     setWidget(body);
     fillFilm();
