@@ -3,11 +3,11 @@
 #include "document/korvel_doc.h"
 
 #include "document/korvel_tree.h"
+#include "document/operation_watch.h"
 #include "document/password_dlg.h"
 #include "document/properties_dlg.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
-#include "playback/filming.h"
 
 namespace {
 
@@ -124,8 +124,7 @@ int CKorvelDoc::refuseWhileLocked() {
 }
 
 int CKorvelDoc::insertCopy(CNod* key, Refusal& why) {
-    if (playback::CFilming film(this, *m_pTree, playback::Operation::insert, *key);
-        m_pTree->Insert(key))
+    if (COperationWatch watch(this, *m_pTree, WatchedOp::insert, *key); m_pTree->Insert(key))
         return 1; // the tree's from here on
     // An unlocked tree refuses a key only when it holds an equal one or room ran out: cells of
     // the tree's page heap for cursors, memory for pointers. The heap need not be the current
@@ -201,7 +200,7 @@ void CKorvelDoc::OnBtreeExtract() {
         return;
     }
     if (!m_pNod->Edit()) return;
-    if (playback::CFilming film(this, *m_pTree, playback::Operation::extract, *m_pNod);
+    if (COperationWatch watch(this, *m_pTree, WatchedOp::extract, *m_pNod);
         m_pTree->Extract(*m_pNod)) {
         finishChange();
         return;
@@ -217,7 +216,7 @@ void CKorvelDoc::OnBtreeExtract() {
 void CKorvelDoc::extractRandomRun() {
     if (!m_pNod->AskRandom()) return;
     while (m_pNod->NextRandom()) {
-        playback::CFilming film(this, *m_pTree, playback::Operation::extract, *m_pNod);
+        COperationWatch watch(this, *m_pTree, WatchedOp::extract, *m_pNod);
         m_pTree->Extract(*m_pNod); // values that are not there are passed over
     }
     finishChange();
@@ -230,7 +229,7 @@ void CKorvelDoc::OnBtreeSearch() {
     if (!m_pNod->Edit()) return;
     int found = 0;
     {
-        const playback::CFilming film(this, *m_pTree, playback::Operation::search, *m_pNod);
+        const COperationWatch watch(this, *m_pTree, WatchedOp::search, *m_pNod);
         found = m_pTree->Search(*m_pNod);
     }
     if (found) {

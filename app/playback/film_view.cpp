@@ -36,6 +36,10 @@ CFilmView::CFilmView(QWidget* parent) : QWidget(parent) {
     });
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
+    setToolTip(tr("Thick solid outline: the page of the step. Thick dashed: its second page (the "
+                  "new half, the sibling, the page merged away, the old root). Thick dotted: the "
+                  "parent. Hatched, outlined keys: the keys the step moves or compares. A grey "
+                  "dashed box is a page without keys."));
 }
 
 void CFilmView::Show(std::shared_ptr<const COperationFilm> film, int frame, int glideMs) {

@@ -1,6 +1,6 @@
 #include "playback/filming.h"
 
-#include "stats/statistic_run.h"
+#include "stats/run_flags.h"
 
 #include <QTimer>
 
@@ -11,8 +11,16 @@ CFilmHub& CFilmHub::Instance() {
     return hub;
 }
 
+CFilmHub::CFilmHub() {
+    COperationWatch::SetWatcher([](const CDocument* doc, ZALT& tree, WatchedOp op,
+                                   const NodZALT& key) -> std::unique_ptr<CWatchedOperation> {
+        return std::make_unique<CFilming>(doc, tree, static_cast<Operation>(op), key);
+    });
+}
+
 bool CFilmHub::Admit(const CDocument* doc) {
-    if (!m_bEnabled || CStatisticRun::IsRunning()) return false;
+    // From a Statistic run's Start until its trees are restored they are the run's.
+    if (!m_bEnabled || g_bRunRequested || g_bWorkerActive || g_bRestorePending) return false;
     if (m_take.doc == doc && m_take.films.size() >= MaxFilms) {
         ++m_take.unrecorded;
         return false;

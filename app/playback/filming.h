@@ -1,11 +1,13 @@
-// How operations of the documents become films: CFilming records one engine operation while it
-// is in scope, and CFilmHub gathers the films of one turn of the event loop (a command, a random
-// run, a double-click) into a take for the Steps panel.
+// How operations of the documents become films: CFilmHub, once made, is the documents' operation
+// watcher (document/operation_watch.h); it has a CFilming record each watched operation and
+// gathers the films of one turn of the event loop (a command, a random run, a double-click)
+// into a take for the Steps panel.
 //
 // A take holds at most MaxFilms films; operations beyond them run unrecorded and are counted.
 // Nothing is recorded while playback is switched off or a Statistic run owns the trees.
 #pragma once
 
+#include "document/operation_watch.h"
 #include "playback/operation_film.h"
 
 #include <QList>
@@ -46,7 +48,7 @@ signals:
     void takeReady(const playback::Take& take);
 
 private:
-    CFilmHub() = default;
+    CFilmHub(); // installs itself as the documents' operation watcher
     void seal();
 
     bool m_bEnabled = true;
@@ -57,10 +59,10 @@ private:
 // Records the operation that runs while it lives, when the hub admits it: it sets a recorder as
 // `tree`'s step receiver (unless the tree has one already) and, on leaving scope, clears it and
 // delivers the film. `doc` and `tree` must outlive it; `key` is the operation's argument.
-class CFilming {
+class CFilming : public CWatchedOperation {
 public:
     CFilming(const CDocument* doc, ZALT& tree, Operation op, const NodZALT& key);
-    ~CFilming();
+    ~CFilming() override;
     CFilming(const CFilming&) = delete;
     CFilming& operator=(const CFilming&) = delete;
 

@@ -5,8 +5,8 @@
 // shown the newest layout.
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "document/operation_watch.h"
 #include "nodes/nod.h"
-#include "playback/filming.h"
 #include "stats/run_flags.h"
 #include "view/korvel_view.h"
 
@@ -42,7 +42,7 @@ void CKorvelView::OnLButtonDblClk(QPoint point) {
     const std::unique_ptr<CNod> probe(hit->Clone());
     if (!probe) return;
     m_pHitNod = nullptr;
-    if (playback::CFilming film(m_pDocument, *m_pTree, playback::Operation::extract, *probe);
+    if (COperationWatch watch(m_pDocument, *m_pTree, WatchedOp::extract, *probe);
         m_pTree->Extract(probe.get()))
         m_shownBoxes.remove(hit); // gone, even while still shown
     m_pDocument->SetModifiedFlag();
