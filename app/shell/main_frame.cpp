@@ -84,9 +84,10 @@ bool CMainFrame::OnCommand(int id) {
             if (CChildFrame* frame = GetActiveFrame())
                 g_pCopySource = frame->GetDocument()->m_pTree;
     }
-    // 3. A film that plays is shown to its end before anything else happens.
-    if ((id < cmd::ID_PLAYBACK_RECORD || id > cmd::ID_PLAYBACK_RECORD + 19) &&
-        m_pSteps->IsPlaying())
+    // 3. A film that plays is shown to its end before anything else happens; Esc shows the end
+    //    of a paused one too.
+    const bool stepsCommand = id >= cmd::ID_PLAYBACK_RECORD && id <= cmd::ID_PLAYBACK_RECORD + 19;
+    if (!stepsCommand && (m_pSteps->IsPlaying() || id == cmd::ID_DRAW_REDRAW))
         m_pSteps->FinishPlaying();
     // 4. The route.
     return route(id);

@@ -6,6 +6,8 @@
 #include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "document/operation_watch.h"
+#include "nodes/nod_int.h"
 #include "platform/seam.h"
 #include "playback/film_view.h"
 #include "playback/steps_panel.h"
@@ -104,6 +106,30 @@ TEST_F(StepsPanelTest, CommandsAndClosedDocumentsDuringPlayback) {
     EXPECT_EQ(Panel().FilmCount(), 0);
     EXPECT_FALSE(Panel().IsPlaying());
     Panel().View()->repaint();
+}
+
+// The operations of one turn of the event loop (a random run) make one take; Esc shows its end.
+TEST_F(StepsPanelTest, ARunIsAListOfOperations) {
+    Open({"10", "20"});
+    CKorvelTree& tree = *Doc().m_pTree;
+    for (quint32 v : {30u, 40u, 50u}) {
+        auto* key = new CNodInt(v);
+        const COperationWatch watch(&Doc(), tree, WatchedOp::insert, *key);
+        ASSERT_EQ(tree.Insert(key), 1);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Panel().FilmCount(), 3);
+    Frame().OnCommand(cmd::ID_STEPS_PLAY); // pause
+    EXPECT_EQ(Panel().Film(), 0);
+    Frame().OnCommand(cmd::ID_STEPS_NEXT_OPERATION);
+    EXPECT_EQ(Panel().Film(), 1);
+    EXPECT_EQ(Panel().Frame(), 0);
+    Frame().OnCommand(cmd::ID_STEPS_PREV_OPERATION);
+    EXPECT_EQ(Panel().Film(), 0);
+    Frame().OnCommand(cmd::ID_DRAW_REDRAW); // Esc
+    EXPECT_EQ(Panel().Film(), 2);
+    EXPECT_GT(Panel().Frame(), 0);
+    EXPECT_TRUE(Panel().Log().first().contains("50")) << Panel().Log().first().toStdString();
 }
 
 TEST_F(StepsPanelTest, Screenshots) {
