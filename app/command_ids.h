@@ -62,6 +62,17 @@ inline constexpr int ID_EDIT_REDO = 33021;
 inline constexpr int ID_EDIT_REDO_SECOND_KEY = 33022; // Redo's second accelerator, no menu item
 inline constexpr int ID_EDIT_HISTORY = 33023;
 
+// Playback: recording on or off, the Steps panel and its controls (ids 33000 to 33019).
+inline constexpr int ID_PLAYBACK_RECORD = 33000;
+inline constexpr int ID_VIEW_STEPS = 33001;
+inline constexpr int ID_STEPS_PLAY = 33002;
+inline constexpr int ID_STEPS_FIRST = 33003;
+inline constexpr int ID_STEPS_LAST = 33004;
+inline constexpr int ID_STEPS_BACK = 33005;
+inline constexpr int ID_STEPS_FORWARD = 33006;
+inline constexpr int ID_STEPS_PREV_OPERATION = 33007;
+inline constexpr int ID_STEPS_NEXT_OPERATION = 33008;
+
 // Experiments: 33040 to 33059
 inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window
 

@@ -46,20 +46,38 @@ unsigned CurPagImpl::before(unsigned a, unsigned s) const {
 // --- search ------------------------------------------------------------------------------------
 
 int CurPagImpl::Search(NodZALT* key) {
-    if (root.cur == 0) return 0;
+    ++operations; // page identities of this operation from here (cur_steps.cpp)
+    const int done = searchkey(key);
+    ++operations;
+    return done;
+}
+
+int CurPagImpl::searchkey(NodZALT* key) {
     work = key;
-    if (*finger == *key || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
+    if (root.cur == 0) {
+        notemissing(root);
+        return 0;
+    }
+    const bool byKey = *finger == *key;
+    if (byKey || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
+        notefingercell(1, byKey);
         counthit(1);
         return 1;
     }
+    notefingercell(0, false);
+    unsigned leaf = 0;
     for (unsigned a = static_cast<unsigned>(root.cur); a != 0;
          a = heap->Page(static_cast<unsigned>(scan.cur))) {
         if (scanfrom(a)) {
             fingerpage = scan;
+            notefoundcell(a, static_cast<unsigned>(scan.cur));
             counthit(0);
             return 1;
         }
+        notevisitcell(a);
+        leaf = a;
     }
+    notemissing(std::uintptr_t{leaf});
     ++status.missed_searches;
     return 0;
 }
@@ -71,19 +89,32 @@ int CurPagImpl::Search(NodZALT* key) {
 // below the root, a new root), is checked first; below that the exact count is taken by a dry run
 // of the descent and of the overflow repairs, so an insertion that fits exactly still succeeds.
 int CurPagImpl::Insert(NodZALT* key) {
+    ++operations; // page identities of this operation from here (cur_steps.cpp)
+    const int done = insertkey(key);
+    ++operations;
+    return done;
+}
+
+int CurPagImpl::insertkey(NodZALT* key) {
     work = key;
     result = 0;
     scan = std::uintptr_t{0};
     if (!tree->reservelevels(1)) return 0;
     if (root.cur == 0) {
+        notemissing(root);
         const unsigned r = heap->NewPage1(work, 0, 0);
         if (r == 0) return 0;
         root = std::uintptr_t{r};
         fingerpage = root;
         tree->incheight(root);
-    } else if (*finger == *key || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
+        noteplace(root, work);
+        notegrow(0);
+    } else if (const bool byKey = *finger == *key;
+               byKey || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
+        notefingercell(1, byKey);
         result = 1;
     } else {
+        notefingercell(0, false);
         if (heap->nfree < tree->levels + 2 && cellsneeded() > heap->nfree) return 0;
         const unsigned old = static_cast<unsigned>(root.cur);
         if (insertbelow(old)) {
@@ -92,6 +123,7 @@ int CurPagImpl::Insert(NodZALT* key) {
             root = std::uintptr_t{heap->NewPage1(work, old, right)};
             ++tree->pages;
             tree->incheight(root);
+            notenewroot(old, right);
         }
     }
     if (result) return 0;
@@ -134,14 +166,19 @@ unsigned CurPagImpl::cellsbelow(unsigned a, bool& overflows) const {
 int CurPagImpl::insertbelow(unsigned a) {
     if (scanfrom(a)) {
         fingerpage = std::uintptr_t{a};
+        notefoundcell(a, static_cast<unsigned>(scan.cur));
         result = 1;
         return 0;
     }
+    notevisitcell(a);
     const unsigned s = static_cast<unsigned>(scan.cur);
     const unsigned child = heap->Page(s);
     if (child == 0) {
+        notemissing(std::uintptr_t{a});
         heap->InsertNode(s, work, 0); // the room rule guarantees the cell
-        return heap->IncSize(a) > 2 * ord;
+        const bool overflows = heap->IncSize(a) > 2 * ord;
+        noteleaf(a, overflows);
+        return overflows;
     }
     if (!insertbelow(child)) return 0;
     scan = std::uintptr_t{s};
@@ -155,16 +192,20 @@ int CurPagImpl::overflow(unsigned a, unsigned s) {
     if (s != a) {
         const unsigned p = before(a, s);
         if (heap->Size(heap->Page(p)) < full) {
+            const unsigned relinked = watch(p);
             heap->RightBorrow(p);
             ++status.right_borrows;
+            noteborrowcell(stepBorrowRight, p, relinked, a);
             return 0;
         }
     }
     // 2) Else the right sibling takes the separator, the overflowing page's last key going up.
     const unsigned r = heap->Next(s);
     if (r != 0 && heap->Size(heap->Page(r)) < full) {
+        const unsigned relinked = watch(s);
         heap->LeftBorrow(s);
         ++status.left_borrows;
+        noteborrowcell(stepBorrowLeft, s, relinked, a);
         return 0;
     }
     // 3) Else split: the middle key goes up into a new cell right after s.
@@ -172,14 +213,26 @@ int CurPagImpl::overflow(unsigned a, unsigned s) {
     heap->InsertNode(s, work, right); // the room rule guarantees the cell
     ++tree->pages;
     ++status.splits;
-    return heap->IncSize(a) > full;
+    const bool overflows = heap->IncSize(a) > full;
+    notesplitcell(heap->Page(s), right, a, overflows);
+    return overflows;
 }
 
 // --- extraction --------------------------------------------------------------------------------
 
 int CurPagImpl::Extract(NodZALT* key) {
-    if (root.cur == 0) return 0;
+    ++operations; // page identities of this operation from here (cur_steps.cpp)
+    const int done = extractkey(key);
+    ++operations;
+    return done;
+}
+
+int CurPagImpl::extractkey(NodZALT* key) {
     work = key;
+    if (root.cur == 0) {
+        notemissing(root);
+        return 0;
+    }
     delnode = 1;
     result = 1;
     const unsigned old = static_cast<unsigned>(root.cur);
@@ -189,6 +242,7 @@ int CurPagImpl::Extract(NodZALT* key) {
         if (fingerpage.cur == old) fingerpage = root;
         heap->FreePage(old);
         tree->decheight();
+        noteshrink(PageId(std::uintptr_t{old}));
     }
     if (result) {
         --tree->card;
@@ -201,8 +255,11 @@ int CurPagImpl::Extract(NodZALT* key) {
 int CurPagImpl::extractbelow(unsigned a) {
     const int found = scanfrom(a);
     const unsigned s = static_cast<unsigned>(scan.cur);
+    if (!found) notevisitcell(a);
+    if (delnode && found) notefoundcell(a, s); // a predecessor on its way up is no search
     if (heap->Page(a) == 0) {
         if (!found) {
+            notemissing(std::uintptr_t{a});
             result = 0;
             return 0;
         }
@@ -210,6 +267,7 @@ int CurPagImpl::extractbelow(unsigned a) {
         if (fingerpage.cur == heap->Next(s)) fingerpage = std::uintptr_t{a};
         NodZALT* removed = heap->ExtractNode(s);
         heap->DecSize(a);
+        noteremovecell(a, s, removed);
         if (delnode) {
             if (finger == removed) { // the finger is a key of the tree: identity is equality
                 const unsigned first = heap->Next(static_cast<unsigned>(root.cur));
@@ -225,10 +283,11 @@ int CurPagImpl::extractbelow(unsigned a) {
         const unsigned cell = heap->Next(s);
         NodZALT* x = heap->Node(cell);
         const bool fingerOnX = finger == x; // identity: both are keys of the tree
-        delete x;
         delnode = 0;
         NodZALT* pred = heap->RightMost(heap->Page(s));
         heap->UpdateNode(cell, pred);
+        notereplace(std::uintptr_t{a}, x, pred);
+        delete x;
         work = pred;
         if (fingerOnX) finger = pred;
     }
@@ -243,14 +302,18 @@ int CurPagImpl::underflow(unsigned a, unsigned s) {
     const unsigned r = heap->Next(s);             // separator before the right sibling
     // 1) The left sibling lends its last key through the separator s.
     if (p != 0 && heap->Size(heap->Page(p)) > ord) {
+        const unsigned relinked = watch(p);
         heap->LeftBorrow(p);
         ++status.left_borrows;
+        noteborrowcell(stepBorrowLeft, p, relinked, a);
         return 0;
     }
     // 2) Else the right sibling lends its first key through the separator r.
     if (r != 0 && heap->Size(heap->Page(r)) > ord) {
+        const unsigned relinked = watch(s);
         heap->RightBorrow(s);
         ++status.right_borrows;
+        noteborrowcell(stepBorrowRight, s, relinked, a);
         return 0;
     }
     // 3) Else merge with the right sibling, or into the left one when there is none. The
@@ -262,5 +325,7 @@ int CurPagImpl::underflow(unsigned a, unsigned s) {
     if (fingerpage.cur == right || fingerpage.cur == separator) fingerpage = std::uintptr_t{a};
     --tree->pages;
     ++status.merges;
-    return heap->DecSize(a) < ord;
+    const bool underflows = heap->DecSize(a) < ord;
+    notemergecell(i, right, a);
+    return underflows;
 }

@@ -8,7 +8,10 @@
 // `pages` + `card` cells of the heap in all. The store holds one of the heap's references.
 #pragma once
 
+#include "heap.h" // the step helpers below read the cell chains
 #include "pagimpl.h"
+
+#include <unordered_map>
 
 class CurPagImpl final : public PagImpl {
 public:
@@ -44,6 +47,10 @@ public:
     tagTImplPag ChildAt(tagTImplPag p, unsigned k) const override;
     NodZALT* KeyAt(tagTImplPag p, unsigned i) const override;
     void VerifyStore(std::vector<std::string>& out) const override;
+    void KeysOf(tagTImplPag p, std::vector<const NodZALT*>& out) const override;
+    void ChildrenOf(tagTImplPag p, std::vector<tagTImplPag>& out) const override;
+    // The header cell, or the identity the page had when the running recorded operation began.
+    std::uintptr_t PageId(tagTImplPag p) const override;
 
     HeapPag* heap = nullptr; // not owned; one of its `refs`
 
@@ -66,6 +73,68 @@ private:
     int overflow(unsigned a, unsigned s);
     int extractbelow(unsigned a);
     int underflow(unsigned a, unsigned s);
+    // The bodies of Search, Insert and Extract, which number the operation around them.
+    int searchkey(NodZALT* key);
+    int insertkey(NodZALT* key);
+    int extractkey(NodZALT* key);
+
+    // --- steps (cur_steps.cpp) --------------------------------------------------------------
+    // Borrows give a page a new header cell and splits make one out of a key cell, so the
+    // identities of a recorded operation's pages are kept here: header cell -> identity, for
+    // every page whose header is not the one it began the operation with. The map belongs to
+    // operation number `stepsOf`; `operations` goes up on entering and on leaving every Search,
+    // Insert and Extract, so a map is read only during the operation that made it: between
+    // operations a page's identity is its header cell.
+    std::unordered_map<unsigned, std::uintptr_t> renamed;
+    std::uint32_t operations = 0;
+    std::uint32_t stepsOf = 0;
+    std::uintptr_t fresh = 0; // identities handed to new pages, above every cell index
+
+    // Header of the page to the right of cell i, before a borrow relinks it; 0 when not recording.
+    unsigned watch(unsigned i) const { return recording() ? heap->Page(heap->Next(i)) : 0; }
+    void notefingercell(int hit, bool byKey) {
+        if (recording()) reportfingercell(hit, byKey);
+    }
+    // Page a did not hold `work`, which falls into the child of `scan`.
+    void notevisitcell(unsigned a) {
+        if (recording()) reportvisitcell(a);
+    }
+    void notefoundcell(unsigned a, unsigned before) {
+        if (recording()) reportkey(stepFound, std::uintptr_t{a}, heap->Node(heap->Next(before)));
+    }
+    void noteleaf(unsigned a, bool overflows) {
+        if (!recording()) return;
+        reportkey(stepPlace, std::uintptr_t{a}, work);
+        if (overflows) reportpage(stepOverflow, std::uintptr_t{a}, 0);
+    }
+    void noteremovecell(unsigned a, unsigned before, const NodZALT* key) {
+        if (recording()) reportremovecell(a, before, key);
+    }
+    // Cell i's right neighbour `oldR` lent (RightBorrow) or received (LeftBorrow) a key.
+    void noteborrowcell(int kind, unsigned i, unsigned oldR, unsigned parent) {
+        if (recording()) reportborrowcell(kind, i, oldR, parent);
+    }
+    void notesplitcell(unsigned left, unsigned right, unsigned parent, bool overflows) {
+        if (recording()) reportsplitcell(left, right, parent, overflows);
+    }
+    void notemergecell(unsigned i, unsigned gone, unsigned parent) {
+        if (recording()) reportmergecell(i, gone, parent);
+    }
+    void notenewroot(unsigned old, unsigned right) {
+        if (recording()) reportnewroot(old, right);
+    }
+
+    void ownsteps(); // the map := this operation's
+    void rename(unsigned oldHeader, unsigned newHeader);
+    void newpage(unsigned header);
+    unsigned pageofcell(unsigned c) const; // header of the page whose chain holds cell c
+    void reportfingercell(int hit, bool byKey);
+    void reportvisitcell(unsigned a);
+    void reportremovecell(unsigned a, unsigned before, const NodZALT* key);
+    void reportborrowcell(int kind, unsigned i, unsigned oldR, unsigned parent);
+    void reportsplitcell(unsigned left, unsigned right, unsigned parent, bool overflows);
+    void reportmergecell(unsigned i, unsigned gone, unsigned parent);
+    void reportnewroot(unsigned old, unsigned right);
 
     // --- traversal (cur_visit.cpp): add private helpers below -------------------------------
     // The keys of the subtree of a in ascending order, at most `levelsLeft` levels deep.

@@ -49,6 +49,94 @@ public:
     // Store-specific invariants (heap accounting, finger validity); appended to `out`.
     virtual void VerifyStore(std::vector<std::string>& out) const = 0;
 
+    // The keys of page p in order, appended to `out`; one pass over the page.
+    virtual void KeysOf(tagTImplPag p, std::vector<const NodZALT*>& out) const {
+        const unsigned n = SizeOf(p);
+        for (unsigned i = 1; i <= n; ++i)
+            out.push_back(KeyAt(p, i));
+    }
+    // The children of page p from the leftmost, appended to `out`; none for a leaf.
+    virtual void ChildrenOf(tagTImplPag p, std::vector<tagTImplPag>& out) const {
+        if (ChildAt(p, 0).cur == 0) return;
+        const unsigned n = SizeOf(p);
+        for (unsigned k = 0; k <= n; ++k)
+            out.push_back(ChildAt(p, k));
+    }
+    // Identity of page p in the steps and in PageLevels (zalt.h): stable for one operation.
+    virtual std::uintptr_t PageId(tagTImplPag p) const = 0;
+
+    // --- steps (steps.cpp) ------------------------------------------------------------------
+    // Each note* reports one step when a receiver is set and costs one test otherwise; the
+    // report* behind it builds the record out of line. Handles must name live pages (or be
+    // null); a page about to be released is named by its identity, taken while it lived.
+    bool recording() const { return tree->stepsink != nullptr; }
+    void notefinger(int hit, tagTImplPag page, const NodZALT* fingerKey) {
+        if (recording()) reportfinger(hit, page, fingerKey);
+    }
+    void notevisit(tagTImplPag page, unsigned pos, const NodZALT* lower, const NodZALT* higher) {
+        if (recording()) reportvisit(page, pos, lower, higher);
+    }
+    // `page` holds `stored`; null when not known (then the tree is searched for it).
+    void notefound(tagTImplPag page, const NodZALT* stored) {
+        if (recording()) reportkey(stepFound, page, stored);
+    }
+    void notemissing(tagTImplPag leaf) {
+        if (recording()) reportmissing(leaf);
+    }
+    void noteplace(tagTImplPag leaf, const NodZALT* key) {
+        if (recording()) reportkey(stepPlace, leaf, key);
+    }
+    void noteremove(tagTImplPag leaf, unsigned pos, const NodZALT* key) {
+        if (recording()) reportremove(leaf, pos, key);
+    }
+    void noteoverflow(tagTImplPag page) {
+        if (recording()) reportpage(stepOverflow, page, std::uintptr_t{0});
+    }
+    void notesplit(tagTImplPag left, tagTImplPag right, tagTImplPag parent, const NodZALT* up) {
+        if (recording()) reportsplit(left, right, parent, up);
+    }
+    // kind: stepBorrowLeft or stepBorrowRight; `into` received the separator `down`, `lender`
+    // gave the key `up`.
+    void noteborrow(int kind, tagTImplPag into, tagTImplPag lender, tagTImplPag parent,
+                    const NodZALT* up, const NodZALT* down) {
+        if (recording()) reportborrow(kind, into, lender, parent, up, down);
+    }
+    void notemerge(tagTImplPag left, std::uintptr_t goneId, tagTImplPag parent,
+                   const NodZALT* down) {
+        if (recording()) reportmerge(left, goneId, parent, down);
+    }
+    void notereplace(tagTImplPag page, const NodZALT* replaced, const NodZALT* pred) {
+        if (recording()) reportreplace(page, replaced, pred);
+    }
+    void notegrow(std::uintptr_t oldRootId) {
+        if (recording()) reportpage(stepRootGrow, root, oldRootId);
+    }
+    void noteshrink(std::uintptr_t oldRootId) {
+        if (recording()) reportshrink(oldRootId);
+    }
+
+    // Reports `step` to the receiver, with the tree's searches and changes refused meanwhile.
+    void report(const tagStepZALT& step);
+    // A record of `kind` about page p (its identity and key count; p may be null).
+    tagStepZALT stepabout(int kind, tagTImplPag p) const;
+    // The page holding the key object `key` (compared by address) and its place from 1 there;
+    // the null page when no page holds it. Walks the tree.
+    tagTImplPag pageholding(const NodZALT* key, unsigned& place) const;
+
+    void reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey);
+    void reportvisit(tagTImplPag page, unsigned pos, const NodZALT* lower, const NodZALT* higher);
+    void reportkey(int kind, tagTImplPag page, const NodZALT* stored);
+    void reportmissing(tagTImplPag leaf);
+    void reportremove(tagTImplPag leaf, unsigned pos, const NodZALT* key);
+    void reportpage(int kind, tagTImplPag page, std::uintptr_t otherId);
+    void reportsplit(tagTImplPag left, tagTImplPag right, tagTImplPag parent, const NodZALT* up);
+    void reportborrow(int kind, tagTImplPag into, tagTImplPag lender, tagTImplPag parent,
+                      const NodZALT* up, const NodZALT* down);
+    void reportmerge(tagTImplPag left, std::uintptr_t goneId, tagTImplPag parent,
+                     const NodZALT* down);
+    void reportreplace(tagTImplPag page, const NodZALT* replaced, const NodZALT* pred);
+    void reportshrink(std::uintptr_t oldRootId);
+
     // Counts a search that found its key: by the finger the hit rate moves 1/101 of the way
     // towards 1, from the root 1/101 of the way towards 0.
     void counthit(int byFinger);

@@ -54,28 +54,43 @@ int PtrPagImpl::infinger() {
 // --- search ------------------------------------------------------------------------------------
 
 int PtrPagImpl::Search(NodZALT* key) {
-    if (root.ptr == nullptr) return 0;
     work = key;
-    if (*finger == *key || infinger()) {
+    if (root.ptr == nullptr) {
+        notemissing(root);
+        return 0;
+    }
+    const bool byKey = *finger == *key;
+    if (byKey || infinger()) {
+        notefinger(1, fingerpage, finger);
+        notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
         counthit(1);
         return 1;
     }
+    notefinger(0, fingerpage, finger);
     // The descent tests no key for equality on the way down: the last key met that is not less
     // than `work` is the smallest such key of the tree, the only one that can equal it, and its
-    // page is the one that holds `work` when any does.
+    // page is the one that holds `work` when any does. A recorded descent tests each such key,
+    // since its steps end at the page that holds `work`; below that page no key is not less than
+    // `work`, so `found` is the same page either way.
     PtrPage* found = nullptr;
     unsigned at = 0;
+    PtrPage* leaf = nullptr;
     for (PtrPage* p = root.ptr; p != nullptr; p = p->child(idx)) {
         if (lowerbound(p) < p->count()) {
             found = p;
             at = idx + 1;
+            if (recording() && *work == *p->key(at)) break;
         }
+        notevisit(p);
+        leaf = p;
     }
     if (found != nullptr && *work == *found->key(at)) {
         fingerpage = found;
+        notefound(found, found->key(at));
         counthit(0);
         return 1;
     }
+    notemissing(leaf);
     ++status.missed_searches;
     return 0;
 }
@@ -87,24 +102,33 @@ int PtrPagImpl::Insert(NodZALT* key) {
     result = 0;
     if (!tree->reservelevels(1)) return 0;
     if (root.ptr == nullptr) {
+        notemissing(root);
         PtrPage* p = newpage(true);
         if (p == nullptr) return 0;
         p->insertitem(1, key, nullptr);
         root = p;
         fingerpage = root;
         tree->incheight(root);
-    } else if (*finger == *key || infinger()) {
+        noteplace(root, key);
+        notegrow(0);
+    } else if (const bool byKey = *finger == *key; byKey || infinger()) {
+        notefinger(1, fingerpage, finger);
+        notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
         result = 1;
     } else {
+        notefinger(0, fingerpage, finger);
         const Grown grown = insertbelow(root.ptr, 0, 0);
         if (grown == Grown::NoRoom) return 0;
         if (grown == Grown::Split) {
             // The root split: a new root holds the middle key between the two halves.
+            PtrPage* old = root.ptr;
             PtrPage* p = takepage();
             p->setchild(0, root.ptr);
             p->insertitem(1, work, scan.ptr);
             root = p;
             tree->incheight(root);
+            notesplit(old, scan, root, work);
+            notegrow(PageId(old));
         }
     }
     if (result) return 0;
@@ -128,10 +152,13 @@ PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned abo
     }
     if (findin(p)) {
         fingerpage = p;
+        notefound(p, p->key(idx));
         result = 1;
         return Grown::Kept;
     }
+    notevisit(p);
     const unsigned i = idx;
+    if (recording() && p->child(i) == nullptr) reportmissing(p); // the key goes into this leaf
     const unsigned runBelow = p->count() == 2 * ord ? run + 1 : 0;
     const Grown below = insertbelow(p->child(i), runBelow, above + 1);
     if (below != Grown::Split) return below;
@@ -139,7 +166,9 @@ PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned abo
     // 1) Place (work, scan) right after position i.
     idx = i;
     p->insertitem(idx + 1, work, scan.ptr);
+    noteplaced(p, i);
     if (p->count() <= 2 * ord) return Grown::Kept;
+    noteoverflow(p);
 
     // 2) Split the 2n + 1 keys: p keeps the lower h, the middle key m goes up, its right subtree
     //    becomes the leftmost subtree of the right page, which takes items m + 1 to m + h. The
@@ -160,8 +189,11 @@ PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned abo
 // --- extraction --------------------------------------------------------------------------------
 
 int PtrPagImpl::Extract(NodZALT* key) {
-    if (root.ptr == nullptr) return 0;
     work = key;
+    if (root.ptr == nullptr) {
+        notemissing(root);
+        return 0;
+    }
     delnode = 1;
     result = 1;
     if (extractbelow(root.ptr) && root.ptr->count() == 0) {
@@ -171,6 +203,7 @@ int PtrPagImpl::Extract(NodZALT* key) {
         if (fingerpage.ptr == old) fingerpage = root;
         freepage(old);
         tree->decheight();
+        noteshrink(PageId(old));
     }
     if (result) {
         --tree->card;
@@ -182,13 +215,17 @@ int PtrPagImpl::Extract(NodZALT* key) {
 // Removes `work` from the subtree of p; 1 when p is left with fewer than n keys.
 int PtrPagImpl::extractbelow(PtrPage* p) {
     const int found = findin(p);
+    if (!found) notevisit(p);
+    if (found && delnode) notefound(p, p->key(idx)); // a predecessor on its way up is no search
     if (p->child(0) == nullptr) {
         if (!found) {
+            notemissing(p);
             result = 0;
             return 0;
         }
         NodZALT* removed = p->key(idx);
         p->removeitem(idx);
+        noteremove(p, idx, removed);
         if (delnode) {
             // The finger is a key of the tree, so being equal to another one is being it.
             if (finger == removed) finger = root.ptr->count() > 0 ? root.ptr->key(1) : nullptr;
@@ -201,13 +238,14 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
         // the subtree left of it, which is then removed from that leaf without being destroyed.
         NodZALT* x = p->key(idx);
         const bool fingerOnX = finger == x; // identity: both are keys of the tree
-        delete x;
         delnode = 0;
         PtrPage* q = p->child(idx - 1);
         while (q->child(q->count()) != nullptr)
             q = q->child(q->count());
         NodZALT* pred = q->key(q->count());
         p->setkey(idx, pred);
+        notereplace(p, x, pred);
+        delete x;
         work = pred;
         if (fingerOnX) finger = pred;
         --idx;
@@ -224,11 +262,14 @@ int PtrPagImpl::repair(PtrPage* p, unsigned i) {
     if (i > 0 && p->child(i - 1)->count() > ord) {
         borrowleft(p, i);
         ++status.left_borrows;
+        noteborrow(stepBorrowLeft, p->child(i), p->child(i - 1), p, p->key(i), p->child(i)->key(1));
         return 0;
     }
     if (i < p->count() && p->child(i + 1)->count() > ord) {
         borrowright(p, i);
         ++status.right_borrows;
+        noteborrow(stepBorrowRight, p->child(i), p->child(i + 1), p, p->key(i + 1),
+                   p->child(i)->key(p->child(i)->count()));
         return 0;
     }
     merge(p, i < p->count() ? i : i - 1);
@@ -267,6 +308,7 @@ void PtrPagImpl::borrowright(PtrPage* p, unsigned i) {
 void PtrPagImpl::merge(PtrPage* p, unsigned j) {
     PtrPage* left = p->child(j);
     PtrPage* right = p->child(j + 1);
+    const unsigned tl = left->count(); // the separator becomes key tl + 1 of the left page
     // 1) Separator and right keys go to the end of the left page.
     left->insertitem(left->count() + 1, p->key(j + 1), right->child(0));
     left->appenditems(right, 1, right->count());
@@ -277,4 +319,5 @@ void PtrPagImpl::merge(PtrPage* p, unsigned j) {
     freepage(right);
     --tree->pages;
     ++status.merges;
+    notemerge(left, PageId(right), p, left->key(tl + 1));
 }

@@ -93,6 +93,9 @@ public:
     tagTImplPag ChildAt(tagTImplPag p, unsigned k) const override;
     NodZALT* KeyAt(tagTImplPag p, unsigned i) const override;
     void VerifyStore(std::vector<std::string>& out) const override;
+    std::uintptr_t PageId(tagTImplPag p) const override {
+        return reinterpret_cast<std::uintptr_t>(p.ptr);
+    }
 
     std::uint32_t idx = 0; // position found by the last in-page search
 
@@ -132,6 +135,23 @@ private:
     void borrowleft(PtrPage* p, unsigned i);
     void borrowright(PtrPage* p, unsigned i);
     void merge(PtrPage* p, unsigned j);
+
+    // Steps (ptr_algo.cpp): the page p was searched and did not hold `work`, which falls into
+    // child(idx).
+    void notevisit(PtrPage* p) {
+        if (recording())
+            reportvisit(p, idx, idx > 0 ? p->key(idx) : nullptr,
+                        idx < p->count() ? p->key(idx + 1) : nullptr);
+    }
+    // (work, scan) was just placed after item i of p: the new key of a leaf (scan null), or the
+    // middle key of child(i)'s split with its new right page.
+    void noteplaced(PtrPage* p, unsigned i) {
+        if (!recording()) return;
+        if (scan.ptr == nullptr)
+            reportkey(stepPlace, p, work);
+        else
+            reportsplit(p->child(i), scan, p, work);
+    }
 
     // --- traversal (ptr_visit.cpp): add private helpers below -------------------------------
     // The keys of the subtree of p in ascending order, at most `levelsLeft` levels deep.

@@ -58,7 +58,7 @@ int ZALT::validshape(const tagShape& shape, unsigned n) const {
 
 int ZALT::Rebuild(const tagShape& shape, NodZALT* const* keys, unsigned n,
                   std::vector<NodZALT*>* old) {
-    if (bBusy || !bSettled || head == nullptr) return 0;
+    if (bBusy || bStepping || !bSettled || head == nullptr) return 0;
     if (!validshape(shape, n)) return 0;
     for (unsigned i = 0; i + 1 < n; ++i)
         if (keys[i] == nullptr || !(*keys[i] < *keys[i + 1])) return 0;

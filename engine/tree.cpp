@@ -136,7 +136,7 @@ int ZALT::Assign(const ZALT& src) {
 
 int ZALT::Insert(NodZALT* key) {
     if (impl != nullptr) impl->insertequal = 0;
-    if (bBusy || !bSettled || key == nullptr) return 0;
+    if (bBusy || bStepping || !bSettled || key == nullptr) return 0;
     const int inserted = impl->Insert(key);
     impl->insertequal = !inserted && impl->result;
     if (inserted) forgetcursor();
@@ -158,7 +158,7 @@ int ZALT::operator+=(NodZALT* key) {
 }
 
 int ZALT::Extract(NodZALT* key) {
-    if (bBusy || !bSettled || key == nullptr) return 0;
+    if (bBusy || bStepping || !bSettled || key == nullptr) return 0;
     const int extracted = impl->Extract(key);
     if (extracted) forgetcursor();
     return extracted;
@@ -176,7 +176,7 @@ int ZALT::operator-=(NodZALT* key) {
 
 // The counters and the hit rate survive.
 int ZALT::Void() {
-    if (bBusy) return 0;
+    if (bBusy || bStepping) return 0;
     if (!bSettled) return 1;
     impl->FreeAll();
     levels = pages = card = 0;
@@ -202,7 +202,7 @@ int ZALT::operator~() {
 // --- queries -----------------------------------------------------------------------------------
 
 int ZALT::Search(NodZALT* key) const {
-    if (!bSettled || key == nullptr) return 0;
+    if (!bSettled || bStepping || key == nullptr) return 0;
     return impl->Search(key);
 }
 

@@ -218,6 +218,86 @@ private:
 extern ZALT_API HeapPag** HeapTable;
 
 // ---------------------------------------------------------------------------------------------
+// Steps of an operation
+
+// What one step of a Search, Insert or Extract did. The page stores report the steps in the order
+// they take them, each after the tree has been changed by it, so that the tree a receiver reads
+// during the report is the tree after the step.
+enum StepKindZALT : int {
+    stepFinger,      // the finger was tried
+    stepVisit,       // a page did not hold the key: where it falls in it
+    stepFound,       // the key is in the tree
+    stepMissing,     // the key is not in the tree
+    stepPlace,       // the key went into a leaf
+    stepRemove,      // a key was taken out of a leaf
+    stepOverflow,    // a page holds 2n + 1 keys
+    stepSplit,       // a page was split, its middle key moving up
+    stepBorrowLeft,  // a key moved from a page through the parent into its right neighbour
+    stepBorrowRight, // a key moved from a page through the parent into its left neighbour
+    stepMerge,       // two neighbours became one page, the separator coming down
+    stepReplace,     // an internal key gave way to its predecessor from a leaf
+    stepRootGrow,    // a new root: the tree is one level higher
+    stepRootShrink   // the root was released: the tree is one level lower
+};
+
+// One step. Pages are named by identities that stay the same for the whole operation (a page
+// record's address, or a cursor page's header cell at the start of the operation, a new page a
+// number above every cell index); 0 means none. The keys are the tree's (or the argument of the
+// operation), valid during the report only: the removed and the replaced key are destroyed
+// after it.
+//
+// | kind        | page                 | other              | parent | pos                 | keys                     |
+// |-------------|----------------------|--------------------|--------|---------------------|--------------------------|
+// | finger      | finger page, 0 unknown|                   |        |                     | sought, finger key       |
+// | visit       | page scanned         |                    |        | child gone down to  | sought, lower, higher    |
+// | found       | page holding the key |                    |        | key's place, from 1 | the stored key           |
+// | missing     | leaf visited, 0 empty|                    |        |                     | sought                   |
+// | place       | leaf                 |                    |        | key's place         | the key                  |
+// | remove      | leaf                 |                    |        | place it had        | the key                  |
+// | overflow    | page of 2n + 1 keys  |                    |        |                     |                          |
+// | split       | left half            | new right half     | parent |                     | middle key (moved up)    |
+// | borrow-left | page the separator went into (right) | lender (left) | parent |      | key moved up, separator  |
+// | borrow-right| page the separator went into (left)  | lender (right)| parent |      | key moved up, separator  |
+// | merge       | left page, kept      | right page, gone   | parent |                     | separator (come down)    |
+// | replace     | internal page        |                    |        | key's place         | replaced key, predecessor|
+// | root-grow   | new root             | old root, 0 none   |        |                     |                          |
+// | root-shrink | old root, gone       | new root, 0 none   |        |                     |                          |
+//
+// `size` is the key count of `page` after the step (0 when there is none); `hit` is 1 for a
+// finger that found the key. In `keys` a missing one is null (visit: no lower or higher key).
+struct ZALT_API tagStepZALT {
+    int kind = stepFinger; // StepKindZALT
+    int hit = 0;
+    std::uintptr_t page = 0;
+    std::uintptr_t other = 0;
+    std::uintptr_t parent = 0;
+    unsigned pos = 0;
+    unsigned size = 0;
+    const NodZALT* keys[3] = {nullptr, nullptr, nullptr};
+};
+
+// One page of a tree as PageLevels gives it: its identity (as in tagStepZALT) and its keys in
+// ascending order, the tree's.
+struct ZALT_API tagLevelPageZALT {
+    std::uintptr_t id = 0;
+    std::vector<const NodZALT*> keys;
+};
+
+// Receiver of the steps of a tree's operations, set with ZALT::SetStepSink; not owned by the
+// tree. During OnStepZALT the tree may be read through PageLevels and its plain queries (Card,
+// Ord, Type, NoPages, NoLevels); it refuses Search, Insert, Extract and Void meanwhile, and its
+// traversals must not be used. The receiver may set or clear the tree's sink.
+class ZALT_API StepSinkZALT {
+public:
+    StepSinkZALT() = default;
+    StepSinkZALT(const StepSinkZALT&) = default;
+    StepSinkZALT& operator=(const StepSinkZALT&) = default;
+    virtual ~StepSinkZALT();
+
+    virtual void OnStepZALT(const ZALT& tree, const tagStepZALT& step) = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
 // The tree
 
 class PagImpl;
@@ -360,6 +440,16 @@ public:
     int Locate(const NodZALT* key);
     virtual int OnWalkZALT() override; // the walk callback serving Locate
 
+    // --- steps ------------------------------------------------------------------------------
+    // Every step of the following Search, Insert and Extract is reported to `sink` (null: none,
+    // the default; the tree does not own it). Recording changes nothing the operations do.
+    void SetStepSink(StepSinkZALT* sink) { stepsink = sink; }
+    StepSinkZALT* GetStepSink() const { return stepsink; }
+    // The pages level by level from the root, each level left to right; empty for an empty or
+    // unsettled tree. During a report the identities are those the steps use; between
+    // operations they are those the next operation's steps begin with.
+    std::vector<std::vector<tagLevelPageZALT>> PageLevels() const;
+
     // --- layout and drawing ---------------------------------------------------------------
     // (node width, level height, hgap, vgap, in/out width, in/out height, max levels, dl)
     unsigned PreDraw(unsigned nodew, unsigned levh, unsigned hgap_, unsigned vgap_, unsigned& width,
@@ -434,4 +524,6 @@ protected:
     int bBusy = 0;                   // modifications refused
     int savedBusy = 0;               // bBusy saved by Lock
     LevelRec* spare = nullptr;       // records kept ready for incheight, linked through `next`
+    StepSinkZALT* stepsink = nullptr; // receiver of the operations' steps; not owned
+    int bStepping = 0;                // a step is being reported: searches and changes refused
 };

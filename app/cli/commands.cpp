@@ -2,6 +2,7 @@
 
 #include "nodes/key_text.h"
 #include "cli/render.h"
+#include "cli/step_lines.h"
 #include "cli/tree_text.h"
 #include "document/heap_dlg.h"
 #include "document/korvel_doc.h"
@@ -9,6 +10,7 @@
 #include "experiment/command.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
+#include "playback/operation_film.h"
 
 #include <QTextStream>
 #include <algorithm>
@@ -52,6 +54,7 @@ private:
 
 struct UsageError {
     QString message;
+    int exitCode = 1; // the commands that came later give 2
 };
 
 class Command {
@@ -70,9 +73,11 @@ private:
     int runPages();
     int runRender();
     int runExperiment();
+    int runSteps();
 
     // The document of FILE (argument 1), or null after a message.
-    std::unique_ptr<CKorvelDoc> open();
+    std::unique_ptr<CKorvelDoc> open() { return open(m_args[1]); }
+    std::unique_ptr<CKorvelDoc> open(const QString& path);
     // Every text of `texts` as a key of `nodType`; false after a message when one is no key.
     bool parseKeys(int nodType, const QStringList& texts, Keys* keys);
     // What apply did: keys applied, keys the tree refused.
@@ -103,6 +108,7 @@ int Command::Run() {
     if (name == u"pages") return runPages();
     if (name == u"render") return runRender();
     if (name == u"experiment") return runExperiment();
+    if (name == u"steps") return runSteps();
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -117,9 +123,9 @@ int Command::fail(const QString& message) {
     return 1;
 }
 
-std::unique_ptr<CKorvelDoc> Command::open() {
+std::unique_ptr<CKorvelDoc> Command::open(const QString& path) {
     auto doc = std::make_unique<CKorvelDoc>();
-    if (!doc->OnOpenDocument(m_args[1])) return nullptr; // the document said why
+    if (!doc->OnOpenDocument(path)) return nullptr; // the document said why
     return doc;
 }
 
@@ -308,6 +314,59 @@ int Command::runExperiment() {
     return experiment::RunExperimentCommand(args, std::cout, std::cerr, 2);
 }
 
+// steps FILE insert|extract|search KEY [--json] [--save]: the operation runs once with a
+// recorder set; FILE is written only with --save, and only when the tree changed.
+int Command::runSteps() {
+    bool json = false;
+    bool store = false;
+    QStringList rest;
+    for (qsizetype i = 1; i < m_args.size(); ++i) {
+        const QString& arg = m_args[i];
+        if (arg == u"--json")
+            json = true;
+        else if (arg == u"--save")
+            store = true;
+        else if (arg.startsWith(u"--") && arg.size() > 2)
+            throw UsageError{QStringLiteral("Unknown option \"%1\".").arg(arg), 2};
+        else
+            rest.append(arg);
+    }
+    if (rest.size() != 3)
+        throw UsageError{QStringLiteral("steps needs FILE, an operation and a key."), 2};
+    const QString& what = rest[1];
+    if (what != u"insert" && what != u"extract" && what != u"search")
+        throw UsageError{QStringLiteral("The operation must be insert, extract or search."), 2};
+    const playback::Operation op = what == u"insert"    ? playback::Operation::insert
+                                   : what == u"extract" ? playback::Operation::extract
+                                                        : playback::Operation::search;
+    std::unique_ptr<CKorvelDoc> doc = open(rest[0]);
+    if (!doc) return 1;
+    Keys keys;
+    if (!parseKeys(doc->m_pTree->m_nNodType, {rest[2]}, &keys)) return 1;
+    CKorvelTree& tree = *doc->m_pTree;
+    CNod* key = keys.front().get();
+    playback::CFilmRecorder recorder(op, tree, *key);
+    tree.SetStepSink(&recorder);
+    int changed = 0;
+    if (op == playback::Operation::insert) {
+        changed = tree.Insert(key);
+        if (changed) keys.front().release(); // the tree's now
+    } else if (op == playback::Operation::extract) {
+        changed = tree.Extract(key);
+    } else {
+        tree.Search(key);
+    }
+    tree.SetStepSink(nullptr);
+    const std::unique_ptr<playback::COperationFilm> film = recorder.Take();
+    for (int i = 0; i < film->Steps().size(); ++i)
+        m_out << (json ? StepJson(*film, i) : StepText(*film, i)) << '\n';
+    m_out.flush();
+    if (!store || !changed) return 0;
+    tree.RootLevel();
+    doc->SetModifiedFlag();
+    return doc->OnSaveDocument(rest[0]) ? 0 : 1;
+}
+
 } // namespace
 
 QString Usage() {
@@ -321,8 +380,28 @@ QString Usage() {
         "  korvel-cli keys FILE\n"
         "  korvel-cli pages FILE\n"
         "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
+        "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
-        "Keys are integers in decimal, colours as #RRGGBB, images as their file names.");
+        "Keys are integers in decimal, colours as #RRGGBB, images as their file names.\n"
+        "\n"
+        "steps prints every step of one operation on the tree in FILE, one line each:\n"
+        "its number from 1, its kind and its caption. FILE is left as it was unless --save\n"
+        "is given (then a changed tree is stored). With --json each line is one JSON object:\n"
+        "  \"step\"     the number, from 1\n"
+        "  \"kind\"     finger, visit, found, missing, place, remove, overflow, split,\n"
+        "             borrow-left, borrow-right, merge, replace, root-grow or root-shrink\n"
+        "  \"keys\"     the keys the step compares or moves: finger (sought, finger key),\n"
+        "             visit (sought, the page's keys around it), found, missing, place,\n"
+        "             remove (the key), split (the key moving up), borrow-left and\n"
+        "             borrow-right (the key moving up, the separator coming down), merge\n"
+        "             (the separator coming down), replace (the key, its predecessor)\n"
+        "  \"levels\"   the tree after the step: one array per level from the root, each\n"
+        "             page an array of its keys\n"
+        "  \"caption\"  the step in words; \"hit\" (finger only) whether the finger found it\n"
+        "A search, and the search that starts an insertion or extraction, ends with found\n"
+        "or missing. A key moved through the parent is borrow-left or borrow-right exactly\n"
+        "when the tree counts a left or right borrow for it; every split page gives a split\n"
+        "and a new root a root-grow. Exit: 0 done, 1 a bad file or key, 2 a usage error.");
 }
 
 int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -335,7 +414,7 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
         return Command(args, out, err).Run();
     } catch (const UsageError& error) {
         err << error.message << '\n' << Usage() << Qt::endl;
-        return 1;
+        return error.exitCode;
     }
 }
 

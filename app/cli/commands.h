@@ -3,6 +3,7 @@
 //   new FILE --order N --impl pointers|cursors --type int|color|image [KEY...]
 //   insert FILE KEY...        extract FILE KEY...        search FILE KEY
 //   info FILE                 keys FILE                  pages FILE        render FILE OUT
+//   steps FILE insert|extract|search KEY [--json] [--save]
 //   experiment [OPTION...]    (app/experiment/command.h: its own exits, 2 for bad arguments)
 //
 // Success gives 0. Any failure writes the program's message to `err` and gives 1, leaving FILE

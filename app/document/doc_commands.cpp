@@ -3,6 +3,7 @@
 #include "document/korvel_doc.h"
 
 #include "document/korvel_tree.h"
+#include "document/operation_watch.h"
 #include "document/password_dlg.h"
 #include "document/properties_dlg.h"
 #include "document/tree_history.h"
@@ -102,7 +103,11 @@ int CKorvelDoc::refuseWhileLocked() {
 }
 
 CKorvelTree::InsertResult CKorvelDoc::insertCopy(CNod* key) {
-    const CKorvelTree::InsertResult result = m_pTree->InsertKey(key);
+    CKorvelTree::InsertResult result;
+    {
+        const COperationWatch watch(this, *m_pTree, WatchedOp::insert, *key);
+        result = m_pTree->InsertKey(key);
+    }
     if (result == CKorvelTree::inserted)
         m_pHistory->Note(*key); // the tree's from here on
     else
@@ -183,7 +188,8 @@ void CKorvelDoc::OnBtreeExtract() {
     }
     if (!m_pNod->Edit()) return;
     m_pHistory->Begin(history::StepKind::Extract);
-    if (m_pTree->Extract(*m_pNod)) {
+    if (COperationWatch watch(this, *m_pTree, WatchedOp::extract, *m_pNod);
+        m_pTree->Extract(*m_pNod)) {
         m_pHistory->NoteDrawn();
         m_pHistory->Note(*m_pNod);
         finishChange();
@@ -201,6 +207,7 @@ void CKorvelDoc::extractRandomRun() {
     if (!m_pNod->AskRandom()) return;
     while (m_pNod->NextRandom()) {
         m_pHistory->NoteDrawn();
+        const COperationWatch watch(this, *m_pTree, WatchedOp::extract, *m_pNod);
         if (m_pTree->Extract(*m_pNod)) m_pHistory->Note(*m_pNod); // absent values: passed over
     }
     finishChange();
@@ -211,7 +218,11 @@ void CKorvelDoc::extractRandomRun() {
 
 void CKorvelDoc::OnBtreeSearch() {
     if (!m_pNod->Edit()) return;
-    const int found = m_pTree->Search(*m_pNod);
+    int found = 0;
+    {
+        const COperationWatch watch(this, *m_pTree, WatchedOp::search, *m_pNod);
+        found = m_pTree->Search(*m_pNod);
+    }
     setFoundKey(found ? m_pNod : nullptr);
     if (found) {
         if (askYes(QStringLiteral("Requested node exists: u wanna see it as the root ?"),

@@ -5,6 +5,7 @@
 #include "document/history_keys.h"
 #include "document/history_text.h"
 #include "document/korvel_tree.h"
+#include "document/operation_watch.h"
 #include "document/tree_history.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
@@ -87,7 +88,12 @@ void CKorvelDoc::MoveInHistory(unsigned point) {
 
 int CKorvelDoc::DeleteKey(CNod& key) {
     m_pHistory->Begin(history::StepKind::Delete);
-    const int removed = m_pTree->Extract(key);
+    int removed = 0;
+    {
+        // The view's double-click: an operation the Steps panel films like Extract.
+        const COperationWatch watch(this, *m_pTree, WatchedOp::extract, key);
+        removed = m_pTree->Extract(key);
+    }
     if (removed) {
         m_pHistory->NoteDrawn();
         m_pHistory->Note(key);

@@ -5,6 +5,7 @@
 #include "platform/doc_manager.h"
 #include "platform/run_flags.h"
 #include "platform/seam.h"
+#include "playback/steps_panel.h"
 #include "shell/accelerators.h"
 #include "shell/child_frame.h"
 #include "shell/history_dock.h"
@@ -39,7 +40,8 @@ QStringList localFiles(const QMimeData* data) {
 
 CMainFrame::CMainFrame(CKorvelApp* app)
     : m_pApp(app), m_pMdiArea(new QMdiArea(this)),
-      m_pAccelerators(new cmd::CAcceleratorFilter(this, [this](int id) { onAccelerator(id); })) {
+      m_pAccelerators(new cmd::CAcceleratorFilter(this, [this](int id) { onAccelerator(id); })),
+      m_pSteps(new playback::CStepsPanel(this)) {
     setWindowIcon(ThemeIcon(QStringLiteral("korvel"))); // installed in hicolor, else ours
     setCentralWidget(m_pMdiArea);
     m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -50,6 +52,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createMinimap();
     createMenus();
     createHistoryDock();
+    addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
     setAcceptDrops(true);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
     CDocManager& docs = app->GetDocManager();
@@ -81,7 +84,12 @@ bool CMainFrame::OnCommand(int id) {
             if (CChildFrame* frame = GetActiveFrame())
                 g_pCopySource = frame->GetDocument()->m_pTree;
     }
-    // 3. The route.
+    // 3. A film that plays is shown to its end before anything else happens; Esc shows the end
+    //    of a paused one too.
+    const bool stepsCommand = id >= cmd::ID_PLAYBACK_RECORD && id <= cmd::ID_PLAYBACK_RECORD + 19;
+    if (!stepsCommand && (m_pSteps->IsPlaying() || id == cmd::ID_DRAW_REDRAW))
+        m_pSteps->FinishPlaying();
+    // 4. The route.
     return route(id);
 }
 
@@ -170,7 +178,9 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
 };
 
 bool CMainFrame::OnCmdMsg(int id) {
-    return RunCommand<CMainFrame>(*this, kCommands, id) || windowListCommand(id);
+    // The Steps panel is a target of its own, asked before the frame's table.
+    return m_pSteps->OnCmdMsg(id) || RunCommand<CMainFrame>(*this, kCommands, id) ||
+           windowListCommand(id);
 }
 
 // An item of the Window menu's list of windows activates its window.
@@ -184,7 +194,7 @@ bool CMainFrame::windowListCommand(int id) {
 }
 
 bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
-    return UpdateCommand<CMainFrame>(*this, kCommands, ui);
+    return m_pSteps->OnUpdateCmdUI(ui) || UpdateCommand<CMainFrame>(*this, kCommands, ui);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,6 +250,7 @@ void CMainFrame::onDocumentAdded(CDocument* doc) {
 
 void CMainFrame::onDocumentAboutToClose(CDocument* doc) {
     if (m_pMinimap->Document() == doc) m_pMinimap->SetDocument(nullptr);
+    m_pSteps->Forget(doc);
     for (CChildFrame* frame : GetFrames())
         if (frame->GetDocument() == doc) frame->CloseForDocument();
 }
@@ -281,6 +292,7 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow* window) {
     CChildFrame* active = GetActiveFrame();
     m_pHistoryDock->SetDocument(active ? active->GetDocument() : nullptr);
     m_pMinimap->SetDocument(frame ? frame->GetDocument() : nullptr);
+    m_pSteps->Follow(active ? active->GetDocument() : nullptr);
     showMenu(GetFrames().isEmpty() ? 228 : 229);
     updateTitle();
     OnUpdatePanes();

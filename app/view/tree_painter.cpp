@@ -14,8 +14,8 @@ unsigned CTreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& heig
     unsigned w = extent;
     unsigned h = extent;
     // The key side is both the node width and the level height; keys are one pixel apart.
-    const unsigned depth = tree.PreDraw(s.nNodeSize, s.nNodeSize, s.nPageGap, s.nLevelGap, w, h,
-                                        0, 1);
+    const unsigned depth =
+        tree.PreDraw(s.nNodeSize, s.nNodeSize, s.nPageGap, s.nLevelGap, w, h, 0, 1);
     m_layout = TreeLayout{};
     m_bDrawable = 0;
     if (depth == 0) return 0;
@@ -23,7 +23,8 @@ unsigned CTreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& heig
     m_layout.tree = &tree;
     m_layout.settings = s;
     m_layout.depth = depth;
-    m_layout.size = QSize(int(std::min(w, unsigned(INT32_MAX))), int(std::min(h, unsigned(INT32_MAX))));
+    m_layout.size =
+        QSize(int(std::min(w, unsigned(INT32_MAX))), int(std::min(h, unsigned(INT32_MAX))));
     m_pTree = &tree;
     tree.SetComBuff(m_page);
     const int drawn = tree.Draw(*this);
@@ -74,23 +75,45 @@ void CTreePainter::SelectDefaults(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
+// Keys outside the device draw nothing one could see; their boxes are still recorded.
+QRectF CTreePainter::visibleArea(const QPainter& painter) {
+    const QRectF device = painter.device()
+                              ? QRectF(0, 0, painter.device()->width(), painter.device()->height())
+                              : QRectF();
+    return painter.hasClipping() ? painter.clipBoundingRect()
+                                 : painter.transform().inverted().mapRect(device);
+}
+
 void CTreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll) {
     if (!tree || tree->IsVoid() || !m_bDrawable || !node || m_layout.IsEmpty()) return;
     if (m_layout.tree != tree) return;
     m_pDC = &painter;
     m_pSet = &m_layout.settings;
     m_ptOrg = scroll;
-    // Keys outside the device draw nothing one could see; their boxes are still recorded.
-    const QRectF device = painter.device()
-                              ? QRectF(0, 0, painter.device()->width(), painter.device()->height())
-                              : QRectF();
-    m_visible = painter.hasClipping() ? painter.clipBoundingRect()
-                                      : painter.transform().inverted().mapRect(device);
+    m_visible = visibleArea(painter);
     painter.save();
     painter.setBrush(Qt::NoBrush); // frames and ellipses are outlines only
     for (const LaidOutPage& page : m_layout.pages)
         paintPage(page);
     painter.restore();
+    m_pDC = nullptr;
+    m_pSet = nullptr;
+}
+
+void CTreePainter::PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
+                             const QList<const CNod*>& keys, QPoint scroll, bool keyPictures) {
+    m_pDC = &painter;
+    m_pSet = &m_settings;
+    m_ptOrg = scroll;
+    m_visible = visibleArea(painter);
+    m_pPageKeys = &keys;
+    m_bKeyPictures = keyPictures;
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    paintPage(LaidOutPage{from, corner, page, 0});
+    painter.restore();
+    m_pPageKeys = nullptr;
+    m_bKeyPictures = true;
     m_pDC = nullptr;
     m_pSet = nullptr;
 }
@@ -165,7 +188,9 @@ void CTreePainter::drawKeys(const LaidOutPage& page, QPoint corner) {
     const QPoint step = vertical ? QPoint(0, side + 1) : QPoint(side + 1, 0);
     const QPoint first = vertical ? corner - QPoint(0, 1) : corner - QPoint(1, 0);
     for (unsigned i = 1; i <= page.info.size; ++i) {
-        CNod* key = m_layout.Key(page, i);
+        // PaintPage's keys, else the recorded layout's.
+        CNod* key =
+            m_pPageKeys ? const_cast<CNod*>(m_pPageKeys->value(int(i) - 1)) : m_layout.Key(page, i);
         if (!key) continue;
         const QPoint topLeft = first + step * int(i - 1);
         key->m_xBox = topLeft.x() + m_ptOrg.x();
@@ -174,7 +199,7 @@ void CTreePainter::drawKeys(const LaidOutPage& page, QPoint corner) {
         // The key draws itself at the box's real size on this painter, so it is as sharp as
         // the device: the screen at its pixel ratio, the printer, a vector file.
         const QRect where(topLeft, box);
-        if (!m_visible.intersects(where)) continue; // nothing of it shows; no line either
+        if (!m_bKeyPictures || !m_visible.intersects(where)) continue; // nothing of it shows
         key->PaintNod(*m_pDC, QRectF(where));
         if (m_pFound && *key == *m_pFound) markFound(where);
         if (m_pSet->bSepLine && i >= 2) {

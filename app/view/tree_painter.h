@@ -32,6 +32,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -53,11 +54,11 @@ struct LaidOutPage {
 // first, the top page last).
 struct TreeLayout {
     std::vector<LaidOutPage> pages;
-    std::vector<CNod*> keys;             // every page's keys in ascending order, page after page
-    const CKorvelTree* tree = nullptr;   // the tree laid out; not owned
-    DisplaySettings settings;            // the settings it was laid out with
-    unsigned depth = 0;                  // levels drawn
-    QSize size;                          // the engine's width and height, unrotated, no margins
+    std::vector<CNod*> keys;           // every page's keys in ascending order, page after page
+    const CKorvelTree* tree = nullptr; // the tree laid out; not owned
+    DisplaySettings settings;          // the settings it was laid out with
+    unsigned depth = 0;                // levels drawn
+    QSize size;                        // the engine's width and height, unrotated, no margins
 
     bool IsEmpty() const { return pages.empty(); }
     const LaidOutPage* TopPage() const { return pages.empty() ? nullptr : &pages.back(); }
@@ -94,6 +95,15 @@ public:
     // line.
     void DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll);
 
+    // Paints one page of a picture the engine did not lay out (a film of an operation) with
+    // m_settings, as DrawTree paints a recorded page: `page` describes it, `from` and `corner`
+    // are the points a Draw callback gives, in layout coordinates, `keys` its keys in order, each
+    // painting itself (CNod::PaintNod) as in the view. With `keyPictures` false the frame, the
+    // link and the boxes' places (in m_pBoxRecord) are made but no key or separation line is
+    // drawn.
+    void PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
+                   const QList<const CNod*>& keys, QPoint scroll, bool keyPictures = true);
+
     // The pen a paint starts with: black, one pixel whatever the device's resolution, drawing
     // no line's last point; no antialiasing.
     static void SelectDefaults(QPainter& painter);
@@ -108,8 +118,8 @@ public:
     // vermilion of a palette safe for colour-blind eyes), so colour is not the only signal.
     // The current page, at the top of the picture: a dashed 2-pixel line 2 pixels outside its
     // frame. The found key: a solid 2-pixel ring inside its box and a notch in its corner.
-    bool m_bMarkTopPage = false;      // a view marks its current page; a plain picture does not
-    const CNod* m_pFound = nullptr;   // keys equal to this one are marked; not owned
+    bool m_bMarkTopPage = false;    // a view marks its current page; a plain picture does not
+    const CNod* m_pFound = nullptr; // keys equal to this one are marked; not owned
     static const QColor& TopPageColour();
     static const QColor& FoundColour();
 
@@ -130,13 +140,17 @@ private:
     void markTopPage(QPoint frame, int length);
     void markFound(const QRect& box);
 
-    TreeLayout m_layout;         // the last layout
+    TreeLayout m_layout;            // the last layout
     CKorvelTree* m_pTree = nullptr; // while recording: the tree being drawn
-    tagPageInfo m_page{};        // the communication buffer registered for Draw
+    tagPageInfo m_page{};           // the communication buffer registered for Draw
 
-    // Painting state, valid inside DrawTree only.
-    QPainter* m_pDC = nullptr;   // the painter being painted on
-    QPoint m_ptOrg;              // the scroll position, pixels
+    // Painting state, valid inside DrawTree and PaintPage only.
+    QPainter* m_pDC = nullptr;               // the painter being painted on
+    QPoint m_ptOrg;                          // the scroll position, pixels
     const DisplaySettings* m_pSet = nullptr; // the settings of the layout being painted
     QRectF m_visible; // the device's part the painter reaches, logical pixels
+    // PaintPage's page: its keys, and whether they are drawn (their boxes are recorded anyway).
+    const QList<const CNod*>* m_pPageKeys = nullptr;
+    bool m_bKeyPictures = true;
+    static QRectF visibleArea(const QPainter& painter);
 };

@@ -73,10 +73,32 @@ const KeyRow kKeys[] = {
     {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", 0},
     {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, "", 0},
     {"Ctrl+\\", Qt::Key_Backslash, Qt::ControlModifier, "\x1c", 0},
+    {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, " ", 0},
+    {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, "", 0},
+};
+
+// Keys of commands that are disabled in the window tests below (no step to take back, no film to
+// play), so that only their matching is tested here.
+const KeyRow kKeysOfDisabledCommands[] = {
+    {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "\x1a", ID_EDIT_UNDO},
+    {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, "\x19", ID_EDIT_REDO},
+    {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a",
+     ID_EDIT_REDO_SECOND_KEY},
+    // The Steps panel's; Ctrl+Left and Ctrl+Right are not the walk's Left and Right.
+    {"Space", Qt::Key_Space, Qt::NoModifier, " ", ID_STEPS_PLAY},
+    {"Home", Qt::Key_Home, Qt::NoModifier, "", ID_STEPS_FIRST},
+    {"End", Qt::Key_End, Qt::NoModifier, "", ID_STEPS_LAST},
+    {"PageUp", Qt::Key_PageUp, Qt::NoModifier, "", ID_STEPS_BACK},
+    {"PageDown", Qt::Key_PageDown, Qt::NoModifier, "", ID_STEPS_FORWARD},
+    {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier, "", ID_STEPS_PREV_OPERATION},
+    {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, "", ID_STEPS_NEXT_OPERATION},
 };
 
 TEST(AcceleratorMatch, EachKeyGivesItsCommand) {
     for (const KeyRow& row : kKeys)
+        EXPECT_EQ(MatchAccelerator(row.key, row.modifiers, QString::fromLatin1(row.text)), row.id)
+            << row.name;
+    for (const KeyRow& row : kKeysOfDisabledCommands)
         EXPECT_EQ(MatchAccelerator(row.key, row.modifiers, QString::fromLatin1(row.text)), row.id)
             << row.name;
 }

@@ -1,0 +1,44 @@
+// COperationWatch: lets an observer that the document does not know (the Steps panel's film
+// recorder) watch the engine operations of the document's commands and of the view's
+// double-click. Put one around the single engine call; while no watcher is installed it does
+// nothing.
+#pragma once
+
+#include <zalt.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+class CDocument;
+
+enum class WatchedOp { search, insert, extract };
+
+// A watcher's business with one operation; it ends when the object goes.
+class CWatchedOperation {
+public:
+    virtual ~CWatchedOperation() = default;
+};
+
+class COperationWatch {
+public:
+    using Watcher = std::function<std::unique_ptr<CWatchedOperation>(const CDocument*, ZALT&,
+                                                                     WatchedOp, const NodZALT&)>;
+
+    COperationWatch(const CDocument* doc, ZALT& tree, WatchedOp op, const NodZALT& key) {
+        if (watcher()) m_pWatched = watcher()(doc, tree, op, key);
+    }
+    COperationWatch(const COperationWatch&) = delete;
+    COperationWatch& operator=(const COperationWatch&) = delete;
+
+    // The one watcher of the process (empty: none).
+    static void SetWatcher(Watcher w) { watcher() = std::move(w); }
+
+private:
+    static Watcher& watcher() {
+        static Watcher installed;
+        return installed;
+    }
+
+    std::unique_ptr<CWatchedOperation> m_pWatched;
+};

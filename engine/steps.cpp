@@ -1,0 +1,168 @@
+// The steps of an operation, reported to a tree's StepSinkZALT, and the level-by-level look at the
+// pages through which a receiver sees the tree after each step. Written once for both stores on
+// top of SizeOf, ChildAt, KeyAt and PageId; nothing here changes the tree.
+#include "pagimpl.h"
+
+StepSinkZALT::~StepSinkZALT() = default;
+
+std::vector<std::vector<tagLevelPageZALT>> ZALT::PageLevels() const {
+    std::vector<std::vector<tagLevelPageZALT>> levels;
+    if (!bSettled || impl->root.cur == 0) return levels;
+    const PagImpl& s = *impl;
+    std::vector<tagTImplPag> level{s.root};
+    while (!level.empty()) {
+        std::vector<tagTImplPag> below;
+        std::vector<tagLevelPageZALT>& row = levels.emplace_back();
+        for (const tagTImplPag p : level) {
+            tagLevelPageZALT& page = row.emplace_back();
+            page.id = s.PageId(p);
+            s.KeysOf(p, page.keys);
+            s.ChildrenOf(p, below);
+        }
+        level = std::move(below);
+    }
+    return levels;
+}
+
+// --- reporting ---------------------------------------------------------------------------------
+
+// The receiver is read once: it may clear or replace itself from inside the call.
+void PagImpl::report(const tagStepZALT& step) {
+    StepSinkZALT* sink = tree->stepsink;
+    if (sink == nullptr) return;
+    const int outer = tree->bStepping;
+    tree->bStepping = 1;
+    sink->OnStepZALT(*tree, step);
+    tree->bStepping = outer;
+}
+
+tagStepZALT PagImpl::stepabout(int kind, tagTImplPag p) const {
+    tagStepZALT step;
+    step.kind = kind;
+    if (p.cur != 0) {
+        step.page = PageId(p);
+        step.size = SizeOf(p);
+    }
+    return step;
+}
+
+// Level by level, so that a key object held twice (a predecessor copied up into an internal
+// page, before it leaves its leaf) is found in the upper page.
+tagTImplPag PagImpl::pageholding(const NodZALT* key, unsigned& place) const {
+    place = 0;
+    if (root.cur == 0 || key == nullptr) return tagTImplPag{std::uintptr_t{0}};
+    std::vector<tagTImplPag> queue{root};
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const tagTImplPag p = queue[next];
+        std::vector<const NodZALT*> keys;
+        KeysOf(p, keys);
+        for (unsigned i = 1; i <= keys.size(); ++i)
+            if (keys[i - 1] == key) {
+                place = i;
+                return p;
+            }
+        ChildrenOf(p, queue);
+    }
+    return tagTImplPag{std::uintptr_t{0}};
+}
+
+void PagImpl::reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey) {
+    tagStepZALT step = stepabout(stepFinger, page);
+    step.hit = hit;
+    step.keys[0] = work;
+    step.keys[1] = fingerKey;
+    report(step);
+}
+
+void PagImpl::reportvisit(tagTImplPag page, unsigned pos, const NodZALT* lower,
+                          const NodZALT* higher) {
+    tagStepZALT step = stepabout(stepVisit, page);
+    step.pos = pos;
+    step.keys[0] = work;
+    step.keys[1] = lower;
+    step.keys[2] = higher;
+    report(step);
+}
+
+// Found and place: the key's place in its page, which is looked for when not known.
+void PagImpl::reportkey(int kind, tagTImplPag page, const NodZALT* stored) {
+    unsigned place = 0;
+    if (page.cur == 0) {
+        page = pageholding(stored, place);
+    } else {
+        std::vector<const NodZALT*> keys;
+        KeysOf(page, keys);
+        for (unsigned i = 1; i <= keys.size(); ++i)
+            if (keys[i - 1] == stored) place = i;
+    }
+    tagStepZALT step = stepabout(kind, page);
+    step.pos = place;
+    step.keys[0] = stored;
+    report(step);
+}
+
+void PagImpl::reportmissing(tagTImplPag leaf) {
+    tagStepZALT step = stepabout(stepMissing, leaf);
+    step.keys[0] = work;
+    report(step);
+}
+
+void PagImpl::reportremove(tagTImplPag leaf, unsigned pos, const NodZALT* key) {
+    tagStepZALT step = stepabout(stepRemove, leaf);
+    step.pos = pos;
+    step.keys[0] = key;
+    report(step);
+}
+
+void PagImpl::reportpage(int kind, tagTImplPag page, std::uintptr_t otherId) {
+    tagStepZALT step = stepabout(kind, page);
+    step.other = otherId;
+    report(step);
+}
+
+void PagImpl::reportsplit(tagTImplPag left, tagTImplPag right, tagTImplPag parent,
+                          const NodZALT* up) {
+    tagStepZALT step = stepabout(stepSplit, left);
+    step.other = PageId(right);
+    step.parent = PageId(parent);
+    step.keys[0] = up;
+    report(step);
+}
+
+void PagImpl::reportborrow(int kind, tagTImplPag into, tagTImplPag lender, tagTImplPag parent,
+                           const NodZALT* up, const NodZALT* down) {
+    tagStepZALT step = stepabout(kind, into);
+    step.other = PageId(lender);
+    step.parent = PageId(parent);
+    step.keys[0] = up;
+    step.keys[1] = down;
+    report(step);
+}
+
+void PagImpl::reportmerge(tagTImplPag left, std::uintptr_t goneId, tagTImplPag parent,
+                          const NodZALT* down) {
+    tagStepZALT step = stepabout(stepMerge, left);
+    step.other = goneId;
+    step.parent = PageId(parent);
+    step.keys[0] = down;
+    report(step);
+}
+
+void PagImpl::reportreplace(tagTImplPag page, const NodZALT* replaced, const NodZALT* pred) {
+    tagStepZALT step = stepabout(stepReplace, page);
+    std::vector<const NodZALT*> keys;
+    KeysOf(page, keys);
+    for (unsigned i = 1; i <= keys.size(); ++i)
+        if (keys[i - 1] == pred) step.pos = i;
+    step.keys[0] = replaced;
+    step.keys[1] = pred;
+    report(step);
+}
+
+void PagImpl::reportshrink(std::uintptr_t oldRootId) {
+    tagStepZALT step;
+    step.kind = stepRootShrink;
+    step.page = oldRootId;
+    if (root.cur != 0) step.other = PageId(root);
+    report(step);
+}

@@ -1,0 +1,174 @@
+// The Steps panel in a main window: it appears with the first film, plays it, answers its keys,
+// follows the active document, and gives way to commands and closed documents. With
+// KORVEL_SHOT_DIR set it also leaves pictures of two films there.
+#include "shell_fixture.h"
+
+#include "command_ids.h"
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "document/operation_watch.h"
+#include "nodes/nod_int.h"
+#include "platform/seam.h"
+#include "playback/film_view.h"
+#include "playback/steps_panel.h"
+#include "shell/child_frame.h"
+#include "shell/main_frame.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+namespace shell_test {
+namespace {
+
+using playback::CStepsPanel;
+
+class StepsPanelTest : public ShellTest {
+protected:
+    CStepsPanel& Panel() { return *Frame().GetStepsPanel(); }
+    CKorvelDoc& Doc() { return *ActiveFrame()->GetDocument(); }
+
+    void AnswerNumber(quint32 number) {
+        m_seam.ExpectModal([=](QDialog& dlg) {
+            auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("id1013"));
+            ASSERT_TRUE(edit);
+            edit->setText(QString::number(number));
+            dlg.accept();
+        });
+    }
+    // Runs `id` with the number the key dialog is to be given, and lets the take arrive.
+    void Command(int id, quint32 number) {
+        AnswerNumber(number);
+        Frame().OnCommand(id);
+        QCoreApplication::processEvents();
+    }
+    void Open(const QStringList& keys, unsigned order = 1) {
+        ASSERT_EQ(Start({WriteTree(QStringLiteral("tree.btr"), 0, keys, order)}), 1);
+        Frame().resize(1100, 820);
+        ShowActive();
+    }
+};
+
+TEST_F(StepsPanelTest, AnInsertionPlaysAndTheKeysStepThroughIt) {
+    Open({"1", "2", "3", "4", "5", "6"});
+    EXPECT_FALSE(Panel().isVisible()) << "nothing to play yet";
+    Command(cmd::ID_BTREE_INSERT, 7);
+    ASSERT_TRUE(Panel().isVisible());
+    ASSERT_EQ(Panel().FilmCount(), 1);
+    EXPECT_TRUE(Panel().IsPlaying());
+    EXPECT_EQ(Panel().Frame(), 0);
+    const QStringList log = Panel().Log();
+    ASSERT_EQ(log.size(), 10);
+    EXPECT_TRUE(log[5].startsWith("6. The leaf holds 2n+1 = 3 keys")) << log[5].toStdString();
+
+    Frame().OnCommand(cmd::ID_STEPS_PLAY); // pause
+    EXPECT_FALSE(Panel().IsPlaying());
+    Frame().OnCommand(cmd::ID_STEPS_FORWARD);
+    Frame().OnCommand(cmd::ID_STEPS_FORWARD);
+    EXPECT_EQ(Panel().Frame(), 2);
+    EXPECT_EQ(Panel().Caption(), log[1].mid(3));
+    Frame().OnCommand(cmd::ID_STEPS_BACK);
+    EXPECT_EQ(Panel().Frame(), 1);
+    Frame().OnCommand(cmd::ID_STEPS_LAST);
+    EXPECT_EQ(Panel().Frame(), 10);
+    EXPECT_TRUE(Panel().Caption().startsWith("The tree grows by one level"));
+    Frame().OnCommand(cmd::ID_STEPS_FIRST);
+    EXPECT_EQ(Panel().Frame(), 0);
+    EXPECT_EQ(Doc().m_pTree->Card(), 7u) << "the film changes nothing";
+}
+
+// A command given while a film plays shows its end first; the next command's film replaces it.
+TEST_F(StepsPanelTest, CommandsAndClosedDocumentsDuringPlayback) {
+    Open({"1", "2", "3"});
+    Command(cmd::ID_BTREE_EXTRACT, 3);
+    ASSERT_TRUE(Panel().IsPlaying());
+    Frame().OnCommand(cmd::ID_DRAW_ROOT);
+    EXPECT_FALSE(Panel().IsPlaying());
+    EXPECT_EQ(Panel().Frame(), 5) << "visit, found, remove, merge, root-shrink";
+    m_seam.AnswerMessage(platform::IDNO); // "... u wanna see it as the root ?"
+    Command(cmd::ID_BTREE_SEARCH, 2);
+    ASSERT_EQ(Panel().FilmCount(), 1);
+    EXPECT_TRUE(Panel().Log().last().contains("found")) << Panel().Log().last().toStdString();
+    EXPECT_EQ(Doc().m_pTree->Card(), 2u);
+
+    // Playback switched off: nothing is recorded, the last take stays.
+    Frame().OnCommand(cmd::ID_PLAYBACK_RECORD);
+    Command(cmd::ID_BTREE_INSERT, 9);
+    EXPECT_EQ(Doc().m_pTree->Card(), 3u);
+    EXPECT_TRUE(Panel().Log().last().contains("found"));
+    Frame().OnCommand(cmd::ID_PLAYBACK_RECORD);
+
+    Command(cmd::ID_BTREE_INSERT, 10);
+    ASSERT_TRUE(Panel().IsPlaying());
+    m_seam.AnswerMessage(platform::IDNO); // "Save changes to tree.btr?"
+    ActiveFrame()->close();               // the document goes while its film plays
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Panel().FilmCount(), 0);
+    EXPECT_FALSE(Panel().IsPlaying());
+    Panel().View()->repaint();
+}
+
+// The operations of one turn of the event loop (a random run) make one take; Esc shows its end.
+TEST_F(StepsPanelTest, ARunIsAListOfOperations) {
+    Open({"10", "20"});
+    CKorvelTree& tree = *Doc().m_pTree;
+    for (quint32 v : {30u, 40u, 50u}) {
+        auto* key = new CNodInt(v);
+        const COperationWatch watch(&Doc(), tree, WatchedOp::insert, *key);
+        ASSERT_EQ(tree.Insert(key), 1);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Panel().FilmCount(), 3);
+    Frame().OnCommand(cmd::ID_STEPS_PLAY); // pause
+    EXPECT_EQ(Panel().Film(), 0);
+    Frame().OnCommand(cmd::ID_STEPS_NEXT_OPERATION);
+    EXPECT_EQ(Panel().Film(), 1);
+    EXPECT_EQ(Panel().Frame(), 0);
+    Frame().OnCommand(cmd::ID_STEPS_PREV_OPERATION);
+    EXPECT_EQ(Panel().Film(), 0);
+    Frame().OnCommand(cmd::ID_DRAW_REDRAW); // Esc
+    EXPECT_EQ(Panel().Film(), 2);
+    EXPECT_GT(Panel().Frame(), 0);
+    EXPECT_TRUE(Panel().Log().first().contains("50")) << Panel().Log().first().toStdString();
+}
+
+TEST_F(StepsPanelTest, Screenshots) {
+    const QString folder = qEnvironmentVariable("KORVEL_SHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "KORVEL_SHOT_DIR is not set";
+    QDir().mkpath(folder);
+    const auto save = [&](const char* name) {
+        QTest::qWait(30);
+        EXPECT_TRUE(Frame().grab().save(QDir(folder).filePath(QString::fromLatin1(name))));
+    };
+    Open({"1", "2", "3", "4", "5", "6"});
+    Command(cmd::ID_BTREE_INSERT, 7);
+    Frame().OnCommand(cmd::ID_STEPS_PLAY);
+    const std::pair<int, const char*> frames[] = {
+        {0, "13-insert-0-before.png"},     {5, "13-insert-5-place.png"},
+        {6, "13-insert-6-overflow.png"},   {7, "13-insert-7-split.png"},
+        {9, "13-insert-9-root-split.png"}, {10, "13-insert-10-root-grow.png"}};
+    for (const auto& [frame, name] : frames) {
+        Panel().Go(0, frame);
+        save(name);
+    }
+    Panel().Go(0, 6);
+    Panel().Go(0, 7, true);
+    QTest::qWait(CStepsPanel::GlideMs / 2);
+    save("13-insert-7-gliding.png");
+
+    m_seam.AnswerMessage(platform::IDNO);
+    Frame().OnCommand(cmd::ID_FILE_CLOSE);
+    m_seam.AnswerFiles({WriteTree(QStringLiteral("three.btr"), 0, {"1", "2", "3"})});
+    Frame().OnCommand(cmd::ID_FILE_OPEN);
+    Command(cmd::ID_BTREE_EXTRACT, 3);
+    Frame().OnCommand(cmd::ID_STEPS_PLAY);
+    Panel().Go(0, 3);
+    save("13-extract-3-remove.png");
+    Panel().Go(0, 4);
+    save("13-extract-4-merge.png");
+    Panel().Go(0, 5);
+    save("13-extract-5-root-shrink.png");
+}
+
+} // namespace
+} // namespace shell_test

@@ -1,0 +1,54 @@
+// A step receiver for the engine tests: every step as one line "kind key key ..." (the step's
+// keys that are present, by value) and the tree's shape after it, read through PageLevels.
+#pragma once
+
+#include "test_keys.h"
+
+#include <string>
+#include <vector>
+
+inline const char* StepName(int kind) {
+    static const char* const names[] = {
+        "finger", "visit",       "found",        "missing", "place",   "remove",    "overflow",
+        "split",  "borrow-left", "borrow-right", "merge",   "replace", "root-grow", "root-shrink"};
+    return kind >= 0 && kind <= stepRootShrink ? names[kind] : "?";
+}
+
+// "(3) / (1 2) (4 5)": the keys of every page, level by level.
+inline std::string LevelsText(const ZALT& t) {
+    std::string out;
+    for (const auto& level : t.PageLevels()) {
+        std::string row;
+        for (const auto& page : level) {
+            std::string keys;
+            for (const NodZALT* key : page.keys)
+                keys += (keys.empty() ? "" : " ") + std::to_string(ValueOf(key));
+            row += (row.empty() ? "(" : " (") + keys + ")";
+        }
+        out += (out.empty() ? "" : " / ") + row;
+    }
+    return out;
+}
+
+class StepLog : public StepSinkZALT {
+public:
+    void OnStepZALT(const ZALT& tree, const tagStepZALT& step) override {
+        std::string line = StepName(step.kind);
+        for (const NodZALT* key : step.keys)
+            if (key) line += " " + std::to_string(ValueOf(key));
+        if (step.kind == stepFinger) line += step.hit ? " hit" : " miss";
+        lines.push_back(line);
+        shapes.push_back(LevelsText(tree));
+        steps.push_back(step);
+    }
+
+    void Clear() {
+        lines.clear();
+        shapes.clear();
+        steps.clear();
+    }
+
+    std::vector<std::string> lines;  // one per step
+    std::vector<std::string> shapes; // the tree after each step
+    std::vector<tagStepZALT> steps;  // as reported (keys valid during the report only)
+};
