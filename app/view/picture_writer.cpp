@@ -61,6 +61,14 @@ void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, const 
 // only one band is ever held (at most kMaxPngSide pixels of 3 bytes each per row).
 constexpr int kBandRows = 192;
 
+// What a writer tells of its steps: whether to go on (true when nobody asked).
+bool goOn(const PictureProgress& progress, int done, int total) {
+    return !progress || progress(done, total);
+}
+
+// How a format's writer ended: written, failed, or stopped by its progress.
+enum class Outcome { written, failed, stopped };
+
 bool isGrey(const QColor& c) {
     return c.red() == c.green() && c.green() == c.blue();
 }
@@ -77,7 +85,8 @@ bool pictureIsGrey(const CKorvelDoc& doc, const CTreePainter& tree) {
 // and link of a horizontal layout which crosses the band lies wholly inside the image: a line cut
 // by the image's edge could be drawn with other pixels than the whole line, and the bands would
 // not join up. A page with its link spans at most a level gap and a key box (and its outline).
-bool writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part) {
+Outcome writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part,
+                 const PictureProgress& progress) {
     const QSize size = part.Size();
     const DisplaySettings& settings = tree.LastLayout().settings;
     const bool grey = pictureIsGrey(doc, tree);
@@ -88,9 +97,11 @@ bool writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& 
             : int(std::ceil((settings.nLevelGap + settings.nNodeSize + 8) * part.scale));
     QImage band(size.width(), rows + 2 * reach,
                 grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
-    if (band.isNull()) return false;
+    if (band.isNull()) return Outcome::failed;
+    const int bands = (size.height() + rows - 1) / rows;
+    if (!goOn(progress, 0, bands)) return Outcome::stopped;
     CPngWriter png(&file, size, grey);
-    if (!png.Begin()) return false;
+    if (!png.Begin()) return Outcome::failed;
     for (int top = 0; top < size.height(); top += rows) {
         const int imageTop = top - reach;
         {
@@ -100,9 +111,23 @@ bool writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& 
         }
         const int written = std::min(rows, size.height() - top);
         for (int r = 0; r < written; ++r)
-            if (!png.WriteRow(band.constScanLine(reach + r))) return false;
+            if (!png.WriteRow(band.constScanLine(reach + r))) return Outcome::failed;
+        // The last band is told only once the file is complete, so that done == total means
+        // that nothing but taking the name is left.
+        const int done = top / rows + 1;
+        if (done < bands && !goOn(progress, done, bands)) return Outcome::stopped;
     }
-    return png.End();
+    if (!png.End()) return Outcome::failed;
+    return goOn(progress, bands, bands) ? Outcome::written : Outcome::stopped;
+}
+
+// An SVG or a PDF is one drawing that cannot be cut into steps without changing what the file
+// holds: the progress is told before and after it.
+template <class Draw>
+Outcome inOneStep(const PictureProgress& progress, Draw draw) {
+    if (!goOn(progress, 0, 1)) return Outcome::stopped;
+    if (!draw()) return Outcome::failed;
+    return goOn(progress, 1, 1) ? Outcome::written : Outcome::stopped;
 }
 
 bool writeSvg(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part) {
@@ -140,7 +165,7 @@ bool IsPictureName(const QString& outPath) {
 }
 
 int WritePicture(CTreePainter& painter, CKorvelDoc& doc, QRect area, double scale,
-                 const QString& outPath, QString* message) {
+                 const QString& outPath, QString* message, const PictureProgress& progress) {
     const Format format = formatOf(outPath);
     if (format == Format::unknown) {
         *message = QStringLiteral("\"%1\": the picture's name must end in .png, .svg or .pdf.")
@@ -168,9 +193,19 @@ int WritePicture(CTreePainter& painter, CKorvelDoc& doc, QRect area, double scal
         *message = QStringLiteral("%1: %2").arg(outPath, file.errorString());
         return 0;
     }
-    const bool painted = format == Format::png   ? writePng(file, painter, doc, part)
-                         : format == Format::svg ? writeSvg(file, painter, doc, part)
-                                                 : writePdf(file, painter, doc, part);
+    const Outcome outcome =
+        format == Format::png
+            ? writePng(file, painter, doc, part, progress)
+            : inOneStep(progress, [&] {
+                  return format == Format::svg ? writeSvg(file, painter, doc, part)
+                                               : writePdf(file, painter, doc, part);
+              });
+    if (outcome == Outcome::stopped) {
+        // The temporary file goes; whatever `outPath` named stays as it was.
+        file.cancelWriting();
+        return kPictureStopped;
+    }
+    const bool painted = outcome == Outcome::written;
     if (!painted || !file.commit()) {
         *message = QStringLiteral("%1: %2").arg(outPath, painted ? file.errorString()
                                                                  : QStringLiteral("not written"));

@@ -6,9 +6,14 @@
 #include "document/korvel_tree.h"
 #include "platform/seam.h"
 #include "platform/run_flags.h"
+#include "view/export_progress.h"
 #include "view/picture_writer.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QProgressDialog>
+#include <QStatusBar>
 #include <algorithm>
 
 namespace {
@@ -22,7 +27,19 @@ QString suggestedName(const CKorvelDoc& doc) {
     return base + QStringLiteral(".png");
 }
 
+// How long a writing runs before its progress dialog shows, milliseconds.
+constexpr int kProgressAfter = 1000;
+
 } // namespace
+
+view::PictureProgress view::ProgressOn(QProgressDialog& dialog) {
+    return [&dialog](int done, int total) {
+        dialog.setMaximum(total);
+        dialog.setValue(done);
+        QCoreApplication::processEvents();
+        return !dialog.wasCanceled();
+    };
+}
 
 void CKorvelView::OnExportPicture() {
     if (RunOwnsTrees()) return;
@@ -44,21 +61,48 @@ void CKorvelView::OnExportPicture() {
                        "Yes: the whole tree.\nNo: the picture as this window shows it."),
         QStringLiteral("Export Picture"), platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (which == platform::IDCANCEL) return;
+    // Window-modal, so that while events are processed between the bands nothing reaches the
+    // document or this view's layout; it stays up until the file has its name.
+    QProgressDialog dialog(QStringLiteral("Exporting picture…"), QStringLiteral("Cancel"), 0, 0,
+                           window());
+    dialog.setWindowTitle(QStringLiteral("Export Picture"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(kProgressAfter);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
+    const view::PictureProgress progress = view::ProgressOn(dialog);
     QString message;
-    const int written = which == platform::IDYES ? ExportWholeTree(path, &message)
-                                                 : ExportWindow(path, &message);
+    const int written = which == platform::IDYES ? ExportWholeTree(path, &message, progress)
+                                                 : ExportWindow(path, &message, progress);
+    dialog.reset();
+    if (written == view::kPictureStopped) {
+        // Cancel is the user's own choice: a note where the window tells its state, no box.
+        if (auto* frame = qobject_cast<QMainWindow*>(window()))
+            if (auto* bar = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
+                bar->showMessage(QStringLiteral("Export Picture cancelled: no file written."),
+                                 5000);
+        return;
+    }
     if (!written)
         platform::MessageBox(message, platform::AppTitle(),
                              platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
-int CKorvelView::ExportWindow(const QString& path, QString* message) {
+int CKorvelView::ExportWindow(const QString& path, QString* message,
+                              const view::PictureProgress& progress) {
     m_painter.m_pFound = m_pDocument->FoundKey();
-    return view::WritePicture(m_painter, *m_pDocument, QRect(PaintOrigin(), viewport()->size()), 1.0,
-                             path, message);
+    // The writing paints a copy of this view's record: a paint or a layout of the view while the
+    // progress processes events cannot change the picture between two bands.
+    CTreePainter shown;
+    shown.SetLayout(m_painter.LastLayout());
+    shown.m_bMarkTopPage = m_painter.m_bMarkTopPage;
+    shown.m_pFound = m_painter.m_pFound;
+    return view::WritePicture(shown, *m_pDocument, QRect(PaintOrigin(), viewport()->size()), 1.0,
+                              path, message, progress);
 }
 
-int CKorvelView::ExportWholeTree(const QString& path, QString* message) {
+int CKorvelView::ExportWholeTree(const QString& path, QString* message,
+                                 const view::PictureProgress& progress) {
     CKorvelTree& tree = *m_pDocument->m_pTree;
     CTreePainter whole;
     whole.m_settings = Settings();
@@ -80,5 +124,6 @@ int CKorvelView::ExportWholeTree(const QString& path, QString* message) {
     const QSize size = CTreePainter::PictureSize(whole.LastLayout());
     const double scale =
         std::min(1.0, kMaxWholeSide / std::max(size.width(), size.height()));
-    return view::WritePicture(whole, *m_pDocument, QRect(QPoint(0, 0), size), scale, path, message);
+    return view::WritePicture(whole, *m_pDocument, QRect(QPoint(0, 0), size), scale, path, message,
+                              progress);
 }

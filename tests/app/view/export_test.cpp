@@ -1,9 +1,15 @@
 // Export Picture: the window's picture and the whole tree, written by the render command's
-// writer, and the choice the command asks for.
+// writer, and the choice the command asks for; the writer's progress, which changes nothing it
+// writes, and Cancel, which leaves no file and keeps an earlier one.
 #include "scripted_seam.h"
 #include "view_window.h"
 
+#include <QDir>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,6 +24,17 @@ protected:
         Open(1, {1, 2, 3, 4, 5, 6, 7, 8, 9});
     }
     QString Path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+    QByteArray Bytes(const char* name) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    int Export(bool whole, const char* name, const view::PictureProgress& progress = {}) {
+        QString message;
+        const int written = whole ? m_view->ExportWholeTree(Path(name), &message, progress)
+                                  : m_view->ExportWindow(Path(name), &message, progress);
+        EXPECT_TRUE(written != 0) << message.toStdString();
+        return written;
+    }
     QTemporaryDir m_dir;
 };
 
@@ -51,6 +68,95 @@ TEST_F(ExportPicture, TheCommandAsksForAFileThenWhatToExport) {
     EXPECT_TRUE(QFile::exists(Path("asked.svg")));
     ASSERT_EQ(seam.Messages().size(), 1u);
     EXPECT_EQ(seam.Messages()[0].caption, QStringLiteral("Export Picture"));
+}
+
+TEST_F(ExportPicture, ProgressReachesItsTotalAndChangesNoByte) {
+    m_view->OnZoomIn(); // the window's picture is then taller than a band too
+    Settle();
+    // A PDF holds the time it was made: its bytes are compared by the render tests' readers.
+    const struct {
+        bool whole;
+        const char* name;
+        bool sameBytes;
+        int steps; // at least
+    } cases[] = {{true, "whole.png", true, 3},  {false, "window.png", true, 3},
+                 {true, "whole.svg", true, 1},  {false, "window.svg", true, 1},
+                 {true, "whole.pdf", false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray name = QByteArray("plain-") + c.name;
+        ASSERT_EQ(Export(c.whole, name.constData()), 1);
+        std::vector<std::pair<int, int>> told;
+        ASSERT_EQ(Export(c.whole, c.name,
+                         [&](int done, int total) {
+                             told.emplace_back(done, total);
+                             return true;
+                         }),
+                  1);
+        ASSERT_FALSE(told.empty());
+        const int total = told.front().second;
+        EXPECT_GE(total, c.steps);
+        EXPECT_EQ(told.front().first, 0);
+        EXPECT_EQ(told.back(), std::make_pair(total, total));
+        EXPECT_EQ(int(told.size()), total + 1) << "each step once";
+        for (std::size_t i = 0; i < told.size(); ++i)
+            EXPECT_EQ(told[i], std::make_pair(int(i), total));
+        if (c.sameBytes) {
+            EXPECT_FALSE(Bytes(c.name).isEmpty());
+            EXPECT_TRUE(Bytes(c.name) == Bytes(name.constData()));
+        }
+    }
+}
+
+TEST_F(ExportPicture, StoppingLeavesNoFileAndKeepsTheOneThere) {
+    const QByteArray earlier = "an earlier file";
+    const struct {
+        const char* name;
+        int stopAt;
+        bool existing;
+    } cases[] = {{"first-band.png", 1, false}, {"first-band-over.png", 1, true},
+                 {"before.png", 0, true},      {"drawn.svg", 1, true},
+                 {"drawn.pdf", 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.existing) {
+            QFile file(Path(c.name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        int calls = 0;
+        EXPECT_EQ(Export(true, c.name,
+                         [&](int done, int) {
+                             ++calls;
+                             return done < c.stopAt;
+                         }),
+                  view::kPictureStopped);
+        EXPECT_EQ(calls, c.stopAt + 1) << "nothing is written after the stop";
+        EXPECT_EQ(QFile::exists(Path(c.name)), c.existing);
+        if (c.existing) {
+            EXPECT_EQ(Bytes(c.name), earlier);
+        }
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files).size(), 3) << "no temporary file stays";
+}
+
+TEST_F(ExportPicture, CancelInTheProgressDialogStopsTheCommandWithoutAMessage) {
+    ScriptedSeam seam;
+    seam.AnswerSaveFile(Path("cancelled.png"));
+    seam.AnswerMessage(platform::IDYES);
+    // Runs in the first processing of events between two steps of the writing.
+    bool cancelled = false;
+    QTimer::singleShot(0, m_view.get(), [&] {
+        if (auto* dialog = m_view->findChild<QProgressDialog*>()) {
+            EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+            dialog->cancel();
+            cancelled = true;
+        }
+    });
+    EXPECT_TRUE(m_view->OnCmdMsg(cmd::ID_FILE_EXPORT_PICTURE));
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(QFile::exists(Path("cancelled.png")));
+    EXPECT_EQ(seam.Messages().size(), 1u) << "only the question, no error box";
 }
 
 } // namespace
