@@ -53,6 +53,13 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createMenus();
     createHistoryDock();
     addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
+    // The Steps panel shows itself with the first film; it then takes two fifths of the window's
+    // height, so that the document windows above it keep most of the room.
+    connect(m_pSteps, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible || m_bStepsSized || m_pSteps->isFloating()) return;
+        m_bStepsSized = true;
+        resizeDocks({m_pSteps}, {height() * 2 / 5}, Qt::Vertical);
+    });
     setAcceptDrops(true);
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
     CDocManager& docs = app->GetDocManager();

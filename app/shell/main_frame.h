@@ -133,5 +133,6 @@ private:
     int m_nMenu = 0;
     cmd::CAcceleratorFilter* m_pAccelerators;
     playback::CStepsPanel* m_pSteps; // the Steps dock; owned by the frame
+    bool m_bStepsSized = false;      // the Steps dock got its first height
     QTimer m_idleTimer;
 };
