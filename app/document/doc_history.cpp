@@ -10,6 +10,8 @@
 #include "nodes/nod.h"
 #include "platform/seam.h"
 
+#include <memory>
+
 QString CKorvelDoc::MsgUndoNoRoom() {
     return tr("The page heap has no room to build the tree as it was then: it stays as it is.");
 }
@@ -56,12 +58,16 @@ void CKorvelDoc::OnEditRedo() {
     if (m_pHistory->CanRedo()) MoveInHistory(m_pHistory->Current() + 1);
 }
 
+namespace {
+void tellMove(const QString& text) {
+    platform::MessageBox(text, QStringLiteral("Atention"),
+                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+} // namespace
+
 void CKorvelDoc::MoveInHistory(unsigned point) {
     if (refuseWhileLocked()) return; // a lock is never opened by going back
-    const auto tell = [](const QString& text) {
-        platform::MessageBox(text, QStringLiteral("Atention"),
-                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
-    };
+    const auto tell = tellMove;
     switch (m_pHistory->MoveTo(point)) {
     case history::MoveResult::moved:
         SetModifiedFlag(!m_pHistory->AtSaved());
@@ -84,6 +90,40 @@ void CKorvelDoc::MoveInHistory(unsigned point) {
     }
     UpdateAllViews(nullptr);
     emit historyChanged();
+}
+
+bool CKorvelDoc::CanReplayStep(unsigned step) const {
+    return step < m_pHistory->Steps() && !m_pTree->IsLocked();
+}
+
+void CKorvelDoc::ReplayStep(unsigned step) {
+    if (step >= m_pHistory->Steps() || refuseWhileLocked()) return;
+    // Each engine call of the step itself runs inside the watch the commands use, so the film
+    // is made the way a command's is; the replay up to the step runs bare.
+    const history::StepWatch watch = [this](history::StepKind kind, const NodZALT& key) {
+        return std::make_shared<COperationWatch>(
+            this, *m_pTree, history::Inserts(kind) ? WatchedOp::insert : WatchedOp::extract, key);
+    };
+    switch (m_pHistory->ReplayStep(step, watch)) {
+    case history::MoveResult::moved:
+        break; // the modified flag stays: the tree is as it was
+    case history::MoveResult::refused: // the history may have started anew
+        emit historyChanged();
+        return;
+    case history::MoveResult::noRoom:
+        tellMove(MsgUndoNoRoom());
+        return;
+    case history::MoveResult::noMemory:
+        tellMove(MsgUndoNoMemory());
+        return;
+    case history::MoveResult::lost:
+        SetModifiedFlag(true);
+        UpdateAllViews(nullptr);
+        emit historyChanged();
+        tellMove(MsgHistoryLost());
+        return;
+    }
+    UpdateAllViews(nullptr); // the same keys on pages laid out anew
 }
 
 int CKorvelDoc::DeleteKey(CNod& key) {

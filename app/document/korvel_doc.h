@@ -130,6 +130,14 @@ public:
     void OnEditRedo();
     // Undoes or redoes every step between the current point and `point`.
     void MoveInHistory(unsigned point);
+    // Shows step `step` happen again for the operation watch (the Steps panel's film): the
+    // tree is taken to the pages before the step, the step's engine calls run watched, and the
+    // tree comes back as it is (pages, counters, hit rate, level cursor, modified flag,
+    // history). Refused on a locked tree and when the step cannot be rebuilt, with the same
+    // messages as Undo.
+    void ReplayStep(unsigned step);
+    // Whether ReplayStep(step) would be tried: a step of the history, an unlocked tree.
+    bool CanReplayStep(unsigned step) const;
     // Deletes the stored key equal to `key` as one step (the view's left double-click): 1 when
     // a key went.
     int DeleteKey(CNod& key);

@@ -303,8 +303,8 @@ bool TreeHistory::keysAt(unsigned point, std::vector<const NodZALT*>& out,
     }
 }
 
-MoveResult TreeHistory::rebuild(unsigned point) {
-    const unsigned base = checkpointAtOrBefore(point);
+MoveResult TreeHistory::rebuild(unsigned point, const StepWatch* watch, Kept* kept) {
+    const unsigned base = checkpointAtOrBefore(watch ? point - 1 : point);
 
     // 1) Room: every state from the checkpoint to the point must fit where the tree is now.
     const unsigned room = m_tree.HeapRoom();
@@ -361,19 +361,28 @@ MoveResult TreeHistory::rebuild(unsigned point) {
     // 4) Replay the steps from the checkpoint to the point.
     bool replayed = true;
     std::size_t probe = 0;
-    for (unsigned s = base; s < point && replayed; ++s)
+    for (unsigned s = base; s < point && replayed; ++s) {
+        const bool watched = watch && s + 1 == point;
+        const StepKind kind = m_steps[s].kind;
         for (std::size_t i = 0; i < m_steps[s].keys.Size(); ++i) {
-            if (Inserts(m_steps[s].kind)) {
-                if (!m_tree.Insert(owned[next].get())) {
+            if (Inserts(kind)) {
+                NodZALT* key = owned[next].get();
+                const std::shared_ptr<void> watching = watched ? (*watch)(kind, *key) : nullptr;
+                if (!m_tree.Insert(key)) {
                     replayed = false;
                     break;
                 }
                 owned[next++].release();
-            } else if (!m_tree.Extract(const_cast<NodZALT*>(probes[probe++]))) { // only compared
-                replayed = false;
-                break;
+            } else {
+                NodZALT* key = const_cast<NodZALT*>(probes[probe++]); // only compared
+                const std::shared_ptr<void> watching = watched ? (*watch)(kind, *key) : nullptr;
+                if (!m_tree.Extract(key)) {
+                    replayed = false;
+                    break;
+                }
             }
         }
+    }
 
     // 5) A replay that ran out of memory: the present pages and keys go back.
     if (!replayed) {
@@ -393,8 +402,13 @@ MoveResult TreeHistory::rebuild(unsigned point) {
         m_tree.RootLevel();
         return MoveResult::noMemory;
     }
-    for (NodZALT* key : old)
-        delete key;
+    if (kept) {
+        kept->shape = std::move(present);
+        kept->keys = std::move(old);
+    } else {
+        for (NodZALT* key : old)
+            delete key;
+    }
 
     // 6) The point's counters and hit rate; the level cursor on the root.
     m_tree.SetStatus(&m_points[point].status);
@@ -402,6 +416,71 @@ MoveResult TreeHistory::rebuild(unsigned point) {
     m_tree.RootLevel();
     m_current = point;
     m_reshaped = false;
+    return MoveResult::moved;
+}
+
+// --- replaying one step ----------------------------------------------------------------------
+
+namespace {
+
+// Where the level cursor stands: its level (0: nowhere) and its page's place in that level.
+struct CursorAt {
+    unsigned level = 0;
+    unsigned page = 0;
+};
+
+CursorAt CursorOf(ZALT& tree) {
+    CursorAt at{tree.CrtLevel(), 0};
+    if (at.level != 0)
+        while (tree.PrevPage())
+            ++at.page;
+    return at;
+}
+
+void PutCursor(ZALT& tree, const CursorAt& at) {
+    if (at.level == 0 || !tree.RootLevel()) return;
+    unsigned level = 1;
+    while (level < at.level && tree.NextLevel())
+        ++level;
+    unsigned page = 0;
+    while (page < at.page && tree.NextPage())
+        ++page;
+}
+
+} // namespace
+
+MoveResult TreeHistory::ReplayStep(unsigned step, const StepWatch& watch) {
+    if (step >= Steps() || m_tree.IsLocked() || !followsTree()) return MoveResult::refused;
+    const Figures was = FiguresOf(m_tree);
+    const unsigned current = m_current;
+    const bool reshaped = m_reshaped; // the present pages need not be those of a rebuild
+    const CursorAt cursor = CursorOf(m_tree);
+
+    // 1) The step again, from the pages of the point before it; the present pages kept.
+    Kept kept;
+    const MoveResult result = rebuild(step + 1, &watch, &kept);
+    if (result != MoveResult::moved) {
+        PutCursor(m_tree, cursor);
+        return result;
+    }
+
+    // 2) The present pages and keys back; the replayed keys go. They fit: the tree held them
+    // just now, and a cursor tree's old pages go first.
+    std::vector<NodZALT*> replayed;
+    const bool back =
+        m_tree.Rebuild(kept.shape, kept.keys.data(), unsigned(kept.keys.size()), &replayed) != 0;
+    for (NodZALT* key : back ? replayed : kept.keys)
+        delete key;
+    if (!back) {
+        m_tree.RootLevel();
+        Restart();
+        return MoveResult::lost;
+    }
+    m_tree.SetStatus(&was.status);
+    m_tree.SetHitRate(was.hitRate);
+    m_current = current;
+    m_reshaped = reshaped;
+    PutCursor(m_tree, cursor);
     return MoveResult::moved;
 }
 

@@ -32,6 +32,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -93,6 +94,10 @@ struct Step {
     // the pages of the point before the step give every picture of it.
 };
 
+// Watches one engine call of a replayed step (Insert or Extract of `key`) for as long as the
+// object it returns lives; null watches nothing. The document makes its operation watch here.
+using StepWatch = std::function<std::shared_ptr<void>(StepKind kind, const NodZALT& key)>;
+
 enum class MoveResult {
     moved,    // the tree is at the point asked for (also when it already was)
     refused,  // locked or busy, or no such point: nothing changed
@@ -143,6 +148,13 @@ public:
     MoveResult Undo() { return CanUndo() ? MoveTo(m_current - 1) : MoveResult::refused; }
     MoveResult Redo() { return CanRedo() ? MoveTo(m_current + 1) : MoveResult::refused; }
 
+    // Takes step `step` again on the pages it was taken on, each of its engine calls inside
+    // `watch`, then lays the tree out as it is now: pages, keys, counters, hit rate and level
+    // cursor come back, the history does not change (the finger rests on the root's first key,
+    // as after any move). The steps replayed on the way to it are not watched. Refused (nothing
+    // changed) like MoveTo; `lost` when the tree could not be put back.
+    MoveResult ReplayStep(unsigned step, const StepWatch& watch);
+
     // The saved point: the point whose tree the document's file holds; none after a copy or
     // once that point is dropped.
     void MarkSaved() { m_saved = int(m_current); }
@@ -182,7 +194,14 @@ private:
     // keys go to `pool`).
     bool keysAt(unsigned point, std::vector<const NodZALT*>& out,
                 std::vector<std::unique_ptr<NodZALT>>& pool) const;
-    MoveResult rebuild(unsigned point);
+    // The tree before a rebuild, kept to be laid out again (its keys the caller's).
+    struct Kept {
+        tagShape shape;
+        std::vector<NodZALT*> keys;
+    };
+    // With `watch`, the last step replayed (point - 1) is watched and so is always replayed,
+    // never laid out from a checkpoint; with `kept`, the old pages and keys go there.
+    MoveResult rebuild(unsigned point, const StepWatch* watch = nullptr, Kept* kept = nullptr);
 
     ZALT& m_tree;
     std::vector<Step> m_steps;

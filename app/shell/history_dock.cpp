@@ -3,6 +3,7 @@
 #include "document/history_text.h"
 #include "document/korvel_doc.h"
 #include "document/tree_history.h"
+#include "platform/run_flags.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +25,8 @@ const QString kMarker = QStringLiteral("\u25B6");
 
 CHistoryDock::CHistoryDock(QWidget* parent)
     : QDockWidget(tr("History"), parent), m_pLines(new QTreeWidget), m_pLimit(new QSpinBox),
-      m_pRule(new QLabel) {
+      m_pRule(new QLabel), m_pReplay(new QAction(tr("&Replay Film"), m_pLines)),
+      m_pReplayButton(new QPushButton(tr("&Replay Film"))) {
     setObjectName(QStringLiteral("historyDock"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
 
@@ -50,6 +52,13 @@ CHistoryDock::CHistoryDock(QWidget* parent)
     auto* copyButton = new QPushButton(tr("&Copy"));
     copyButton->setObjectName(QStringLiteral("historyCopy"));
     connect(copyButton, &QPushButton::clicked, this, &CHistoryDock::CopyText);
+    m_pReplay->setObjectName(QStringLiteral("historyReplayAction"));
+    m_pLines->addAction(m_pReplay);
+    connect(m_pReplay, &QAction::triggered, this, &CHistoryDock::ReplayCurrent);
+    m_pReplayButton->setObjectName(QStringLiteral("historyReplay"));
+    m_pReplayButton->setToolTip(tr("Show the chosen step happen again in the Steps panel"));
+    connect(m_pReplayButton, &QPushButton::clicked, this, &CHistoryDock::ReplayCurrent);
+    connect(m_pLines, &QTreeWidget::currentItemChanged, this, &CHistoryDock::UpdateReplay);
 
     m_pLimit->setObjectName(QStringLiteral("historyLimit"));
     m_pLimit->setRange(int(history::TreeHistory::kMinLimit), int(history::TreeHistory::kMaxLimit));
@@ -66,6 +75,7 @@ CHistoryDock::CHistoryDock(QWidget* parent)
     limitRow->addWidget(limitLabel);
     limitRow->addWidget(m_pLimit);
     limitRow->addStretch();
+    limitRow->addWidget(m_pReplayButton);
     limitRow->addWidget(copyButton);
 
     auto* body = new QWidget;
@@ -100,6 +110,7 @@ void CHistoryDock::SetDocument(CKorvelDoc* doc) {
 void CHistoryDock::Refresh() {
     m_pLines->clear();
     setWindowTitle(m_pDoc ? tr("History of %1").arg(m_pDoc->GetTitle()) : tr("History"));
+    UpdateReplay();
     if (!m_pDoc) return;
     const history::TreeHistory& h = m_pDoc->History();
     QTreeWidgetItem* current = nullptr;
@@ -124,6 +135,29 @@ void CHistoryDock::Refresh() {
         m_pLines->setCurrentItem(current);
         m_pLines->scrollToItem(current);
     }
+    UpdateReplay();
+}
+
+bool CHistoryDock::chosenStep(unsigned& step) const {
+    const QTreeWidgetItem* item = m_pLines->currentItem();
+    if (!item) return false;
+    const unsigned point = item->data(colStep, Qt::UserRole).toUInt();
+    if (point == 0) return false;
+    step = point - 1;
+    return true;
+}
+
+void CHistoryDock::UpdateReplay() {
+    unsigned step = 0;
+    const bool can = m_pDoc && !RunOwnsTrees() && chosenStep(step) && m_pDoc->CanReplayStep(step);
+    m_pReplay->setEnabled(can);
+    m_pReplayButton->setEnabled(can);
+}
+
+void CHistoryDock::ReplayCurrent() {
+    UpdateReplay(); // the tree may have been locked since the last check
+    unsigned step = 0;
+    if (m_pReplay->isEnabled() && chosenStep(step)) emit replayRequested(m_pDoc, step);
 }
 
 QString CHistoryDock::Text() const {

@@ -109,6 +109,21 @@ void CMainFrame::createHistoryDock() {
     connect(m_pHistoryDock, &CHistoryDock::moveRequested, this, [](CKorvelDoc* doc, unsigned point) {
         if (!RunOwnsTrees()) doc->MoveInHistory(point);
     });
+    connect(m_pHistoryDock, &CHistoryDock::replayRequested, this, &CMainFrame::replayStep);
+}
+
+// Asked for by name, the film is recorded even with "Play operations" off, and the Steps panel
+// shows it even when the user closed it.
+void CMainFrame::replayStep(CKorvelDoc* doc, unsigned step) {
+    if (RunOwnsTrees()) return;
+    m_pSteps->FinishPlaying();
+    playback::CFilmHub& hub = playback::CFilmHub::Instance();
+    const bool recording = hub.IsEnabled();
+    hub.SetEnabled(true);
+    m_pSteps->show();
+    m_pSteps->raise();
+    doc->ReplayStep(step);
+    hub.SetEnabled(recording);
 }
 
 bool CMainFrame::route(int id) {

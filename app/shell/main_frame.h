@@ -103,6 +103,8 @@ private:
 
     // main_frame.cpp
     void createHistoryDock();
+    // Replay Film of the History window: step `step` of `doc` plays again in the Steps panel.
+    void replayStep(CKorvelDoc* doc, unsigned step);
     bool route(int id);
     bool routeUpdate(CCmdUI& ui);
     static const CommandEntry<CMainFrame> kCommands[]; // the frame's own commands

@@ -7,6 +7,7 @@
 #include "platform/run_flags.h"
 #include "shell/child_frame.h"
 #include "shell/command_table.h"
+#include "shell/history_dock.h"
 #include "shell/korvel_app.h"
 #include "shell/recent_file_list.h"
 #include "shell/theme_icon.h"
@@ -223,6 +224,7 @@ void CMainFrame::updateRecentFiles() {
 // Idle updates
 
 void CMainFrame::OnIdle() {
+    m_pHistoryDock->UpdateReplay(); // a lock or a Statistic run changes no history
     if (RunOwnsTrees()) return;
     for (QAction* action : m_wndToolBar->actions())
         if (action->data().isValid()) UpdateCommandUI(action->data().toInt());

@@ -1,7 +1,8 @@
 // The tree history on its own: random sequences of steps undone one by one give back every
 // earlier tree exactly (pages, keys, counters, hit rate) and redone give the last one; a cursor
 // tree that filled its heap goes back and forth; a rebuild without room changes nothing; the
-// oldest steps go beyond the limit; a locked tree does not move; the saved point.
+// oldest steps go beyond the limit; a locked tree does not move; the saved point; a step
+// replayed through a watch.
 #include "doc_fixtures.h"
 #include "document/history_keys.h"
 #include "document/history_text.h"
@@ -372,6 +373,51 @@ TEST_F(History, ALockedTreeDoesNotMoveAndANewStepDropsTheRedoneOnes) {
     EXPECT_EQ(h.Steps(), 3u);
     EXPECT_FALSE(h.CanRedo());
     EXPECT_EQ(h.Saved(), -1);
+}
+
+// A run of more keys than a checkpoint waits for puts a checkpoint right after it, so a move to
+// that point would lay it out without taking the step; its replay still takes the step, and only
+// it, through the watch, and leaves the tree and the history as they were.
+TEST_F(History, ReplayingAStepWatchesOnlyItsOwnCallsAndGivesTheTreeBack) {
+    ZALT& t = Tree(0, 2);
+    TreeHistory h(t);
+    h.SetKeyWords(HistoryWordsFor(NOD_INT));
+    Driver d(t, h);
+    ASSERT_TRUE(d.Insert(1));
+    std::vector<std::uint32_t> run;
+    for (std::uint32_t v = 0; v < 1100; ++v)
+        run.push_back(2 + (v * 7919u) % 5000u);
+    ASSERT_TRUE(d.RandomInsert(run));
+    ASSERT_EQ(h.Checkpoints(), 2u) << "a checkpoint at the point after the run";
+    ASSERT_TRUE(d.Extract(run[10]));
+    d.Search(run[20]);
+    ASSERT_TRUE(t.RootLevel() && t.NextLevel() && t.NextPage() && t.NextPage());
+    const unsigned level = t.CrtLevel();
+    const Picture was = Picture::Of(t);
+
+    std::vector<std::uint32_t> watched;
+    unsigned cardAtFirst = 0;
+    const history::StepWatch watch = [&](StepKind kind, const NodZALT& key) {
+        EXPECT_EQ(kind, StepKind::RandomInsert);
+        if (watched.empty()) cardAtFirst = t.Card();
+        watched.push_back(static_cast<const CNodInt&>(key).m_dwValue);
+        return std::shared_ptr<void>();
+    };
+    ASSERT_EQ(h.ReplayStep(1, watch), MoveResult::moved);
+    EXPECT_EQ(watched, run);
+    EXPECT_EQ(cardAtFirst, 1u) << "the tree of the point before the step";
+    ExpectSame(t, was, false);
+    EXPECT_EQ(t.CrtLevel(), level);
+    EXPECT_EQ(h.Current(), 3u);
+    EXPECT_EQ(h.Steps(), 3u);
+
+    // A locked tree refuses, and nothing is watched.
+    watched.clear();
+    t.Lock();
+    EXPECT_EQ(h.ReplayStep(1, watch), MoveResult::refused);
+    EXPECT_TRUE(watched.empty());
+    t.Unlock();
+    EXPECT_EQ(h.ReplayStep(3, watch), MoveResult::refused) << "no such step";
 }
 
 TEST_F(History, KeysChangedOutsideTheHistoryStartItAnew) {

@@ -1,0 +1,205 @@
+// Replay Film of the History window: a step's film shows the tree as it was before the step and
+// after it, through the same watched engine calls as the command, and the document comes back
+// exactly as it was; a locked tree refuses it.
+#include "shell_fixture.h"
+
+#include "command_ids.h"
+#include "document/korvel_doc.h"
+#include "document/korvel_tree.h"
+#include "document/tree_history.h"
+#include "nodes/nod_int.h"
+#include "playback/filming.h"
+#include "playback/steps_panel.h"
+#include "shell/child_frame.h"
+#include "shell/history_dock.h"
+#include "shell/main_frame.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <cstring>
+
+namespace shell_test {
+namespace {
+
+using playback::CFilmHub;
+using playback::FilmLevels;
+using playback::Take;
+
+std::uint32_t ValueOf(const NodZALT* key) {
+    return static_cast<const CNodInt*>(key)->m_dwValue;
+}
+
+// "[5] / [3] [8]": the pages level by level from the root.
+QString TextOf(const std::vector<std::vector<tagLevelPageZALT>>& levels) {
+    QStringList rows;
+    for (const auto& level : levels) {
+        QStringList pages;
+        for (const tagLevelPageZALT& page : level) {
+            QStringList keys;
+            for (const NodZALT* key : page.keys)
+                keys << QString::number(ValueOf(key));
+            pages << u'[' + keys.join(u' ') + u']';
+        }
+        rows << pages.join(u' ');
+    }
+    return rows.join(QStringLiteral(" / "));
+}
+
+QString TextOf(const playback::COperationFilm& film, const FilmLevels& levels) {
+    QStringList rows;
+    for (const auto& level : levels) {
+        QStringList pages;
+        for (const playback::FilmPage& page : level) {
+            QStringList keys;
+            for (int number : page.keys)
+                keys << QString::number(ValueOf(film.Key(number)));
+            pages << u'[' + keys.join(u' ') + u']';
+        }
+        rows << pages.join(u' ');
+    }
+    return rows.join(QStringLiteral(" / "));
+}
+
+// Everything of the document a replay must leave as it found it.
+struct DocState {
+    QString pages;
+    tagStatus status{};
+    double hitRate = 0;
+    unsigned level = 0;
+    std::uint32_t pageFirst = 0;
+    bool modified = false;
+    unsigned current = 0;
+    unsigned steps = 0;
+
+    static DocState Of(CKorvelDoc& doc) {
+        DocState s;
+        CKorvelTree& t = *doc.m_pTree;
+        s.pages = TextOf(t.PageLevels());
+        t.GetStatus(&s.status);
+        s.hitRate = t.CacheHitRate();
+        s.level = t.CrtLevel();
+        s.pageFirst = ValueOf(t.CurrentPageFirstKey());
+        s.modified = doc.IsModified();
+        s.current = doc.History().Current();
+        s.steps = doc.History().Steps();
+        return s;
+    }
+    void ExpectSame(const DocState& was) const {
+        EXPECT_EQ(pages, was.pages);
+        EXPECT_EQ(std::memcmp(&status, &was.status, sizeof(tagStatus)), 0) << "counters";
+        EXPECT_EQ(hitRate, was.hitRate);
+        EXPECT_EQ(level, was.level) << "the level cursor";
+        EXPECT_EQ(pageFirst, was.pageFirst) << "the level cursor's page";
+        EXPECT_EQ(modified, was.modified);
+        EXPECT_EQ(current, was.current);
+        EXPECT_EQ(steps, was.steps);
+    }
+};
+
+class HistoryReplayTest : public ShellTest {
+protected:
+    CKorvelDoc& Doc() { return *ActiveFrame()->GetDocument(); }
+    CHistoryDock& Dock() { return *Frame().GetHistoryDock(); }
+    QPushButton* ReplayButton() { return Dock().findChild<QPushButton*>("historyReplay"); }
+
+    void Insert(quint32 number) {
+        m_seam.ExpectModal([=](QDialog& dlg) {
+            auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("id1013"));
+            ASSERT_TRUE(edit);
+            edit->setText(QString::number(number));
+            dlg.accept();
+        });
+        Frame().OnCommand(cmd::ID_BTREE_INSERT);
+        QCoreApplication::processEvents();
+    }
+    // Order 1 (a page splits at 3 keys): Insert 4 fills a leaf, Insert 5 splits it, Insert 6
+    // follows; `before` and `after` are the pages around Insert 5 (step 1).
+    void Build() {
+        ASSERT_EQ(Start({WriteTree(QStringLiteral("tree.btr"), 0, {"1", "2", "3"}, 1)}), 1);
+        Frame().resize(1100, 820);
+        ShowActive();
+        Insert(4);
+        before = TextOf(Doc().m_pTree->PageLevels());
+        Insert(5);
+        after = TextOf(Doc().m_pTree->PageLevels());
+        Insert(6);
+        ASSERT_EQ(Doc().History().Steps(), 3u);
+        ASSERT_NE(before.count(u'['), after.count(u'[')) << "Insert 5 splits";
+        Dock().show();
+        Dock().Lines()->setCurrentItem(Dock().Lines()->topLevelItem(2)); // the line of step 1
+    }
+
+    QString before, after;
+};
+
+TEST_F(HistoryReplayTest, TheFilmOfASplitGoesFromTheTreeBeforeToTheTreeAfterAndNothingChanges) {
+    Build();
+    // Counters and hit rate away from a point's, the level cursor off the root, recording off.
+    CKorvelTree& t = *Doc().m_pTree;
+    CNodInt probe(9);
+    t.Search(probe);
+    ASSERT_TRUE(t.NextLevel());
+    ASSERT_TRUE(t.NextPage());
+    CFilmHub::Instance().SetEnabled(false);
+    const DocState was = DocState::Of(Doc());
+
+    std::vector<Take> takes;
+    const auto connection = QObject::connect(&CFilmHub::Instance(), &CFilmHub::takeReady,
+                                             [&](const Take& take) { takes.push_back(take); });
+    ASSERT_TRUE(ReplayButton() && ReplayButton()->isEnabled());
+    ReplayButton()->click();
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+
+    ASSERT_EQ(takes.size(), 1u);
+    ASSERT_EQ(takes[0].films.size(), 1);
+    const playback::COperationFilm& film = *takes[0].films[0];
+    EXPECT_EQ(takes[0].doc, &Doc());
+    EXPECT_EQ(film.op(), playback::Operation::insert);
+    EXPECT_EQ(ValueOf(film.Key(film.sought())), 5u);
+    EXPECT_EQ(TextOf(film, film.Before()), before);
+    EXPECT_EQ(TextOf(film, film.Last()), after);
+    bool split = false;
+    for (const playback::FilmStep& step : film.Steps())
+        split = split || step.kind == stepSplit;
+    EXPECT_TRUE(split);
+
+    DocState::Of(Doc()).ExpectSame(was);
+    EXPECT_TRUE(t.Verify().empty());
+    EXPECT_FALSE(CFilmHub::Instance().IsEnabled()) << "the switch stays as the user set it";
+    CFilmHub::Instance().SetEnabled(true);
+    playback::CStepsPanel& panel = *Frame().GetStepsPanel();
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(panel.FilmCount(), 1);
+    EXPECT_TRUE(m_seam.Messages().empty());
+}
+
+TEST_F(HistoryReplayTest, ALockedTreeRefusesTheReplay) {
+    Build();
+    CKorvelTree& t = *Doc().m_pTree;
+    ASSERT_TRUE(ReplayButton()->isEnabled());
+    ASSERT_TRUE(t.Lock());
+    Frame().OnIdle();
+    EXPECT_FALSE(ReplayButton()->isEnabled());
+    Dock().Lines()->setCurrentItem(Dock().Lines()->topLevelItem(0));
+    EXPECT_FALSE(ReplayButton()->isEnabled()) << "Start is no step";
+
+    const DocState was = DocState::Of(Doc());
+    int takes = 0;
+    const auto connection = QObject::connect(&CFilmHub::Instance(), &CFilmHub::takeReady,
+                                             [&](const Take&) { ++takes; });
+    Doc().ReplayStep(1);
+    QCoreApplication::processEvents();
+    QObject::disconnect(connection);
+    EXPECT_EQ(takes, 0);
+    ASSERT_EQ(m_seam.Messages().size(), 1u);
+    EXPECT_EQ(m_seam.Messages()[0].text, CKorvelDoc::MsgTreeLocked());
+    DocState::Of(Doc()).ExpectSame(was);
+    EXPECT_TRUE(t.IsLocked()) << "a replay never opens a lock";
+    t.Unlock();
+}
+
+} // namespace
+} // namespace shell_test
