@@ -4,9 +4,9 @@
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
-#include "document/heap_dlg.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "document/unattended_seam.h"
 #include "experiment/command.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
@@ -29,28 +29,6 @@ using nodes::ParseKey;
 namespace {
 
 using Keys = std::vector<std::unique_ptr<CNod>>;
-
-// Messages the document would show in a box go to `err`; the only dialog it may ask (the page
-// heap question) is answered "&New": a command line has nobody to ask.
-class ConsoleSeam {
-public:
-    explicit ConsoleSeam(QTextStream& err) : m_saved(platform::Hooks()) {
-        platform::SeamHooks& hooks = platform::Hooks();
-        hooks.messageBox = [&err](const QString& text, const QString&, unsigned type) {
-            err << text << Qt::endl;
-            return (type & 0x0Fu) == platform::MB_OK ? platform::IDOK : platform::IDCANCEL;
-        };
-        hooks.runModal = [](QDialog& dlg) {
-            return dynamic_cast<CHeapDlg*>(&dlg) ? CHeapDlg::IDNEW : platform::IDCANCEL;
-        };
-    }
-    ~ConsoleSeam() { platform::Hooks() = m_saved; }
-    ConsoleSeam(const ConsoleSeam&) = delete;
-    ConsoleSeam& operator=(const ConsoleSeam&) = delete;
-
-private:
-    platform::SeamHooks m_saved;
-};
 
 struct UsageError {
     QString message;
@@ -409,7 +387,7 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
         out << Usage() << Qt::endl;
         return 0;
     }
-    ConsoleSeam seam(err);
+    CUnattendedSeam seam([&err](const QString& text) { err << text << Qt::endl; });
     try {
         return Command(args, out, err).Run();
     } catch (const UsageError& error) {

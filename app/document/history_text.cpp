@@ -1,8 +1,7 @@
 #include "document/history_text.h"
 
+#include "nodes/key_text.h"
 #include "nodes/nod_bmp.h"
-#include "nodes/nod_color.h"
-#include "nodes/nod_int.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -61,20 +60,14 @@ bool isRandom(StepKind kind) {
 
 } // namespace
 
+// As korvel-cli prints keys, but an image by its file name alone: a history line has no room for
+// the folders.
 QString KeyLabel(const NodZALT& key) {
-    if (const auto* number = dynamic_cast<const CNodInt*>(&key))
-        return QString::number(number->m_dwValue);
-    if (const auto* color = dynamic_cast<const CNodColor*>(&key)) {
-        const std::uint32_t c = color->m_color;
-        return QStringLiteral("#%1%2%3")
-            .arg(c & 0xFF, 2, 16, QChar(u'0'))
-            .arg((c >> 8) & 0xFF, 2, 16, QChar(u'0'))
-            .arg((c >> 16) & 0xFF, 2, 16, QChar(u'0'))
-            .toUpper();
-    }
-    if (const auto* image = dynamic_cast<const CNodBMP*>(&key))
+    const auto* nod = dynamic_cast<const CNod*>(&key);
+    if (const auto* image = dynamic_cast<const CNodBMP*>(nod))
         return QFileInfo(image->m_strPath).fileName();
-    return QStringLiteral("?");
+    const QString text = nod ? nodes::FormatKey(*nod) : QString();
+    return text.isEmpty() ? QStringLiteral("?") : text;
 }
 
 QString KeyLabel(const KeyList& keys, std::size_t i) {

@@ -1,10 +1,10 @@
 // korvel-cli, run as its own process: each command's output, and failures that say why on
 // standard error, exit 1 and leave the file as it was.
+#include "cli_process.h"
 #include "file_words.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -14,11 +14,7 @@
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Result = CliResult;
 
 class KorvelCli : public ::testing::Test {
 protected:
@@ -27,21 +23,7 @@ protected:
         file = dir.filePath("tree.btr");
     }
 
-    Result Run(const QStringList& args) const {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(KORVEL_CLI_PATH), args);
-        Result result;
-        if (!process.waitForFinished(30000)) {
-            ADD_FAILURE() << "korvel-cli did not finish: " << args.join(' ').toStdString();
-            process.kill();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
-    }
+    Result Run(const QStringList& args) const { return RunCli(dir.path(), args); }
     // Runs a command that must succeed; its standard output as lines.
     QStringList Lines(const QStringList& args) const {
         const Result result = Run(args);
@@ -219,19 +201,8 @@ TEST_F(KorvelCli, OnlyRegularFilesAreRead) {
 
 // Runs korvel-cli through the shell, so that its arguments can be any bytes and its limits set.
 Result RunShell(const QString& workDir, const QString& script) {
-    QProcess process;
-    process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), script, QStringLiteral(KORVEL_CLI_PATH)});
-    Result result;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        return result;
-    }
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    return RunProgram(workDir, QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), script, QStringLiteral(KORVEL_CLI_PATH)});
 }
 
 TEST_F(KorvelCli, AFileNameThatIsNoUtf8KeepsItsBytes) {

@@ -1,20 +1,17 @@
 // korvel-cli steps: the steps of one operation, as text and as JSON lines, without changing the
 // file unless asked to.
+#include "cli_process.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QStringList lines;
-    QString err;
-};
+using Result = CliResult;
 
 class StepsCommand : public ::testing::Test {
 protected:
@@ -23,21 +20,7 @@ protected:
         file = dir.filePath("tree.btr");
     }
 
-    Result Run(const QStringList& args) const {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(KORVEL_CLI_PATH), args);
-        Result result;
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.lines =
-            QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
-    }
+    Result Run(const QStringList& args) const { return RunCli(dir.path(), args); }
     void New(const QString& impl, const QStringList& keys, const QString& order = "2") {
         ASSERT_EQ(
             Run(QStringList{"new", file, "--order", order, "--impl", impl, "--type", "int"} + keys)
@@ -53,7 +36,7 @@ protected:
         const Result result = Run(QStringList{"steps", file} + args + QStringList{"--json"});
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
         QList<QJsonObject> objects;
-        for (const QString& line : result.lines)
+        for (const QString& line : result.Lines())
             objects.append(QJsonDocument::fromJson(line.toUtf8()).object());
         return objects;
     }
@@ -103,13 +86,13 @@ TEST_F(StepsCommand, TextLinesAndSave) {
     New("pointers", {"1", "2", "3"}, "1");
     const Result text = Run({"steps", file, "extract", "3"});
     EXPECT_EQ(text.exitCode, 0);
-    EXPECT_EQ(text.lines.size(), 5);
-    EXPECT_TRUE(text.lines.value(3).startsWith("4 merge: ")) << text.lines.value(3).toStdString();
-    EXPECT_TRUE(text.lines.value(4).startsWith("5 root-shrink: "));
+    EXPECT_EQ(text.Lines().size(), 5);
+    EXPECT_TRUE(text.Lines().value(3).startsWith("4 merge: ")) << text.Lines().value(3).toStdString();
+    EXPECT_TRUE(text.Lines().value(4).startsWith("5 root-shrink: "));
     const QByteArray before = Bytes();
     EXPECT_EQ(Run({"steps", file, "extract", "3", "--save"}).exitCode, 0);
     EXPECT_NE(Bytes(), before);
-    EXPECT_EQ(Run({"keys", file}).lines, QStringList({"1", "2"}));
+    EXPECT_EQ(Run({"keys", file}).Lines(), QStringList({"1", "2"}));
 }
 
 // What the engine does and nothing more: a search ending missing or found, the file as it was.
@@ -137,7 +120,7 @@ TEST_F(StepsCommand, BadFileAndBadUsage) {
     EXPECT_EQ(Run({"steps", file, "search"}).exitCode, 2);
     EXPECT_EQ(Run({"steps", file, "search", "1", "--fast"}).exitCode, 2);
     const Result help = Run({"--help"});
-    EXPECT_TRUE(help.lines.join('\n').contains("borrow-left")) << "steps documented in --help";
+    EXPECT_TRUE(help.Lines().join('\n').contains("borrow-left")) << "steps documented in --help";
 }
 
 } // namespace

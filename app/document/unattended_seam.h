@@ -1,0 +1,34 @@
+// CUnattendedSeam: the document's questions answered with nobody at the screen, for as long as it
+// lives (korvel-cli, the print verbs). Each message box's text goes to `sink` and the box is
+// answered as if its first button were OK and the others Cancel; the only dialog the document may
+// run (which page heap a cursor tree takes) is answered "&New", any other dialog is cancelled.
+#pragma once
+
+#include "document/heap_dlg.h"
+#include "platform/seam.h"
+
+#include <QString>
+#include <functional>
+#include <utility>
+
+class CUnattendedSeam {
+public:
+    explicit CUnattendedSeam(std::function<void(const QString&)> sink)
+        : m_saved(platform::Hooks()) {
+        platform::SeamHooks& hooks = platform::Hooks();
+        hooks.messageBox = [sink = std::move(sink)](const QString& text, const QString&,
+                                                    unsigned type) {
+            sink(text);
+            return (type & 0x0Fu) == platform::MB_OK ? platform::IDOK : platform::IDCANCEL;
+        };
+        hooks.runModal = [](QDialog& dlg) {
+            return dynamic_cast<CHeapDlg*>(&dlg) ? CHeapDlg::IDNEW : platform::IDCANCEL;
+        };
+    }
+    ~CUnattendedSeam() { platform::Hooks() = m_saved; }
+    CUnattendedSeam(const CUnattendedSeam&) = delete;
+    CUnattendedSeam& operator=(const CUnattendedSeam&) = delete;
+
+private:
+    platform::SeamHooks m_saved;
+};

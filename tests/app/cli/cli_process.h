@@ -1,0 +1,36 @@
+// korvel-cli run as its own process in a folder of the test's: its exit code and both streams.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+struct CliResult {
+    int exitCode = -1; // -1: it crashed or did not finish
+    QString out;
+    QString err;
+
+    QStringList Lines() const { return out.split('\n', Qt::SkipEmptyParts); }
+};
+
+// Runs `program` with `args` in `folder` and waits for it, at most 30 s.
+inline CliResult RunProgram(const QString& folder, const QString& program, const QStringList& args) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(program, args);
+    CliResult result;
+    if (!process.waitForFinished(30000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish: " << args.join(' ').toStdString();
+        process.kill();
+        return result;
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+inline CliResult RunCli(const QString& folder, const QStringList& args) {
+    return RunProgram(folder, QStringLiteral(KORVEL_CLI_PATH), args);
+}
