@@ -51,6 +51,39 @@ int PtrPagImpl::infinger() {
     return findin(p);
 }
 
+// The descent tests no key for equality on the way down: the last key met that is not less than
+// `work` is the smallest such key of the tree, the only one that can equal it, and its page is the
+// one that holds `work` when any does. Below that page every key is less than `work`, so the trail
+// goes on down the rightmost children to the leaf that holds its predecessor.
+constexpr unsigned kPrefetchChildren = 8; // keys; larger pages would fetch more than they use
+
+int PtrPagImpl::descend() {
+    holder = -1;
+    walked = 0;
+    for (PtrPage* p = root.ptr; p != nullptr && walked < kTrailSize; p = p->child(idx)) {
+        // In a small page every child is fetched while its keys are compared: the page the
+        // descent goes on to is then in the cache when the comparisons end.
+        if (!p->leaf() && p->count() <= kPrefetchChildren)
+            for (unsigned c = 0; c <= p->count(); ++c) {
+                const char* child = reinterpret_cast<const char*>(p->kids[c]);
+                __builtin_prefetch(child);      // the header and the first keys
+                __builtin_prefetch(child + 64); // the rest of a small page's block
+            }
+        if (lowerbound(p) < p->count()) holder = static_cast<int>(walked);
+        trail[walked++] = TrailStep{p, idx};
+    }
+    if (holder >= 0 && !(*work == *trail[holder].page->key(trail[holder].below + 1))) holder = -1;
+    return holder;
+}
+
+void PtrPagImpl::notetrail(unsigned d) {
+    if (!recording()) return;
+    for (unsigned k = 0; k < d; ++k) {
+        idx = trail[k].below;
+        notevisit(trail[k].page);
+    }
+}
+
 // --- search ------------------------------------------------------------------------------------
 
 int PtrPagImpl::Search(NodZALT* key) {
@@ -67,30 +100,17 @@ int PtrPagImpl::Search(NodZALT* key) {
         return 1;
     }
     notefinger(0, fingerpage, finger);
-    // The descent tests no key for equality on the way down: the last key met that is not less
-    // than `work` is the smallest such key of the tree, the only one that can equal it, and its
-    // page is the one that holds `work` when any does. A recorded descent tests each such key,
-    // since its steps end at the page that holds `work`; below that page no key is not less than
-    // `work`, so `found` is the same page either way.
-    PtrPage* found = nullptr;
-    unsigned at = 0;
-    PtrPage* leaf = nullptr;
-    for (PtrPage* p = root.ptr; p != nullptr; p = p->child(idx)) {
-        if (lowerbound(p) < p->count()) {
-            found = p;
-            at = idx + 1;
-            if (recording() && *work == *p->key(at)) break;
-        }
-        notevisit(p);
-        leaf = p;
-    }
-    if (found != nullptr && *work == *found->key(at)) {
-        fingerpage = found;
-        notefound(found, found->key(at));
+    const int hit = descend();
+    if (hit >= 0) {
+        const TrailStep& s = trail[hit];
+        notetrail(static_cast<unsigned>(hit));
+        fingerpage = s.page;
+        notefound(s.page, s.page->key(s.below + 1));
         counthit(0);
         return 1;
     }
-    notemissing(leaf);
+    notetrail(walked);
+    notemissing(trail[walked - 1].page);
     ++status.missed_searches;
     return 0;
 }
@@ -117,7 +137,7 @@ int PtrPagImpl::Insert(NodZALT* key) {
         result = 1;
     } else {
         notefinger(0, fingerpage, finger);
-        const Grown grown = insertbelow(root.ptr, 0, 0);
+        const Grown grown = insertalong();
         if (grown == Grown::NoRoom) return 0;
         if (grown == Grown::Split) {
             // The root split: a new root holds the middle key between the two halves.
@@ -138,51 +158,54 @@ int PtrPagImpl::Insert(NodZALT* key) {
     return 1;
 }
 
-// Inserts `work` into the subtree of p. `run` counts the full pages (2n keys) directly above p,
-// up to the first one that is not full, and `above` all pages above p: together they tell, once
-// the descent reaches below a leaf, how many pages the splits will need. Split: p overflowed and
-// was split; `work` is the middle key and `scan` the new right page, both for p's parent.
-PtrPagImpl::Grown PtrPagImpl::insertbelow(PtrPage* p, unsigned run, unsigned above) {
-    if (p == nullptr) {
-        // Below a leaf: every full page of the run splits, and a new root is needed when the
-        // run reaches the root. The key goes into the leaf with no right subtree.
-        if (!stock(run + (run == above ? 1 : 0))) return Grown::NoRoom;
-        scan = static_cast<PtrPage*>(nullptr);
-        return Grown::Split;
-    }
-    if (findin(p)) {
-        fingerpage = p;
-        notefound(p, p->key(idx));
+// Inserts `work` below the leaf its descent ends at. Kept: an equal key was found (result := 1)
+// or `work` was placed without splitting the root. Split: the root was split; `work` is the
+// middle key and `scan` the new right page, both for a new root. NoRoom: nothing changed.
+PtrPagImpl::Grown PtrPagImpl::insertalong() {
+    const int hit = descend();
+    if (hit >= 0) {
+        const TrailStep& s = trail[hit];
+        notetrail(static_cast<unsigned>(hit));
+        fingerpage = s.page;
+        notefound(s.page, s.page->key(s.below + 1));
         result = 1;
         return Grown::Kept;
     }
-    notevisit(p);
-    const unsigned i = idx;
-    if (recording() && p->child(i) == nullptr) reportmissing(p); // the key goes into this leaf
-    const unsigned runBelow = p->count() == 2 * ord ? run + 1 : 0;
-    const Grown below = insertbelow(p->child(i), runBelow, above + 1);
-    if (below != Grown::Split) return below;
+    notetrail(walked);
+    notemissing(trail[walked - 1].page); // the key goes into this leaf
 
-    // 1) Place (work, scan) right after position i.
-    idx = i;
-    p->insertitem(idx + 1, work, scan.ptr);
-    noteplaced(p, i);
-    if (p->count() <= 2 * ord) return Grown::Kept;
-    noteoverflow(p);
+    // Every page of the run of full pages (2n keys) that ends at the leaf splits, and a new root
+    // is needed when the run reaches the root.
+    unsigned run = 0;
+    while (run < walked && trail[walked - 1 - run].page->count() == 2 * ord)
+        ++run;
+    if (!stock(run + (run == walked ? 1 : 0))) return Grown::NoRoom;
 
-    // 2) Split the 2n + 1 keys: p keeps the lower h, the middle key m goes up, its right subtree
-    //    becomes the leftmost subtree of the right page, which takes items m + 1 to m + h. The
-    //    stash hands out a page of p's kind (a leaf first, as the chain of splits starts there).
-    const unsigned h = p->count() / 2;
-    const unsigned m = h + 1;
-    work = p->key(m);
-    PtrPage* right = takepage();
-    right->setchild(0, p->child(m));
-    right->appenditems(p, m + 1, h);
-    p->n = h;
-    scan = right;
-    ++tree->pages;
-    ++status.splits;
+    scan = static_cast<PtrPage*>(nullptr); // the key goes into the leaf with no right subtree
+    for (unsigned d = walked; d-- > 0;) {
+        // 1) Place (work, scan) right after position i.
+        PtrPage* p = trail[d].page;
+        const unsigned i = trail[d].below;
+        p->insertitem(i + 1, work, scan.ptr);
+        noteplaced(p, i);
+        if (p->count() <= 2 * ord) return Grown::Kept;
+        noteoverflow(p);
+
+        // 2) Split the 2n + 1 keys: p keeps the lower h, the middle key m goes up, its right
+        //    subtree becomes the leftmost subtree of the right page, which takes items m + 1 to
+        //    m + h. The stash hands out a page of p's kind (a leaf first, as the chain of splits
+        //    starts there).
+        const unsigned h = p->count() / 2;
+        const unsigned m = h + 1;
+        work = p->key(m);
+        PtrPage* right = takepage();
+        right->setchild(0, p->child(m));
+        right->appenditems(p, m + 1, h);
+        p->n = h;
+        scan = right;
+        ++tree->pages;
+        ++status.splits;
+    }
     return Grown::Split;
 }
 
@@ -196,7 +219,8 @@ int PtrPagImpl::Extract(NodZALT* key) {
     }
     delnode = 1;
     result = 1;
-    if (extractbelow(root.ptr) && root.ptr->count() == 0) {
+    descend();
+    if (extractbelow(0) && root.ptr->count() == 0) {
         // The root lost its last key: its only child (none when the tree is empty) takes over.
         PtrPage* old = root.ptr;
         root = old->child(0);
@@ -212,9 +236,20 @@ int PtrPagImpl::Extract(NodZALT* key) {
     return result;
 }
 
-// Removes `work` from the subtree of p; 1 when p is left with fewer than n keys.
-int PtrPagImpl::extractbelow(PtrPage* p) {
-    const int found = findin(p);
+// Removes `work` from the subtree of the trail's page at depth d; 1 when that page is left with
+// fewer than n keys. Below the page that held `work` the trail leads to its predecessor, the last
+// key of the trail's leaf.
+int PtrPagImpl::extractbelow(unsigned d) {
+    PtrPage* const p = trail[d].page;
+    const int depth = static_cast<int>(d);
+    idx = trail[d].below;
+    int found = 0;
+    if (depth == holder) {
+        found = 1;
+        ++idx;
+    } else if (holder >= 0 && depth > holder && p->leaf()) {
+        found = 1; // the predecessor, key idx = count
+    }
     if (!found) notevisit(p);
     if (found && delnode) notefound(p, p->key(idx)); // a predecessor on its way up is no search
     if (p->child(0) == nullptr) {
@@ -239,9 +274,7 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
         NodZALT* x = p->key(idx);
         const bool fingerOnX = finger == x; // identity: both are keys of the tree
         delnode = 0;
-        PtrPage* q = p->child(idx - 1);
-        while (q->child(q->count()) != nullptr)
-            q = q->child(q->count());
+        PtrPage* q = trail[walked - 1].page;
         NodZALT* pred = q->key(q->count());
         p->setkey(idx, pred);
         notereplace(p, x, pred);
@@ -251,7 +284,7 @@ int PtrPagImpl::extractbelow(PtrPage* p) {
         --idx;
     }
     const unsigned i = idx;
-    if (!extractbelow(p->child(i))) return 0;
+    if (!extractbelow(d + 1)) return 0;
     idx = i;
     return repair(p, i);
 }

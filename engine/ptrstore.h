@@ -124,13 +124,30 @@ private:
     void dropstash();
     PtrPage* stash = nullptr; // pages stocked for the running insertion, linked by their key 1 slot
 
+    // The last descent: trail[d] is the page at depth d (the root at 0) and the number of its keys
+    // less than `work`, down to a leaf, `walked` pages in all; `holder` is the depth of the page that
+    // holds `work`, -1 for none. A sound tree of fewer than 2^32 keys is at most 32 levels high
+    // (every level below the root at least doubles the key count), so the trail never fills.
+    struct TrailStep {
+        PtrPage* page;
+        unsigned below;
+    };
+    static constexpr unsigned kTrailSize = 64;
+    TrailStep trail[kTrailSize];
+    unsigned walked = 0;
+    int holder = -1;
+
     // Algorithms (ptr_algo.cpp).
     int findin(PtrPage* p); // in-page search for `work`; sets idx
     // Keys of p less than `work`, also left in idx; compares no key for equality.
     unsigned lowerbound(PtrPage* p);
     int infinger();         // findin(fingerpage) for a key within its range, else 0 at once
-    Grown insertbelow(PtrPage* p, unsigned run, unsigned above);
-    int extractbelow(PtrPage* p);
+    // Walks from the root to a leaf for `work`, filling the trail, comparing keys by operator<
+    // only and one key for equality at the end. The depth of the page holding `work`, else -1.
+    int descend();
+    void notetrail(unsigned d); // notevisit for the trail's pages above depth d
+    Grown insertalong();
+    int extractbelow(unsigned d);
     int repair(PtrPage* p, unsigned i);
     void borrowleft(PtrPage* p, unsigned i);
     void borrowright(PtrPage* p, unsigned i);

@@ -1,6 +1,7 @@
 // How many key comparisons the pointer store makes: a search or an insertion of random keys costs
-// on average at most log2(N) + 2 per level, the in-page binary search one operator< per step and
-// one equality test, the finger page one or two comparisons when the key lies outside it.
+// on average at most log2(N) + 2 per level, the in-page binary search one operator< per step, the
+// finger page one or two comparisons when the key lies outside it. The descent tests keys for
+// equality only once, at its end.
 #include "test_keys.h"
 
 #include <algorithm>
@@ -43,6 +44,38 @@ TEST_P(PointerComparisons, StayWithinLog2NPlusTwoPerLevel) {
     const double bound = std::log2(double(N)) + 2.0 * t.NoLevels();
     EXPECT_LE(perSearch, bound) << "levels " << t.NoLevels();
     EXPECT_LE(perInsert, bound) << "levels " << t.NoLevels();
+    EXPECT_SOUND(t);
+}
+
+// Equality tests per operation, at most: the finger key, a search of the finger page when the key
+// lies within its range, and the one key the descent ends at. Extraction has no finger test.
+TEST_P(PointerComparisons, TestOneKeyForEqualityPerDescent) {
+    constexpr int N = 20000;
+    ZALT t(GetParam(), 1);
+    long most[3] = {0, 0, 0}; // insert, search, extract
+    const auto measure = [](long& worst, auto operation) {
+        const long before = IntKey::equals;
+        operation();
+        worst = std::max(worst, IntKey::equals - before);
+    };
+    for (int v : Shuffled(N, 3))
+        measure(most[0], [&] { ASSERT_EQ(t.Insert(new IntKey(v)), 1); });
+    for (int v : Shuffled(N, 5)) {
+        IntKey duplicate(v);
+        measure(most[0], [&] { ASSERT_EQ(t.Insert(&duplicate), 0); });
+    }
+    for (int v : Shuffled(2 * N, 7)) {
+        IntKey probe(v);
+        measure(most[1], [&] { ASSERT_EQ(t.Search(probe), v < N ? 1 : 0); });
+    }
+    for (int v : Shuffled(2 * N, 11)) {
+        IntKey probe(v);
+        measure(most[2], [&] { ASSERT_EQ(t.Extract(probe), v < N ? 1 : 0); });
+    }
+    EXPECT_LE(most[0], 3) << "insert";
+    EXPECT_LE(most[1], 3) << "search";
+    EXPECT_LE(most[2], 1) << "extract";
+    EXPECT_EQ(t.NoNodes(), 0u);
     EXPECT_SOUND(t);
 }
 
