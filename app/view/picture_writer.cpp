@@ -58,8 +58,11 @@ void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, const 
 }
 
 // Rows written per band: the picture is painted band by band and each band written out, so that
-// only one band is ever held (at most kMaxPngSide pixels of 3 bytes each per row).
-constexpr int kBandRows = 192;
+// only one band is ever held (at most kMaxPngSide pixels of 4 bytes each per row: the painter's
+// own format is the fastest to paint on).
+constexpr int kBandRows = 160;
+// Every segment the writer compresses on its own is then as high as it can be.
+static_assert(kBandRows % CPngWriter::kSegmentRows == 0);
 
 // What a writer tells of its steps: whether to go on (true when nobody asked).
 bool goOn(const PictureProgress& progress, int done, int total) {
@@ -81,10 +84,11 @@ bool pictureIsGrey(const CKorvelDoc& doc, const CTreePainter& tree) {
            isGrey(palette.color(QPalette::Base)) && isGrey(palette.color(QPalette::Text));
 }
 
-// Each band's image reaches `reach` file rows beyond the band on both sides, so that every page
-// and link of a horizontal layout which crosses the band lies wholly inside the image: a line cut
-// by the image's edge could be drawn with other pixels than the whole line, and the bands would
-// not join up. A page with its link spans at most a level gap and a key box (and its outline).
+// Each band's image reaches `reach` file rows beyond the band on both sides, so that every line,
+// frame and key of a horizontal layout which crosses the band lies wholly inside the image: a
+// line cut by the image's edge could be drawn with other pixels than the whole line, and the
+// bands would not join up. A link runs from its parent's bottom to its child's top, one level gap;
+// a page is a key box high; each spans at most the larger of the two, with its outline and marks.
 Outcome writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part,
                  const PictureProgress& progress) {
     const QSize size = part.Size();
@@ -94,9 +98,9 @@ Outcome writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Par
     const int reach =
         settings.bVertical
             ? 0
-            : int(std::ceil((settings.nLevelGap + settings.nNodeSize + 8) * part.scale));
+            : int(std::ceil((std::max(settings.nLevelGap, settings.nNodeSize) + 8) * part.scale));
     QImage band(size.width(), rows + 2 * reach,
-                grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
+                grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (band.isNull()) return Outcome::failed;
     const int bands = (size.height() + rows - 1) / rows;
     if (!goOn(progress, 0, bands)) return Outcome::stopped;
@@ -110,8 +114,7 @@ Outcome writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Par
             paintPicture(painter, tree, doc, part, QRect(0, imageTop, size.width(), band.height()));
         }
         const int written = std::min(rows, size.height() - top);
-        for (int r = 0; r < written; ++r)
-            if (!png.WriteRow(band.constScanLine(reach + r))) return Outcome::failed;
+        if (!png.WriteRows(band, reach, written)) return Outcome::failed;
         // The last band is told only once the file is complete, so that done == total means
         // that nothing but taking the name is left.
         const int done = top / rows + 1;
