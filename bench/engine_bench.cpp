@@ -11,8 +11,8 @@
 // give `bytes/key`, the heap bytes the structure takes per key beyond the key objects themselves,
 // as malloc chunks (usable size plus the 8-byte chunk header).
 //
-// After the runs a table gives each tree's time as a ratio to both anchors at the same size
-// (medians when run with --benchmark_repetitions).
+// After the runs a table gives each tree's time as a ratio to both anchors at the same size (the
+// fastest repetitions when run with --benchmark_repetitions).
 #include "zalt.h"
 
 #include <absl/container/btree_set.h>
@@ -37,13 +37,15 @@ namespace {
 
 std::int64_t g_liveBytes = 0; // malloc chunk bytes held through operator new; one thread only
 
-void* Allocate(std::size_t size) {
+// Both out of line: inlined into the replaced operators, malloc and free would meet the callers'
+// new and delete expressions, which the compiler then takes for mismatched pairs.
+[[gnu::noinline]] void* Allocate(std::size_t size) {
     void* p = std::malloc(size == 0 ? 1 : size);
     if (p != nullptr) g_liveBytes += static_cast<std::int64_t>(malloc_usable_size(p) + 8);
     return p;
 }
 
-void Release(void* p) {
+[[gnu::noinline]] void Release(void* p) {
     if (p == nullptr) return;
     g_liveBytes -= static_cast<std::int64_t>(malloc_usable_size(p) + 8);
     std::free(p);
@@ -237,12 +239,18 @@ template <class S> void RegisterAll(const char* structure, int type, unsigned or
     const std::vector<int> values = RandomKeys(n, 3);
     const std::string tail =
         std::string("/") + structure + "/" + std::to_string(ord) + "/" + std::to_string(n);
+    const auto fastest = [](const std::vector<double>& v) {
+        return *std::min_element(v.begin(), v.end());
+    };
     benchmark::RegisterBenchmark(("Insert" + tail).c_str(), BM_Insert<S>, type, ord, values)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", fastest);
     benchmark::RegisterBenchmark(("Search" + tail).c_str(), BM_Search<S>, type, ord, values)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", fastest);
     benchmark::RegisterBenchmark(("Extract" + tail).c_str(), BM_Extract<S>, type, ord, values)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", fastest);
 }
 
 void RegisterAnchors(std::size_t n) {
@@ -268,17 +276,18 @@ std::size_t CursorCapacity(unsigned ord) {
 
 // --- the ratio table -----------------------------------------------------------------------------
 
-// Console output as usual, and each benchmark's real time (its median when repeated) kept by name.
+// Console output as usual, and each benchmark's real time kept by name: when repeated, its fastest
+// repetition, since on a shared machine whatever else runs can only slow a repetition down.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (run.run_type == Run::RT_Aggregate && !fastest) continue;
             Entry& e = entries[run.run_name.str()];
-            if (median || !e.median) {
-                e = Entry{run.GetAdjustedRealTime(), median, 0.0};
+            if (fastest || !e.fastest) {
+                e = Entry{run.GetAdjustedRealTime(), fastest, 0.0};
                 const auto c = run.counters.find("cmp/op");
                 if (c != run.counters.end()) e.compares = c->second;
             }
@@ -306,7 +315,7 @@ public:
 private:
     struct Entry {
         double time = 0.0;
-        bool median = false;
+        bool fastest = false;
         double compares = 0.0;
     };
 

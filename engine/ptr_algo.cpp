@@ -47,7 +47,9 @@ unsigned PtrPagImpl::lowerbound(PtrPage* p) {
 int PtrPagImpl::infinger() {
     PtrPage* p = fingerpage.ptr;
     const unsigned t = p->count();
-    if (t == 0 || *work < *p->key(1) || *p->key(t) < *work) return 0;
+    if (t == 0) return 0;
+    __builtin_prefetch(p->key(t)); // fetched while key 1 is, in case the second test is needed
+    if (*work < *p->key(1) || *p->key(t) < *work) return 0;
     return findin(p);
 }
 
