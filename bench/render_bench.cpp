@@ -13,7 +13,6 @@
 #include "nodes/nod_color.h"
 #include "nodes/nod_factory.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -70,12 +69,3 @@ void BM_RenderPng(benchmark::State& state) {
 BENCHMARK(BM_RenderPng)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qtApp(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

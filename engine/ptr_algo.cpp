@@ -78,6 +78,20 @@ int PtrPagImpl::descend() {
     return holder;
 }
 
+int PtrPagImpl::locate() {
+    const int held = descend();
+    if (held >= 0) {
+        const TrailStep& s = trail[held];
+        notetrail(static_cast<unsigned>(held));
+        fingerpage = s.page;
+        notefound(s.page, s.page->key(s.below + 1));
+        return 1;
+    }
+    notetrail(walked);
+    notemissing(trail[walked - 1].page); // where `work` would go
+    return 0;
+}
+
 void PtrPagImpl::notetrail(unsigned d) {
     if (!recording()) return;
     for (unsigned k = 0; k < d; ++k) {
@@ -102,17 +116,10 @@ int PtrPagImpl::Search(NodZALT* key) {
         return 1;
     }
     notefinger(0, fingerpage, finger);
-    const int hit = descend();
-    if (hit >= 0) {
-        const TrailStep& s = trail[hit];
-        notetrail(static_cast<unsigned>(hit));
-        fingerpage = s.page;
-        notefound(s.page, s.page->key(s.below + 1));
+    if (locate()) {
         counthit(0);
         return 1;
     }
-    notetrail(walked);
-    notemissing(trail[walked - 1].page);
     ++status.missed_searches;
     return 0;
 }
@@ -164,17 +171,10 @@ int PtrPagImpl::Insert(NodZALT* key) {
 // or `work` was placed without splitting the root. Split: the root was split; `work` is the
 // middle key and `scan` the new right page, both for a new root. NoRoom: nothing changed.
 PtrPagImpl::Grown PtrPagImpl::insertalong() {
-    const int hit = descend();
-    if (hit >= 0) {
-        const TrailStep& s = trail[hit];
-        notetrail(static_cast<unsigned>(hit));
-        fingerpage = s.page;
-        notefound(s.page, s.page->key(s.below + 1));
+    if (locate()) {
         result = 1;
         return Grown::Kept;
     }
-    notetrail(walked);
-    notemissing(trail[walked - 1].page); // the key goes into this leaf
 
     // Every page of the run of full pages (2n keys) that ends at the leaf splits, and a new root
     // is needed when the run reaches the root.

@@ -145,6 +145,9 @@ private:
     // Walks from the root to a leaf for `work`, filling the trail, comparing keys by operator<
     // only and one key for equality at the end. The depth of the page holding `work`, else -1.
     int descend();
+    // The descent with its steps: 1 when `work` was found, the finger page then the page holding
+    // it; 0 with the leaf it would go into reported missing.
+    int locate();
     void notetrail(unsigned d); // notevisit for the trail's pages above depth d
     Grown insertalong();
     int extractbelow(unsigned d);
