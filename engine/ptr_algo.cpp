@@ -53,12 +53,12 @@ int PtrPagImpl::infinger() {
     return findin(p);
 }
 
+constexpr unsigned kPrefetchChildren = 8; // keys; larger pages would fetch more than they use
+
 // The descent tests no key for equality on the way down: the last key met that is not less than
 // `work` is the smallest such key of the tree, the only one that can equal it, and its page is the
 // one that holds `work` when any does. Below that page every key is less than `work`, so the trail
 // goes on down the rightmost children to the leaf that holds its predecessor.
-constexpr unsigned kPrefetchChildren = 8; // keys; larger pages would fetch more than they use
-
 int PtrPagImpl::descend() {
     holder = -1;
     walked = 0;
