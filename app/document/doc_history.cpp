@@ -65,29 +65,33 @@ void tellMove(const QString& text) {
 }
 } // namespace
 
-void CKorvelDoc::MoveInHistory(unsigned point) {
-    if (refuseWhileLocked()) return; // a lock is never opened by going back
-    const auto tell = tellMove;
-    switch (m_pHistory->MoveTo(point)) {
+bool CKorvelDoc::movedInHistory(history::MoveResult result) {
+    switch (result) {
     case history::MoveResult::moved:
-        SetModifiedFlag(!m_pHistory->AtSaved());
-        break;
+        return true;
     case history::MoveResult::refused: // the history may have started anew
         emit historyChanged();
-        return;
+        return false;
     case history::MoveResult::noRoom:
-        tell(MsgUndoNoRoom());
-        return;
+        tellMove(MsgUndoNoRoom());
+        return false;
     case history::MoveResult::noMemory:
-        tell(MsgUndoNoMemory());
-        return;
+        tellMove(MsgUndoNoMemory());
+        return false;
     case history::MoveResult::lost:
         SetModifiedFlag(true);
         UpdateAllViews(nullptr);
         emit historyChanged();
-        tell(MsgHistoryLost());
-        return;
+        tellMove(MsgHistoryLost());
+        return false;
     }
+    return false;
+}
+
+void CKorvelDoc::MoveInHistory(unsigned point) {
+    if (refuseWhileLocked()) return; // a lock is never opened by going back
+    if (!movedInHistory(m_pHistory->MoveTo(point))) return;
+    SetModifiedFlag(!m_pHistory->AtSaved());
     UpdateAllViews(nullptr);
     emit historyChanged();
 }
@@ -104,25 +108,8 @@ void CKorvelDoc::ReplayStep(unsigned step) {
         return std::make_shared<COperationWatch>(
             this, *m_pTree, history::Inserts(kind) ? WatchedOp::insert : WatchedOp::extract, key);
     };
-    switch (m_pHistory->ReplayStep(step, watch)) {
-    case history::MoveResult::moved:
-        break; // the modified flag stays: the tree is as it was
-    case history::MoveResult::refused: // the history may have started anew
-        emit historyChanged();
-        return;
-    case history::MoveResult::noRoom:
-        tellMove(MsgUndoNoRoom());
-        return;
-    case history::MoveResult::noMemory:
-        tellMove(MsgUndoNoMemory());
-        return;
-    case history::MoveResult::lost:
-        SetModifiedFlag(true);
-        UpdateAllViews(nullptr);
-        emit historyChanged();
-        tellMove(MsgHistoryLost());
-        return;
-    }
+    // The modified flag stays: the tree is as it was.
+    if (!movedInHistory(m_pHistory->ReplayStep(step, watch))) return;
     UpdateAllViews(nullptr); // the same keys on pages laid out anew
 }
 

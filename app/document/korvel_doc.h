@@ -43,6 +43,7 @@
 
 namespace history {
 class TreeHistory;
+enum class MoveResult;
 }
 
 class CKorvelTree;
@@ -185,6 +186,9 @@ private:
     void extractRandomRun();
     // Tells the user that a locked tree takes no key and none leaves it; 1 when locked.
     int refuseWhileLocked();
+    // True when the history moved; otherwise tells why not (Undo's messages) and shows what
+    // became of the history.
+    bool movedInHistory(history::MoveResult result);
 
     bool copySource(CKorvelTree& source);
     bool chooseNewTree();
