@@ -14,13 +14,14 @@ struct CliResult {
     QStringList Lines() const { return out.split('\n', Qt::SkipEmptyParts); }
 };
 
-// Runs `program` with `args` in `folder` and waits for it, at most 30 s.
-inline CliResult RunProgram(const QString& folder, const QString& program, const QStringList& args) {
+// Runs `program` with `args` in `folder` and waits for it, at most `timeoutMs` (30 s).
+inline CliResult RunProgram(const QString& folder, const QString& program, const QStringList& args,
+                            int timeoutMs = 30000) {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.start(program, args);
     CliResult result;
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(timeoutMs)) {
         ADD_FAILURE() << program.toStdString() << " did not finish: " << args.join(' ').toStdString();
         process.kill();
         return result;
@@ -31,6 +32,6 @@ inline CliResult RunProgram(const QString& folder, const QString& program, const
     return result;
 }
 
-inline CliResult RunCli(const QString& folder, const QStringList& args) {
-    return RunProgram(folder, QStringLiteral(KORVEL_CLI_PATH), args);
+inline CliResult RunCli(const QString& folder, const QStringList& args, int timeoutMs = 30000) {
+    return RunProgram(folder, QStringLiteral(KORVEL_CLI_PATH), args, timeoutMs);
 }

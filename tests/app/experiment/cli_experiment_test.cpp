@@ -1,5 +1,6 @@
 // korvel-cli experiment, run as its own process: the CSV it leaves, its progress lines, the
 // points it skips, and the arguments it refuses without leaving a file behind.
+#include "cli/cli_process.h"
 #include "experiment/csv.h"
 
 #include <QDir>
@@ -12,12 +13,6 @@
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class ExperimentCli : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -25,21 +20,8 @@ protected:
         csv = dir.filePath("points.csv");
     }
 
-    Result Run(const QStringList& args) const {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        process.start(QStringLiteral(KORVEL_CLI_PATH), QStringList{"experiment"} + args);
-        Result result;
-        if (!process.waitForFinished(60000)) {
-            ADD_FAILURE() << "korvel-cli did not finish: " << args.join(' ').toStdString();
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+    CliResult Run(const QStringList& args) const {
+        return RunCli(dir.path(), QStringList{"experiment"} + args, 60000);
     }
     std::vector<experiment::Measurement> Rows(const QString& path) const {
         QFile f(path);
@@ -60,7 +42,7 @@ protected:
 };
 
 TEST_F(ExperimentCli, WritesOneRowPerPointAndRepetitionInPlanOrder) {
-    const Result r = Run({"--orders", "1,3", "--stores", "both", "--patterns", "zigzag",
+    const CliResult r = Run({"--orders", "1,3", "--stores", "both", "--patterns", "zigzag",
                           "--sizes", "10:1000:log10", "--reps", "2", "--seed", "5", "--csv", csv});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
@@ -77,7 +59,7 @@ TEST_F(ExperimentCli, WritesOneRowPerPointAndRepetitionInPlanOrder) {
 }
 
 TEST_F(ExperimentCli, WithoutAFileTheCsvGoesToStandardOutput) {
-    const Result r = Run({"--orders", "2", "--stores", "pointers", "--patterns", "ascending",
+    const CliResult r = Run({"--orders", "2", "--stores", "pointers", "--patterns", "ascending",
                           "--sizes", "7"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
@@ -87,7 +69,7 @@ TEST_F(ExperimentCli, WithoutAFileTheCsvGoesToStandardOutput) {
 }
 
 TEST_F(ExperimentCli, ProgressLinesNameEachPointAndCarryItsRow) {
-    const Result r = Run({"--orders", "1", "--stores", "cursors", "--patterns", "random",
+    const CliResult r = Run({"--orders", "1", "--stores", "cursors", "--patterns", "random",
                           "--sizes", "10,40000", "--progress", "--csv", csv});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
@@ -103,7 +85,7 @@ TEST_F(ExperimentCli, ProgressLinesNameEachPointAndCarryItsRow) {
 }
 
 TEST_F(ExperimentCli, ACursorsSizeNoHeapHoldsIsNamedAndTheRestMeasured) {
-    const Result r = Run({"--orders", "1", "--stores", "cursors,pointers", "--patterns",
+    const CliResult r = Run({"--orders", "1", "--stores", "cursors,pointers", "--patterns",
                           "ascending", "--sizes", "100,100000", "--csv", csv});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.err.trimmed(), "cursors order 1 ascending 100000 keys: skipped, more than one page "
@@ -132,7 +114,7 @@ TEST_F(ExperimentCli, BadArgumentsAreNamedAndLeaveNoFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const Result r = Run(QStringList{"--csv", csv} + c.args);
+        const CliResult r = Run(QStringList{"--csv", csv} + c.args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("korvel-cli experiment --help"));
@@ -142,7 +124,7 @@ TEST_F(ExperimentCli, BadArgumentsAreNamedAndLeaveNoFile) {
 }
 
 TEST_F(ExperimentCli, AFileThatCannotBeWrittenFails) {
-    const Result r = Run({"--sizes", "10", "--csv", dir.filePath("no/such/folder/p.csv")});
+    const CliResult r = Run({"--sizes", "10", "--csv", dir.filePath("no/such/folder/p.csv")});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.contains("cannot write")) << r.err.toStdString();
 }
@@ -167,7 +149,7 @@ TEST_F(ExperimentCli, AnInterruptStopsTheRunAndLeavesNoFile) {
 }
 
 TEST_F(ExperimentCli, HelpDescribesEveryOptionAndColumn) {
-    const Result r = Run({"--help"});
+    const CliResult r = Run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
     for (const char* word : {"--orders", "--stores", "--patterns", "--sizes", "--reps", "--seed",
                              "--extract", "--csv", "--progress", "levels_min", "zigzag",
