@@ -6,6 +6,8 @@
 // spare, else by merging it with a sibling.
 #include "ptrstore.h"
 
+#include <algorithm>
+
 // The binary search of lowerbound(), then one equality test of the first key not less than
 // `work`. Not found: idx is the greatest key less than `work`, 0 when there is none, and the key
 // can only lie in child(idx).
@@ -53,7 +55,7 @@ int PtrPagImpl::infinger() {
     return findin(p);
 }
 
-constexpr unsigned kPrefetchChildren = 8; // keys; larger pages would fetch more than they use
+constexpr unsigned kSmallPage = 8; // keys
 
 // The descent tests no key for equality on the way down: the last key met that is not less than
 // `work` is the smallest such key of the tree, the only one that can equal it, and its page is the
@@ -63,14 +65,17 @@ int PtrPagImpl::descend() {
     holder = -1;
     walked = 0;
     for (PtrPage* p = root.ptr; p != nullptr && walked < kTrailSize; p = p->child(idx)) {
-        // In a small page every child is fetched while its keys are compared: the page the
-        // descent goes on to is then in the cache when the comparisons end.
-        if (!p->leaf() && p->count() <= kPrefetchChildren)
-            for (unsigned c = 0; c <= p->count(); ++c) {
-                const char* child = reinterpret_cast<const char*>(p->kids[c]);
-                __builtin_prefetch(child);      // the header and the first keys
-                __builtin_prefetch(child + 64); // the rest of a small page's block
-            }
+        // A small page's key objects and the first cache line of each child are all fetched
+        // before its first comparison: the misses overlap, and the page the descent goes on to
+        // is on its way when the comparisons end. (Fetching whole child blocks, or every key of a
+        // large page, measured slower: the extra misses compete with the ones needed.)
+        if (p->count() <= kSmallPage) {
+            for (unsigned k = 1; k <= p->count(); ++k)
+                __builtin_prefetch(p->key(k));
+            if (!p->leaf())
+                for (unsigned c = 0; c <= p->count(); ++c)
+                    __builtin_prefetch(p->kids[c]);
+        }
         if (lowerbound(p) < p->count()) holder = static_cast<int>(walked);
         trail[walked++] = TrailStep{p, idx};
     }
@@ -109,19 +114,39 @@ int PtrPagImpl::Search(NodZALT* key) {
         return 0;
     }
     const bool byKey = *finger == *key;
-    if (byKey || infinger()) {
+    const bool tested = fingerfirst();
+    if (byKey || (tested && infinger())) {
         notefinger(1, fingerpage, finger);
         notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
         counthit(1);
+        fingerless = 0;
         return 1;
     }
     notefinger(0, fingerpage, finger);
+    const PtrPage* const fingered = tested ? nullptr : fingerpage.ptr;
     if (locate()) {
-        counthit(0);
+        // Untested, the finger page held `work` exactly when the descent found it there.
+        counthit(fingerheld(fingered));
         return 1;
     }
+    fingerheld(nullptr);
     ++status.missed_searches;
     return 0;
+}
+
+// A key lies in the finger page exactly when the descent finds it there, so the finger test
+// only saves the descent when it succeeds; when it fails it costs a cache miss or two on the
+// finger page's first and last keys. After a run of operations whose key was not in the finger
+// page the test is skipped, until a descent ends in the finger page again. While steps are
+// recorded the finger is always tested first, as the steps show it.
+bool PtrPagImpl::fingerfirst() const {
+    return recording() || fingerless < kFingerlessRun;
+}
+
+bool PtrPagImpl::fingerheld(const PtrPage* fingered) {
+    const bool held = fingered != nullptr && holder >= 0 && trail[holder].page == fingered;
+    fingerless = held ? 0 : std::min(fingerless + 1, kFingerlessRun);
+    return held;
 }
 
 // --- insertion ---------------------------------------------------------------------------------
@@ -140,13 +165,16 @@ int PtrPagImpl::Insert(NodZALT* key) {
         tree->incheight(root);
         noteplace(root, key);
         notegrow(0);
-    } else if (const bool byKey = *finger == *key; byKey || infinger()) {
+    } else if (const bool byKey = *finger == *key; byKey || (fingerfirst() && infinger())) {
         notefinger(1, fingerpage, finger);
         notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
+        fingerless = 0;
         result = 1;
     } else {
         notefinger(0, fingerpage, finger);
+        const PtrPage* const fingered = fingerfirst() ? nullptr : fingerpage.ptr;
         const Grown grown = insertalong();
+        fingerheld(result ? fingered : nullptr);
         if (grown == Grown::NoRoom) return 0;
         if (grown == Grown::Split) {
             // The root split: a new root holds the middle key between the two halves.
