@@ -188,6 +188,9 @@ void BM_Insert(benchmark::State& state, int type, unsigned ord, std::vector<int>
         state.PauseTiming();
         compares += g_compares - before;
         s.reset();
+        // Freed while the clock stands: freeing a block this large makes malloc consolidate
+        // every small chunk freed just before (the structure's keys and nodes), no insertion's work.
+        keys = {};
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
