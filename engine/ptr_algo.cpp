@@ -12,7 +12,7 @@
 // `work`. Not found: idx is the greatest key less than `work`, 0 when there is none, and the key
 // can only lie in child(idx).
 int PtrPagImpl::findin(PtrPage* p) {
-    const unsigned lo = lowerbound(p);
+    const unsigned lo = lowerbound<true>(p);
     if (lo < p->count() && *work == *p->key(lo + 1)) {
         idx = lo + 1;
         return 1;
@@ -20,9 +20,12 @@ int PtrPagImpl::findin(PtrPage* p) {
     return 0;
 }
 
-// Binary search over the page's keys, one operator< per step (stored key < `work`). The key objects
-// either next step may compare are prefetched, as each is usually a cache miss.
-unsigned PtrPagImpl::lowerbound(PtrPage* p) {
+// Binary search over the page's keys, one operator< per step (stored key < `work`). With
+// `FetchAhead` the key objects either next step may compare are prefetched, as each is usually a
+// cache miss; without, the caller has fetched them all already. Inlined into the descent, where it
+// runs once per level.
+template <bool FetchAhead>
+[[gnu::always_inline]] inline unsigned PtrPagImpl::lowerbound(PtrPage* p) {
     NodZALT* const* keys = p->keys();
     const unsigned t = p->count();
     // Invariant: keys[0..lo-1] are less than `work`, keys[lo+len..t-1] are not.
@@ -30,9 +33,11 @@ unsigned PtrPagImpl::lowerbound(PtrPage* p) {
     unsigned len = t;
     while (len > 0) {
         const unsigned half = len / 2;
-        const unsigned above = len - half - 1; // keys after the middle one still in question
-        __builtin_prefetch(keys[lo + half / 2]);
-        if (above > 0) __builtin_prefetch(keys[lo + half + 1 + above / 2]);
+        if constexpr (FetchAhead) {
+            const unsigned above = len - half - 1; // keys after the middle one still in question
+            __builtin_prefetch(keys[lo + half / 2]);
+            if (above > 0) __builtin_prefetch(keys[lo + half + 1 + above / 2]);
+        }
         if (*keys[lo + half] < *work) {
             lo += half + 1;
             len -= half + 1;
@@ -69,14 +74,16 @@ int PtrPagImpl::descend() {
         // before its first comparison: the misses overlap, and the page the descent goes on to
         // is on its way when the comparisons end. (Fetching whole child blocks, or every key of a
         // large page, measured slower: the extra misses compete with the ones needed.)
-        if (p->count() <= kSmallPage) {
+        const bool small = p->count() <= kSmallPage;
+        if (small) {
             for (unsigned k = 1; k <= p->count(); ++k)
                 __builtin_prefetch(p->key(k));
             if (!p->leaf())
                 for (unsigned c = 0; c <= p->count(); ++c)
                     __builtin_prefetch(p->kids[c]);
         }
-        if (lowerbound(p) < p->count()) holder = static_cast<int>(walked);
+        const unsigned below = small ? lowerbound<false>(p) : lowerbound<true>(p);
+        if (below < p->count()) holder = static_cast<int>(walked);
         trail[walked++] = TrailStep{p, idx};
     }
     if (holder >= 0 && !(*work == *trail[holder].page->key(trail[holder].below + 1))) holder = -1;

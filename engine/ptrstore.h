@@ -140,7 +140,7 @@ private:
     // Algorithms (ptr_algo.cpp).
     int findin(PtrPage* p); // in-page search for `work`; sets idx
     // Keys of p less than `work`, also left in idx; compares no key for equality.
-    unsigned lowerbound(PtrPage* p);
+    template <bool FetchAhead> unsigned lowerbound(PtrPage* p);
     int infinger();         // findin(fingerpage) for a key within its range, else 0 at once
     // Whether to test the finger page before the descent (see fingerless).
     bool fingerfirst() const;
