@@ -120,23 +120,15 @@ int PtrPagImpl::Search(NodZALT* key) {
         notemissing(root);
         return 0;
     }
-    const bool byKey = *finger == *key;
-    const bool tested = fingerfirst();
-    if (byKey || (tested && infinger())) {
-        notefinger(1, fingerpage, finger);
-        notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
+    if (fingerhit()) {
         counthit(1);
-        fingerless = 0;
         return 1;
     }
-    notefinger(0, fingerpage, finger);
-    const PtrPage* const fingered = tested ? nullptr : fingerpage.ptr;
     if (locate()) {
-        // Untested, the finger page held `work` exactly when the descent found it there.
-        counthit(fingerheld(fingered));
+        counthit(fingerheld());
         return 1;
     }
-    fingerheld(nullptr);
+    fingerheld();
     ++status.missed_searches;
     return 0;
 }
@@ -146,12 +138,22 @@ int PtrPagImpl::Search(NodZALT* key) {
 // finger page's first and last keys. After a run of operations whose key was not in the finger
 // page the test is skipped, until a descent ends in the finger page again. While steps are
 // recorded the finger is always tested first, as the steps show it.
-bool PtrPagImpl::fingerfirst() const {
-    return recording() || fingerless < kFingerlessRun;
+int PtrPagImpl::fingerhit() {
+    const bool byKey = *finger == *work;
+    const bool test = recording() || fingerless < kFingerlessRun;
+    untested = test ? nullptr : fingerpage.ptr;
+    if (byKey || (test && infinger())) {
+        notefinger(1, fingerpage, finger);
+        notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
+        fingerless = 0;
+        return 1;
+    }
+    notefinger(0, fingerpage, finger);
+    return 0;
 }
 
-bool PtrPagImpl::fingerheld(const PtrPage* fingered) {
-    const bool held = fingered != nullptr && holder >= 0 && trail[holder].page == fingered;
+bool PtrPagImpl::fingerheld() {
+    const bool held = untested != nullptr && holder >= 0 && trail[holder].page == untested;
     fingerless = held ? 0 : std::min(fingerless + 1, kFingerlessRun);
     return held;
 }
@@ -172,16 +174,11 @@ int PtrPagImpl::Insert(NodZALT* key) {
         tree->incheight(root);
         noteplace(root, key);
         notegrow(0);
-    } else if (const bool byKey = *finger == *key; byKey || (fingerfirst() && infinger())) {
-        notefinger(1, fingerpage, finger);
-        notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
-        fingerless = 0;
+    } else if (fingerhit()) {
         result = 1;
     } else {
-        notefinger(0, fingerpage, finger);
-        const PtrPage* const fingered = fingerfirst() ? nullptr : fingerpage.ptr;
         const Grown grown = insertalong();
-        fingerheld(result ? fingered : nullptr);
+        fingerheld();
         if (grown == Grown::NoRoom) return 0;
         if (grown == Grown::Split) {
             // The root split: a new root holds the middle key between the two halves.

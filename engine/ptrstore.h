@@ -142,13 +142,16 @@ private:
     // Keys of p less than `work`, also left in idx; compares no key for equality.
     template <bool FetchAhead> unsigned lowerbound(PtrPage* p);
     int infinger();         // findin(fingerpage) for a key within its range, else 0 at once
-    // Whether to test the finger page before the descent (see fingerless).
-    bool fingerfirst() const;
-    // After a descent for `work`: whether it found `work` in `fingered` (null: the finger was
-    // tested, or the key not found); counts the run of operations the finger page did not serve.
-    bool fingerheld(const PtrPage* fingered);
+    // The finger test of a search or an insertion, with its steps: 1 when `work` is the finger
+    // key or lies in the finger page. After a run of operations the finger did not serve, the
+    // finger page is not tested but left in `untested` for fingerheld() to judge.
+    int fingerhit();
+    // After locate(): whether `untested` held `work`; counts the run of operations the finger
+    // did not serve.
+    bool fingerheld();
     static constexpr unsigned kFingerlessRun = 8;
     unsigned fingerless = 0; // operations in a row, up to kFingerlessRun, not served by the finger
+    const PtrPage* untested = nullptr; // the finger page of the running operation when not tested
     // Walks from the root to a leaf for `work`, filling the trail, comparing keys by operator<
     // only and one key for equality at the end. The depth of the page holding `work`, else -1.
     int descend();
