@@ -80,7 +80,7 @@ int PtrPagImpl::descend() {
                 __builtin_prefetch(p->key(k));
             if (!p->leaf())
                 for (unsigned c = 0; c <= p->count(); ++c)
-                    __builtin_prefetch(p->kids[c]);
+                    __builtin_prefetch(p->kids()[c]);
         }
         const unsigned below = small ? lowerbound<false>(p) : lowerbound<true>(p);
         if (below < p->count()) holder = static_cast<int>(walked);

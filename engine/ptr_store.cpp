@@ -8,11 +8,15 @@
 
 PtrPagImpl::PtrPagImpl(ZALT* owner) : PagImpl(owner) {
     root = static_cast<PtrPage*>(nullptr);
+    leaves.setblock(pagebytes(true));
+    inner.setblock(pagebytes(false));
 }
 
 PtrPagImpl::PtrPagImpl(ZALT* owner, const PtrPagImpl& src) : PagImpl(owner) {
     ord = src.ord;
     root = static_cast<PtrPage*>(nullptr);
+    leaves.setblock(pagebytes(true));
+    inner.setblock(pagebytes(false));
     if (src.root.ptr == nullptr) return;
     bool ok = true;
     PtrPage* copy = copypage(src.root.ptr, ok);
@@ -33,6 +37,9 @@ void PtrPagImpl::FreeAll() {
     if (root.ptr == nullptr) return;
     release(root.ptr);
     root = static_cast<PtrPage*>(nullptr);
+    // With no page left (a rebuild may hold new pages already) the pools' memory goes.
+    leaves.trim();
+    inner.trim();
 }
 
 NodZALT* PtrPagImpl::Max() {
@@ -65,21 +72,24 @@ NodZALT* PtrPagImpl::KeyAt(tagTImplPag p, unsigned i) const {
 
 // --- page records ------------------------------------------------------------------------------
 
-PtrPage* PtrPagImpl::newpage(bool leaf) const {
+std::size_t PtrPagImpl::pagebytes(bool leaf) const {
     const std::size_t keySlots = 2 * std::size_t{ord} + 1;
     const std::size_t childSlots = leaf ? 0 : keySlots + 1;
-    const std::size_t bytes = sizeof(PtrPage) + (keySlots + childSlots) * sizeof(void*);
-    void* block = ::operator new(bytes, std::nothrow);
+    return sizeof(PtrPage) + (keySlots + childSlots) * sizeof(void*);
+}
+
+PtrPage* PtrPagImpl::newpage(bool leaf) {
+    const std::size_t keySlots = 2 * std::size_t{ord} + 1;
+    void* block = leaf ? leaves.take() : inner.take();
     if (block == nullptr) return nullptr;
     PtrPage* p = new (block) PtrPage;
     p->n = 0;
-    p->pad = 0;
-    p->kids = leaf ? nullptr : reinterpret_cast<PtrPage**>(p->keys() + keySlots);
+    p->kidsat = leaf ? 0 : static_cast<std::uint32_t>(keySlots);
     return p;
 }
 
 void PtrPagImpl::freepage(PtrPage* p) {
-    ::operator delete(p);
+    (p->leaf() ? leaves : inner).give(p);
 }
 
 // Highest key position first: each child subtree, then its key; the leftmost subtree last.
@@ -93,7 +103,7 @@ void PtrPagImpl::release(PtrPage* p) {
     freepage(p);
 }
 
-PtrPage* PtrPagImpl::copypage(const PtrPage* s, bool& ok) const {
+PtrPage* PtrPagImpl::copypage(const PtrPage* s, bool& ok) {
     if (s == nullptr) return nullptr;
     PtrPage* p = newpage(s->leaf());
     if (p == nullptr) {

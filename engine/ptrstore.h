@@ -1,46 +1,49 @@
 // The pointer page store ("Pointers"): every page is its own record linked by memory pointers.
 //
-// A page is one allocated block for the page's whole life: a 16-byte header, then room for
-// 2n + 1 key pointers, then, in an internal page only, room for 2n + 2 child pointers:
+// A page is one block of its store's pool for the page's whole life: an 8-byte header, then room
+// for 2n + 1 key pointers, then, in an internal page only, room for 2n + 2 child pointers:
 //
-//   | count | kids | key1 | key2 | ... | key2n | (key) | child0 | child1 | ... | child2n | (child) |
-//    header, 16 B     keys: 2n + 1 slots              children: 2n + 2 slots, internal pages only
+//   | count | kidsat | key1 | key2 | ... | key2n | (key) | child0 | child1 | ... | child2n | (child) |
+//    header, 8 B       keys: 2n + 1 slots              children: 2n + 2 slots, internal pages only
 //
 // Keys 1..count are in ascending order; every key of child(i) lies between key(i) and key(i+1),
-// child(0) holds the keys below key(1). `kids` points at child0 in the same block, and is null in a
+// child(0) holds the keys below key(1). `kidsat` is the slot where child0 lies (2n + 1), and 0 in a
 // leaf, whose children all read as null. A page is created a leaf or internal and stays so: splits,
 // borrows and merges only move items between pages of one level. The slots after `count` hold the
 // key (and child) that overflow the page just before it is split. Slots past `count` are not
-// initialised.
+// initialised. At order 1 an internal page is 64 bytes, one cache line, and a leaf half of one.
 #pragma once
 
+#include "blockpool.h"
 #include "pagimpl.h"
 
 #include <cstring>
 
 struct PtrPage {
-    std::uint32_t n;  // key count
-    std::uint32_t pad; // unused: the header is 16 bytes, the slots after it 8-byte aligned
-    PtrPage** kids;   // children 0..count in this block; null in a leaf
+    std::uint32_t n;      // key count
+    std::uint32_t kidsat; // slot of child0 after the header; 0 in a leaf
 
     unsigned count() const { return n; }
-    bool leaf() const { return kids == nullptr; }
+    bool leaf() const { return kidsat == 0; }
     NodZALT* key(unsigned i) const { return keys()[i - 1]; } // i >= 1
-    PtrPage* child(unsigned i) const { return kids != nullptr ? kids[i] : nullptr; } // 0 = leftmost
+    PtrPage* child(unsigned i) const { return kidsat != 0 ? kids()[i] : nullptr; } // 0 = leftmost
 
     // Key i lives at keys()[i - 1].
     NodZALT** keys() { return reinterpret_cast<NodZALT**>(this + 1); }
     NodZALT* const* keys() const { return reinterpret_cast<NodZALT* const*>(this + 1); }
+    // Children 0..count of an internal page.
+    PtrPage** kids() { return reinterpret_cast<PtrPage**>(keys() + kidsat); }
+    PtrPage* const* kids() const { return reinterpret_cast<PtrPage* const*>(keys() + kidsat); }
     void setkey(unsigned i, NodZALT* k) { keys()[i - 1] = k; }
     void setchild(unsigned i, PtrPage* c) {
-        if (kids != nullptr) kids[i] = c;
+        if (kidsat != 0) kids()[i] = c;
     }
 
     // Item shifts, each one block move per array. Key i and child i form item i (i >= 1).
     // Item i := (k, c) after items i..count moved one place up.
     void insertitem(unsigned i, NodZALT* k, PtrPage* c) {
         std::memmove(keys() + i, keys() + i - 1, (n - i + 1) * sizeof(NodZALT*));
-        if (kids != nullptr) std::memmove(kids + i + 1, kids + i, (n - i + 1) * sizeof(PtrPage*));
+        if (kidsat != 0) std::memmove(kids() + i + 1, kids() + i, (n - i + 1) * sizeof(PtrPage*));
         keys()[i - 1] = k;
         setchild(i, c);
         ++n;
@@ -48,13 +51,13 @@ struct PtrPage {
     // Items i + 1..count move one place down over item i.
     void removeitem(unsigned i) {
         std::memmove(keys() + i - 1, keys() + i, (n - i) * sizeof(NodZALT*));
-        if (kids != nullptr) std::memmove(kids + i, kids + i + 1, (n - i) * sizeof(PtrPage*));
+        if (kidsat != 0) std::memmove(kids() + i, kids() + i + 1, (n - i) * sizeof(PtrPage*));
         --n;
     }
     // Appends `k` items of `src` from item `from` on (their children included) after item count.
     void appenditems(const PtrPage* src, unsigned from, unsigned k) {
         std::memcpy(keys() + n, src->keys() + from - 1, k * sizeof(NodZALT*));
-        if (kids != nullptr) std::memcpy(kids + n + 1, src->kids + from, k * sizeof(PtrPage*));
+        if (kidsat != 0) std::memcpy(kids() + n + 1, src->kids() + from, k * sizeof(PtrPage*));
         n += k;
     }
 };
@@ -110,12 +113,17 @@ private:
 
     // Page records (ptr_store.cpp).
     // A page with no keys and uninitialised slots; null when memory runs out.
-    PtrPage* newpage(bool leaf) const;
-    static void freepage(PtrPage* p); // the page's block only
-    static void release(PtrPage* p);  // the subtree: every key destroyed, every page freed
+    PtrPage* newpage(bool leaf);
+    void freepage(PtrPage* p); // the page's block only
+    void release(PtrPage* p);  // the subtree: every key destroyed, every page freed
+    // Bytes of a leaf's or an internal page's block at this order.
+    std::size_t pagebytes(bool leaf) const;
+    // Every page's block comes from one of these, by its kind; a page's block never changes.
+    BlockPool leaves;
+    BlockPool inner;
     // Deep copy of the subtree of p, every key cloned; null, ok := false and nothing left over
     // when memory runs out.
-    PtrPage* copypage(const PtrPage* p, bool& ok) const;
+    PtrPage* copypage(const PtrPage* p, bool& ok);
     // Allocates k pages into `stash`, so that an insertion allocates nothing once it has begun
     // to change the tree: the first page taken is a leaf (a split chain starts at a leaf), the
     // others internal. 0, and the stash empty, when memory runs out.
