@@ -73,18 +73,16 @@ NodZALT* PtrPagImpl::KeyAt(tagTImplPag p, unsigned i) const {
 // --- page records ------------------------------------------------------------------------------
 
 std::size_t PtrPagImpl::pagebytes(bool leaf) const {
-    const std::size_t keySlots = 2 * std::size_t{ord} + 1;
-    const std::size_t childSlots = leaf ? 0 : keySlots + 1;
-    return sizeof(PtrPage) + (keySlots + childSlots) * sizeof(void*);
+    const std::size_t childSlots = leaf ? 0 : keyslots() + 1;
+    return sizeof(PtrPage) + (keyslots() + childSlots) * sizeof(void*);
 }
 
 PtrPage* PtrPagImpl::newpage(bool leaf) {
-    const std::size_t keySlots = 2 * std::size_t{ord} + 1;
     void* block = leaf ? leaves.take() : inner.take();
     if (block == nullptr) return nullptr;
     PtrPage* p = new (block) PtrPage;
     p->n = 0;
-    p->kidsat = leaf ? 0 : static_cast<std::uint32_t>(keySlots);
+    p->kidsat = leaf ? 0 : keyslots();
     return p;
 }
 

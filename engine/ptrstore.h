@@ -61,6 +61,7 @@ struct PtrPage {
         n += k;
     }
 };
+static_assert(sizeof(PtrPage) == 8, "the header drawn above");
 
 class PtrPagImpl final : public PagImpl {
 public:
@@ -116,8 +117,9 @@ private:
     PtrPage* newpage(bool leaf);
     void freepage(PtrPage* p); // the page's block only
     void release(PtrPage* p);  // the subtree: every key destroyed, every page freed
-    // Bytes of a leaf's or an internal page's block at this order.
+    // Bytes of a leaf's or an internal page's block at this order, and its key slots (2n + 1).
     std::size_t pagebytes(bool leaf) const;
+    std::uint32_t keyslots() const { return 2 * ord + 1; }
     // Every page's block comes from one of these, by its kind; a page's block never changes.
     BlockPool leaves;
     BlockPool inner;
