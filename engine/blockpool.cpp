@@ -7,8 +7,8 @@ void BlockPool::setblock(std::size_t bytes) {
     size = bytes;
 }
 
-// A chunk: its header (the older chunk, its size), padding up to the next line boundary, then the blocks.
-// The allocation itself is 16-byte aligned, so a line of slack is enough for the padding.
+// A chunk: its header (the older chunk, its size), padding up to the next line boundary, then the
+// blocks. The allocation itself is 16-byte aligned, so a line of slack is enough for the padding.
 bool BlockPool::grow() {
     const std::size_t want = blocks == 0 ? kFirstBlocks : blocks * 2;
     const std::size_t most = (kMaxChunkBytes - sizeof(Chunk) - kLine) / size;

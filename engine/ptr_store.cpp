@@ -34,10 +34,12 @@ PtrPagImpl::~PtrPagImpl() {
 }
 
 void PtrPagImpl::FreeAll() {
-    if (root.ptr == nullptr) return;
-    release(root.ptr);
-    root = static_cast<PtrPage*>(nullptr);
-    // With no page left (a rebuild may hold new pages already) the pools' memory goes.
+    if (root.ptr != nullptr) {
+        release(root.ptr);
+        root = static_cast<PtrPage*>(nullptr);
+    }
+    // With no page left the pools' memory goes, also after extraction emptied the tree; a
+    // rebuild holds its new pages already, and they stay.
     leaves.trim();
     inner.trim();
 }
