@@ -4,7 +4,7 @@
 // it keeps, and the tree's own memory to compare. Timed: one Undo followed by one Redo of a
 // single step at the end of the history, each a rebuild from a checkpoint.
 #include "document/history_keys.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "nodes/nod_int.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "document/history_text.h"
 #include "document/korvel_tree.h"
 #include "document/operation_watch.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
 
@@ -106,7 +106,7 @@ void CKorvelDoc::ReplayStep(unsigned step) {
     // is made the way a command's is; the replay up to the step runs bare.
     const history::StepWatch watch = [this](history::StepKind kind, const NodZALT& key) {
         return std::make_shared<COperationWatch>(
-            this, *m_pTree, history::Inserts(kind) ? WatchedOp::insert : WatchedOp::extract, key);
+            this, *m_pTree, history::Inserts(kind) ? TreeOp::insert : TreeOp::extract, key);
     };
     // The modified flag stays: the tree is as it was.
     if (!movedInHistory(m_pHistory->ReplayStep(step, watch))) return;
@@ -118,7 +118,7 @@ int CKorvelDoc::DeleteKey(CNod& key) {
     int removed = 0;
     {
         // The view's double-click: an operation the Steps panel films like Extract.
-        const COperationWatch watch(this, *m_pTree, WatchedOp::extract, key);
+        const COperationWatch watch(this, *m_pTree, TreeOp::extract, key);
         removed = m_pTree->Extract(key);
     }
     if (removed) {

@@ -2,7 +2,7 @@
 // images (a name and a picture) as copies.
 #pragma once
 
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 
 // The words of node type `nodType`; null for a type kept as copies.
 const history::KeyWords* HistoryWordsFor(int nodType);

@@ -2,7 +2,7 @@
 // each step in the History window with the figures after it.
 #pragma once
 
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 
 #include <QString>
 

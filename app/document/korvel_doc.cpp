@@ -2,7 +2,7 @@
 
 #include "document/heap_dlg.h"
 #include "document/korvel_tree.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "document/tree_type_dlg.h"
 #include "nodes/nod.h"
 #include "nodes/nod_factory.h"

@@ -4,6 +4,8 @@
 // nothing.
 #pragma once
 
+#include "history/tree_op.h"
+
 #include <zalt.h>
 
 #include <functional>
@@ -11,8 +13,6 @@
 #include <utility>
 
 class CDocument;
-
-enum class WatchedOp { search, insert, extract };
 
 // A watcher's business with one operation; it ends when the object goes.
 class CWatchedOperation {
@@ -23,9 +23,9 @@ public:
 class COperationWatch {
 public:
     using Watcher = std::function<std::unique_ptr<CWatchedOperation>(const CDocument*, ZALT&,
-                                                                     WatchedOp, const NodZALT&)>;
+                                                                     TreeOp, const NodZALT&)>;
 
-    COperationWatch(const CDocument* doc, ZALT& tree, WatchedOp op, const NodZALT& key) {
+    COperationWatch(const CDocument* doc, ZALT& tree, TreeOp op, const NodZALT& key) {
         if (watcher()) m_pWatched = watcher()(doc, tree, op, key);
     }
     COperationWatch(const COperationWatch&) = delete;

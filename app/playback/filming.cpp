@@ -12,7 +12,7 @@ CFilmHub& CFilmHub::Instance() {
 }
 
 CFilmHub::CFilmHub() {
-    COperationWatch::SetWatcher([](const CDocument* doc, ZALT& tree, WatchedOp op,
+    COperationWatch::SetWatcher([](const CDocument* doc, ZALT& tree, TreeOp op,
                                    const NodZALT& key) -> std::unique_ptr<CWatchedOperation> {
         return std::make_unique<CFilming>(doc, tree, static_cast<Operation>(op), key);
     });

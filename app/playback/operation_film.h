@@ -20,7 +20,7 @@ class CNod;
 
 namespace playback {
 
-enum class Operation { search, insert, extract }; // in the order of WatchedOp
+enum class Operation { search, insert, extract }; // in the order of TreeOp
 
 // One page of a frame: its identity (the engine's, stable for the operation) and its keys.
 struct FilmPage {

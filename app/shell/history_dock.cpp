@@ -2,7 +2,7 @@
 
 #include "document/history_text.h"
 #include "document/korvel_doc.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "platform/run_flags.h"
 
 #include <QAction>

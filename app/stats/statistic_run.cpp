@@ -2,7 +2,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "nodes/nod.h"
 #include "platform/doc_manager.h"
 #include "platform/run_flags.h"

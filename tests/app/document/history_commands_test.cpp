@@ -3,7 +3,7 @@
 // changes keys is one step.
 #include "doc_fixtures.h"
 
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "nodes/nod_factory.h"
 #include "nodes/nod_int.h"
 

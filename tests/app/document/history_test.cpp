@@ -6,7 +6,7 @@
 #include "doc_fixtures.h"
 #include "document/history_keys.h"
 #include "document/history_text.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "nodes/nod_factory.h"
 #include "nodes/nod_int.h"
 

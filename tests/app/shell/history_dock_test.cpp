@@ -3,7 +3,7 @@
 // a move.
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "nodes/nod_int.h"
 #include "scripted_seam.h"
 #include "shell/history_dock.h"

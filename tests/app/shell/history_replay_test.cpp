@@ -6,7 +6,7 @@
 #include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "nodes/nod_int.h"
 #include "playback/filming.h"
 #include "playback/steps_panel.h"

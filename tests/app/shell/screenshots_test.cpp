@@ -4,7 +4,7 @@
 
 #include "command_ids.h"
 #include "document/korvel_doc.h"
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "nodes/nod_int.h"
 #include "shell/child_frame.h"
 #include "shell/history_dock.h"

@@ -2,7 +2,7 @@
 // run, the flags and buttons through a run, and the failures of Start.
 #include "stats_fixture.h"
 
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 #include "platform/run_flags.h"
 
 #include <QProgressBar>

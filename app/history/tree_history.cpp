@@ -1,6 +1,6 @@
 // The tree history: recording steps, checkpoints, dropping the oldest steps, and the rebuild of a
 // point (tree_history.h explains points, checkpoints and room).
-#include "document/tree_history.h"
+#include "history/tree_history.h"
 
 #include <algorithm>
 #include <new>
