@@ -194,7 +194,9 @@ int Command::runNew() {
     if (impl != u"pointers" && impl != u"cursors")
         return fail(QStringLiteral("The implementation must be pointers or cursors."));
     const int nodType = NodTypeFromName(type);
-    if (nodType < 0) return fail(QStringLiteral("The node type must be int, color or image."));
+    if (nodType < 0)
+        return fail(QStringLiteral("The node type must be %1.")
+                        .arg(nodes::NodTypeNames(QStringLiteral(", "), QStringLiteral(" or "))));
 
     Keys keys;
     if (!parseKeys(nodType, keyTexts, &keys)) return 1;
@@ -348,9 +350,10 @@ int Command::runSteps() {
 } // namespace
 
 QString Usage() {
-    return QStringLiteral(
+    // %1 the key types' names, %2 how their keys are written.
+    const QString usage = QStringLiteral(
         "Usage:\n"
-        "  korvel-cli new FILE --order N --impl pointers|cursors --type int|color|image [KEY...]\n"
+        "  korvel-cli new FILE --order N --impl pointers|cursors --type %1 [KEY...]\n"
         "  korvel-cli insert FILE KEY...\n"
         "  korvel-cli extract FILE KEY...\n"
         "  korvel-cli search FILE KEY\n"
@@ -360,7 +363,7 @@ QString Usage() {
         "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
-        "Keys are integers in decimal, colours as #RRGGBB, images as their file names.\n"
+        "Keys are %2.\n"
         "\n"
         "steps prints every step of one operation on the tree in FILE, one line each:\n"
         "its number from 1, its kind and its caption. FILE is left as it was unless --save\n"
@@ -380,6 +383,8 @@ QString Usage() {
         "or missing. A key moved through the parent is borrow-left or borrow-right exactly\n"
         "when the tree counts a left or right borrow for it; every split page gives a split\n"
         "and a new root a root-grow. Exit: 0 done, 1 a bad file or key, 2 a usage error.");
+    return usage.arg(nodes::NodTypeNames(QStringLiteral("|"), QStringLiteral("|")),
+                     nodes::KeyForms());
 }
 
 int Run(const QStringList& args, QTextStream& out, QTextStream& err) {

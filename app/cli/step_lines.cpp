@@ -1,6 +1,7 @@
 #include "cli/step_lines.h"
 
-#include "nodes/nod_int.h"
+#include "nodes/key_types.h"
+#include "nodes/nod.h"
 #include "playback/operation_film.h"
 #include "playback/step_text.h"
 
@@ -13,8 +14,9 @@ namespace cli {
 namespace {
 
 QJsonValue keyValue(const playback::COperationFilm& film, int number) {
-    if (const auto* integer = dynamic_cast<const CNodInt*>(film.Key(number)))
-        return QJsonValue(qint64(integer->m_dwValue));
+    const CNod* key = film.Key(number);
+    const nodes::KeyType* type = key ? nodes::KeyTypeOf(*key) : nullptr;
+    if (type && type->jsonNumber) return QJsonValue(film.KeyText(number).toLongLong());
     return QJsonValue(film.KeyText(number));
 }
 

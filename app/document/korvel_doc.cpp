@@ -4,6 +4,7 @@
 #include "document/korvel_tree.h"
 #include "history/tree_history.h"
 #include "document/tree_type_dlg.h"
+#include "nodes/key_types.h"
 #include "nodes/nod.h"
 #include "nodes/nod_factory.h"
 #include "platform/archive.h"
@@ -118,7 +119,7 @@ bool CKorvelDoc::chooseNewTree() {
 }
 
 int CKorvelDoc::NewTree(unsigned order, int impl, int nodType) {
-    if (order == 0 || order > ZALT::MaxOrder || nodType < NOD_INT || nodType > NOD_BMP) return 0;
+    if (order == 0 || order > ZALT::MaxOrder || !nodes::KeyTypeOf(nodType)) return 0;
     const int type = impl == kCursors ? kCursors : kPointers;
     if (type == kCursors && !CheckHeap(order)) return 0;
     if (!m_pTree->SettleToBe(order, type)) {
@@ -185,7 +186,8 @@ void CKorvelDoc::loadFile(CArchive& ar) {
     std::uint32_t order = 0;
     std::uint32_t type = 0;
     ar >> nodType >> order >> type;
-    if (nodType > NOD_BMP || order == 0 || order > ZALT::MaxOrder)
+    // A code above INT_MAX turns negative and has no row either.
+    if (!nodes::KeyTypeOf(static_cast<int>(nodType)) || order == 0 || order > ZALT::MaxOrder)
         FailLoad(CArchiveException::ErrorMessage());
     m_pTree->m_nNodType = static_cast<int>(nodType);
     if (type == kCursors) {

@@ -13,7 +13,8 @@
 //   24      ...   N key records, page by page in pre-order from    CKorvelTree::OnPageZALT
 //                 the root, each page's keys largest first
 //
-// A key record, by node-type code (each written by its class's Serialize):
+// A key record, by node-type code (each written by its class's Serialize; the codes and the fixed
+// record sizes are the rows of nodes/key_types.h):
 //   0 integer   4     the value, unsigned                          CNodInt
 //   1 colour    4     0x00BBGGRR: bytes red, green, blue, 0        CNodColor
 //   2 image     S+4   archive string S (platform/archive.h): the   CNodBMP
@@ -23,7 +24,7 @@
 // Reading inserts the records in file order, so the pages read back may differ from the pages
 // written; keys, order and implementation type are the same. A record whose key is already in the
 // tree does not count towards N. Reading refuses a file whose leading values no tree can have (a
-// node-type code other than 0, 1, 2; an order of 0 or above ZALT::MaxOrder; a tree section that
+// node-type code without a row; an order of 0 or above ZALT::MaxOrder; a tree section that
 // disagrees with them) as "Unexpected file format.", and a cursor tree whose keys do not fit in
 // the page heap with a message of its own.
 //

@@ -1,5 +1,6 @@
 #include "document/korvel_tree.h"
 
+#include "nodes/key_types.h"
 #include "nodes/nod.h"
 #include "nodes/nod_factory.h"
 #include "platform/archive.h"
@@ -142,8 +143,6 @@ private:
 
 // Bytes of the leading values: the document's three and the tree section's three.
 constexpr qint64 kHeaderBytes = 24;
-// Bytes of an integer or colour record; image records have no fixed size.
-constexpr qint64 kFixedRecordBytes = 4;
 
 unsigned freeCellsOfCurrentHeap() {
     const unsigned current = HeapPag::CurrentHeap();
@@ -182,8 +181,7 @@ void CKorvelTree::readSection(CArchive& ar) {
     while (Card() < count) {
         std::unique_ptr<CNod> key(CreateNod(m_nNodType));
         if (!key) {
-            m_nReadStatus =
-                m_nNodType >= NOD_INT && m_nNodType <= NOD_BMP ? readNoMemory : readBadFormat;
+            m_nReadStatus = nodes::KeyTypeOf(m_nNodType) ? readNoMemory : readBadFormat;
             return;
         }
         key->Serialize(ar);
@@ -208,8 +206,9 @@ void CKorvelTree::readSection(CArchive& ar) {
 bool CKorvelTree::fileFits(const CArchive& ar, std::uint32_t count) const {
     const QIODevice* device = ar.GetFile();
     if (!device || device->isSequential()) return true;
-    if (m_nNodType != NOD_INT && m_nNodType != NOD_COLOR) return true;
-    return device->size() <= kHeaderBytes + kFixedRecordBytes * static_cast<qint64>(count);
+    const nodes::KeyType* type = nodes::KeyTypeOf(m_nNodType);
+    if (!type || type->recordBytes == 0) return true; // records of their own sizes
+    return device->size() <= kHeaderBytes + type->recordBytes * static_cast<qint64>(count);
 }
 
 void CKorvelTree::rebuildAscending(CArchive& ar, std::unique_ptr<CNod> refused,

@@ -102,7 +102,7 @@ public:
 
     tagStatus* m_pSavedStatus = nullptr;           // counters saved at a benchmark's start; owned
     std::unique_ptr<std::vector<CNod*>> m_shadows; // benchmark shadow copies, m_nShadows of them
-    int m_nNodType = 0;             // node-type code of every key (0 int, 1 colour, 2 image)
+    int m_nNodType = 0;             // node-type code of every key (nodes/key_types.h)
     int m_nShadows = 0;             // shadow copies held in m_shadows
     CArchive* m_pArchive = nullptr; // the archive being written, only inside Serialize
 

@@ -1,5 +1,6 @@
 #include "document/tree_type_dlg.h"
 
+#include "nodes/key_types.h"
 #include "platform/dialog.h"
 #include "platform/spin_button.h"
 
@@ -14,6 +15,14 @@
 CBTreeTypeDlg g_dlgTreeType;
 
 namespace {
+
+// One radio a key type, in code order, so that a radio's index is its type's code.
+QStringList nodTypeLabels() {
+    QStringList labels;
+    for (const nodes::KeyType& type : nodes::KeyTypes())
+        labels.append(QString::fromLatin1(type.dialogLabel));
+    return labels;
+}
 
 // The window of one run of the dialog; it exchanges its controls with the lasting object.
 class CBTreeTypeWnd : public platform::CDialog {
@@ -32,7 +41,7 @@ private:
 
     CBTreeTypeDlg& m_data;
     QList<QAbstractButton*> m_impl;     // radios 1000, 1001
-    QList<QAbstractButton*> m_nodType;  // radios 1002 to 1004
+    QList<QAbstractButton*> m_nodType;  // radios 1002 onwards, one a key type
     QComboBox* m_pOrder = nullptr;      // combo 1006
     CSpinButtonCtrl* m_pSpin = nullptr; // spin 1040
 };
@@ -43,10 +52,7 @@ CBTreeTypeWnd::CBTreeTypeWnd(CBTreeTypeDlg& data) : m_data(data) {
     choices->addWidget(radioGroup(QStringLiteral("Implementation used"), 1000,
                                   {QStringLiteral("&Cursors"), QStringLiteral("&Pointers")},
                                   m_impl));
-    choices->addWidget(radioGroup(
-        QStringLiteral("Node type"), 1002,
-        {QStringLiteral("&Integer"), QStringLiteral("Co&lor box"), QStringLiteral("Ima&ge")},
-        m_nodType));
+    choices->addWidget(radioGroup(QStringLiteral("Node type"), 1002, nodTypeLabels(), m_nodType));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(orderGroup());

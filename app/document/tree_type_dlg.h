@@ -4,7 +4,8 @@
 // DoModal builds the dialog window, exchanges the members with it and destroys it afterwards.
 //
 // Control ids (objectNames "id<id>"): radios 1000 "&Cursors", 1001 "&Pointers" (group
-// "Implementation used"); 1002 "&Integer", 1003 "Co&lor box", 1004 "Ima&ge" (group "Node type");
+// "Implementation used"); 1002 "&Integer", 1003 "Co&lor box", 1004 "Ima&ge" (group "Node type":
+// one radio a row of nodes/key_types.h, its index the code; 1005 is free for a fourth);
 // editable combo 1006 (group " &Order") with its spin button 1040 at its left edge; OK 1, Cancel 2.
 #pragma once
 

@@ -1,20 +1,10 @@
 #include "nodes/nod_factory.h"
 
-#include "nodes/nod_bmp.h"
-#include "nodes/nod_color.h"
-#include "nodes/nod_int.h"
-
-#include <new>
+#include "nodes/key_types.h"
+#include "nodes/nod.h"
 
 CNod* CreateNod(int code) {
-    switch (code) {
-    case NOD_INT:
-        return new (std::nothrow) CNodInt;
-    case NOD_COLOR:
-        return new (std::nothrow) CNodColor;
-    case NOD_BMP:
-        return new (std::nothrow) CNodBMP;
-    default:
-        return nullptr;
-    }
+    const nodes::KeyType* type = nodes::KeyTypeOf(code);
+    // Every key class derives from CObject through CNod, so its record makes a CNod.
+    return type ? static_cast<CNod*>(type->keyClass->CreateObject()) : nullptr;
 }

@@ -1,5 +1,5 @@
 // Node-type codes, the one vocabulary by which dialogs, trees and files name a key type, and the
-// one factory that turns a code into a node.
+// one factory that turns a code into a node. Each code has its row in nodes/key_types.h.
 #pragma once
 
 class CNod;
@@ -10,6 +10,6 @@ enum NodType : int {
     NOD_BMP = 2,   // CNodBMP, "BMP image"
 };
 
-// A new node of the type `code` with its key not yet set; null for any other code or when memory
-// is exhausted. The caller owns it.
+// A new node of the type `code` with its key not yet set; null for a code without a row or when
+// memory is exhausted. The caller owns it.
 CNod* CreateNod(int code);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSvgRenderer>
+#include <optional>
 
 namespace nodes {
 
@@ -23,10 +24,21 @@ QString cacheKey(const QFileInfo& info) {
            QString::number(info.lastModified().toMSecsSinceEpoch());
 }
 
-CachedPicture convert(const QString& path) {
+// The whole file, or nothing when it cannot be opened or holds more than `limit` bytes. The size
+// a file reports is no bound on what it gives (/proc/self/pagemap says 0 and reads on for
+// terabytes), so no more than `limit` + 1 bytes are ever read.
+std::optional<QByteArray> readAtMost(const QString& path, qsizetype limit) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > platform::kMaxMetafileBytes) return {};
-    const QByteArray bytes = file.readAll();
+    if (!file.open(QIODevice::ReadOnly) || file.size() > limit) return std::nullopt;
+    QByteArray bytes = file.read(limit + 1);
+    if (bytes.size() > limit) return std::nullopt;
+    return bytes;
+}
+
+CachedPicture convert(const QString& path) {
+    const std::optional<QByteArray> read = readAtMost(path, platform::kMaxMetafileBytes);
+    if (!read) return {};
+    const QByteArray& bytes = *read;
     switch (platform::SniffMetafile(bytes)) {
     case platform::MetafileKind::emf:
         return platform::EmfToSvg(bytes).value_or(CachedPicture{});

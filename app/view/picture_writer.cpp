@@ -2,7 +2,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "nodes/nod_factory.h"
+#include "nodes/key_types.h"
 #include "view/png_writer.h"
 #include "view/tree_painter.h"
 
@@ -76,11 +76,12 @@ bool isGrey(const QColor& c) {
     return c.red() == c.green() && c.green() == c.blue();
 }
 
-// Integer keys are black text and lines on the background: grey levels only while the palette is
-// grey and no coloured mark is painted. Colours and images need 24 bits.
+// Keys of a grey type (integers: black text and lines on the background) give grey levels only
+// while the palette is grey and no coloured mark is painted. Colours and images need 24 bits.
 bool pictureIsGrey(const CKorvelDoc& doc, const CTreePainter& tree) {
     const QPalette palette = QGuiApplication::palette();
-    return doc.m_pTree->m_nNodType == NOD_INT && !tree.m_pFound && !tree.m_bMarkTopPage &&
+    const nodes::KeyType* type = nodes::KeyTypeOf(doc.m_pTree->m_nNodType);
+    return type && type->greyPicture && !tree.m_pFound && !tree.m_bMarkTopPage &&
            isGrey(palette.color(QPalette::Base)) && isGrey(palette.color(QPalette::Text));
 }
 

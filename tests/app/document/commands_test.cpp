@@ -1,6 +1,7 @@
 // The document's commands through their ids: insert, extract and search with their questions,
 // random runs, the level cursor's moves, Root, Redraw, Lock with the "Password" dialog, and
 // Properties.
+#include "dialog_scripts.h"
 #include "doc_fixtures.h"
 
 #include "document/heap_dlg.h"
@@ -17,6 +18,8 @@
 
 using namespace doc_test;
 using testing_seam::Ctl;
+using testing_seam::PositiveNumber;
+using testing_seam::RandomNodes;
 using testing_seam::ScriptedSeam;
 
 namespace {
@@ -28,23 +31,12 @@ const QString kAbsent = QStringLiteral("Requested node doesn't exist: u wanna in
 const QString kSeeIt = QStringLiteral("Requested node exists: u wanna see it as the root ?");
 constexpr unsigned kQuestion = platform::MB_YESNO | platform::MB_ICONQUESTION;
 
-ScriptedSeam::DialogScript PositiveDialog(const QString& number) {
-    return [=](QDialog& d) {
-        Ctl<QLineEdit>(d, 1013)->setText(number);
-        Ctl<QAbstractButton>(d, 1)->click();
-    };
-}
-
 // The random-nodes dialog with a count and limits to be set and erased at the end of the run.
 void ExpectRandomRun(ScriptedSeam& seam, const QString& count, const QString& lo,
                      const QString& hi) {
-    seam.ExpectModal([=](QDialog& d) {
-        Ctl<QLineEdit>(d, 1035)->setText(count);
-        Ctl<QAbstractButton>(d, 1039)->click();
-        Ctl<QAbstractButton>(d, 1)->click();
-    });
-    seam.ExpectModal(PositiveDialog(lo));
-    seam.ExpectModal(PositiveDialog(hi));
+    seam.ExpectModal(RandomNodes(count, 1039));
+    seam.ExpectModal(PositiveNumber(lo));
+    seam.ExpectModal(PositiveNumber(hi));
 }
 
 ScriptedSeam::DialogScript PasswordOk(const QString& key) {
@@ -114,7 +106,7 @@ protected:
 TEST_F(Commands, InsertOfANewValueAddsItAndReturnsTheCursorToTheRoot) {
     Make(Range(1, 7));
     LeaveRoot();
-    seam.ExpectModal(PositiveDialog("42"));
+    seam.ExpectModal(PositiveNumber("42"));
     EXPECT_TRUE(Run(cmd::ID_BTREE_INSERT));
     EXPECT_EQ(Tree().CrtLevel(), 1u);
     EXPECT_TRUE(Keys(*doc).contains("42"));
@@ -126,7 +118,7 @@ TEST_F(Commands, InsertOfANewValueAddsItAndReturnsTheCursorToTheRoot) {
 TEST_F(Commands, InsertOfAPresentValueSaysSoAndChangesNothing) {
     Make(Range(1, 7));
     LeaveRoot();
-    seam.ExpectModal(PositiveDialog("5"));
+    seam.ExpectModal(PositiveNumber("5"));
     Run(cmd::ID_BTREE_INSERT);
     ExpectMessage(kExists, "Atention");
     EXPECT_EQ(Tree().CrtLevel(), 2u);
@@ -153,7 +145,7 @@ TEST_F(Commands, ACancelledEditorEndsTheCommandWithoutATrace) {
 TEST_F(Commands, ExtractOfAPresentValueRemovesIt) {
     Make(Range(1, 7));
     LeaveRoot();
-    seam.ExpectModal(PositiveDialog("4"));
+    seam.ExpectModal(PositiveNumber("4"));
     Run(cmd::ID_BTREE_EXTRACT);
     EXPECT_EQ(Tree().CrtLevel(), 1u);
     EXPECT_FALSE(Keys(*doc).contains("4"));
@@ -184,7 +176,7 @@ TEST_F(Commands, AnAbsentValueIsOfferedForInsertion) {
     for (const Case& c : cases) {
         Make(Range(1, 7));
         LeaveRoot();
-        seam.ExpectModal(PositiveDialog("99"));
+        seam.ExpectModal(PositiveNumber("99"));
         seam.AnswerMessage(c.answer);
         seam.SetShift(c.id == cmd::ID_BTREE_SEARCH);
         const int modalRuns = seam.ModalRuns();
@@ -206,7 +198,7 @@ TEST_F(Commands, AnAbsentValueIsOfferedForInsertion) {
 
 TEST_F(Commands, SearchOfAPresentValueShowsThePageHoldingIt) {
     Make(Range(1, 20));
-    seam.ExpectModal(PositiveDialog("13"));
+    seam.ExpectModal(PositiveNumber("13"));
     seam.AnswerMessage(platform::IDYES);
     Run(cmd::ID_BTREE_SEARCH);
     ExpectMessage(kSeeIt, "Success", kQuestion);
@@ -215,7 +207,7 @@ TEST_F(Commands, SearchOfAPresentValueShowsThePageHoldingIt) {
     EXPECT_EQ(updates, 1);
     EXPECT_FALSE(doc->IsModified());
 
-    seam.ExpectModal(PositiveDialog("14"));
+    seam.ExpectModal(PositiveNumber("14"));
     seam.AnswerMessage(platform::IDNO);
     Run(cmd::ID_BTREE_SEARCH);
     EXPECT_EQ(updates, 1) << "No shows nothing new";
@@ -233,7 +225,7 @@ TEST_F(Commands, RefusedDuplicatesLeaveTheHitRateAsItWas) {
         const double rate = Tree().CacheHitRate();
         ASSERT_LT(rate, 1.0);
 
-        seam.ExpectModal(PositiveDialog("5"));
+        seam.ExpectModal(PositiveNumber("5"));
         Run(cmd::ID_BTREE_INSERT);
         EXPECT_EQ(Tree().CacheHitRate(), rate);
 
@@ -322,13 +314,13 @@ protected:
 TEST_F(FullHeap, AnInsertTheHeapHasNoRoomForSaysSo) {
     MakeFull(40);
     ASSERT_TRUE(HeapPag::PrepareHeap(HeapPag::DefaultCells));
-    seam.ExpectModal(PositiveDialog("1000"));
+    seam.ExpectModal(PositiveNumber("1000"));
     Run(cmd::ID_BTREE_INSERT);
     ExpectMessage(Doc::MsgKeyHeapFull(), "Atention", platform::MB_ICONEXCLAMATION);
     EXPECT_EQ(Keys(*doc), full);
     EXPECT_FALSE(doc->IsModified());
 
-    seam.ExpectModal(PositiveDialog("1"));
+    seam.ExpectModal(PositiveNumber("1"));
     Run(cmd::ID_BTREE_INSERT);
     EXPECT_EQ(seam.Messages().back().text, kExists) << "a present key is still a duplicate";
 }
@@ -469,13 +461,13 @@ TEST_F(Commands, ALockedTreeRefusesInsertAndExtractUpFront) {
 
     // Search still works; inserting what it did not find is refused the same way.
     seam.SetShift(false);
-    seam.ExpectModal(PositiveDialog("50"));
+    seam.ExpectModal(PositiveNumber("50"));
     seam.AnswerMessage(platform::IDYES);
     Run(cmd::ID_BTREE_SEARCH);
     EXPECT_EQ(seam.Messages().back().text, Doc::MsgTreeLocked());
     EXPECT_EQ(Tree().Card(), 7u);
     EXPECT_EQ(doc->m_bAsk, 1);
-    seam.ExpectModal(PositiveDialog("5"));
+    seam.ExpectModal(PositiveNumber("5"));
     seam.AnswerMessage(platform::IDNO);
     Run(cmd::ID_BTREE_SEARCH);
     EXPECT_EQ(seam.Messages().back().text, kSeeIt);

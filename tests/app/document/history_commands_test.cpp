@@ -1,29 +1,22 @@
 // The document's Undo and Redo: the items name the step, the modified flag follows the saved
 // point, a locked tree refuses them with the lock's message, and every editing command that
 // changes keys is one step.
+#include "dialog_scripts.h"
 #include "doc_fixtures.h"
 
 #include "history/tree_history.h"
 #include "nodes/nod_factory.h"
 #include "nodes/nod_int.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace doc_test;
-using testing_seam::Ctl;
+using testing_seam::PositiveNumber;
+using testing_seam::RandomNodes;
 using testing_seam::ScriptedSeam;
 
 namespace {
-
-ScriptedSeam::DialogScript PositiveDialogFor(const QString& number) {
-    return [=](QDialog& d) {
-        Ctl<QLineEdit>(d, 1013)->setText(number);
-        Ctl<QAbstractButton>(d, 1)->click();
-    };
-}
 
 class HistoryCommands : public ::testing::Test {
 protected:
@@ -84,7 +77,7 @@ TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
     EXPECT_EQ(undo.m_strText, "&Undo\tCtrl+Z");
     EXPECT_FALSE(undo.m_bEnabled);
     Insert(42);
-    seam.ExpectModal(PositiveDialogFor("42"));
+    seam.ExpectModal(PositiveNumber("42"));
     doc->OnCmdMsg(cmd::ID_BTREE_EXTRACT);
     undo = Update(cmd::ID_EDIT_UNDO);
     EXPECT_EQ(undo.m_strText, "&Undo Extract 42\tCtrl+Z");
@@ -95,13 +88,9 @@ TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
 
     // A random run of 20 values between 1 and 5: one step, named by the values drawn.
     seam.SetShift(true);
-    seam.ExpectModal([](QDialog& d) {
-        Ctl<QLineEdit>(d, 1035)->setText("20");
-        Ctl<QAbstractButton>(d, 1039)->click();
-        Ctl<QAbstractButton>(d, 1)->click();
-    });
-    seam.ExpectModal(PositiveDialogFor("1"));
-    seam.ExpectModal(PositiveDialogFor("5"));
+    seam.ExpectModal(RandomNodes("20", 1039));
+    seam.ExpectModal(PositiveNumber("1"));
+    seam.ExpectModal(PositiveNumber("5"));
     doc->OnCmdMsg(cmd::ID_BTREE_INSERT);
     seam.SetShift(false);
     EXPECT_EQ(Update(cmd::ID_EDIT_UNDO).m_strText, "&Undo Random Insert of 20 keys\tCtrl+Z");

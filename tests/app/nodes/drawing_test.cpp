@@ -4,14 +4,21 @@
 #include "nodes/nod_bmp.h"
 #include "nodes/nod_color.h"
 #include "nodes/nod_int.h"
+#include "nodes/picture_file.h"
+#include "platform/metafile_svg.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -243,6 +250,52 @@ TEST_F(ImagePicture, MutatedMetafilesNeverTakeTheProgramDown) {
                     (rect.left >= 0 && rect.top >= 0 && rect.right <= CNod::Surface()->width() &&
                      rect.bottom <= CNod::Surface()->height()));
     }
+}
+
+// The limit is a file's length, not a round number: a metafile of exactly the limit is drawn, one
+// byte longer is not.
+TEST_F(ImagePicture, AMetafileOfThePictureLimitIsDrawnAndOneByteLongerIsNot) {
+    QByteArray svg = fixtures::SvgWithRect(64, 48, QRect(10, 10, 40, 20), Qt::red);
+    svg.append(QByteArray(platform::kMaxMetafileBytes - svg.size(), ' '));
+    ASSERT_TRUE(fixtures::WriteFile(path("limit.svg"), svg));
+    ASSERT_TRUE(fixtures::WriteFile(path("over.svg"), svg + ' '));
+    QDir::setCurrent(m_dir.path());
+    EXPECT_EQ(draw("limit.svg", 0), CRect(0, 0, 64, 48));
+    EXPECT_EQ(draw("over.svg", 0), CRect(0, 0, 35, 35));
+}
+
+// Lets the process take on at most `extra` more bytes of address space than it has now.
+void limitAddressSpace(rlim_t extra) {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    ASSERT_TRUE(statm.open(QIODevice::ReadOnly));
+    const rlim_t pages = statm.readLine().split(' ').value(0).toULongLong();
+    const rlimit limit{pages * rlim_t(sysconf(_SC_PAGESIZE)) + extra, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+}
+
+// /proc/self/pagemap is a regular file that says it is empty and reads on for as long as the
+// address space is (terabytes). A key naming it, bitmap or metafile, paints as a missing file: it
+// is read no further than the picture limit, where the program used to run out of memory and
+// abort. Checked in a child process with its address space bounded, so that a fault costs a
+// gigabyte and not the machine.
+TEST(ImageFile, AFileThatNeverEndsIsReadNoFurtherThanThePictureLimit) {
+    const QString endless = QStringLiteral("/proc/self/pagemap");
+    if (!QFileInfo(endless).isFile()) GTEST_SKIP() << "no " << endless.toStdString();
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            limitAddressSpace(rlim_t(1) << 30);
+            QImage picture(40, 40, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            QPainter painter(&picture);
+            for (int bBitmap : {0, 1})
+                CNodBMP(endless, bBitmap).PaintNod(painter, QRectF(0, 0, 40, 40));
+            painter.end();
+            const bool missing = picture.pixel(20, 20) == background().rgb() &&
+                                 !nodes::LoadVector(endless).renderer;
+            std::_Exit(missing ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 // The random-run protocol shared by integer and colour keys: counts, limits modes, limits.
+#include "dialog_scripts.h"
 #include "nodes/nod_color.h"
 #include "nodes/nod_int.h"
 #include "platform/crt_random.h"
 #include "scripted_seam.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <set>
@@ -13,23 +13,9 @@
 namespace {
 
 using testing_seam::Ctl;
+using testing_seam::PositiveNumber;
+using testing_seam::RandomNodes;
 using testing_seam::ScriptedSeam;
-
-// The random-nodes dialog answered with a count and a mode button (1037, 1038, 1039).
-ScriptedSeam::DialogScript RandomDialog(const QString& count, int modeId) {
-    return [=](QDialog& d) {
-        Ctl<QLineEdit>(d, 1035)->setText(count);
-        Ctl<QAbstractButton>(d, modeId)->click();
-        Ctl<QAbstractButton>(d, 1)->click();
-    };
-}
-
-ScriptedSeam::DialogScript PositiveDialog(const QString& number) {
-    return [=](QDialog& d) {
-        Ctl<QLineEdit>(d, 1013)->setText(number);
-        Ctl<QAbstractButton>(d, 1)->click();
-    };
-}
 
 std::vector<std::uint32_t> drawAll(CNodInt& node) {
     std::vector<std::uint32_t> values;
@@ -40,9 +26,9 @@ std::vector<std::uint32_t> drawAll(CNodInt& node) {
 
 TEST(RandomRun, CountThreeGivesThreeValuesThenEnds) {
     ScriptedSeam seam;
-    seam.ExpectModal(RandomDialog("3", 1039));
-    seam.ExpectModal(PositiveDialog("5"));
-    seam.ExpectModal(PositiveDialog("5"));
+    seam.ExpectModal(RandomNodes("3", 1039));
+    seam.ExpectModal(PositiveNumber("5"));
+    seam.ExpectModal(PositiveNumber("5"));
     CNodInt node(9);
     ASSERT_EQ(node.AskRandom(), 3u);
     EXPECT_EQ(node.LimitsMode(), 2);
@@ -60,15 +46,15 @@ TEST(RandomRun, CountThreeGivesThreeValuesThenEnds) {
 TEST(RandomRun, ModeOneKeepsTheLimitsForALaterRunInModeZero) {
     ScriptedSeam seam;
     CNodInt node(9);
-    seam.ExpectModal(RandomDialog("2", 1038));
-    seam.ExpectModal(PositiveDialog("3"));
-    seam.ExpectModal(PositiveDialog("3"));
+    seam.ExpectModal(RandomNodes("2", 1038));
+    seam.ExpectModal(PositiveNumber("3"));
+    seam.ExpectModal(PositiveNumber("3"));
     ASSERT_EQ(node.AskRandom(), 2u);
     EXPECT_EQ(drawAll(node), (std::vector<std::uint32_t>{3, 3}));
     ASSERT_NE(node.MinLimit(), nullptr);
     EXPECT_EQ(static_cast<const CNodInt*>(node.MaxLimit())->m_dwValue, 3u);
 
-    seam.ExpectModal(RandomDialog("4", 1037)); // no limit editors this time
+    seam.ExpectModal(RandomNodes("4", 1037)); // no limit editors this time
     ASSERT_EQ(node.AskRandom(), 4u);
     EXPECT_EQ(seam.ModalRuns(), 4);
     EXPECT_EQ(drawAll(node), (std::vector<std::uint32_t>{3, 3, 3, 3}));
@@ -108,10 +94,10 @@ TEST(RandomRun, ACountOfZeroSeedsSetsTheModeAndAsksTheLimits) {
         SCOPED_TRACE(c.mode);
         ScriptedSeam seam;
         CNodInt node(9);
-        seam.ExpectModal(RandomDialog("0", c.modeId));
+        seam.ExpectModal(RandomNodes("0", c.modeId));
         if (c.limits) {
-            seam.ExpectModal(PositiveDialog("3"));
-            seam.ExpectModal(PositiveDialog("7"));
+            seam.ExpectModal(PositiveNumber("3"));
+            seam.ExpectModal(PositiveNumber("7"));
         }
         platform::Srand(1);
         const std::time_t before = std::time(nullptr);
@@ -133,7 +119,7 @@ TEST(RandomRun, ACountOfZeroSeedsSetsTheModeAndAsksTheLimits) {
 TEST(RandomRun, ModeZeroWithoutLimitsDrawsOverTheWholeRange) {
     ScriptedSeam seam;
     CNodInt node(9);
-    seam.ExpectModal(RandomDialog("500", 1037));
+    seam.ExpectModal(RandomNodes("500", 1037));
     ASSERT_EQ(node.AskRandom(), 500u);
     for (std::uint32_t v : drawAll(node)) {
         EXPECT_GE(v, 1u);
@@ -154,9 +140,9 @@ TEST_P(IntegerLimits, ValuesStayBetweenTheLimits) {
     const LimitsCase& c = GetParam();
     ScriptedSeam seam;
     CNodInt node(9);
-    seam.ExpectModal(RandomDialog("2000", 1039));
-    seam.ExpectModal(PositiveDialog(c.lo));
-    seam.ExpectModal(PositiveDialog(c.hi));
+    seam.ExpectModal(RandomNodes("2000", 1039));
+    seam.ExpectModal(PositiveNumber(c.lo));
+    seam.ExpectModal(PositiveNumber(c.hi));
     ASSERT_EQ(node.AskRandom(), 2000u);
     std::set<std::uint32_t> seen;
     for (std::uint32_t v : drawAll(node)) {
@@ -182,9 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RandomRun, ValuesFollowTheGenerator) {
     ScriptedSeam seam;
     CNodInt node(9);
-    seam.ExpectModal(RandomDialog("2", 1039));
-    seam.ExpectModal(PositiveDialog("1"));
-    seam.ExpectModal(PositiveDialog("100"));
+    seam.ExpectModal(RandomNodes("2", 1039));
+    seam.ExpectModal(PositiveNumber("1"));
+    seam.ExpectModal(PositiveNumber("100"));
     ASSERT_EQ(node.AskRandom(), 2u);
     platform::Srand(1); // generator values 41, 18467
     EXPECT_EQ(drawAll(node), (std::vector<std::uint32_t>{42, 68}));
@@ -193,7 +179,7 @@ TEST(RandomRun, ValuesFollowTheGenerator) {
 TEST(RandomRun, ACancelledLimitEditorKeepsTheWorkingValue) {
     ScriptedSeam seam;
     CNodInt node(7);
-    seam.ExpectModal(RandomDialog("3", 1039));
+    seam.ExpectModal(RandomNodes("3", 1039));
     seam.ExpectModalCancel();
     seam.ExpectModalCancel();
     ASSERT_EQ(node.AskRandom(), 3u);
@@ -203,9 +189,9 @@ TEST(RandomRun, ACancelledLimitEditorKeepsTheWorkingValue) {
 TEST(RandomRun, ACloneHasNoLimits) {
     ScriptedSeam seam;
     CNodInt node(7);
-    seam.ExpectModal(RandomDialog("3", 1038));
-    seam.ExpectModal(PositiveDialog("1"));
-    seam.ExpectModal(PositiveDialog("2"));
+    seam.ExpectModal(RandomNodes("3", 1038));
+    seam.ExpectModal(PositiveNumber("1"));
+    seam.ExpectModal(PositiveNumber("2"));
     ASSERT_EQ(node.AskRandom(), 3u);
     std::unique_ptr<CNodInt> copy(node.Clone());
     ASSERT_TRUE(copy);
@@ -218,7 +204,7 @@ TEST(RandomRun, ACloneHasNoLimits) {
 TEST(RandomColors, BlackToWhiteGivesEveryChannelValue) {
     ScriptedSeam seam;
     CNodColor node(0x123456);
-    seam.ExpectModal(RandomDialog("20000", 1039));
+    seam.ExpectModal(RandomNodes("20000", 1039));
     seam.AnswerColor(QColor(Qt::black));
     seam.AnswerColor(QColor(Qt::white));
     ASSERT_EQ(node.AskRandom(), 20000u);
@@ -237,7 +223,7 @@ TEST(RandomColors, BlackToWhiteGivesEveryChannelValue) {
 TEST(RandomColors, ChannelsAreDrawnBlueGreenRed) {
     ScriptedSeam seam;
     CNodColor node(0);
-    seam.ExpectModal(RandomDialog("1", 1039));
+    seam.ExpectModal(RandomNodes("1", 1039));
     seam.AnswerColor(QColor(Qt::black));
     seam.AnswerColor(QColor(Qt::white));
     ASSERT_EQ(node.AskRandom(), 1u);
@@ -249,7 +235,7 @@ TEST(RandomColors, ChannelsAreDrawnBlueGreenRed) {
 TEST(RandomColors, EqualOrReversedLimits) {
     ScriptedSeam seam;
     CNodColor node(0);
-    seam.ExpectModal(RandomDialog("50", 1039));
+    seam.ExpectModal(RandomNodes("50", 1039));
     seam.AnswerColor(QColor(10, 200, 30));
     seam.AnswerColor(QColor(10, 100, 30)); // green reversed: taken as 100..200
     ASSERT_EQ(node.AskRandom(), 50u);

@@ -2,6 +2,7 @@
 // after it, through the same watched engine calls as the command, and the document comes back
 // exactly as it was; a locked tree refuses it.
 #include "shell_fixture.h"
+#include "dialog_scripts.h"
 
 #include "command_ids.h"
 #include "document/korvel_doc.h"
@@ -15,7 +16,6 @@
 #include "shell/main_frame.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <cstring>
@@ -105,12 +105,7 @@ protected:
     QPushButton* ReplayButton() { return Dock().findChild<QPushButton*>("historyReplay"); }
 
     void Insert(quint32 number) {
-        m_seam.ExpectModal([=](QDialog& dlg) {
-            auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("id1013"));
-            ASSERT_TRUE(edit);
-            edit->setText(QString::number(number));
-            dlg.accept();
-        });
+        m_seam.ExpectModal(testing_seam::PositiveNumber(QString::number(number)));
         Frame().OnCommand(cmd::ID_BTREE_INSERT);
         QCoreApplication::processEvents();
     }

@@ -1,6 +1,7 @@
 // Pictures of the main window and of the shell's dialogs, for looking at them. Written only when
 // KORVEL_SHOT_DIR names a folder; otherwise skipped.
 #include "shell_fixture.h"
+#include "dialog_scripts.h"
 
 #include "command_ids.h"
 #include "document/korvel_doc.h"
@@ -11,8 +12,6 @@
 #include "shell/main_frame.h"
 #include "view/korvel_view.h"
 
-#include <QAbstractButton>
-#include <QLineEdit>
 
 #include <QDir>
 #include <QMdiArea>
@@ -48,24 +47,14 @@ TEST_F(ScreenshotTest, HistoryAfterARandomRunAndTwoUndos) {
     Frame().resize(1100, 640);
     ShowActive();
     CKorvelDoc& doc = *Frame().GetActiveFrame()->GetDocument();
-    const auto number = [](const char* text) {
-        return [=](QDialog& d) {
-            testing_seam::Ctl<QLineEdit>(d, 1013)->setText(text);
-            testing_seam::Ctl<QAbstractButton>(d, 1)->click();
-        };
-    };
     m_seam.SetShift(true);
-    m_seam.ExpectModal([](QDialog& d) {
-        testing_seam::Ctl<QLineEdit>(d, 1035)->setText("20");
-        testing_seam::Ctl<QAbstractButton>(d, 1039)->click();
-        testing_seam::Ctl<QAbstractButton>(d, 1)->click();
-    });
-    m_seam.ExpectModal(number("1"));
-    m_seam.ExpectModal(number("30"));
+    m_seam.ExpectModal(testing_seam::RandomNodes("20", 1039));
+    m_seam.ExpectModal(testing_seam::PositiveNumber("1"));
+    m_seam.ExpectModal(testing_seam::PositiveNumber("30"));
     Frame().OnCommand(cmd::ID_BTREE_INSERT);
     m_seam.SetShift(false);
     for (const char* v : {"42", "17", "99"}) {
-        m_seam.ExpectModal(number(v));
+        m_seam.ExpectModal(testing_seam::PositiveNumber(v));
         Frame().OnCommand(cmd::ID_BTREE_INSERT);
     }
     Frame().OnCommand(cmd::ID_EDIT_UNDO);

@@ -2,6 +2,7 @@
 // follows the active document, and gives way to commands and closed documents. With
 // KORVEL_SHOT_DIR set it also leaves pictures of two films there.
 #include "shell_fixture.h"
+#include "dialog_scripts.h"
 
 #include "command_ids.h"
 #include "document/korvel_doc.h"
@@ -15,7 +16,6 @@
 #include "shell/main_frame.h"
 
 #include <QDir>
-#include <QLineEdit>
 #include <QTest>
 
 namespace shell_test {
@@ -29,12 +29,7 @@ protected:
     CKorvelDoc& Doc() { return *ActiveFrame()->GetDocument(); }
 
     void AnswerNumber(quint32 number) {
-        m_seam.ExpectModal([=](QDialog& dlg) {
-            auto* edit = dlg.findChild<QLineEdit*>(QStringLiteral("id1013"));
-            ASSERT_TRUE(edit);
-            edit->setText(QString::number(number));
-            dlg.accept();
-        });
+        m_seam.ExpectModal(testing_seam::PositiveNumber(QString::number(number)));
     }
     // Runs `id` with the number the key dialog is to be given, and lets the take arrive.
     void Command(int id, quint32 number) {
