@@ -1,7 +1,7 @@
 // One statistics run (one repetition of the extract, insert and search passes) over trees of
 // 5 000 keys, on the worker thread as the Statistic dialog starts it: thread start, the passes,
 // and the join, in wall-clock time. The counters give the run's own per-pass times (g_usage, ms).
-#include "stats/benchmark_worker.h"
+#include "stats/worker/benchmark_worker.h"
 #include "platform/run_flags.h"
 
 #include <benchmark/benchmark.h>

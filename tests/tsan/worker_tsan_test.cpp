@@ -2,7 +2,7 @@
 // starts, watches the flags and the progress mailbox, stops and joins) and keeps away from the
 // trees while the worker has them. Run under ThreadSanitizer, any unsynchronised access between
 // the two threads is reported.
-#include "stats/benchmark_worker.h"
+#include "stats/worker/benchmark_worker.h"
 #include "platform/run_flags.h"
 
 #include <gtest/gtest.h>
