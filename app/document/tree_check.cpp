@@ -50,9 +50,10 @@ void SetVerifier(Verifier verifier) {
 }
 
 std::string StopMessage(const QString& title, const Rules& rules) {
-    std::string text = "the tree of \"" + title.toStdString() + "\" breaks " +
-                       std::to_string(rules.size()) + (rules.size() == 1 ? " rule" : " rules") +
-                       " after a change:\n";
+    // A document outside the document list (korvel-cli's) has no title.
+    std::string text = title.isEmpty() ? "the tree" : "the tree of \"" + title.toStdString() + '"';
+    text += " breaks " + std::to_string(rules.size()) + (rules.size() == 1 ? " rule" : " rules") +
+            " after a change:\n";
     for (const std::string& rule : rules)
         text += "  " + rule + '\n';
     return text;

@@ -36,8 +36,8 @@ Rules BrokenRules(const ZALT& tree);
 // breaks a rule can be made through the engine's interface. An empty one puts Verify back.
 void SetVerifier(Verifier verifier);
 
-// What a debug build writes to standard error before it aborts: the document's title, how many
-// rules, then each rule on a line of its own.
+// What a debug build writes to standard error before it aborts: the document's title (if it has
+// one), how many rules, then each rule on a line of its own.
 std::string StopMessage(const QString& title, const Rules& rules);
 
 // Debug builds: from now on every UpdateAllViews of `doc` checks its tree (unless the Statistic

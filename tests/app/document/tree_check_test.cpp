@@ -22,8 +22,8 @@ TEST(TreeCheckMessage, NamesTheDocumentAndEachRuleOnALineOfItsOwn) {
               "the tree of \"BTree1\" breaks 2 rules after a change:\n"
               "  root holds 0 keys, not 1 to 2\n"
               "  card is 3, but the pages hold 2 keys\n");
-    EXPECT_EQ(tree_check::StopMessage("t.btr", {"level list holds 1 records for 2 levels"}),
-              "the tree of \"t.btr\" breaks 1 rule after a change:\n"
+    EXPECT_EQ(tree_check::StopMessage("", {"level list holds 1 records for 2 levels"}),
+              "the tree breaks 1 rule after a change:\n"
               "  level list holds 1 records for 2 levels\n");
 }
 
