@@ -59,8 +59,16 @@ std::string StopMessage(const QString& title, const Rules& rules) {
     return text;
 }
 
+bool ChecksAfterEveryChange() {
+#ifdef KORVEL_CHECK_TREES
+    return true;
+#else
+    return false;
+#endif
+}
+
 void CheckAfterEveryChange(CKorvelDoc& doc) {
-    if constexpr (kAfterEveryChange)
+    if (ChecksAfterEveryChange())
         QObject::connect(&doc, &CDocument::updateRequested, &doc, [&doc] { checkOrStop(doc); });
 }
 

@@ -6,8 +6,8 @@
 // first broken rule, before a view paints the tree. The one place is the document's
 // UpdateAllViews (its updateRequested signal), which every change of a tree passes: Insert,
 // Extract and their random runs, the view's double-click delete, Undo, Redo and the History
-// window's moves, Replay Film, opening a file, the Statistic run's restore. Release builds
-// compile the check out. korvel-cli check lists a file's broken rules instead of stopping.
+// window's moves, Replay Film, opening a file, the Statistic run's restore. Release builds leave
+// the check out. korvel-cli check lists a file's broken rules instead of stopping.
 #pragma once
 
 #include <zalt.h>
@@ -24,11 +24,9 @@ namespace tree_check {
 using Rules = std::vector<std::string>;
 using Verifier = std::function<Rules(const ZALT&)>;
 
-#ifdef NDEBUG
-inline constexpr bool kAfterEveryChange = false;
-#else
-inline constexpr bool kAfterEveryChange = true;
-#endif
+// Whether this is a debug build (CMAKE_BUILD_TYPE Debug), whose documents check their trees
+// after every change. Release builds, the Debian package's included, do not.
+bool ChecksAfterEveryChange();
 
 // The rules `tree` breaks; empty for a sound tree.
 Rules BrokenRules(const ZALT& tree);

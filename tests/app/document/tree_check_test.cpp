@@ -30,7 +30,7 @@ TEST(TreeCheckMessage, NamesTheDocumentAndEachRuleOnALineOfItsOwn) {
 class TreeCheck : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!tree_check::kAfterEveryChange) GTEST_SKIP() << "release build: no checks";
+        if (!tree_check::ChecksAfterEveryChange()) GTEST_SKIP() << "release build: no checks";
         DropUnusedHeaps();
         doc = MakeDoc(1, kPointers, NOD_INT, {"4", "2", "6"});
     }

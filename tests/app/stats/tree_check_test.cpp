@@ -9,7 +9,7 @@ namespace stats_test {
 namespace {
 
 TEST_F(StatisticFixture, TheRestoreChecksEveryTreeWithItsKeysBack) {
-    if (!tree_check::kAfterEveryChange) GTEST_SKIP() << "release build: no checks";
+    if (!tree_check::ChecksAfterEveryChange()) GTEST_SKIP() << "release build: no checks";
     AddDoc(kPointers, 2, Range(1, 300));
     AddDoc(kCursors, 1, Range(1, 120));
     SetSliders(1, 2);

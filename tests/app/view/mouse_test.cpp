@@ -260,7 +260,7 @@ TEST_P(ViewMouse, ADeletingDoubleClickTellsTheDocumentButLaysOutNoOtherWindow) {
     ASSERT_FALSE(Holds(7));
     EXPECT_EQ(updates.count(), 1);
     EXPECT_TRUE(other->Painter().LastLayout().keys.empty());
-    if (tree_check::kAfterEveryChange) {
+    if (tree_check::ChecksAfterEveryChange()) {
         EXPECT_EQ(probe.cards, std::vector<unsigned>{6});
     }
 }
