@@ -13,6 +13,7 @@
 //
 // After the runs a table gives each tree's time as a ratio to both anchors at the same size (the
 // fastest repetitions when run with --benchmark_repetitions).
+#include "int_key.h"
 #include "zalt.h"
 
 #include <absl/container/btree_set.h>
@@ -87,24 +88,12 @@ void operator delete[](void* p, const std::nothrow_t&) noexcept {
 
 namespace {
 
-// --- the counting key ----------------------------------------------------------------------------
+// --- the counting key (tests/common/int_key.h) ---------------------------------------------------
 
-std::uint64_t g_compares = 0; // key comparisons so far
-
-class BenchKey final : public NodZALT {
-public:
-    explicit BenchKey(int v) : value(v) {}
-    NodZALT* Clone() const override { return new BenchKey(value); }
-    int operator==(const NodZALT& o) const override {
-        ++g_compares;
-        return value == static_cast<const BenchKey&>(o).value;
-    }
-    int operator<(const NodZALT& o) const override {
-        ++g_compares;
-        return value < static_cast<const BenchKey&>(o).value;
-    }
-    int value;
-};
+// Key comparisons so far.
+std::uint64_t Compares() {
+    return static_cast<std::uint64_t>(IntKey::equals + IntKey::lesses);
+}
 
 struct ViaVirtualLess {
     bool operator()(const NodZALT* a, const NodZALT* b) const { return *a < *b; }
@@ -123,12 +112,12 @@ std::vector<NodZALT*> NewKeys(const std::vector<int>& values) {
     std::vector<NodZALT*> keys;
     keys.reserve(values.size());
     for (int v : values)
-        keys.push_back(new BenchKey(v));
+        keys.push_back(new IntKey(v));
     return keys;
 }
 
-std::vector<BenchKey> Probes(const std::vector<int>& values) {
-    return std::vector<BenchKey>(values.begin(), values.end());
+std::vector<IntKey> Probes(const std::vector<int>& values) {
+    return std::vector<IntKey>(values.begin(), values.end());
 }
 
 // --- the structures under test -------------------------------------------------------------------
@@ -136,8 +125,8 @@ std::vector<BenchKey> Probes(const std::vector<int>& values) {
 struct TreeUnderTest {
     TreeUnderTest(int type, unsigned ord) : tree(ord, type) {}
     bool Insert(NodZALT* k) { return tree.Insert(k) != 0; }
-    bool Search(BenchKey& k) { return tree.Search(k) != 0; }
-    bool Extract(BenchKey& k) { return tree.Extract(k) != 0; }
+    bool Search(IntKey& k) { return tree.Search(k) != 0; }
+    bool Extract(IntKey& k) { return tree.Extract(k) != 0; }
     ZALT tree;
 };
 
@@ -149,8 +138,8 @@ template <class Set> struct AnchorUnderTest {
             delete k;
     }
     bool Insert(NodZALT* k) { return keys.insert(k).second; }
-    bool Search(BenchKey& k) { return keys.find(&k) != keys.end(); }
-    bool Extract(BenchKey& k) {
+    bool Search(IntKey& k) { return keys.find(&k) != keys.end(); }
+    bool Extract(IntKey& k) {
         const auto it = keys.find(&k);
         if (it == keys.end()) return false;
         delete *it;
@@ -181,12 +170,12 @@ void BM_Insert(benchmark::State& state, int type, unsigned ord, std::vector<int>
         state.PauseTiming();
         auto s = std::make_unique<S>(type, ord);
         std::vector<NodZALT*> keys = NewKeys(values);
-        const std::uint64_t before = g_compares;
+        const std::uint64_t before = Compares();
         state.ResumeTiming();
         for (NodZALT* k : keys)
             benchmark::DoNotOptimize(s->Insert(k));
         state.PauseTiming();
-        compares += g_compares - before;
+        compares += Compares() - before;
         s.reset();
         // Freed while the clock stands: freeing a block this large makes malloc consolidate
         // every small chunk freed just before (the structure's keys and nodes), no insertion's work.
@@ -204,31 +193,31 @@ void BM_Search(benchmark::State& state, int type, unsigned ord, std::vector<int>
     S s(type, ord);
     Fill(s, keys);
     const std::int64_t structureBytes = g_liveBytes - bytesBefore;
-    std::vector<BenchKey> probes = Probes(RandomKeys(values.size(), 7));
-    const std::uint64_t before = g_compares;
+    std::vector<IntKey> probes = Probes(RandomKeys(values.size(), 7));
+    const std::uint64_t before = Compares();
     for (auto _ : state) {
-        for (BenchKey& k : probes)
+        for (IntKey& k : probes)
             benchmark::DoNotOptimize(s.Search(k));
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
-    CountCompares(state, g_compares - before, values.size());
+    CountCompares(state, Compares() - before, values.size());
     state.counters["bytes/key"] = static_cast<double>(structureBytes) / values.size();
 }
 
 template <class S>
 void BM_Extract(benchmark::State& state, int type, unsigned ord, std::vector<int> values) {
-    std::vector<BenchKey> probes = Probes(RandomKeys(values.size(), 11));
+    std::vector<IntKey> probes = Probes(RandomKeys(values.size(), 11));
     std::uint64_t compares = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto s = std::make_unique<S>(type, ord);
         Fill(*s, NewKeys(values));
-        const std::uint64_t before = g_compares;
+        const std::uint64_t before = Compares();
         state.ResumeTiming();
-        for (BenchKey& k : probes)
+        for (IntKey& k : probes)
             benchmark::DoNotOptimize(s->Extract(k));
         state.PauseTiming();
-        compares += g_compares - before;
+        compares += Compares() - before;
         s.reset();
         state.ResumeTiming();
     }
@@ -267,7 +256,7 @@ std::size_t CursorCapacity(unsigned ord) {
     const std::vector<int> values = RandomKeys(HeapPag::MaxCells, 3);
     std::size_t n = 0;
     for (int v : values) {
-        auto* k = new BenchKey(v);
+        auto* k = new IntKey(v);
         if (!t.Insert(k)) {
             delete k;
             break;

@@ -1,7 +1,8 @@
 // One statistics run (one repetition of the extract, insert and search passes) over trees of
 // 5 000 keys, on the worker thread as the Statistic dialog starts it: thread start, the passes,
 // and the join, in wall-clock time. The counters give the run's own per-pass times (g_usage, ms).
-#include "stats/benchmark_worker.h"
+#include "int_key.h"
+#include "stats/worker/benchmark_worker.h"
 #include "platform/run_flags.h"
 
 #include <benchmark/benchmark.h>
@@ -12,20 +13,6 @@
 namespace {
 
 constexpr int kKeys = 5000;
-
-class IntKey : public NodZALT {
-public:
-    explicit IntKey(int v) : value(v) {}
-    NodZALT* Clone() const override { return new IntKey(*this); }
-    int operator==(const NodZALT& o) const override {
-        return value == static_cast<const IntKey&>(o).value;
-    }
-    int operator<(const NodZALT& o) const override {
-        return value < static_cast<const IntKey&>(o).value;
-    }
-    int value;
-    int bInTree = 1;
-};
 
 struct Exercised {
     Exercised(unsigned order, int type) : tree(order, type) {

@@ -26,3 +26,19 @@ function(korvel_include_root folder out)
   file(CREATE_LINK ${KORVEL_APP_DIR}/${folder} ${root}/${folder} SYMBOLIC)
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
+
+# korvel_header_root(<name> <out-var> <header>...)
+#
+# An include root that holds the given headers and nothing else, as links to them (made when
+# missing): build/include/<name>/<file name of each header>. A library whose users may see only
+# some of its headers gives them this root instead of its source folder, so an include of any
+# other header of that folder fails to compile.
+function(korvel_header_root name out)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${root})
+  foreach(header IN LISTS ARGN)
+    cmake_path(GET header FILENAME file)
+    file(CREATE_LINK ${header} ${root}/${file} SYMBOLIC)
+  endforeach()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()

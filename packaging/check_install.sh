@@ -46,6 +46,9 @@ for size in 16 48 256; do
 done
 grep -q '<glob pattern="\*.btr"/>' "$stage/$datadir/mime/packages/korvel.xml" || fail "no *.btr glob"
 xmllint --noout "$stage/$datadir/mime/packages/korvel.xml"
+# The engine is sealed: its one public header is all an installed libzalt shows.
+[ "$(ls -A "$stage/$includedir")" = zalt.h ] || fail "$includedir holds more than zalt.h"
+[ ! -L "$stage/$includedir/zalt.h" ] || fail "$includedir/zalt.h is a link"
 echo "ok: ${#expected[@]} files"
 
 echo "== desktop entry and AppStream component"

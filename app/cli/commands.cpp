@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "nodes/key_text.h"
+#include "cli/check.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -87,6 +88,7 @@ int Command::Run() {
     if (name == u"render") return runRender();
     if (name == u"experiment") return runExperiment();
     if (name == u"steps") return runSteps();
+    if (name == u"check") return RunCheck(m_args, m_out, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -360,6 +362,7 @@ QString Usage() {
         "  korvel-cli info FILE\n"
         "  korvel-cli keys FILE\n"
         "  korvel-cli pages FILE\n"
+        "  korvel-cli check FILE\n"
         "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"

@@ -3,6 +3,7 @@
 //   new FILE --order N --impl pointers|cursors --type int|color|image [KEY...]
 //   insert FILE KEY...        extract FILE KEY...        search FILE KEY
 //   info FILE                 keys FILE                  pages FILE        render FILE OUT
+//   check FILE                (cli/check.h: 2 for bad arguments)
 //   steps FILE insert|extract|search KEY [--json] [--save]
 //   experiment [OPTION...]    (app/experiment/command.h: its own exits, 2 for bad arguments)
 //

@@ -2,6 +2,7 @@
 
 #include "document/heap_dlg.h"
 #include "document/korvel_tree.h"
+#include "document/tree_check.h"
 #include "history/tree_history.h"
 #include "document/tree_type_dlg.h"
 #include "nodes/key_types.h"
@@ -34,7 +35,9 @@ QString msgHeapTableFull() {
 } // namespace
 
 CKorvelDoc::CKorvelDoc()
-    : m_pTree(new CKorvelTree), m_pHistory(std::make_unique<history::TreeHistory>(*m_pTree)) {}
+    : m_pTree(new CKorvelTree), m_pHistory(std::make_unique<history::TreeHistory>(*m_pTree)) {
+    tree_check::CheckAfterEveryChange(*this);
+}
 
 CKorvelDoc::~CKorvelDoc() {
     delete m_pNod;

@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSlider>
-#include <QSpinBox>
 #include <optional>
 
 namespace platform {
@@ -154,24 +152,6 @@ void DDX_CBString(CDataExchange& dx, QComboBox* combo, QString& value) {
         combo->setCurrentIndex(index);
     else if (combo->isEditable())
         combo->setEditText(value);
-}
-
-void DDX_Slider(CDataExchange& dx, QSlider* slider, int& value) {
-    if (dx.Failed()) return;
-    dx.PrepareCtrl(slider);
-    if (dx.m_bSaveAndValidate)
-        value = slider->value();
-    else
-        slider->setValue(value);
-}
-
-void DDX_Spin(CDataExchange& dx, QSpinBox* spin, int& value) {
-    if (dx.Failed()) return;
-    dx.PrepareCtrl(spin);
-    if (dx.m_bSaveAndValidate)
-        value = spin->value();
-    else
-        spin->setValue(value);
 }
 
 void DDV_MinMaxUInt(CDataExchange& dx, std::uint32_t value, std::uint32_t min, std::uint32_t max) {

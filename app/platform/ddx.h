@@ -12,8 +12,6 @@ class QAbstractButton;
 class QComboBox;
 class QDialog;
 class QLineEdit;
-class QSlider;
-class QSpinBox;
 class QWidget;
 
 namespace platform {
@@ -57,8 +55,6 @@ void DDX_Check(CDataExchange& dx, QAbstractButton* box, int& value);
 void DDX_Radio(CDataExchange& dx, const QList<QAbstractButton*>& group, int& value);
 // Editable combo box text.
 void DDX_CBString(CDataExchange& dx, QComboBox* combo, QString& value);
-void DDX_Slider(CDataExchange& dx, QSlider* slider, int& value);
-void DDX_Spin(CDataExchange& dx, QSpinBox* spin, int& value);
 
 // Range and length checks; they act only while saving and refer to the last control exchanged.
 // DDV_MaxChars also limits a text box's length while loading, as the platform does.

@@ -72,12 +72,6 @@ CDocument* CDocManager::OpenDocumentFile(const QString& path) {
     return document;
 }
 
-CDocument* CDocManager::DoFileOpen() {
-    const QStringList files = platform::GetOpenFileNames(m_template.OpenRequest());
-    if (files.isEmpty()) return nullptr;
-    return OpenDocumentFile(files.constFirst());
-}
-
 CDocument* CDocManager::FindDocument(const QString& path) const {
     const QString wanted = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     for (CDocument* document : m_documents)

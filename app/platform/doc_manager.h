@@ -48,8 +48,6 @@ public:
     CDocument* OpenNewDocument();
     // Opens `path` (see above); null when it could not be read.
     CDocument* OpenDocumentFile(const QString& path);
-    // File Open: asks for a file through platform::GetOpenFileNames; null when cancelled or failed.
-    CDocument* DoFileOpen();
 
     // The open document whose file is `path` (compared as absolute clean paths), or null.
     CDocument* FindDocument(const QString& path) const;

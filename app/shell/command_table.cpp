@@ -187,12 +187,6 @@ std::span<const CommandInfo> Commands() {
     return kCommands;
 }
 
-const CommandInfo* FindCommand(int id) {
-    const auto found = std::find_if(kCommands.begin(), kCommands.end(),
-                                    [id](const CommandInfo& info) { return info.id == id; });
-    return found == kCommands.end() ? nullptr : &*found;
-}
-
 std::vector<int> ToolbarLayout() {
     std::vector<const CommandInfo*> buttons;
     for (const CommandInfo& info : kCommands)

@@ -43,8 +43,6 @@ struct CommandInfo {
 
 // Every command, in the order of the table.
 std::span<const CommandInfo> Commands();
-// The row of `id`, or nullptr.
-const CommandInfo* FindCommand(int id);
 
 // Toolbar buttons left to right; 0 stands for a separator between groups.
 std::vector<int> ToolbarLayout();

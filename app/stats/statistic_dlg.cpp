@@ -1,6 +1,6 @@
 #include "stats/statistic_dlg.h"
 
-#include "stats/run_progress.h"
+#include "stats/worker/run_progress.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -23,7 +23,7 @@
 
 #include "command_ids.h"
 #include "platform/cmd_target.h"
-#include "stats/benchmark_worker.h"
+#include "stats/worker/benchmark_worker.h"
 
 #include <QObject>
 #include <QPointer>

@@ -50,8 +50,13 @@ void CKorvelView::OnInitialUpdate() {
     OnCustomize();
 }
 
-void CKorvelView::OnUpdate(QObject* sender, qint64, CObject*) {
+void CKorvelView::OnUpdate(QObject* sender, qint64 hint, CObject*) {
     if (sender == this) return; // the view that made the change is up to date already
+    if (hint == kHintKeyDeleted) {
+        m_painter.ForgetLayout();
+        m_bRelayout = true;
+        return;
+    }
     UpdateLayout();
 }
 
@@ -97,14 +102,6 @@ bool CKorvelView::layOut() {
     }
     setScrollSizes(total, page, line);
     return true;
-}
-
-void CKorvelView::forgetLayoutOfOtherViews() {
-    for (CKorvelView* view : viewsOfDocuments().value(m_pDocument)) {
-        if (view == this) continue;
-        view->m_painter.ForgetLayout();
-        view->m_bRelayout = true;
-    }
 }
 
 void CKorvelView::setScrollSizes(QSize total, QSize page, QSize line) {

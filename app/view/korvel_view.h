@@ -63,7 +63,11 @@ public:
     // Once, right after the view was created and put into its frame: the first layout, then the
     // "Display features" dialog, so that every new window starts by asking for its settings.
     void OnInitialUpdate();
-    // The document changed (its tree or its level cursor); the hint is ignored.
+    // The hint of the update a left double-click sends when it deleted a key: the document's
+    // other views are not laid out again, but their layouts held the key, so each drops its
+    // layout and lays out again before its next paint.
+    static constexpr qint64 kHintKeyDeleted = 1;
+    // The document changed (its tree or its level cursor); see kHintKeyDeleted.
     void OnUpdate(QObject* sender, qint64 hint, CObject* hintObject);
     // Its child frame became the active one: the engine's shared layout parameters become this
     // view's again.
@@ -199,9 +203,6 @@ private:
     // The layout step without the repaint: false when nothing could be laid out.
     bool layOut();
     void setScrollSizes(QSize total, QSize page, QSize line);
-    // The document's other views no longer know its keys (this view removed one without telling
-    // them): each drops its layout and lays out again before its next paint.
-    void forgetLayoutOfOtherViews();
     // The scroll bars' ranges for the total size and the window's current size.
     void updateScrollRanges();
 

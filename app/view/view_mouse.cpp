@@ -45,14 +45,14 @@ void CKorvelView::OnLButtonDblClk(QPoint point) {
     const std::unique_ptr<CNod> probe(hit->Clone());
     if (!probe) return;
     m_pHitNod = nullptr;
-    if (m_pDocument->DeleteKey(*probe)) {
-        m_shownBoxes.remove(hit); // gone, even while still shown
-        forgetLayoutOfOtherViews();
-    }
+    const bool deleted = m_pDocument->DeleteKey(*probe);
+    if (deleted) m_shownBoxes.remove(hit); // gone, even while still shown
     m_pDocument->SetModifiedFlag();
     m_pTree->RootLevel();
     if (back) m_pTree->Locate(back); // not found: the picture starts at the root
     UpdateLayout();
+    // Only this view is laid out again; the others drop their layouts, which held the key.
+    if (deleted) m_pDocument->UpdateAllViews(this, kHintKeyDeleted);
 }
 
 bool CKorvelView::beginHitTest(QPoint point) {

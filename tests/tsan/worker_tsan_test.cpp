@@ -2,7 +2,8 @@
 // starts, watches the flags and the progress mailbox, stops and joins) and keeps away from the
 // trees while the worker has them. Run under ThreadSanitizer, any unsynchronised access between
 // the two threads is reported.
-#include "stats/benchmark_worker.h"
+#include "int_key.h"
+#include "stats/worker/benchmark_worker.h"
 #include "platform/run_flags.h"
 
 #include <gtest/gtest.h>
@@ -14,24 +15,6 @@
 #include <system_error>
 
 namespace {
-
-class IntKey : public NodZALT {
-public:
-    explicit IntKey(int v) : value(v) { ++live; }
-    IntKey(const IntKey& o) : NodZALT(o), value(o.value) { ++live; }
-    ~IntKey() override { --live; }
-    NodZALT* Clone() const override { return new IntKey(*this); }
-    int operator==(const NodZALT& o) const override {
-        return value == static_cast<const IntKey&>(o).value;
-    }
-    int operator<(const NodZALT& o) const override {
-        return value < static_cast<const IntKey&>(o).value;
-    }
-
-    int value;
-    int bInTree = 1; // the shadow's mark
-    static inline std::atomic<int> live{0};
-};
 
 // The GUI side of the sink: counts wake-ups, and lets the main thread wait for the end.
 class Sink : public CRunSink {
@@ -96,7 +79,7 @@ protected:
     static inline ZALT* s_pHeapKeeper = nullptr;
 
     void TearDown() override {
-        EXPECT_EQ(IntKey::live.load(), 0);
+        EXPECT_EQ(IntKey::live, 0);
         g_bRestorePending = 0;
         CBenchmarkWorker::StartHook() = nullptr;
     }

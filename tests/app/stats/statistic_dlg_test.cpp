@@ -2,7 +2,7 @@
 // commands of its buttons; and a picture of it after a run.
 #include "stats_fixture.h"
 
-#include "stats/run_progress.h"
+#include "stats/worker/run_progress.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -9,7 +9,10 @@
 //      [2]         [6]              [2]         [6 8]
 //   [1]   [3]   [5]   [7]        [1]   [3]   [5] [7] [9]
 #include "nodes/key_text.h"
+#include "tree_check_probe.h"
 #include "view_window.h"
+
+#include <QSignalSpy>
 
 #include <cctype>
 #include <ostream>
@@ -239,6 +242,27 @@ TEST_P(ViewMouse, AKeyDeletedInOneWindowLeavesTheOthersPictureOfTheTree) {
     alone.m_bMarkTopPage = true;
     QImage picture = Paint(alone, other->viewport()->size());
     EXPECT_TRUE(shown == picture);
+}
+
+// The deletion reaches the document's other windows through the document, as every change does
+// (debug builds check the tree there), but none is laid out again: each only drops its layout,
+// which held the key, and lays out when it next paints.
+TEST_P(ViewMouse, ADeletingDoubleClickTellsTheDocumentButLaysOutNoOtherWindow) {
+    Open(kSeven);
+    std::unique_ptr<CKorvelView> other = OpenWindow(QSize(400, 400));
+    InitialUpdate(*other);
+    Settle();
+    ASSERT_EQ(other->Painter().LastLayout().keys.size(), 7u);
+    m_view->viewport()->repaint(); // the keys' boxes as this window shows them
+    QSignalSpy updates(&m_doc, &CDocument::updateRequested);
+    CheckProbe probe;
+    DoubleClick(Qt::LeftButton, Centre(7));
+    ASSERT_FALSE(Holds(7));
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(other->Painter().LastLayout().keys.empty());
+    if (tree_check::ChecksAfterEveryChange()) {
+        EXPECT_EQ(probe.cards, std::vector<unsigned>{6});
+    }
 }
 
 TEST_P(ViewMouse, TheKeyUnderThePointerHasItsTextAsATooltip) {

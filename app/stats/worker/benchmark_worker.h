@@ -21,7 +21,7 @@
 // knows every key that has to go back.
 #pragma once
 
-#include "stats/run_progress.h"
+#include "stats/worker/run_progress.h"
 
 #include <zalt.h>
 

@@ -1,4 +1,4 @@
-#include "stats/benchmark_worker.h"
+#include "stats/worker/benchmark_worker.h"
 
 #include "platform/run_flags.h"
 

@@ -1,4 +1,4 @@
-#include "stats/run_progress.h"
+#include "stats/worker/run_progress.h"
 
 #include <algorithm>
 #include <limits>
