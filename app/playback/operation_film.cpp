@@ -118,19 +118,19 @@ int FilmRecorder::copy(const NodZALT* key) {
     return film_->KeyCount() - 1;
 }
 
-// A step's keys, and the keys of the pages it changed, lie in the pages it names (and in those
-// pages as they were before it), with one or two exceptions a step: the finger key, a
-// predecessor come up from its leaf. Those are looked for among all the film's keys.
+// A step's keys, and the keys of the pages it changed, lie in the pages it names (as they were
+// before the step or are after it), but for one or two in a film: the finger key, a predecessor
+// come up from its leaf. Those are looked for among all the film's keys.
 int FilmRecorder::number(const NodZALT* key) {
     if (!key) return -1;
     for (int n : near_)
-        if (objects_[std::size_t(n)] == key) return n;
+        if (n >= 0 && objects_[std::size_t(n)] == key) return n;
     for (std::size_t n = objects_.size(); n-- > 0;)
         if (objects_[n] == key) return int(n);
     return copy(key);
 }
 
-// The keys of the pages `step` names, in the last tree read and in the film's newest pages.
+// The operation's own key, and the keys of the pages `step` names as the last tree read has them.
 void FilmRecorder::nearPages(const tagStepZALT& step) {
     near_.clear();
     if (film_->trees_.empty()) return;
