@@ -63,9 +63,16 @@ unsigned CurPagImpl::pageofcell(unsigned c) const {
     return 0;
 }
 
+// The finger cell lies in some page's chain: its scan passes over that page's keys up to the
+// cell's own, and looks at those after it.
 void CurPagImpl::reportfingercell(int hit, bool byKey) {
-    const unsigned page = pageofcell(static_cast<unsigned>(fingerpage.cur));
-    reportfinger(hit, std::uintptr_t{page}, finger);
+    const unsigned cell = static_cast<unsigned>(fingerpage.cur);
+    const unsigned page = pageofcell(cell);
+    unsigned passed = 0;
+    if (page != 0)
+        for (unsigned k = page; k != cell; k = heap->Next(k))
+            ++passed;
+    reportfinger(hit, std::uintptr_t{page}, finger, passed);
     if (!hit) return;
     if (byKey)
         reportkey(stepFound, std::uintptr_t{0}, finger);

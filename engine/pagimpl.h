@@ -70,8 +70,10 @@ public:
     // report* behind it builds the record out of line. Handles must name live pages (or be
     // null); a page about to be released is named by its identity, taken while it lived.
     bool recording() const { return tree->stepsink != nullptr; }
-    void notefinger(int hit, tagTImplPag page, const NodZALT* fingerKey) {
-        if (recording()) reportfinger(hit, page, fingerKey);
+    // `page` is the finger page; a scan of it passes over its first `passed` keys (a cursor
+    // finger inside its page), looking at the rest.
+    void notefinger(int hit, tagTImplPag page, const NodZALT* fingerKey, unsigned passed = 0) {
+        if (recording()) reportfinger(hit, page, fingerKey, passed);
     }
     void notevisit(tagTImplPag page, unsigned pos, const NodZALT* lower, const NodZALT* higher) {
         if (recording()) reportvisit(page, pos, lower, higher);
@@ -123,7 +125,7 @@ public:
     // the null page when no page holds it. Walks the tree.
     tagTImplPag pageholding(const NodZALT* key, unsigned& place) const;
 
-    void reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey);
+    void reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey, unsigned passed);
     void reportvisit(tagTImplPag page, unsigned pos, const NodZALT* lower, const NodZALT* higher);
     void reportkey(int kind, tagTImplPag page, const NodZALT* stored);
     void reportmissing(tagTImplPag leaf);

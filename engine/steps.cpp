@@ -66,9 +66,11 @@ tagTImplPag PagImpl::pageholding(const NodZALT* key, unsigned& place) const {
     return tagTImplPag{std::uintptr_t{0}};
 }
 
-void PagImpl::reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey) {
+void PagImpl::reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey,
+                           unsigned passed) {
     tagStepZALT step = stepabout(stepFinger, page);
     step.hit = hit;
+    step.pos = passed;
     step.keys[0] = work;
     step.keys[1] = fingerKey;
     report(step);

@@ -239,6 +239,9 @@ enum StepKindZALT : int {
     stepRootGrow,    // a new root: the tree is one level higher
     stepRootShrink   // the root was released: the tree is one level lower
 };
+// How many kinds there are: one more than the last. A kind appended above moves it, and every
+// table kept by kind (a receiver's names and captions) is to be this long.
+constexpr int StepKindCountZALT = stepRootShrink + 1;
 
 // One step. Pages are named by identities that stay the same for the whole operation (a page
 // record's address, or a cursor page's header cell at the start of the operation, a new page a
@@ -248,7 +251,7 @@ enum StepKindZALT : int {
 //
 // | kind        | page                 | other              | parent | pos                 | keys                     |
 // |-------------|----------------------|--------------------|--------|---------------------|--------------------------|
-// | finger      | finger page, 0 unknown|                   |        |                     | sought, finger key       |
+// | finger      | finger page, 0 unknown|                   |        | keys passed over    | sought, finger key       |
 // | visit       | page scanned         |                    |        | child gone down to  | sought, lower, higher    |
 // | found       | page holding the key |                    |        | key's place, from 1 | the stored key           |
 // | missing     | leaf visited, 0 empty|                    |        |                     | sought                   |
@@ -264,7 +267,10 @@ enum StepKindZALT : int {
 // | root-shrink | old root, gone       | new root, 0 none   |        |                     |                          |
 //
 // `size` is the key count of `page` after the step (0 when there is none); `hit` is 1 for a
-// finger that found the key. In `keys` a missing one is null (visit: no lower or higher key).
+// finger that found the key. The finger page is the one the store keeps: the pointer store's
+// page, whose every key the finger looks at (pos 0), or the page holding the cursor store's
+// finger cell, whose scan passes over the page's keys up to that cell's (pos of them) and looks
+// at the rest. In `keys` a missing one is null (visit: no lower or higher key).
 struct ZALT_API tagStepZALT {
     int kind = stepFinger; // StepKindZALT
     int hit = 0;

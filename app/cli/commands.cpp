@@ -318,29 +318,29 @@ int Command::runSteps() {
     const QString& what = rest[1];
     if (what != u"insert" && what != u"extract" && what != u"search")
         throw UsageError{QStringLiteral("The operation must be insert, extract or search."), 2};
-    const playback::Operation op = what == u"insert"    ? playback::Operation::insert
-                                   : what == u"extract" ? playback::Operation::extract
-                                                        : playback::Operation::search;
+    const TreeOp op = what == u"insert"    ? TreeOp::insert
+                      : what == u"extract" ? TreeOp::extract
+                                           : TreeOp::search;
     std::unique_ptr<CKorvelDoc> doc = open(rest[0]);
     if (!doc) return 1;
     Keys keys;
     if (!parseKeys(doc->m_pTree->m_nNodType, {rest[2]}, &keys)) return 1;
     CKorvelTree& tree = *doc->m_pTree;
     CNod* key = keys.front().get();
-    playback::CFilmRecorder recorder(op, tree, *key);
+    playback::FilmRecorder recorder(op, tree, *key);
     tree.SetStepSink(&recorder);
     int changed = 0;
-    if (op == playback::Operation::insert) {
+    if (op == TreeOp::insert) {
         changed = tree.Insert(key);
         if (changed) keys.front().release(); // the tree's now
-    } else if (op == playback::Operation::extract) {
+    } else if (op == TreeOp::extract) {
         changed = tree.Extract(key);
     } else {
         tree.Search(key);
     }
     tree.SetStepSink(nullptr);
-    const std::unique_ptr<playback::COperationFilm> film = recorder.Take();
-    for (int i = 0; i < film->Steps().size(); ++i)
+    const std::unique_ptr<playback::OperationFilm> film = recorder.Take();
+    for (int i = 0; i < int(film->Steps().size()); ++i)
         m_out << (json ? StepJson(*film, i) : StepText(*film, i)) << '\n';
     m_out.flush();
     if (!store || !changed) return 0;
@@ -381,7 +381,10 @@ QString Usage() {
         "             (the separator coming down), replace (the key, its predecessor)\n"
         "  \"levels\"   the tree after the step: one array per level from the root, each\n"
         "             page an array of its keys\n"
-        "  \"caption\"  the step in words; \"hit\" (finger only) whether the finger found it\n"
+        "  \"caption\"  the step in words\n"
+        "  \"hit\", \"page\", \"from\"  (finger only) whether the finger found it, the keys of\n"
+        "             the finger page, and the place (from 1) of the first of them the\n"
+        "             finger looks at (a cursor finger inside its page passes the others)\n"
         "A search, and the search that starts an insertion or extraction, ends with found\n"
         "or missing. A key moved through the parent is borrow-left or borrow-right exactly\n"
         "when the tree counts a left or right borrow for it; every split page gives a split\n"

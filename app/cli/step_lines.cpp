@@ -13,48 +13,60 @@ namespace cli {
 
 namespace {
 
-QJsonValue keyValue(const playback::COperationFilm& film, int number) {
+using playback::OperationFilm;
+
+QJsonValue keyValue(const OperationFilm& film, int number) {
     const CNod* key = film.Key(number);
     const nodes::KeyType* type = key ? nodes::KeyTypeOf(*key) : nullptr;
-    if (type && type->jsonNumber) return QJsonValue(film.KeyText(number).toLongLong());
-    return QJsonValue(film.KeyText(number));
+    if (type && type->jsonNumber) return QJsonValue(playback::KeyText(film, number).toLongLong());
+    return QJsonValue(playback::KeyText(film, number));
 }
 
-QJsonArray levelsValue(const playback::COperationFilm& film, const playback::FilmLevels& levels) {
+QJsonArray keysValue(const OperationFilm& film, const std::vector<int>& numbers) {
+    QJsonArray keys;
+    for (int number : numbers)
+        if (number >= 0) keys.append(keyValue(film, number));
+    return keys;
+}
+
+QJsonArray levelsValue(const OperationFilm& film, const playback::FilmTree& tree) {
     QJsonArray rows;
-    for (const QList<playback::FilmPage>& level : levels) {
+    for (const auto& level : tree.levels) {
         QJsonArray pages;
-        for (const playback::FilmPage& page : level) {
-            QJsonArray keys;
-            for (int number : page.keys)
-                keys.append(keyValue(film, number));
-            pages.append(keys);
-        }
+        for (const playback::FilmPage* page : level)
+            pages.append(keysValue(film, page->keys));
         rows.append(pages);
     }
     return rows;
 }
 
-} // namespace
-
-QString StepText(const playback::COperationFilm& film, int index) {
-    const playback::FilmStep& step = film.Steps().at(index);
-    return QStringLiteral("%1 %2: %3")
-        .arg(index + 1)
-        .arg(playback::KindName(step.kind), step.caption);
+// The finger as the store keeps it: whether it hit, its page's keys, and where its scan begins.
+void addFinger(QJsonObject& line, const OperationFilm& film, int index) {
+    const playback::FilmStep& step = film.Steps()[std::size_t(index)];
+    line.insert(QStringLiteral("hit"), step.hit != 0);
+    const playback::FilmPage* page = film.BeforeStep(index).Page(step.page);
+    line.insert(QStringLiteral("page"), page ? keysValue(film, page->keys) : QJsonArray());
+    line.insert(QStringLiteral("from"), qint64(step.pos) + 1);
 }
 
-QString StepJson(const playback::COperationFilm& film, int index) {
-    const playback::FilmStep& step = film.Steps().at(index);
-    QJsonArray keys;
-    for (int number : step.keys)
-        keys.append(keyValue(film, number));
-    QJsonObject line{{QStringLiteral("step"), index + 1},
-                     {QStringLiteral("kind"), playback::KindName(step.kind)},
-                     {QStringLiteral("keys"), keys},
-                     {QStringLiteral("levels"), levelsValue(film, step.levels)},
-                     {QStringLiteral("caption"), step.caption}};
-    if (step.kind == stepFinger) line.insert(QStringLiteral("hit"), step.hit != 0);
+} // namespace
+
+QString StepText(const OperationFilm& film, int index) {
+    const playback::FilmStep& step = film.Steps()[std::size_t(index)];
+    return QStringLiteral("%1 %2: %3")
+        .arg(index + 1)
+        .arg(playback::KindName(step.kind), playback::Caption(film, index));
+}
+
+QString StepJson(const OperationFilm& film, int index) {
+    const playback::FilmStep& step = film.Steps()[std::size_t(index)];
+    QJsonObject line{
+        {QStringLiteral("step"), index + 1},
+        {QStringLiteral("kind"), playback::KindName(step.kind)},
+        {QStringLiteral("keys"), keysValue(film, {step.keys.begin(), step.keys.end()})},
+        {QStringLiteral("levels"), levelsValue(film, film.After(index))},
+        {QStringLiteral("caption"), playback::Caption(film, index)}};
+    if (step.kind == stepFinger) addFinger(line, film, index);
     return QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact));
 }
 

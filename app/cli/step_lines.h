@@ -5,16 +5,17 @@
 #include <QString>
 
 namespace playback {
-class COperationFilm;
-struct FilmStep;
+class OperationFilm;
 } // namespace playback
 
 namespace cli {
 
 // Step `index` (from 0) of `film`.
-QString StepText(const playback::COperationFilm& film, int index);
-// {"step": 1, "kind": "visit", "keys": [42, 30, 50], "levels": [[[30, 50]], ...], "page": ...,
-//  "caption": "..."}; integer keys as numbers, colours and images as strings.
-QString StepJson(const playback::COperationFilm& film, int index);
+QString StepText(const playback::OperationFilm& film, int index);
+// {"step": 1, "kind": "visit", "keys": [42, 30, 50], "levels": [[[30, 50]], ...],
+//  "caption": "..."}; a finger step adds "hit", "page" (the finger page's keys) and "from" (the
+// place, from 1, of the first of them the finger looks at). Integer keys as numbers, colours
+// and images as strings.
+QString StepJson(const playback::OperationFilm& film, int index);
 
 } // namespace cli

@@ -15,8 +15,9 @@ bool FromLeft(int level, int depth) {
 
 } // namespace
 
-FrameLayout LayOut(const FilmLevels& levels, unsigned side, unsigned pageGap, unsigned levelGap) {
+FrameLayout LayOut(const FilmTree& tree, unsigned side, unsigned pageGap, unsigned levelGap) {
     FrameLayout layout;
+    const auto& levels = tree.levels;
     const int depth = int(levels.size());
     if (depth == 0) return layout;
     const int dl = 1;
@@ -28,10 +29,10 @@ FrameLayout LayOut(const FilmLevels& levels, unsigned side, unsigned pageGap, un
     // 1) The picture is as wide as its widest level: a margin and, per page, its width plus a gap.
     QList<int> keyCounts;
     int width = 0;
-    for (const QList<FilmPage>& level : levels) {
+    for (const auto& level : levels) {
         int keys = 0;
-        for (const FilmPage& page : level)
-            keys += int(page.keys.size());
+        for (const FilmPage* page : level)
+            keys += int(page->keys.size());
         keyCounts.append(keys);
         width = std::max(width, hgap + keys * hnod + int(level.size()) * (hgap - dl));
     }
@@ -40,7 +41,7 @@ FrameLayout LayOut(const FilmLevels& levels, unsigned side, unsigned pageGap, un
     // 2) Each level's pages, its free width shared equally among the gaps around them.
     QList<QList<int>> lefts; // left edge of every page, by level
     for (int l = 0; l < depth; ++l) {
-        const QList<FilmPage>& level = levels[l];
+        const auto& level = levels[std::size_t(l)];
         const int pages = int(level.size());
         const int gap = (width - keyCounts[l] * hnod + pages * dl) / (pages + 1);
         QList<int> x(pages);
@@ -48,12 +49,12 @@ FrameLayout LayOut(const FilmLevels& levels, unsigned side, unsigned pageGap, un
             int edge = 0;
             for (int p = 0; p < pages; ++p) {
                 x[p] = edge + gap;
-                edge = x[p] + int(level[p].keys.size()) * hnod - dl;
+                edge = x[p] + int(level[std::size_t(p)]->keys.size()) * hnod - dl;
             }
         } else {
             int edge = width;
             for (int p = pages - 1; p >= 0; --p) {
-                const int w = int(level[p].keys.size()) * hnod - dl;
+                const int w = int(level[std::size_t(p)]->keys.size()) * hnod - dl;
                 x[p] = edge - gap - w;
                 edge = x[p];
             }
@@ -66,14 +67,14 @@ FrameLayout LayOut(const FilmLevels& levels, unsigned side, unsigned pageGap, un
         const int top = l * (vl + vgap);
         const bool parentFromLeft = FromLeft(l, depth);
         int child = 0;
-        for (int p = 0; p < levels[l - 1].size(); ++p) {
-            const FilmPage& parent = levels[l - 1][p];
-            const int k = int(parent.keys.size());
-            for (int j = 0; j <= k && child < levels[l].size(); ++j, ++child) {
-                const FilmPage& page = levels[l][child];
+        const auto& above = levels[std::size_t(l) - 1];
+        const auto& row = levels[std::size_t(l)];
+        for (int p = 0; p < int(above.size()); ++p) {
+            const int k = int(above[std::size_t(p)]->keys.size());
+            for (int j = 0; j <= k && child < int(row.size()); ++j, ++child) {
+                const FilmPage& page = *row[std::size_t(child)];
                 PlacedPage placed;
-                placed.id = page.id;
-                placed.keys = page.keys;
+                placed.page = &page;
                 const int anchor = lefts[l - 1][p] + j * hnod - (parentFromLeft ? 0 : dl);
                 placed.from = QPoint(anchor, top - vgap);
                 placed.corner = QPoint(lefts[l][child], top);
@@ -83,10 +84,9 @@ FrameLayout LayOut(const FilmLevels& levels, unsigned side, unsigned pageGap, un
             }
         }
     }
-    const FilmPage& root = levels[0][0];
+    const FilmPage& root = *levels[0][0];
     PlacedPage top;
-    top.id = root.id;
-    top.keys = root.keys;
+    top.page = &root;
     top.from = QPoint(width, layout.size.height());
     top.corner = QPoint(lefts[0][0], 0);
     top.info = tagPageInfo{1, 0, 0, unsigned(root.keys.size())};

@@ -15,8 +15,7 @@ namespace playback {
 // layout coordinates, and its page description (level from 1, parent's keys, index among the
 // parent's children, keys).
 struct PlacedPage {
-    quintptr id = 0;
-    QList<int> keys;
+    const FilmPage* page = nullptr; // the film's; never null in a layout
     QPoint from;
     QPoint corner;
     tagPageInfo info{};
@@ -28,6 +27,6 @@ struct FrameLayout {
 };
 
 // `side` the key box side, `pageGap` and `levelGap` in pixels, keys one pixel apart.
-FrameLayout LayOut(const FilmLevels& levels, unsigned side, unsigned pageGap, unsigned levelGap);
+FrameLayout LayOut(const FilmTree& tree, unsigned side, unsigned pageGap, unsigned levelGap);
 
 } // namespace playback

@@ -24,14 +24,14 @@ QPen MarkPen(const QColor& colour, Qt::PenStyle style) {
 
 } // namespace
 
-CFilmView::CFilmView(QWidget* parent) : QWidget(parent) {
-    m_painter.m_settings.nLevelGap = 60;
-    m_glide.setStartValue(0.0);
-    m_glide.setEndValue(1.0);
-    m_glide.setEasingCurve(QEasingCurve::InOutQuad);
-    connect(&m_glide, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    connect(&m_glide, &QVariantAnimation::finished, this, [this] {
-        m_nFrom = -1;
+FilmView::FilmView(QWidget* parent) : QWidget(parent) {
+    painter_.m_settings.nLevelGap = 60;
+    glide_.setStartValue(0.0);
+    glide_.setEndValue(1.0);
+    glide_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&glide_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(&glide_, &QVariantAnimation::finished, this, [this] {
+        glideFrom_ = -1;
         update();
     });
     setBackgroundRole(QPalette::Base);
@@ -42,141 +42,124 @@ CFilmView::CFilmView(QWidget* parent) : QWidget(parent) {
                   "dashed box is a page without keys."));
 }
 
-void CFilmView::Show(std::shared_ptr<const COperationFilm> film, int frame, int glideMs) {
-    const bool sameFilm = film == m_film && m_film;
-    m_glide.stop();
-    if (!sameFilm) {
-        m_film = std::move(film);
-        m_numbers.clear();
-        if (m_film)
-            for (int k = 0;; ++k) {
-                const CNod* key = m_film->Key(k);
-                if (!key) break;
-                m_numbers.insert(key, k);
-            }
-    }
-    m_nFrom = sameFilm && glideMs > 0 && frame != m_nFrame ? m_nFrame : -1;
-    m_nFrame = frame;
-    if (m_nFrom >= 0) m_from = frameOf(m_nFrom);
-    m_shown = frameOf(frame);
+void FilmView::Show(FilmPtr film, int frame, int glideMs) {
+    const bool sameFilm = film == film_ && film_;
+    glide_.stop();
+    if (!sameFilm) film_ = std::move(film);
+    glideFrom_ = sameFilm && glideMs > 0 && frame != frame_ ? frame_ : -1;
+    frame_ = frame;
+    if (glideFrom_ >= 0) from_ = frameOf(glideFrom_);
+    shown_ = frameOf(frame);
     resize(sizeHint());
-    if (m_nFrom >= 0) {
-        m_glide.setDuration(glideMs);
-        m_glide.start();
+    if (glideFrom_ >= 0) {
+        glide_.setDuration(glideMs);
+        glide_.start();
     }
     update();
 }
 
-void CFilmView::Clear() {
-    m_glide.stop();
-    m_film.reset();
-    m_numbers.clear();
-    m_shown = Frame{};
-    m_nFrom = -1;
+void FilmView::Clear() {
+    glide_.stop();
+    film_.reset();
+    shown_ = Frame{};
+    glideFrom_ = -1;
     resize(sizeHint());
     update();
 }
 
-void CFilmView::Settle() {
+void FilmView::Settle() {
     if (!IsGliding()) return;
-    m_glide.stop();
-    m_nFrom = -1;
+    glide_.stop();
+    glideFrom_ = -1;
     update();
 }
 
-QSize CFilmView::sizeHint() const {
-    const QSize size = m_shown.layout.size;
+QSize FilmView::sizeHint() const {
+    const QSize size = shown_.layout.size;
     return QSize(size.width() + 2 * Border, size.height() + 2 * Border + CTreePainter::Margin);
 }
 
-QHash<int, QPoint> CFilmView::Boxes() const {
+QHash<int, QPoint> FilmView::Boxes() const {
     QHash<int, QPoint> boxes;
-    for (auto it = m_shown.boxes.begin(); it != m_shown.boxes.end(); ++it)
+    for (auto it = shown_.boxes.begin(); it != shown_.boxes.end(); ++it)
         boxes.insert(it.key(), it.value() + QPoint(Border, Border));
     return boxes;
 }
 
-const FilmLevels& CFilmView::levelsOf(int index) const {
-    return index <= 0 ? m_film->Before() : m_film->Steps().at(index - 1).levels;
-}
-
-// Lays the frame out and paints it once off screen, to learn where its keys' boxes go.
-CFilmView::Frame CFilmView::frameOf(int index) {
+// The frame's layout, and where the painter puts each of its keys.
+FilmView::Frame FilmView::frameOf(int index) const {
     Frame frame;
-    if (!m_film) return frame;
-    frame.layout = LayOut(levelsOf(index), m_painter.m_settings.nNodeSize,
-                          m_painter.m_settings.nPageGap, m_painter.m_settings.nLevelGap);
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    QPainter painter(&scratch);
-    paintPages(painter, frame, false);
+    if (!film_) return frame;
+    const DisplaySettings& settings = painter_.m_settings;
+    frame.layout =
+        LayOut(film_->TreeAt(index), settings.nNodeSize, settings.nPageGap, settings.nLevelGap);
+    for (const PlacedPage& placed : frame.layout.pages)
+        for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
+            frame.boxes.insert(
+                placed.page->keys[i],
+                CTreePainter::KeyBox(settings, placed.corner, unsigned(i + 1)).topLeft());
     return frame;
 }
 
-void CFilmView::paintPages(QPainter& painter, Frame& frame, bool keyPictures) {
-    QHash<const NodZALT*, QPoint> record;
-    m_painter.m_pBoxRecord = &record;
-    for (const PlacedPage& page : frame.layout.pages) {
+void FilmView::paintPages(QPainter& painter, const Frame& frame, bool keyPictures) {
+    for (const PlacedPage& placed : frame.layout.pages) {
         QList<const CNod*> keys;
-        for (int number : page.keys)
-            keys.append(m_film->Key(number));
-        m_painter.PaintPage(painter, page.info, page.from, page.corner, keys, QPoint(),
-                            keyPictures);
+        for (int number : placed.page->keys)
+            keys.append(film_->Key(number));
+        painter_.PaintPage(painter, placed.info, placed.from, placed.corner, keys, QPoint(),
+                           keyPictures);
     }
-    m_painter.m_pBoxRecord = nullptr;
-    auto& boxes = frame.boxes;
-    boxes.clear();
-    for (auto it = record.begin(); it != record.end(); ++it)
-        boxes.insert(m_numbers.value(it.key(), -1), it.value());
 }
 
 // A gliding key paints itself as the view's painter has it paint itself, at its box's size.
-void CFilmView::paintKey(QPainter& painter, int number, QPoint corner, qreal opacity) {
-    auto* key = const_cast<CNod*>(m_film->Key(number));
+void FilmView::paintKey(QPainter& painter, int number, QPoint corner, qreal opacity) {
+    auto* key = const_cast<CNod*>(film_->Key(number));
     if (!key) return;
-    const int side = int(m_painter.m_settings.nNodeSize);
+    const int side = int(painter_.m_settings.nNodeSize);
     painter.save();
     painter.setOpacity(opacity);
     key->PaintNod(painter, QRectF(QRect(corner, QSize(side + 1, side))));
     painter.restore();
 }
 
-QRect CFilmView::pageRect(const PlacedPage& page) const {
-    const int side = int(m_painter.m_settings.nNodeSize);
-    const int keys = std::max(1, int(page.keys.size()));
+QRect FilmView::pageRect(const PlacedPage& page) const {
+    const int side = int(painter_.m_settings.nNodeSize);
+    const int keys = std::max(1, int(page.page->keys.size()));
     const QPoint corner = page.corner + QPoint(0, CTreePainter::Margin) - QPoint(1, 1);
     return QRect(corner, QSize(keys * (side + 1) + 1, side + 2));
 }
 
-void CFilmView::paintMarks(QPainter& painter, const Frame& frame) {
-    if (m_nFrame <= 0) return;
-    const FilmStep& step = m_film->Steps().at(m_nFrame - 1);
+void FilmView::paintMarks(QPainter& painter, const Frame& frame) {
+    if (frame_ <= 0) return;
+    const FilmStep& step = film_->Steps().at(std::size_t(frame_ - 1));
     painter.setBrush(Qt::NoBrush);
-    for (const PlacedPage& page : frame.layout.pages) {
-        const QRect r = pageRect(page).adjusted(-3, -3, 3, 3);
-        if (page.keys.isEmpty()) { // an empty page: the frame the painter gives is one pixel
+    for (const PlacedPage& placed : frame.layout.pages) {
+        const std::uintptr_t id = placed.page->id;
+        const QRect r = pageRect(placed).adjusted(-3, -3, 3, 3);
+        if (placed.page->keys.empty()) { // an empty page: the frame the painter gives is one pixel
             painter.setPen(MarkPen(Qt::darkGray, Qt::DashLine));
-            painter.drawRect(pageRect(page));
+            painter.drawRect(pageRect(placed));
         }
-        if (page.id == step.parent && step.parent != 0) {
+        if (id == step.parent && step.parent != 0) {
             painter.setPen(MarkPen(ParentColour, Qt::DotLine));
             painter.drawRect(r.adjusted(-3, -3, 3, 3));
         }
-        if (page.id == step.other && step.other != 0) {
+        if (id == step.other && step.other != 0) {
             painter.setPen(MarkPen(OtherColour, Qt::DashLine));
             painter.drawRect(r);
         }
-        if (page.id == step.page && step.page != 0) {
+        if (id == step.page && step.page != 0) {
             painter.setPen(MarkPen(PageColour, Qt::SolidLine));
             painter.drawRect(r);
         }
     }
-    const int side = int(m_painter.m_settings.nNodeSize);
+    const int side = int(painter_.m_settings.nNodeSize);
     QColor hatch = KeyColour;
     hatch.setAlpha(160);
     for (int number : step.keys) {
         const auto box = frame.boxes.constFind(number);
-        if (box == frame.boxes.constEnd()) continue;
-        const QRect r(box.value() + QPoint(0, 0), QSize(side + 1, side));
+        if (number < 0 || box == frame.boxes.constEnd()) continue;
+        const QRect r(box.value(), QSize(side + 1, side));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QBrush(hatch, Qt::BDiagPattern));
         painter.drawRect(r);
@@ -186,26 +169,26 @@ void CFilmView::paintMarks(QPainter& painter, const Frame& frame) {
     }
 }
 
-void CFilmView::paintEvent(QPaintEvent*) {
-    if (!m_film) return;
+void FilmView::paintEvent(QPaintEvent*) {
+    if (!film_) return;
     QPainter painter(this);
     CTreePainter::SelectDefaults(painter);
     painter.translate(Border, Border);
-    const bool gliding = m_nFrom >= 0 && IsGliding();
-    if (!gliding) paintPages(painter, m_shown, true);
+    const bool gliding = glideFrom_ >= 0 && IsGliding();
+    if (!gliding) paintPages(painter, shown_, true);
     if (gliding) { // the keys on their way, then the frames and links over them
-        const qreal t = m_glide.currentValue().toReal();
-        for (auto it = m_shown.boxes.begin(); it != m_shown.boxes.end(); ++it) {
+        const qreal t = glide_.currentValue().toReal();
+        for (auto it = shown_.boxes.begin(); it != shown_.boxes.end(); ++it) {
             const QPoint to = it.value();
-            const QPoint from = m_from.boxes.value(it.key(), to);
+            const QPoint from = from_.boxes.value(it.key(), to);
             paintKey(painter, it.key(), from + (to - from) * t, 1.0);
         }
-        for (auto it = m_from.boxes.begin(); it != m_from.boxes.end(); ++it)
-            if (!m_shown.boxes.contains(it.key())) paintKey(painter, it.key(), it.value(), 1.0 - t);
+        for (auto it = from_.boxes.begin(); it != from_.boxes.end(); ++it)
+            if (!shown_.boxes.contains(it.key())) paintKey(painter, it.key(), it.value(), 1.0 - t);
         CTreePainter::SelectDefaults(painter);
-        paintPages(painter, m_shown, false);
+        paintPages(painter, shown_, false);
     }
-    paintMarks(painter, m_shown);
+    paintMarks(painter, shown_);
 }
 
 } // namespace playback

@@ -1,4 +1,4 @@
-// CFilmView: one frame of a film, painted by the view's own CTreePainter, with the step's pages
+// FilmView: one frame of a film, painted by the view's own CTreePainter, with the step's pages
 // and keys marked, and the keys gliding from their places in the frame before.
 //
 // Marks never rely on colour alone: the step's page has a thick solid outline, its second page
@@ -13,21 +13,20 @@
 #include <QHash>
 #include <QVariantAnimation>
 #include <QWidget>
-#include <memory>
 
 namespace playback {
 
-class CFilmView : public QWidget {
+class FilmView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CFilmView(QWidget* parent = nullptr);
+    explicit FilmView(QWidget* parent = nullptr);
 
     // Shows `frame` of `film` (0: the tree before, i: after step i), gliding from the frame shown
     // so far when `glideMs` > 0 and the film is the same.
-    void Show(std::shared_ptr<const COperationFilm> film, int frame, int glideMs);
+    void Show(FilmPtr film, int frame, int glideMs);
     void Clear();
-    bool IsGliding() const { return m_glide.state() == QAbstractAnimation::Running; }
+    bool IsGliding() const { return glide_.state() == QAbstractAnimation::Running; }
     // Ends a glide at once.
     void Settle();
 
@@ -41,23 +40,21 @@ protected:
 private:
     struct Frame {
         FrameLayout layout;
-        QHash<int, QPoint> boxes; // key number -> box corner, layout pixels as painted
+        QHash<int, QPoint> boxes; // key number -> box corner, picture pixels as painted
     };
-    Frame frameOf(int index);
-    const FilmLevels& levelsOf(int index) const;
-    void paintPages(QPainter& painter, Frame& frame, bool keyPictures);
+    Frame frameOf(int index) const;
+    void paintPages(QPainter& painter, const Frame& frame, bool keyPictures);
     void paintKey(QPainter& painter, int number, QPoint corner, qreal opacity);
     void paintMarks(QPainter& painter, const Frame& frame);
     QRect pageRect(const PlacedPage& page) const;
 
-    CTreePainter m_painter; // the view's painter with its initial settings, levels closer
-    std::shared_ptr<const COperationFilm> m_film;
-    int m_nFrame = 0;
-    int m_nFrom = -1; // the frame a glide starts from; -1: none
-    Frame m_shown;
-    Frame m_from;
-    QHash<const NodZALT*, int> m_numbers; // the film's key copies -> their numbers
-    QVariantAnimation m_glide;
+    CTreePainter painter_; // the view's painter with its initial settings, levels closer
+    FilmPtr film_;
+    int frame_ = 0;
+    int glideFrom_ = -1; // the frame a glide starts from; -1: none
+    Frame shown_;
+    Frame from_;
+    QVariantAnimation glide_;
 };
 
 } // namespace playback

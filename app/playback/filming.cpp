@@ -1,63 +1,86 @@
 #include "playback/filming.h"
 
+#include "document/korvel_doc.h"
+#include "history/tree_history.h"
 #include "platform/run_flags.h"
 
 #include <QTimer>
 
 namespace playback {
 
-CFilmHub& CFilmHub::Instance() {
-    static CFilmHub hub;
+namespace {
+
+// The current point of `doc`'s history; -1 for a document without one.
+int PointOf(const CDocument* doc) {
+    const auto* korvel = qobject_cast<const CKorvelDoc*>(doc);
+    return korvel ? int(korvel->History().Current()) : -1;
+}
+
+} // namespace
+
+FilmHub& FilmHub::Instance() {
+    static FilmHub hub;
     return hub;
 }
 
-CFilmHub::CFilmHub() {
+FilmHub::FilmHub() {
     COperationWatch::SetWatcher([](const CDocument* doc, ZALT& tree, TreeOp op,
                                    const NodZALT& key) -> std::unique_ptr<CWatchedOperation> {
-        return std::make_unique<CFilming>(doc, tree, static_cast<Operation>(op), key);
+        return std::make_unique<Filming>(doc, tree, op, key);
     });
 }
 
-bool CFilmHub::Admit(const CDocument* doc) {
+bool FilmHub::Admit(const CDocument* doc) {
     // From a Statistic run's Start until its trees are restored they are the run's.
-    if (!m_bEnabled || RunOwnsTrees()) return false;
-    if (m_take.doc == doc && m_take.films.size() >= MaxFilms) {
-        ++m_take.unrecorded;
+    if (!enabled_ || RunOwnsTrees()) return false;
+    if (take_.doc == doc && take_.films.size() >= MaxFilms) {
+        ++take_.unrecorded;
         return false;
     }
     return true;
 }
 
-void CFilmHub::Deliver(const CDocument* doc, std::unique_ptr<COperationFilm> film) {
-    if (!film || film->Steps().isEmpty()) return; // the tree refused before doing anything
-    if (m_take.doc != doc && !m_take.films.isEmpty()) seal();
-    m_take.doc = doc;
-    m_take.films.append(FilmPtr(std::move(film)));
-    if (!m_bSealPending) {
-        m_bSealPending = true;
+void FilmHub::Deliver(const CDocument* doc, std::unique_ptr<OperationFilm> film) {
+    if (!film || film->Steps().empty()) return; // the tree refused before doing anything
+    if (take_.doc != doc && !take_.films.isEmpty()) seal();
+    if (take_.films.isEmpty()) pointBefore_ = PointOf(doc); // the command commits after its films
+    take_.doc = doc;
+    take_.films.append(FilmPtr(std::move(film)));
+    if (!sealPending_) {
+        sealPending_ = true;
         QTimer::singleShot(0, this, [this] { seal(); });
     }
 }
 
-void CFilmHub::seal() {
-    m_bSealPending = false;
-    if (m_take.films.isEmpty()) return;
-    const Take take = m_take;
-    m_take = Take{};
+void FilmHub::NoteReplayed(const CDocument* doc, unsigned step) {
+    if (take_.doc == doc && !take_.films.isEmpty()) {
+        take_.historyStep = int(step);
+        pointBefore_ = -1;
+    }
+}
+
+// A command that changed the tree has made the history's newest step by now.
+void FilmHub::seal() {
+    sealPending_ = false;
+    if (take_.films.isEmpty()) return;
+    Take take = take_;
+    if (pointBefore_ >= 0 && PointOf(take.doc) == pointBefore_ + 1) take.historyStep = pointBefore_;
+    take_ = Take{};
+    pointBefore_ = -1;
     emit takeReady(take);
 }
 
-CFilming::CFilming(const CDocument* doc, ZALT& tree, Operation op, const NodZALT& key)
-    : m_pDoc(doc), m_tree(tree) {
-    if (tree.GetStepSink() != nullptr || !CFilmHub::Instance().Admit(doc)) return;
-    m_pRecorder = std::make_unique<CFilmRecorder>(op, tree, key);
-    tree.SetStepSink(m_pRecorder.get());
+Filming::Filming(const CDocument* doc, ZALT& tree, TreeOp op, const NodZALT& key)
+    : doc_(doc), tree_(tree) {
+    if (tree.GetStepSink() != nullptr || !FilmHub::Instance().Admit(doc)) return;
+    recorder_ = std::make_unique<FilmRecorder>(op, tree, key);
+    tree.SetStepSink(recorder_.get());
 }
 
-CFilming::~CFilming() {
-    if (!m_pRecorder) return;
-    if (m_tree.GetStepSink() == m_pRecorder.get()) m_tree.SetStepSink(nullptr);
-    CFilmHub::Instance().Deliver(m_pDoc, m_pRecorder->Take());
+Filming::~Filming() {
+    if (!recorder_) return;
+    if (tree_.GetStepSink() == recorder_.get()) tree_.SetStepSink(nullptr);
+    FilmHub::Instance().Deliver(doc_, recorder_->Take());
 }
 
 } // namespace playback

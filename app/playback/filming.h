@@ -1,5 +1,5 @@
-// How operations of the documents become films: CFilmHub, once made, is the documents' operation
-// watcher (document/operation_watch.h); it has a CFilming record each watched operation and
+// How operations of the documents become films: FilmHub, once made, is the documents' operation
+// watcher (document/operation_watch.h); it has a Filming record each watched operation and
 // gathers the films of one turn of the event loop (a command, a random run, a double-click)
 // into a take for the Steps panel.
 //
@@ -18,58 +18,62 @@ class CDocument;
 
 namespace playback {
 
-using FilmPtr = std::shared_ptr<const COperationFilm>;
-
 struct Take {
     const CDocument* doc = nullptr;
     QList<FilmPtr> films;
     int unrecorded = 0; // operations of the take beyond MaxFilms
+    // The step of the document's history that the take's operations made (a command that
+    // changed the tree) or replayed (Replay Film); -1 for none (a search, a refusal).
+    int historyStep = -1;
 };
 
-class CFilmHub : public QObject {
+class FilmHub : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int MaxFilms = 100;
 
-    static CFilmHub& Instance();
+    static FilmHub& Instance();
 
-    bool IsEnabled() const { return m_bEnabled; }
-    void SetEnabled(bool enabled) { m_bEnabled = enabled; }
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
 
     // Whether an operation of `doc` starting now is to be recorded. Counts the ones refused for
     // a full take.
     bool Admit(const CDocument* doc);
     // A recorded film of `doc`'s; joins the take of this turn of the event loop.
-    void Deliver(const CDocument* doc, std::unique_ptr<COperationFilm> film);
+    void Deliver(const CDocument* doc, std::unique_ptr<OperationFilm> film);
+    // The films `doc` has just delivered are those of its history step `step`, taken again.
+    void NoteReplayed(const CDocument* doc, unsigned step);
 
 signals:
     // A take is complete: the event loop finished the turn that made it.
     void takeReady(const playback::Take& take);
 
 private:
-    CFilmHub(); // installs itself as the documents' operation watcher
+    FilmHub(); // installs itself as the documents' operation watcher
     void seal();
 
-    bool m_bEnabled = true;
-    bool m_bSealPending = false;
-    Take m_take;
+    bool enabled_ = true;
+    bool sealPending_ = false;
+    Take take_;
+    int pointBefore_ = -1; // where the take's document stood in its history at its first film
 };
 
 // Records the operation that runs while it lives, when the hub admits it: it sets a recorder as
 // `tree`'s step receiver (unless the tree has one already) and, on leaving scope, clears it and
 // delivers the film. `doc` and `tree` must outlive it; `key` is the operation's argument.
-class CFilming : public CWatchedOperation {
+class Filming : public CWatchedOperation {
 public:
-    CFilming(const CDocument* doc, ZALT& tree, Operation op, const NodZALT& key);
-    ~CFilming() override;
-    CFilming(const CFilming&) = delete;
-    CFilming& operator=(const CFilming&) = delete;
+    Filming(const CDocument* doc, ZALT& tree, TreeOp op, const NodZALT& key);
+    ~Filming() override;
+    Filming(const Filming&) = delete;
+    Filming& operator=(const Filming&) = delete;
 
 private:
-    const CDocument* m_pDoc;
-    ZALT& m_tree;
-    std::unique_ptr<CFilmRecorder> m_pRecorder; // null: not recording
+    const CDocument* doc_;
+    ZALT& tree_;
+    std::unique_ptr<FilmRecorder> recorder_; // null: not recording
 };
 
 } // namespace playback

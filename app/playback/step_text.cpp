@@ -1,22 +1,31 @@
 #include "playback/step_text.h"
 
+#include "nodes/key_text.h"
+#include "nodes/nod.h"
+
+#include <algorithm>
+#include <array>
+
 namespace playback {
 
 namespace {
 
-// Where page `id` lies in `levels`: its level from 0 at the root, -1 when it is not there.
-int LevelOf(const FilmLevels& levels, quintptr id) {
-    for (int l = 0; l < levels.size(); ++l)
-        for (const FilmPage& page : levels[l])
-            if (page.id == id) return l;
-    return -1;
-}
+// What a caption is made from: the step, and the trees before and after it.
+struct Told {
+    const OperationFilm& film;
+    const FilmStep& step;
+    const FilmTree& before;
+    const FilmTree& after;
 
-// "leaf", "root" or "page", for page `id` of the tree after the step.
-QString PageWord(const FilmLevels& levels, quintptr id) {
-    const int level = LevelOf(levels, id);
+    QString key(std::size_t k) const { return KeyText(film, step.keys[k]); }
+    unsigned n() const { return film.order(); }
+};
+
+// "leaf", "root" or "page", for page `id` of `tree`.
+QString PageWord(const FilmTree& tree, std::uintptr_t id) {
+    const int level = tree.LevelOf(id);
     if (level == 0) return QStringLiteral("root");
-    if (level >= 0 && level == levels.size() - 1) return QStringLiteral("leaf");
+    if (level >= 0 && level == tree.Depth() - 1) return QStringLiteral("leaf");
     return QStringLiteral("page");
 }
 
@@ -28,229 +37,242 @@ QString ChildWord(unsigned pos, unsigned keys) {
     return QStringLiteral("child %1 of %2").arg(pos + 1).arg(children);
 }
 
-QString visitCaption(const COperationFilm& film, const FilmStep& s) {
-    const QString key = film.KeyText(film.sought());
+// "holds 7", "holds 3 and 5", "holds 4 keys from 3 to 9".
+QString HoldsWords(const OperationFilm& film, const FilmPage& page) {
+    const std::vector<int>& keys = page.keys;
+    if (keys.empty()) return QStringLiteral("holds no key");
+    if (keys.size() == 1) return QStringLiteral("holds %1").arg(KeyText(film, keys[0]));
+    if (keys.size() == 2)
+        return QStringLiteral("holds %1 and %2")
+            .arg(KeyText(film, keys[0]), KeyText(film, keys[1]));
+    return QStringLiteral("holds %1 keys from %2 to %3")
+        .arg(keys.size())
+        .arg(KeyText(film, keys.front()), KeyText(film, keys.back()));
+}
+
+// The finger as the store keeps it: its key, its page, and where in the page a cursor finger's
+// scan begins (after the key of its cell; pos of the page's keys are passed over).
+QString FingerWords(const Told& t) {
+    QString words = QStringLiteral("the finger key is %1").arg(t.key(1));
+    const FilmPage* page = t.step.page != 0 ? t.before.Page(t.step.page) : nullptr;
+    if (!page) return words;
+    words += QStringLiteral(", and the finger page ") + HoldsWords(t.film, *page);
+    const std::size_t passed = std::min<std::size_t>(t.step.pos, page->keys.size());
+    if (passed > 0)
+        words += QStringLiteral(", the finger looking only at the keys after %1")
+                     .arg(KeyText(t.film, page->keys[passed - 1]));
+    return words;
+}
+
+QString fingerCaption(const Told& t) {
+    if (t.step.hit)
+        return QStringLiteral("Try the finger first: %1 is there, no descent from the root is "
+                              "needed")
+            .arg(t.key(0));
+    return QStringLiteral("Try the finger first (%1): %2 is not there, so start at the root")
+        .arg(FingerWords(t), t.key(0));
+}
+
+// The visit's own sought key: on the way to a predecessor, the predecessor.
+QString visitCaption(const Told& t) {
+    const QString key = t.key(0);
+    const int lower = t.step.keys[1];
+    const int higher = t.step.keys[2];
     QString where;
-    if (s.lower >= 0 && s.higher >= 0)
-        where = QStringLiteral("%1 is greater than %2 and less than %3")
-                    .arg(key, film.KeyText(s.lower), film.KeyText(s.higher));
-    else if (s.lower >= 0)
-        where = QStringLiteral("%1 is greater than %2").arg(key, film.KeyText(s.lower));
-    else if (s.higher >= 0)
-        where = QStringLiteral("%1 is less than %2").arg(key, film.KeyText(s.higher));
+    if (lower >= 0 && higher >= 0)
+        where =
+            QStringLiteral("%1 is greater than %2 and less than %3").arg(key, t.key(1), t.key(2));
+    else if (lower >= 0)
+        where = QStringLiteral("%1 is greater than %2").arg(key, t.key(1));
+    else if (higher >= 0)
+        where = QStringLiteral("%1 is less than %2").arg(key, t.key(2));
     else
         where = QStringLiteral("The page is empty");
-    if (LevelOf(s.levels, s.page) == s.levels.size() - 1)
+    if (t.after.LevelOf(t.step.page) == t.after.Depth() - 1)
         return where + QStringLiteral(", and this page is a leaf: there is nowhere further down");
-    return where + QStringLiteral(": go down to ") + ChildWord(s.pos, s.size);
+    return where + QStringLiteral(": go down to ") + ChildWord(t.step.pos, t.step.size);
 }
 
-QString fingerCaption(const COperationFilm& film, const FilmStep& s) {
-    const QString key = film.KeyText(film.sought());
-    const QString last = s.keys.size() > 1 ? film.KeyText(s.keys[1]) : QString();
-    if (!s.hit)
-        return QStringLiteral("Try the finger first (the last key inserted is %1, and its page): "
-                              "%2 is not there, so start at the root")
-            .arg(last, key);
-    return QStringLiteral("Try the finger first: %1 is there, no descent from the root is needed")
-        .arg(key);
+QString foundCaption(const Told& t) {
+    return QStringLiteral("%1 is key %2 of this %3: found")
+        .arg(t.key(0))
+        .arg(t.step.pos)
+        .arg(PageWord(t.after, t.step.page));
 }
 
-QString borrowCaption(const COperationFilm& film, const FilmStep& s) {
-    const QString up = s.keys.value(0) >= 0 ? film.KeyText(s.keys.value(0)) : QString();
-    const QString down = s.keys.size() > 1 ? film.KeyText(s.keys[1]) : QString();
-    const bool fromLeft = s.kind == stepBorrowLeft;
-    if (film.op() == Operation::insert)
+QString missingCaption(const Told& t) {
+    if (t.step.page == 0) return QStringLiteral("The tree is empty: %1 is not in it").arg(t.key(0));
+    return QStringLiteral("%1 is not in the tree").arg(t.key(0));
+}
+
+QString placeCaption(const Told& t) {
+    if (t.before.Depth() == 0)
+        return QStringLiteral("Place %1 in a new page, the root").arg(t.key(0));
+    return QStringLiteral("Place %1 in the leaf, as key %2 of %3")
+        .arg(t.key(0))
+        .arg(t.step.pos)
+        .arg(t.step.size);
+}
+
+QString removeCaption(const Told& t) {
+    const unsigned size = t.step.size;
+    const bool under = size < t.n() && t.after.LevelOf(t.step.page) != 0;
+    return QStringLiteral("Take %1 out of the leaf, which keeps %2 key%3%4")
+        .arg(t.key(0))
+        .arg(size)
+        .arg(size == 1 ? QString() : QStringLiteral("s"))
+        .arg(under ? QStringLiteral(": fewer than n = %1").arg(t.n()) : QString());
+}
+
+QString overflowCaption(const Told& t) {
+    return QStringLiteral("The %1 holds 2n+1 = %2 keys, one more than a page may hold")
+        .arg(PageWord(t.after, t.step.page))
+        .arg(2 * t.n() + 1);
+}
+
+// The root split when the parent is a root the tree did not have before.
+QString splitCaption(const Told& t) {
+    const bool rootSplit =
+        t.after.LevelOf(t.step.parent) == 0 && t.before.LevelOf(t.step.parent) < 0;
+    return QStringLiteral("Split the %1: %2 moves up %3; the keys above it form a new page")
+        .arg(rootSplit ? QStringLiteral("root") : PageWord(t.after, t.step.page), t.key(0),
+             rootSplit ? QStringLiteral("into a new root") : QStringLiteral("to the parent"));
+}
+
+// Borrow-left: the key came from the left page into its right neighbour (the page of the step).
+QString borrowCaption(const Told& t) {
+    const bool fromLeft = t.step.kind == stepBorrowLeft;
+    if (t.film.op() == TreeOp::insert)
         return QStringLiteral("The %1 sibling has room: %2 moves up to the parent and %3 comes "
                               "down into the %1 sibling, so no page splits")
-            .arg(fromLeft ? QStringLiteral("right") : QStringLiteral("left"), up, down);
+            .arg(fromLeft ? QStringLiteral("right") : QStringLiteral("left"), t.key(0), t.key(1));
     return QStringLiteral("The page holds fewer than n = %1 keys and its %2 sibling can spare one: "
                           "%3 moves up to the parent and %4 comes down into the page")
-        .arg(film.order())
-        .arg(fromLeft ? QStringLiteral("left") : QStringLiteral("right"), up, down);
+        .arg(t.n())
+        .arg(fromLeft ? QStringLiteral("left") : QStringLiteral("right"), t.key(0), t.key(1));
+}
+
+// How many siblings the page that fell short had: the one of the pair, in the tree before the
+// merge, that held fewer than n keys (the left one when both did, as the store merges then).
+int SiblingsOfShortPage(const Told& t) {
+    const std::vector<const FilmPage*> children = t.before.ChildrenOf(t.step.parent);
+    const FilmPage* left = t.before.Page(t.step.page);
+    const FilmPage* right = t.before.Page(t.step.other);
+    if (!left || !right) return -1;
+    const FilmPage* shortPage = left->keys.size() < t.n() ? left : right;
+    const auto at = std::find(children.begin(), children.end(), shortPage);
+    if (at == children.end()) return -1;
+    const std::size_t i = std::size_t(at - children.begin());
+    return (i > 0 ? 1 : 0) + (i + 1 < children.size() ? 1 : 0);
+}
+
+QString mergeCaption(const Told& t) {
+    const QString merge = QStringLiteral("merge the page with its sibling, %1 coming down from the "
+                                         "parent between them")
+                              .arg(t.key(0));
+    switch (SiblingsOfShortPage(t)) {
+    case 2:
+        return QStringLiteral("Neither sibling can spare a key: ") + merge;
+    case 1:
+        return QStringLiteral("Its only sibling cannot spare a key: ") + merge;
+    default:
+        return merge.left(1).toUpper() + merge.mid(1);
+    }
+}
+
+QString replaceCaption(const Told& t) {
+    return QStringLiteral("%1 is in an internal page: its predecessor %2, the greatest key of the "
+                          "subtree left of it, takes its place and leaves its leaf")
+        .arg(t.key(0), t.key(1));
+}
+
+QString rootGrowCaption(const Told& t) {
+    if (t.step.other == 0) return QStringLiteral("The tree has its first level");
+    return QStringLiteral("The tree grows by one level: it has %1 now").arg(t.after.Depth());
+}
+
+QString rootShrinkCaption(const Told& t) {
+    const int levels = t.after.Depth();
+    if (levels == 0) return QStringLiteral("The root is gone: the tree is empty");
+    return QStringLiteral("The root holds no key: its only child becomes the root; the tree has "
+                          "%1 level%2 now")
+        .arg(levels)
+        .arg(levels == 1 ? QString() : QStringLiteral("s"));
+}
+
+// One row per kind, in the engine's order.
+struct KindRow {
+    int kind;
+    const char* name; // as korvel-cli prints it
+    bool changesTree; // steps of this kind may change the tree
+    QString (*caption)(const Told&);
+};
+
+constexpr std::array kKinds{
+    KindRow{stepFinger, "finger", false, fingerCaption},
+    KindRow{stepVisit, "visit", false, visitCaption},
+    KindRow{stepFound, "found", false, foundCaption},
+    KindRow{stepMissing, "missing", false, missingCaption},
+    KindRow{stepPlace, "place", true, placeCaption},
+    KindRow{stepRemove, "remove", true, removeCaption},
+    KindRow{stepOverflow, "overflow", false, overflowCaption},
+    KindRow{stepSplit, "split", true, splitCaption},
+    KindRow{stepBorrowLeft, "borrow-left", true, borrowCaption},
+    KindRow{stepBorrowRight, "borrow-right", true, borrowCaption},
+    KindRow{stepMerge, "merge", true, mergeCaption},
+    KindRow{stepReplace, "replace", true, replaceCaption},
+    KindRow{stepRootGrow, "root-grow", true, rootGrowCaption},
+    KindRow{stepRootShrink, "root-shrink", true, rootShrinkCaption},
+};
+static_assert(kKinds.size() == StepKindCountZALT, "every step kind of the engine has a row");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kKinds.size(); ++i)
+            if (kKinds[i].kind != int(i)) return false;
+        return true;
+    }(),
+    "the rows are in the engine's order");
+
+const KindRow* RowOf(int kind) {
+    return kind >= 0 && kind < int(kKinds.size()) ? &kKinds[std::size_t(kind)] : nullptr;
 }
 
 } // namespace
 
 QString KindName(int kind) {
-    static const char* const names[] = {
-        "finger", "visit",       "found",        "missing", "place",   "remove",    "overflow",
-        "split",  "borrow-left", "borrow-right", "merge",   "replace", "root-grow", "root-shrink"};
-    return kind >= 0 && kind <= stepRootShrink ? QString::fromLatin1(names[kind]) : QString();
+    const KindRow* row = RowOf(kind);
+    return row ? QString::fromLatin1(row->name) : QString();
 }
 
-QString OperationName(Operation op, bool capitalised) {
-    const char* name = op == Operation::search   ? "search"
-                       : op == Operation::insert ? "insert"
-                                                 : "extract";
+bool ChangesTree(int kind) {
+    const KindRow* row = RowOf(kind);
+    return !row || row->changesTree;
+}
+
+QString OperationName(TreeOp op, bool capitalised) {
+    const char* name = op == TreeOp::search   ? "search"
+                       : op == TreeOp::insert ? "insert"
+                                              : "extract";
     QString text = QString::fromLatin1(name);
     if (capitalised) text[0] = text[0].toUpper();
     return text;
 }
 
-QString Caption(const COperationFilm& film, const FilmStep& s) {
-    const unsigned n = film.order();
-    const QString key = s.keys.isEmpty() ? QString() : film.KeyText(s.keys[0]);
-    const QList<FilmStep>& earlier = film.Steps();
-    const FilmLevels& before = earlier.isEmpty() ? film.Before() : earlier.back().levels;
-    switch (s.kind) {
-    case stepFinger:
-        return fingerCaption(film, s);
-    case stepVisit:
-        return visitCaption(film, s);
-    case stepFound:
-        return QStringLiteral("%1 is key %2 of this %3: found")
-            .arg(key)
-            .arg(s.pos)
-            .arg(PageWord(s.levels, s.page));
-    case stepMissing:
-        if (s.page == 0) return QStringLiteral("The tree is empty: %1 is not in it").arg(key);
-        return QStringLiteral("%1 is not in the tree").arg(key);
-    case stepPlace:
-        if (before.isEmpty()) return QStringLiteral("Place %1 in a new page, the root").arg(key);
-        return QStringLiteral("Place %1 in the leaf, as key %2 of %3")
-            .arg(key)
-            .arg(s.pos)
-            .arg(s.size);
-    case stepRemove:
-        return QStringLiteral("Take %1 out of the leaf, which keeps %2 key%3%4")
-            .arg(key)
-            .arg(s.size)
-            .arg(s.size == 1 ? QString() : QStringLiteral("s"))
-            .arg(s.size < n && LevelOf(s.levels, s.page) != 0
-                     ? QStringLiteral(": fewer than n = %1").arg(n)
-                     : QString());
-    case stepOverflow:
-        return QStringLiteral("The %1 holds 2n+1 = %2 keys, one more than a page may hold")
-            .arg(PageWord(s.levels, s.page))
-            .arg(2 * n + 1);
-    case stepSplit: {
-        const bool rootSplit = LevelOf(s.levels, s.parent) == 0 && LevelOf(before, s.parent) < 0;
-        return QStringLiteral("Split the %1: %2 moves up %3; the keys above it form a new page")
-            .arg(rootSplit ? QStringLiteral("root") : PageWord(s.levels, s.page), key,
-                 rootSplit ? QStringLiteral("into a new root") : QStringLiteral("to the parent"));
-    }
-    case stepBorrowLeft:
-    case stepBorrowRight:
-        return borrowCaption(film, s);
-    case stepMerge:
-        return QStringLiteral("Neither sibling can spare a key: merge the page with its sibling, "
-                              "%1 coming down from the parent between them")
-            .arg(key);
-    case stepReplace:
-        return QStringLiteral("%1 is in an internal page: its predecessor %2, the greatest key "
-                              "of the subtree left of it, takes its place and leaves its leaf")
-            .arg(key, s.keys.size() > 1 ? film.KeyText(s.keys[1]) : QString());
-    case stepRootGrow:
-        if (s.other == 0) return QStringLiteral("The tree has its first level");
-        return QStringLiteral("The tree grows by one level: it has %1 now").arg(s.levels.size());
-    case stepRootShrink:
-        if (s.levels.isEmpty()) return QStringLiteral("The root is gone: the tree is empty");
-        return QStringLiteral("The root holds no key: its only child becomes the root; the tree "
-                              "has %1 level%2 now")
-            .arg(s.levels.size())
-            .arg(s.levels.size() == 1 ? QString() : QStringLiteral("s"));
-    default:
-        return QString();
-    }
+QString KeyText(const OperationFilm& film, int number) {
+    const CNod* key = film.Key(number);
+    return key ? nodes::FormatKey(*key) : QString();
 }
 
-QStringList Pseudocode(Operation op) {
-    switch (op) {
-    case Operation::search:
-        return {QStringLiteral("search(key):"),
-                QStringLiteral("  if the finger holds key: found"),
-                QStringLiteral("  page := root"),
-                QStringLiteral("  loop:"),
-                QStringLiteral("    if key is in page: found"),
-                QStringLiteral("    if page is a leaf: missing"),
-                QStringLiteral("    page := the child where key falls")};
-    case Operation::insert:
-        return {QStringLiteral("insert(key):"),
-                QStringLiteral("  if the finger holds key: refuse"),
-                QStringLiteral("  descend from the root as search does"),
-                QStringLiteral("  if key is found: refuse"),
-                QStringLiteral("  place key in the leaf"),
-                QStringLiteral("  while a page holds 2n+1 keys:"),
-                QStringLiteral("    if a sibling has room: move a key through the parent"),
-                QStringLiteral("    else split it: the middle key moves up"),
-                QStringLiteral("  if the root split: a new root holds its middle key")};
-    case Operation::extract:
-        return {QStringLiteral("extract(key):"),
-                QStringLiteral("  descend from the root as search does"),
-                QStringLiteral("  if key is missing: refuse"),
-                QStringLiteral("  if key is in an internal page:"),
-                QStringLiteral("    its predecessor from a leaf takes its place"),
-                QStringLiteral("  take the key out of its leaf"),
-                QStringLiteral("  while a page holds n-1 keys:"),
-                QStringLiteral("    if a sibling can spare a key: borrow it through the parent"),
-                QStringLiteral("    else merge with a sibling, the separator coming down"),
-                QStringLiteral("  if the root is empty: its child becomes the root")};
-    }
-    return {};
+QString FilmTitle(const OperationFilm& film) {
+    return OperationName(film.op(), true) + QLatin1Char(' ') + KeyText(film, film.sought());
 }
 
-int PseudocodeLine(Operation op, int kind) {
-    switch (op) {
-    case Operation::search:
-        switch (kind) {
-        case stepFinger:
-            return 1;
-        case stepVisit:
-            return 6;
-        case stepFound:
-            return 4;
-        case stepMissing:
-            return 5;
-        default:
-            return 0;
-        }
-    case Operation::insert:
-        switch (kind) {
-        case stepFinger:
-            return 1;
-        case stepVisit:
-        case stepMissing:
-            return 2;
-        case stepFound:
-            return 3;
-        case stepPlace:
-            return 4;
-        case stepOverflow:
-            return 5;
-        case stepBorrowLeft:
-        case stepBorrowRight:
-            return 6;
-        case stepSplit:
-            return 7;
-        case stepRootGrow:
-            return 8;
-        default:
-            return 0;
-        }
-    case Operation::extract:
-        switch (kind) {
-        case stepVisit:
-        case stepFound:
-            return 1;
-        case stepMissing:
-            return 2;
-        case stepReplace:
-            return 4;
-        case stepRemove:
-            return 5;
-        case stepBorrowLeft:
-        case stepBorrowRight:
-            return 7;
-        case stepMerge:
-            return 8;
-        case stepRootShrink:
-            return 9;
-        default:
-            return 0;
-        }
-    }
-    return 0;
+QString Caption(const OperationFilm& film, int index) {
+    if (index < 0 || index >= int(film.Steps().size())) return QString();
+    const FilmStep& step = film.Steps()[std::size_t(index)];
+    const KindRow* row = RowOf(step.kind);
+    if (!row) return QString();
+    return row->caption(Told{film, step, film.BeforeStep(index), film.After(index)});
 }
 
 } // namespace playback

@@ -1,23 +1,29 @@
-// The words of a film: each step's kind as korvel-cli names it, its caption in plain English, and
-// the pseudocode of the three operations with the line each kind of step belongs to.
+// The words of a film, made from its data where they are shown (the Steps panel, korvel-cli):
+// each step kind's name as korvel-cli prints it and its caption in plain English, one row per
+// kind; the operation's name and the film's title.
 #pragma once
 
+#include "history/tree_op.h"
 #include "playback/operation_film.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace playback {
 
-// "finger", "visit", ..., "root-shrink".
+// "finger", "visit", ..., "root-shrink"; empty for a kind without a row.
 QString KindName(int kind);
+// Whether a step of `kind` may change the tree; a kind without a row is taken to.
+bool ChangesTree(int kind);
+
 // "search", "insert", "extract"; capitalised: "Search", ...
-QString OperationName(Operation op, bool capitalised = false);
+QString OperationName(TreeOp op, bool capitalised = false);
+// Key `number` of `film` as text (nodes/key_text.h); empty for none.
+QString KeyText(const OperationFilm& film, int number);
+// "Insert 42": the operation and its key.
+QString FilmTitle(const OperationFilm& film);
 
-// The caption of `step`, which `film` is being given (earlier steps are in the film already).
-QString Caption(const COperationFilm& film, const FilmStep& step);
-
-QStringList Pseudocode(Operation op);
-int PseudocodeLine(Operation op, int kind);
+// The caption of step `index` (from 0) of `film`: what the step did, told from its own data and
+// the trees before and after it.
+QString Caption(const OperationFilm& film, int index);
 
 } // namespace playback

@@ -1,7 +1,10 @@
 #include "playback/steps_panel.h"
 
 #include "command_ids.h"
+#include "document/korvel_doc.h"
+#include "history/tree_history.h"
 #include "playback/film_view.h"
+#include "playback/pseudocode.h"
 #include "playback/step_text.h"
 
 #include <QAction>
@@ -18,9 +21,19 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace playback {
 
 namespace {
+
+// The playing speeds, as the speed box lists them.
+struct Speed {
+    const char* label;
+    qreal factor; // of the speed at 1x
+};
+constexpr Speed kSpeeds[] = {{"0.25x", 0.25}, {"0.5x", 0.5}, {"1x", 1.0}, {"2x", 2.0}, {"4x", 4.0}};
+constexpr int kNormalSpeed = 2; // 1x
 
 QToolButton* button(QWidget* parent, const char* icon, const QString& text, const QString& tip) {
     auto* b = new QToolButton(parent);
@@ -32,353 +45,444 @@ QToolButton* button(QWidget* parent, const char* icon, const QString& text, cons
     return b;
 }
 
-QString frameCaption(const COperationFilm& film, int frame) {
-    if (frame <= 0) return QStringLiteral("%1: the tree before the operation").arg(film.Title());
-    return film.Steps().at(frame - 1).caption;
+QString frameCaption(const OperationFilm& film, int frame) {
+    if (frame <= 0) return QStringLiteral("%1: the tree before the operation").arg(FilmTitle(film));
+    return Caption(film, frame - 1);
 }
 
 } // namespace
 
-CStepsPanel::CStepsPanel(QWidget* parent) : QDockWidget(tr("Steps"), parent) {
+StepsPanel::StepsPanel(QWidget* parent) : QDockWidget(tr("Steps"), parent) {
     setObjectName(QStringLiteral("stepsPanel"));
     build();
     hide(); // until there is something to play
-    connect(&m_timer, &QTimer::timeout, this, &CStepsPanel::tick);
-    connect(&CFilmHub::Instance(), &CFilmHub::takeReady, this, &CStepsPanel::onTake);
+    connect(&timer_, &QTimer::timeout, this, &StepsPanel::tick);
+    connect(&FilmHub::Instance(), &FilmHub::takeReady, this, &StepsPanel::onTake);
 }
 
-void CStepsPanel::build() {
+// --- the panel's parts -------------------------------------------------------------------------
+
+void StepsPanel::build() {
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
-
-    // 1) The controls, their keys in their tooltips.
-    auto* controls = new QHBoxLayout;
-    m_pFilms = new QComboBox(body);
-    m_pFilms->setToolTip(tr("The operations of the last command (previous: Ctrl+Left, next: "
-                            "Ctrl+Right)"));
-    QToolButton* first = button(body, "media-skip-backward", tr("First"), tr("First step (Home)"));
-    QToolButton* back = button(body, "media-seek-backward", tr("Back"), tr("Step back (PageUp)"));
-    m_pPlay = button(body, "media-playback-start", tr("Play"), tr("Play or pause (Space)"));
-    QToolButton* forward =
-        button(body, "media-seek-forward", tr("Forward"), tr("Step forward (PageDown)"));
-    QToolButton* last =
-        button(body, "media-skip-forward", tr("Last"), tr("Show the end at once (End or Esc)"));
-    m_pSpeed = new QComboBox(body);
-    m_pSpeed->setToolTip(tr("Playing speed"));
-    for (const char* s : {"0.25x", "0.5x", "1x", "2x", "4x"})
-        m_pSpeed->addItem(QString::fromLatin1(s));
-    m_pSpeed->setCurrentIndex(2);
-    m_pCounter = new QLabel(body);
-    auto* record = new QCheckBox(tr("Play operations"), body);
-    record->setToolTip(tr("Record each Insert, Extract, Search and double-click delete as a film"));
-    record->setChecked(CFilmHub::Instance().IsEnabled());
-    connect(record, &QCheckBox::toggled, this,
-            [](bool on) { CFilmHub::Instance().SetEnabled(on); });
-    m_pRecord = record;
-    controls->addWidget(record);
-    controls->addWidget(m_pFilms, 1);
-    for (QToolButton* b : {first, back, m_pPlay, forward, last})
-        controls->addWidget(b);
-    controls->addWidget(m_pSpeed);
-    controls->addWidget(m_pCounter);
-    column->addLayout(controls);
-    connect(first, &QToolButton::clicked, this, [this] { Go(m_nFilm, 0); });
-    connect(back, &QToolButton::clicked, this, [this] { step(-1); });
-    connect(m_pPlay, &QToolButton::clicked, this, &CStepsPanel::togglePlay);
-    connect(forward, &QToolButton::clicked, this, [this] { step(1); });
-    connect(last, &QToolButton::clicked, this, &CStepsPanel::FinishPlaying);
-    connect(m_pFilms, &QComboBox::activated, this, [this](int film) { Go(film, 0); });
-    connect(m_pSpeed, &QComboBox::currentIndexChanged, this, [this] {
-        if (IsPlaying()) m_timer.start(int(TickMs / speed()));
-    });
-
-    // 2) The caption.
-    m_pCaption = new QLabel(body);
-    m_pCaption->setWordWrap(true);
-    m_pCaption->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont bold = m_pCaption->font();
-    bold.setBold(true);
-    m_pCaption->setFont(bold);
-    column->addWidget(m_pCaption);
-
-    // 3) The film beside the pseudocode and the log.
-    auto* split = new QSplitter(Qt::Horizontal, body);
-    auto* scroll = new QScrollArea(split);
-    m_pView = new CFilmView;
-    scroll->setWidget(m_pView);
-    scroll->setBackgroundRole(QPalette::Base);
-    auto* words = new QSplitter(Qt::Vertical, split);
-    m_pCode = new QListWidget(words);
-    m_pCode->setToolTip(tr("The algorithm; the current step's line is marked"));
-    m_pCode->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_pCode->setSelectionMode(QAbstractItemView::NoSelection);
-    m_pLog = new QListWidget(words);
-    m_pLog->setToolTip(tr("Every step in words: choose one to see it; Ctrl+C copies the log"));
-    m_pLog->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pLog->setWordWrap(true);
-    auto* copy = new QAction(tr("&Copy the Log"), m_pLog);
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutContext(Qt::WidgetShortcut);
-    m_pLog->addAction(copy);
-    m_pLog->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(copy, &QAction::triggered, this,
-            [this] { QApplication::clipboard()->setText(Log().join(QLatin1Char('\n'))); });
-    connect(m_pLog, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { Go(m_nFilm, m_pLog->row(item) + 1); });
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-    split->setSizes({720, 380}); // the film takes most of the width
-    column->addWidget(split, 1);
+    column->addLayout(buildControls(body));
+    column->addWidget(buildNote(body));
+    column->addWidget(buildCaption(body));
+    column->addWidget(buildFilmAndWords(body), 1);
     setWidget(body);
     fillFilm();
 }
 
-void CStepsPanel::closeEvent(QCloseEvent* event) {
-    m_bDismissed = true; // the user closed it: the next take does not bring it back
+// The switch, the film, the moves and the speed in a row, their keys in their tooltips.
+QLayout* StepsPanel::buildControls(QWidget* body) {
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(buildRecordSwitch(body));
+    controls->addWidget(buildFilmChooser(body), 1);
+    QToolButton* first = button(body, "media-skip-backward", tr("First"), tr("First step (Home)"));
+    QToolButton* back = button(body, "media-seek-backward", tr("Back"), tr("Step back (PageUp)"));
+    play_ = button(body, "media-playback-start", tr("Play"), tr("Play or pause (Space)"));
+    QToolButton* forward =
+        button(body, "media-seek-forward", tr("Forward"), tr("Step forward (PageDown)"));
+    QToolButton* last =
+        button(body, "media-skip-forward", tr("Last"), tr("Show the end at once (End or Esc)"));
+    for (QToolButton* b : {first, back, play_, forward, last})
+        controls->addWidget(b);
+    connect(first, &QToolButton::clicked, this, [this] { Go(film_, 0); });
+    connect(back, &QToolButton::clicked, this, [this] { moveBy(-1); });
+    connect(play_, &QToolButton::clicked, this, &StepsPanel::togglePlay);
+    connect(forward, &QToolButton::clicked, this, [this] { moveBy(1); });
+    connect(last, &QToolButton::clicked, this, &StepsPanel::FinishPlaying);
+    controls->addWidget(buildSpeedChooser(body));
+    counter_ = new QLabel(body);
+    controls->addWidget(counter_);
+    return controls;
+}
+
+QWidget* StepsPanel::buildRecordSwitch(QWidget* body) {
+    record_ = new QCheckBox(tr("Play operations"), body);
+    record_->setToolTip(
+        tr("Record each Insert, Extract, Search and double-click delete as a film"));
+    record_->setChecked(FilmHub::Instance().IsEnabled());
+    connect(record_, &QCheckBox::toggled, this,
+            [](bool on) { FilmHub::Instance().SetEnabled(on); });
+    return record_;
+}
+
+QWidget* StepsPanel::buildFilmChooser(QWidget* body) {
+    films_ = new QComboBox(body);
+    films_->setToolTip(tr("The operations of the last command (previous: Ctrl+Left, next: "
+                          "Ctrl+Right)"));
+    connect(films_, &QComboBox::activated, this, [this](int film) { Go(film, 0); });
+    return films_;
+}
+
+QWidget* StepsPanel::buildSpeedChooser(QWidget* body) {
+    speed_ = new QComboBox(body);
+    speed_->setToolTip(tr("Playing speed"));
+    for (const Speed& s : kSpeeds)
+        speed_->addItem(QString::fromLatin1(s.label));
+    speed_->setCurrentIndex(kNormalSpeed);
+    connect(speed_, &QComboBox::currentIndexChanged, this, [this] {
+        if (IsPlaying()) timer_.start(int(TickMs / speed()));
+    });
+    return speed_;
+}
+
+// Shown only while the take's operations stand undone.
+QLabel* StepsPanel::buildNote(QWidget* body) {
+    note_ = new QLabel(body);
+    note_->setObjectName(QStringLiteral("stepsUndone"));
+    note_->setWordWrap(true);
+    note_->hide();
+    return note_;
+}
+
+QLabel* StepsPanel::buildCaption(QWidget* body) {
+    caption_ = new QLabel(body);
+    caption_->setWordWrap(true);
+    caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = caption_->font();
+    bold.setBold(true);
+    caption_->setFont(bold);
+    return caption_;
+}
+
+// The film beside the pseudocode and the log.
+QWidget* StepsPanel::buildFilmAndWords(QWidget* body) {
+    auto* split = new QSplitter(Qt::Horizontal, body);
+    auto* scroll = new QScrollArea(split);
+    view_ = new FilmView;
+    scroll->setWidget(view_);
+    scroll->setBackgroundRole(QPalette::Base);
+    auto* words = new QSplitter(Qt::Vertical, split);
+    code_ = buildCode(words);
+    log_ = buildLog(words);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    split->setSizes({720, 380}); // the film takes most of the width
+    return split;
+}
+
+QListWidget* StepsPanel::buildCode(QWidget* parent) {
+    auto* code = new QListWidget(parent);
+    code->setToolTip(tr("The algorithm; the current step's line is marked"));
+    code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    code->setSelectionMode(QAbstractItemView::NoSelection);
+    return code;
+}
+
+QListWidget* StepsPanel::buildLog(QWidget* parent) {
+    auto* log = new QListWidget(parent);
+    log->setToolTip(tr("Every step in words: choose one to see it; Ctrl+C copies the log"));
+    log->setSelectionMode(QAbstractItemView::SingleSelection);
+    log->setWordWrap(true);
+    auto* copy = new QAction(tr("&Copy the Log"), log);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    log->addAction(copy);
+    log->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(copy, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(Log().join(QLatin1Char('\n'))); });
+    connect(log, &QListWidget::itemClicked, this,
+            [this, log](QListWidgetItem* item) { Go(film_, log->row(item) + 1); });
+    return log;
+}
+
+void StepsPanel::closeEvent(QCloseEvent* event) {
+    dismissed_ = true; // the user closed it: the next take does not bring it back
     QDockWidget::closeEvent(event);
 }
 
 // --- takes -------------------------------------------------------------------------------------
 
-void CStepsPanel::onTake(const Take& take) {
-    Position& position = m_takes[take.doc];
+void StepsPanel::onTake(const Take& take) {
+    Position& position = takes_[take.doc];
     position = Position{take, 0, 0};
-    if (take.doc != m_pDoc) return;
-    if (!m_bDismissed) show();
-    m_timer.stop();
-    m_nFilm = 0;
-    m_nFrame = 0;
+    watchHistory(take.doc);
+    if (take.doc != doc_) return;
+    if (!dismissed_) show();
+    timer_.stop();
+    film_ = 0;
+    frame_ = 0;
     fillFilm();
     showFrame(false);
     if (isVisible()) togglePlay(); // playback is on: the film starts
 }
 
-void CStepsPanel::Follow(const CDocument* doc) {
-    if (doc == m_pDoc) return;
-    if (m_pDoc && m_takes.contains(m_pDoc)) {
-        m_takes[m_pDoc].film = m_nFilm;
-        m_takes[m_pDoc].frame = m_nFrame;
+// Undo, Redo and moves in the History window tell through the document's history signal.
+void StepsPanel::watchHistory(const CDocument* doc) {
+    const auto* korvel = qobject_cast<const CKorvelDoc*>(doc);
+    if (!korvel || historyWatch_.contains(doc)) return;
+    historyWatch_.insert(doc, connect(korvel, &CKorvelDoc::historyChanged, this, [this, doc] {
+                             if (doc == doc_) showNote();
+                         }));
+}
+
+void StepsPanel::Follow(const CDocument* doc) {
+    if (doc == doc_) return;
+    if (doc_ && takes_.contains(doc_)) {
+        takes_[doc_].film = film_;
+        takes_[doc_].frame = frame_;
     }
-    m_timer.stop();
-    m_pDoc = doc;
+    timer_.stop();
+    doc_ = doc;
     const Take* t = take();
-    m_nFilm = t ? m_takes[doc].film : 0;
-    m_nFrame = t ? m_takes[doc].frame : 0;
+    film_ = t ? takes_[doc].film : 0;
+    frame_ = t ? takes_[doc].frame : 0;
     fillFilm();
     showFrame(false);
 }
 
-void CStepsPanel::Forget(const CDocument* doc) {
-    m_takes.remove(doc);
-    if (doc == m_pDoc) {
-        m_pDoc = nullptr;
-        m_timer.stop();
-        m_nFilm = m_nFrame = 0;
+void StepsPanel::Forget(const CDocument* doc) {
+    takes_.remove(doc);
+    disconnect(historyWatch_.take(doc));
+    if (doc == doc_) {
+        doc_ = nullptr;
+        timer_.stop();
+        film_ = frame_ = 0;
         fillFilm();
         showFrame(false);
     }
 }
 
-const Take* CStepsPanel::take() const {
-    const auto found = m_takes.constFind(m_pDoc);
-    return found == m_takes.constEnd() ? nullptr : &found->take;
+const Take* StepsPanel::take() const {
+    const auto found = takes_.constFind(doc_);
+    return found == takes_.constEnd() ? nullptr : &found->take;
 }
 
-int CStepsPanel::FilmCount() const {
+int StepsPanel::FilmCount() const {
     const Take* t = take();
     return t ? int(t->films.size()) : 0;
 }
 
-int CStepsPanel::frames() const {
+int StepsPanel::frames() const {
     const Take* t = take();
-    if (!t || m_nFilm >= t->films.size()) return 0;
-    return int(t->films[m_nFilm]->Steps().size()) + 1;
+    if (!t || film_ >= t->films.size()) return 0;
+    return int(t->films[film_]->Steps().size()) + 1;
 }
 
-qreal CStepsPanel::speed() const {
-    static const qreal speeds[] = {0.25, 0.5, 1.0, 2.0, 4.0};
-    return speeds[qBound(0, m_pSpeed->currentIndex(), 4)];
+qreal StepsPanel::speed() const {
+    return kSpeeds[qBound(0, speed_->currentIndex(), int(std::size(kSpeeds)) - 1)].factor;
+}
+
+// The take's step was made (or replayed) at the point after it; the history is before that
+// point now. A history begun anew knows no such step.
+bool StepsPanel::undone() const {
+    const Take* t = take();
+    const auto* korvel = qobject_cast<const CKorvelDoc*>(doc_);
+    if (!t || !korvel || t->historyStep < 0) return false;
+    const history::TreeHistory& h = korvel->History();
+    return unsigned(t->historyStep) < h.Steps() && h.Current() <= unsigned(t->historyStep);
 }
 
 // --- moving through the take -------------------------------------------------------------------
 
-void CStepsPanel::Go(int film, int frame, bool glide) {
+void StepsPanel::Go(int film, int frame, bool glide) {
     const int count = FilmCount();
     if (count == 0) return;
     const int newFilm = qBound(0, film, count - 1);
-    const bool otherFilm = newFilm != m_nFilm;
-    m_nFilm = newFilm;
+    const bool otherFilm = newFilm != film_;
+    film_ = newFilm;
     if (otherFilm) fillFilm();
-    m_nFrame = qBound(0, frame, frames() - 1);
+    frame_ = qBound(0, frame, frames() - 1);
     showFrame(glide && !otherFilm);
 }
 
-void CStepsPanel::step(int delta) {
+void StepsPanel::moveBy(int by) {
     if (FilmCount() == 0) return;
-    const int next = m_nFrame + delta;
-    if (next >= frames() && m_nFilm + 1 < FilmCount())
-        Go(m_nFilm + 1, 0);
-    else if (next < 0 && m_nFilm > 0)
-        Go(m_nFilm - 1, INT_MAX);
+    const int next = frame_ + by;
+    if (next >= frames() && film_ + 1 < FilmCount())
+        Go(film_ + 1, 0);
+    else if (next < 0 && film_ > 0)
+        Go(film_ - 1, INT_MAX);
     else
-        Go(m_nFilm, next, delta > 0);
+        Go(film_, next, by > 0);
 }
 
-void CStepsPanel::changeFilm(int delta) {
-    m_timer.stop();
-    Go(m_nFilm + delta, delta > 0 ? 0 : 0);
+void StepsPanel::changeFilm(int delta) {
+    timer_.stop();
+    Go(film_ + delta, 0);
 }
 
-void CStepsPanel::togglePlay() {
+void StepsPanel::togglePlay() {
     if (IsPlaying()) {
-        m_timer.stop();
+        timer_.stop();
     } else if (FilmCount() != 0) {
-        if (m_nFrame == frames() - 1 && m_nFilm == FilmCount() - 1) Go(m_nFilm, 0); // again
-        m_timer.start(int(TickMs / speed()));
+        if (frame_ == frames() - 1 && film_ == FilmCount() - 1) Go(film_, 0); // again
+        timer_.start(int(TickMs / speed()));
     }
     showFrame(false);
 }
 
-void CStepsPanel::tick() {
-    if (m_nFrame == frames() - 1 && m_nFilm == FilmCount() - 1) {
-        m_timer.stop();
+void StepsPanel::tick() {
+    if (frame_ == frames() - 1 && film_ == FilmCount() - 1) {
+        timer_.stop();
         showFrame(false);
         return;
     }
-    step(1);
+    moveBy(1);
 }
 
-void CStepsPanel::FinishPlaying() {
-    m_timer.stop();
+void StepsPanel::FinishPlaying() {
+    timer_.stop();
     const int count = FilmCount();
     if (count == 0) return;
-    m_pView->Settle();
+    view_->Settle();
     Go(count - 1, INT_MAX);
     showFrame(false);
 }
 
 // --- what is shown -----------------------------------------------------------------------------
 
-void CStepsPanel::fillFilm() {
-    m_pFilms->clear();
-    m_pCode->clear();
-    m_pLog->clear();
+// The film list, and the current film's pseudocode and log, their words made here.
+void StepsPanel::fillFilm() {
+    films_->clear();
+    code_->clear();
+    log_->clear();
     const Take* t = take();
     if (!t) return;
     for (int i = 0; i < t->films.size(); ++i)
-        m_pFilms->addItem(
+        films_->addItem(
             t->films.size() == 1
-                ? t->films[i]->Title()
-                : tr("%1 of %2: %3").arg(i + 1).arg(t->films.size()).arg(t->films[i]->Title()));
+                ? FilmTitle(*t->films[i])
+                : tr("%1 of %2: %3").arg(i + 1).arg(t->films.size()).arg(FilmTitle(*t->films[i])));
     if (t->unrecorded > 0)
-        m_pFilms->addItem(tr("%1 more operations, not recorded").arg(t->unrecorded));
-    m_pFilms->setCurrentIndex(m_nFilm);
-    const COperationFilm& film = *t->films[m_nFilm];
-    m_pCode->addItems(Pseudocode(film.op()));
-    const QList<FilmStep>& steps = film.Steps();
-    for (int i = 0; i < steps.size(); ++i)
-        m_pLog->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(steps[i].caption));
+        films_->addItem(tr("%1 more operations, not recorded").arg(t->unrecorded));
+    films_->setCurrentIndex(film_);
+    const OperationFilm& film = *t->films[film_];
+    code_->addItems(PseudocodeText(film.op(), film.type()));
+    for (int i = 0; i < int(film.Steps().size()); ++i)
+        log_->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(playback::Caption(film, i)));
 }
 
-void CStepsPanel::showFrame(bool glide) {
+void StepsPanel::showFrame(bool glide) {
     const Take* t = take();
-    m_pPlay->setIcon(QIcon::fromTheme(IsPlaying() ? QStringLiteral("media-playback-pause")
-                                                  : QStringLiteral("media-playback-start")));
-    m_pPlay->setText(IsPlaying() ? tr("Pause") : tr("Play"));
+    play_->setIcon(QIcon::fromTheme(IsPlaying() ? QStringLiteral("media-playback-pause")
+                                                : QStringLiteral("media-playback-start")));
+    play_->setText(IsPlaying() ? tr("Pause") : tr("Play"));
+    showNote();
     if (!t || t->films.isEmpty()) {
-        m_pView->Clear();
-        m_pCaption->setText(tr("No operation recorded yet: insert, extract or search a key."));
-        m_pCounter->clear();
+        view_->Clear();
+        caption_->setText(tr("No operation recorded yet: insert, extract or search a key."));
+        counter_->clear();
         return;
     }
-    const FilmPtr& film = t->films[m_nFilm];
-    m_pView->Show(film, m_nFrame, glide ? int(GlideMs / speed()) : 0);
-    m_pCaption->setText(frameCaption(*film, m_nFrame));
-    m_pCounter->setText(tr("Step %1 of %2").arg(m_nFrame).arg(frames() - 1));
-    const int line = m_nFrame > 0 ? film->Steps().at(m_nFrame - 1).line : 0;
-    for (int i = 0; i < m_pCode->count(); ++i) {
-        QListWidgetItem* item = m_pCode->item(i);
-        const QString text = Pseudocode(film->op()).value(i);
-        const bool current = i == line && m_nFrame > 0;
-        item->setText((current ? QStringLiteral("\u25B6 ") : QStringLiteral("  ")) + text);
+    const FilmPtr& film = t->films[film_];
+    view_->Show(film, frame_, glide ? int(GlideMs / speed()) : 0);
+    caption_->setText(frameCaption(*film, frame_));
+    counter_->setText(tr("Step %1 of %2").arg(frame_).arg(frames() - 1));
+    showCode(*film);
+    log_->setCurrentRow(frame_ - 1);
+    if (frame_ > 0) log_->scrollToItem(log_->item(frame_ - 1));
+}
+
+// The line of the frame's step is marked: an arrow and bold type.
+void StepsPanel::showCode(const OperationFilm& film) {
+    const QStringList text = PseudocodeText(film.op(), film.type());
+    const int line = frame_ > 0 ? PseudocodeLine(film, frame_ - 1) : -1;
+    for (int i = 0; i < code_->count(); ++i) {
+        QListWidgetItem* item = code_->item(i);
+        const bool current = i == line;
+        item->setText((current ? QStringLiteral("\u25B6 ") : QStringLiteral("  ")) + text.value(i));
         QFont font = item->font();
         font.setBold(current);
         item->setFont(font);
+        if (current) code_->scrollToItem(item);
     }
-    m_pLog->setCurrentRow(m_nFrame - 1);
-    if (m_nFrame > 0) m_pLog->scrollToItem(m_pLog->item(m_nFrame - 1));
 }
 
-QString CStepsPanel::Caption() const {
-    return m_pCaption->text();
+void StepsPanel::showNote() {
+    const Take* t = take();
+    const bool show = undone();
+    note_->setText(!show                  ? QString()
+                   : t->films.size() == 1 ? tr("Undone: the tree is back as it was before this "
+                                               "operation.")
+                                          : tr("Undone: the tree is back as it was before these "
+                                               "operations."));
+    note_->setVisible(show);
 }
 
-QStringList CStepsPanel::Log() const {
+QString StepsPanel::Caption() const {
+    return caption_->text();
+}
+
+QString StepsPanel::Note() const {
+    return note_->text();
+}
+
+QStringList StepsPanel::Log() const {
     QStringList lines;
-    for (int i = 0; i < m_pLog->count(); ++i)
-        lines.append(m_pLog->item(i)->text());
+    for (int i = 0; i < log_->count(); ++i)
+        lines.append(log_->item(i)->text());
+    return lines;
+}
+
+QStringList StepsPanel::Code() const {
+    QStringList lines;
+    for (int i = 0; i < code_->count(); ++i)
+        lines.append(code_->item(i)->text());
     return lines;
 }
 
 // --- commands ----------------------------------------------------------------------------------
 
-const CommandEntry<CStepsPanel> CStepsPanel::kCommands[] = {
+const CommandEntry<StepsPanel> StepsPanel::kCommands[] = {
     {cmd::ID_PLAYBACK_RECORD,
-     [](CStepsPanel& p) { p.m_pRecord->setChecked(!CFilmHub::Instance().IsEnabled()); },
-     [](CStepsPanel&, CCmdUI& ui) {
-         ui.SetCheck(CFilmHub::Instance().IsEnabled());
+     [](StepsPanel& p) { p.record_->setChecked(!FilmHub::Instance().IsEnabled()); },
+     [](StepsPanel&, CCmdUI& ui) {
+         ui.SetCheck(FilmHub::Instance().IsEnabled());
          ui.Enable(true);
      }},
     {cmd::ID_VIEW_STEPS,
-     [](CStepsPanel& p) {
+     [](StepsPanel& p) {
          p.setVisible(!p.isVisible());
-         p.m_bDismissed = !p.isVisible();
+         p.dismissed_ = !p.isVisible();
      },
-     [](CStepsPanel& p, CCmdUI& ui) {
+     [](StepsPanel& p, CCmdUI& ui) {
          ui.SetCheck(p.isVisible());
          ui.Enable(true);
      }},
-    {cmd::ID_STEPS_PLAY, [](CStepsPanel& p) { p.togglePlay(); }, &CStepsPanel::updateHasFilm},
+    {cmd::ID_STEPS_PLAY, [](StepsPanel& p) { p.togglePlay(); }, &StepsPanel::updateHasFilm},
     {cmd::ID_STEPS_FIRST,
-     [](CStepsPanel& p) {
-         p.m_timer.stop();
-         p.Go(p.m_nFilm, 0);
+     [](StepsPanel& p) {
+         p.timer_.stop();
+         p.Go(p.film_, 0);
      },
-     &CStepsPanel::updateHasFilm},
-    {cmd::ID_STEPS_LAST, [](CStepsPanel& p) { p.FinishPlaying(); }, &CStepsPanel::updateHasFilm},
+     &StepsPanel::updateHasFilm},
+    {cmd::ID_STEPS_LAST, [](StepsPanel& p) { p.FinishPlaying(); }, &StepsPanel::updateHasFilm},
     {cmd::ID_STEPS_BACK,
-     [](CStepsPanel& p) {
-         p.m_timer.stop();
-         p.step(-1);
+     [](StepsPanel& p) {
+         p.timer_.stop();
+         p.moveBy(-1);
      },
-     &CStepsPanel::updateHasFilm},
+     &StepsPanel::updateHasFilm},
     {cmd::ID_STEPS_FORWARD,
-     [](CStepsPanel& p) {
-         p.m_timer.stop();
-         p.step(1);
+     [](StepsPanel& p) {
+         p.timer_.stop();
+         p.moveBy(1);
      },
-     &CStepsPanel::updateHasFilm},
-    {cmd::ID_STEPS_PREV_OPERATION, [](CStepsPanel& p) { p.changeFilm(-1); },
-     &CStepsPanel::updateHasFilms},
-    {cmd::ID_STEPS_NEXT_OPERATION, [](CStepsPanel& p) { p.changeFilm(1); },
-     &CStepsPanel::updateHasFilms},
+     &StepsPanel::updateHasFilm},
+    {cmd::ID_STEPS_PREV_OPERATION, [](StepsPanel& p) { p.changeFilm(-1); },
+     &StepsPanel::updateHasFilms},
+    {cmd::ID_STEPS_NEXT_OPERATION, [](StepsPanel& p) { p.changeFilm(1); },
+     &StepsPanel::updateHasFilms},
 };
 
-void CStepsPanel::updateHasFilm(CStepsPanel& p, CCmdUI& ui) {
+void StepsPanel::updateHasFilm(StepsPanel& p, CCmdUI& ui) {
     ui.Enable(p.FilmCount() != 0);
 }
 
-void CStepsPanel::updateHasFilms(CStepsPanel& p, CCmdUI& ui) {
+void StepsPanel::updateHasFilms(StepsPanel& p, CCmdUI& ui) {
     ui.Enable(p.FilmCount() > 1);
 }
 
-bool CStepsPanel::OnCmdMsg(int id) {
-    return RunCommand<CStepsPanel>(*this, kCommands, id);
+bool StepsPanel::OnCmdMsg(int id) {
+    return RunCommand<StepsPanel>(*this, kCommands, id);
 }
 
-bool CStepsPanel::OnUpdateCmdUI(CCmdUI& ui) {
-    return UpdateCommand<CStepsPanel>(*this, kCommands, ui);
+bool StepsPanel::OnUpdateCmdUI(CCmdUI& ui) {
+    return UpdateCommand<StepsPanel>(*this, kCommands, ui);
 }
 
 } // namespace playback

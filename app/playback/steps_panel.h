@@ -1,4 +1,4 @@
-// CStepsPanel: the dockable "Steps" panel of a main window. It plays the take of the active
+// StepsPanel: the dockable "Steps" panel of a main window. It plays the take of the active
 // document (the films of its last command: one for a single Insert, Extract, Search or
 // double-click delete, a list for a random run) frame by frame: first / back / play-pause /
 // forward / last, the previous and next operation of a run, a speed, the caption of the frame,
@@ -7,10 +7,14 @@
 //
 // The panel appears with the first take of its window, unless the user has closed it.
 //
-// Frames are: 0 the tree before the operation, i the tree after step i. Playing advances one
-// frame per tick (Qt timer), the keys gliding between frames (Qt animation), and goes on into
-// the next operation of a run. The panel only shows copies: what happens to the documents
-// meanwhile cannot touch it, and a command jumps to the end first (FinishPlaying).
+// Frames are: 0 the tree before the operation, i the tree after step i. Playing moves one frame
+// per tick (Qt timer), the keys gliding between frames (Qt animation), and goes on into the next
+// operation of a run. The panel only shows copies: what happens to the documents meanwhile cannot
+// touch it, and a command jumps to the end first (FinishPlaying). When the document's history
+// goes back past the step the take made (Undo), the panel says the take was undone, until the
+// history comes forward to it again.
+//
+// "Step" is the engine's: the panel's own ways through a film are moves.
 #pragma once
 
 #include "platform/cmd_target.h"
@@ -24,21 +28,22 @@ class CDocument;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QToolButton;
 
 namespace playback {
 
-class CFilmView;
+class FilmView;
 
-class CStepsPanel : public QDockWidget, public CCmdTarget {
+class StepsPanel : public QDockWidget, public CCmdTarget {
     Q_OBJECT
 
 public:
     static constexpr int TickMs = 1400; // a frame at 1x
     static constexpr int GlideMs = 600; // a key's move at 1x
 
-    explicit CStepsPanel(QWidget* parent = nullptr);
+    explicit StepsPanel(QWidget* parent = nullptr);
 
     // The panel shows `doc`'s take (none: empty).
     void Follow(const CDocument* doc);
@@ -46,18 +51,21 @@ public:
     void Forget(const CDocument* doc);
     // Stops playing and shows the end of the take at once.
     void FinishPlaying();
-    bool IsPlaying() const { return m_timer.isActive(); }
+    bool IsPlaying() const { return timer_.isActive(); }
 
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
 
     // For the tests and the commands: where the panel stands.
-    int Film() const { return m_nFilm; }
-    int Frame() const { return m_nFrame; }
+    int Film() const { return film_; }
+    int Frame() const { return frame_; }
     int FilmCount() const;
     QString Caption() const;
     QStringList Log() const;
-    CFilmView* View() const { return m_pView; }
+    QStringList Code() const; // the pseudocode as shown, the current line marked
+    // What the panel says of the take beyond its frames (it was undone); empty: nothing.
+    QString Note() const;
+    FilmView* View() const { return view_; }
     // Shows frame `frame` of film `film` of the take (clamped), gliding when asked.
     void Go(int film, int frame, bool glide = false);
 
@@ -71,38 +79,55 @@ private:
         int frame = 0;
     };
 
-    static const CommandEntry<CStepsPanel> kCommands[];     // the playback keys and switches
-    static void updateHasFilm(CStepsPanel& p, CCmdUI& ui);  // enabled with a film to show
-    static void updateHasFilms(CStepsPanel& p, CCmdUI& ui); // enabled with another film to go to
+    static const CommandEntry<StepsPanel> kCommands[];     // the playback keys and switches
+    static void updateHasFilm(StepsPanel& p, CCmdUI& ui);  // enabled with a film to show
+    static void updateHasFilms(StepsPanel& p, CCmdUI& ui); // enabled with another film to go to
 
+    // The panel's parts, top to bottom.
     void build();
+    QLayout* buildControls(QWidget* body);
+    QWidget* buildRecordSwitch(QWidget* body);
+    QWidget* buildFilmChooser(QWidget* body);
+    QWidget* buildSpeedChooser(QWidget* body);
+    QLabel* buildCaption(QWidget* body);
+    QLabel* buildNote(QWidget* body);
+    QWidget* buildFilmAndWords(QWidget* body);
+    QListWidget* buildCode(QWidget* parent);
+    QListWidget* buildLog(QWidget* parent);
+
     void onTake(const Take& take);
+    void watchHistory(const CDocument* doc);
     void tick();
-    void step(int delta);
+    void moveBy(int by); // frames, on into the next or previous film at either end
     void togglePlay();
     void changeFilm(int delta);
     void fillFilm();
     void showFrame(bool glide);
+    void showCode(const OperationFilm& film);
+    void showNote();
     int frames() const; // of the current film, the "before" frame included
     qreal speed() const;
     const Take* take() const;
+    bool undone() const; // the history went back past the take's step
 
-    QHash<const CDocument*, Position> m_takes;
-    const CDocument* m_pDoc = nullptr;
-    int m_nFilm = 0;
-    int m_nFrame = 0;
-    QTimer m_timer;
+    QHash<const CDocument*, Position> takes_;
+    QHash<const CDocument*, QMetaObject::Connection> historyWatch_; // of the documents with takes
+    const CDocument* doc_ = nullptr;
+    int film_ = 0;
+    int frame_ = 0;
+    QTimer timer_;
 
-    CFilmView* m_pView = nullptr;
-    QComboBox* m_pFilms = nullptr;
-    QComboBox* m_pSpeed = nullptr;
-    QLabel* m_pCaption = nullptr;
-    QLabel* m_pCounter = nullptr;
-    QListWidget* m_pCode = nullptr;
-    QListWidget* m_pLog = nullptr;
-    QToolButton* m_pPlay = nullptr;
-    QCheckBox* m_pRecord = nullptr;
-    bool m_bDismissed = false; // closed by the user: takes do not show it again
+    FilmView* view_ = nullptr;
+    QComboBox* films_ = nullptr;
+    QComboBox* speed_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QLabel* note_ = nullptr;
+    QLabel* counter_ = nullptr;
+    QListWidget* code_ = nullptr;
+    QListWidget* log_ = nullptr;
+    QToolButton* play_ = nullptr;
+    QCheckBox* record_ = nullptr;
+    bool dismissed_ = false; // closed by the user: takes do not show it again
 };
 
 } // namespace playback

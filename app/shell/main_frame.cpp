@@ -41,7 +41,7 @@ QStringList localFiles(const QMimeData* data) {
 CMainFrame::CMainFrame(CKorvelApp* app)
     : m_pApp(app), m_pMdiArea(new QMdiArea(this)),
       m_pAccelerators(new cmd::CAcceleratorFilter(this, [this](int id) { onAccelerator(id); })),
-      m_pSteps(new playback::CStepsPanel(this)) {
+      m_pSteps(new playback::StepsPanel(this)) {
     setWindowIcon(ThemeIcon(QStringLiteral("korvel"))); // installed in hicolor, else ours
     setCentralWidget(m_pMdiArea);
     m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -117,12 +117,13 @@ void CMainFrame::createHistoryDock() {
 void CMainFrame::replayStep(CKorvelDoc* doc, unsigned step) {
     if (RunOwnsTrees()) return;
     m_pSteps->FinishPlaying();
-    playback::CFilmHub& hub = playback::CFilmHub::Instance();
+    playback::FilmHub& hub = playback::FilmHub::Instance();
     const bool recording = hub.IsEnabled();
     hub.SetEnabled(true);
     m_pSteps->show();
     m_pSteps->raise();
     doc->ReplayStep(step);
+    hub.NoteReplayed(doc, step);
     hub.SetEnabled(recording);
 }
 

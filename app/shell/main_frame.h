@@ -33,7 +33,7 @@ class QMdiSubWindow;
 class QMenu;
 
 namespace playback {
-class CStepsPanel;
+class StepsPanel;
 } // namespace playback
 
 namespace cmd {
@@ -66,7 +66,7 @@ public:
     QLabel* GetPane(int id) const; // 101 to 105
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
     CHistoryDock* GetHistoryDock() const { return m_pHistoryDock; }
-    playback::CStepsPanel* GetStepsPanel() const { return m_pSteps; }
+    playback::StepsPanel* GetStepsPanel() const { return m_pSteps; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }
     // The top-level popups of menu resource `resource`.
@@ -134,7 +134,7 @@ private:
     QList<QAction*> m_windowList;         // the list's items, rebuilt when shown
     int m_nMenu = 0;
     cmd::CAcceleratorFilter* m_pAccelerators;
-    playback::CStepsPanel* m_pSteps; // the Steps dock; owned by the frame
+    playback::StepsPanel* m_pSteps; // the Steps dock; owned by the frame
     bool m_bStepsSized = false;      // the Steps dock got its first height
     QTimer m_idleTimer;
 };

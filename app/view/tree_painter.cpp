@@ -130,7 +130,7 @@ void CTreePainter::paintPage(const LaidOutPage& page) {
 
     const int length = int(page.info.size * (m_pSet->nNodeSize + 1) + 1);
     const QPoint frame = corner - QPoint(1, 1);
-    drawKeys(page, corner);
+    drawKeys(page);
     drawFrame(frame, length);
     if (page.info.maxpos != 0) drawLink(page, from, frame, length);
     if (page.info.level == 1 && m_bMarkTopPage) markTopPage(frame, length);
@@ -179,26 +179,34 @@ void CTreePainter::markFound(const QRect& box) {
     m_pDC->restore();
 }
 
-void CTreePainter::drawKeys(const LaidOutPage& page, QPoint corner) {
-    const bool vertical = m_pSet->bVertical != 0;
-    const int side = int(m_pSet->nNodeSize);
-    // Boxes follow each other along the page, each one pixel longer than the key side, so that
-    // neighbours share the column (or row) of their separation line.
+// Boxes follow each other along the page, each one pixel longer than the key side, so that
+// neighbours share the column (or row) of their separation line.
+QRect CTreePainter::KeyBox(const DisplaySettings& settings, QPoint corner, unsigned i) {
+    const bool vertical = settings.bVertical != 0;
+    const int side = int(settings.nNodeSize);
+    QPoint at = corner + QPoint(0, Margin);
+    if (vertical) at = at.transposed();
     const QSize box = vertical ? QSize(side, side + 1) : QSize(side + 1, side);
     const QPoint step = vertical ? QPoint(0, side + 1) : QPoint(side + 1, 0);
-    const QPoint first = vertical ? corner - QPoint(0, 1) : corner - QPoint(1, 0);
+    const QPoint first = vertical ? at - QPoint(0, 1) : at - QPoint(1, 0);
+    return QRect(first + step * int(i - 1), box);
+}
+
+void CTreePainter::drawKeys(const LaidOutPage& page) {
+    const bool vertical = m_pSet->bVertical != 0;
+    const int side = int(m_pSet->nNodeSize);
     for (unsigned i = 1; i <= page.info.size; ++i) {
         // PaintPage's keys, else the recorded layout's.
         CNod* key =
             m_pPageKeys ? const_cast<CNod*>(m_pPageKeys->value(int(i) - 1)) : m_layout.Key(page, i);
         if (!key) continue;
-        const QPoint topLeft = first + step * int(i - 1);
+        const QRect where = KeyBox(*m_pSet, page.corner, i).translated(-m_ptOrg);
+        const QPoint topLeft = where.topLeft();
         key->m_xBox = topLeft.x() + m_ptOrg.x();
         key->m_yBox = topLeft.y() + m_ptOrg.y();
         if (m_pBoxRecord) m_pBoxRecord->insert(key, QPoint(key->m_xBox, key->m_yBox));
         // The key draws itself at the box's real size on this painter, so it is as sharp as
         // the device: the screen at its pixel ratio, the printer, a vector file.
-        const QRect where(topLeft, box);
         if (!m_bKeyPictures || !m_visible.intersects(where)) continue; // nothing of it shows
         key->PaintNod(*m_pDC, QRectF(where));
         if (m_pFound && *key == *m_pFound) markFound(where);

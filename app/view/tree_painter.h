@@ -104,6 +104,12 @@ public:
     void PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
                    const QList<const CNod*>& keys, QPoint scroll, bool keyPictures = true);
 
+    // The box of key i (from 1) of a page whose corner a layout puts at `corner` (layout
+    // coordinates), painted with `settings`: in picture pixels, the margin and the orientation
+    // applied, no scrolling (what a key's m_xBox, m_yBox hold). The one rule of a key's place,
+    // for painting and for whoever needs the boxes without painting (a film's frames).
+    static QRect KeyBox(const DisplaySettings& settings, QPoint corner, unsigned i);
+
     // The pen a paint starts with: black, one pixel whatever the device's resolution, drawing
     // no line's last point; no antialiasing.
     static void SelectDefaults(QPainter& painter);
@@ -133,7 +139,7 @@ protected:
 
 private:
     void paintPage(const LaidOutPage& page);
-    void drawKeys(const LaidOutPage& page, QPoint corner);
+    void drawKeys(const LaidOutPage& page);
     // The frame's top-left pixel is `frame`; its length L along the page.
     void drawFrame(QPoint frame, int length);
     void drawLink(const LaidOutPage& page, QPoint from, QPoint frame, int length);

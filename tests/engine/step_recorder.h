@@ -4,14 +4,23 @@
 
 #include "test_keys.h"
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <string>
 #include <vector>
 
+// Every kind by its name, in the engine's order; a kind without one fails to compile here.
+inline constexpr std::array kStepNames{
+    "finger", "visit",       "found",        "missing", "place",   "remove",    "overflow",
+    "split",  "borrow-left", "borrow-right", "merge",   "replace", "root-grow", "root-shrink"};
+static_assert(kStepNames.size() == StepKindCountZALT, "every step kind has a name here");
+
+// A kind the engine reports beyond its count is a fault of the test that meets it.
 inline const char* StepName(int kind) {
-    static const char* const names[] = {
-        "finger", "visit",       "found",        "missing", "place",   "remove",    "overflow",
-        "split",  "borrow-left", "borrow-right", "merge",   "replace", "root-grow", "root-shrink"};
-    return kind >= 0 && kind <= stepRootShrink ? names[kind] : "?";
+    if (kind >= 0 && kind < StepKindCountZALT) return kStepNames[std::size_t(kind)];
+    ADD_FAILURE() << "step kind " << kind << " is beyond StepKindCountZALT";
+    return "?";
 }
 
 // "(3) / (1 2) (4 5)": the keys of every page, level by level.

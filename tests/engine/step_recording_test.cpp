@@ -3,6 +3,7 @@
 #include "step_recorder.h"
 #include "store_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <set>
@@ -223,6 +224,80 @@ TEST_F(StoreTest, EmptyTreeExtractIsMissingToo) {
         EXPECT_EQ(log.lines, std::vector<std::string>{"missing 7"}) << StoreLabel(type);
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The finger step
+
+// The finger a step names is the one the store keeps: its key, and the page it looks at, which
+// in the cursor store is the page whose chain holds the finger cell, its scan passing over the
+// keys up to that cell's. The finger key is not the finger page's after a search, nor the last
+// key inserted after an extraction took it.
+class FingerStep : public EachStore {};
+
+TEST_P(FingerStep, NamesTheFingerTheStoreKeeps) {
+    struct Checker : StepSinkZALT {
+        void OnStepZALT(const ZALT& tree, const tagStepZALT& step) override {
+            if (step.kind != stepFinger) return;
+            ++fingers;
+            const PagImpl& store = ZaltAccess::Store(tree);
+            EXPECT_EQ(step.keys[1], store.finger);
+            std::uintptr_t page = 0;
+            unsigned passed = 0;
+            if (tree.Type() != 0) {
+                page = store.PageId(store.fingerpage);
+            } else {
+                // The finger cell is a page's header, or a key cell: the page holding its key.
+                const unsigned cell = unsigned(store.fingerpage.cur);
+                const auto* key = reinterpret_cast<const NodZALT*>(
+                    HeapAccess::Cells(ZaltAccess::Heap(tree))[cell].node);
+                for (const auto& level : tree.PageLevels())
+                    for (const auto& p : level) {
+                        if (p.id == cell) page = p.id;
+                        for (std::size_t i = 0; i < p.keys.size(); ++i)
+                            if (p.keys[i] == key) {
+                                page = p.id;
+                                passed = unsigned(i + 1);
+                            }
+                    }
+            }
+            EXPECT_EQ(step.page, page);
+            EXPECT_EQ(step.pos, passed);
+            awayFromFingerKey += page != 0 && !Holds(tree, page, store.finger);
+            inside += passed > 0;
+        }
+        static bool Holds(const ZALT& tree, std::uintptr_t id, const NodZALT* key) {
+            for (const auto& level : tree.PageLevels())
+                for (const auto& p : level)
+                    if (p.id == id)
+                        return std::find(p.keys.begin(), p.keys.end(), key) != p.keys.end();
+            return false;
+        }
+        int fingers = 0;
+        int awayFromFingerKey = 0;
+        int inside = 0;
+    } checker;
+    ZALT& t = Tree(2);
+    t.SetStepSink(&checker);
+    std::mt19937 random(29);
+    for (int round = 0; round < 600; ++round) {
+        const int v = int(random() % 80);
+        const unsigned what = random() % 3;
+        if (what == 0)
+            InsertAll(t, {v});
+        else if (what == 1)
+            ExtractValue(t, v);
+        else
+            SearchFor(t, v);
+    }
+    t.SetStepSink(nullptr);
+    EXPECT_GT(checker.fingers, 300);
+    EXPECT_GT(checker.awayFromFingerKey, 50) << "the finger page is often not the finger key's";
+    if (GetParam() == 0) {
+        EXPECT_GT(checker.inside, 20) << "cursor fingers inside their pages";
+    }
+}
+
+FOR_EACH_STORE(FingerStep);
 
 // ---------------------------------------------------------------------------------------------
 // Page identities

@@ -2,6 +2,12 @@
 // file unless asked to.
 #include "cli_process.h"
 
+#include "cli/step_lines.h"
+#include "document/heap_table.h"
+#include "document/korvel_tree.h"
+#include "nodes/nod_int.h"
+#include "playback/operation_film.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,7 +93,8 @@ TEST_F(StepsCommand, TextLinesAndSave) {
     const Result text = Run({"steps", file, "extract", "3"});
     EXPECT_EQ(text.exitCode, 0);
     EXPECT_EQ(text.Lines().size(), 5);
-    EXPECT_TRUE(text.Lines().value(3).startsWith("4 merge: ")) << text.Lines().value(3).toStdString();
+    EXPECT_TRUE(text.Lines().value(3).startsWith("4 merge: "))
+        << text.Lines().value(3).toStdString();
     EXPECT_TRUE(text.Lines().value(4).startsWith("5 root-shrink: "));
     const QByteArray before = Bytes();
     EXPECT_EQ(Run({"steps", file, "extract", "3", "--save"}).exitCode, 0);
@@ -121,6 +128,46 @@ TEST_F(StepsCommand, BadFileAndBadUsage) {
     EXPECT_EQ(Run({"steps", file, "search", "1", "--fast"}).exitCode, 2);
     const Result help = Run({"--help"});
     EXPECT_TRUE(help.Lines().join('\n').contains("borrow-left")) << "steps documented in --help";
+}
+
+// The finger step names the finger as the store keeps it, not the page of the finger key: after
+// a search found 5 in (4 5 6), that page; the cursor store's finger is the cell of 4, so its scan
+// looks only at the keys after 4.
+TEST(StepLines, TheFingerStepNamesTheFingerPage) {
+    const CHeapTableStorage storage;
+    for (int type : {0, 1}) {
+        if (type == 0) {
+            ASSERT_EQ(HeapPag::PrepareHeap(HeapPag::MaxCells), 1);
+        }
+        CKorvelTree tree;
+        ASSERT_EQ(tree.SettleToBe(2, type), 1);
+        for (quint32 v = 1; v <= 6; ++v)
+            ASSERT_EQ(tree.Insert(new CNodInt(v)), 1);
+        CNodInt five(5);
+        ASSERT_EQ(tree.Search(five), 1); // from the root: the finger page becomes (4 5 6)
+        CNodInt two(2);
+        playback::FilmRecorder recorder(TreeOp::search, tree, two);
+        tree.SetStepSink(&recorder);
+        tree.Search(two);
+        tree.SetStepSink(nullptr);
+        const std::unique_ptr<playback::OperationFilm> film = recorder.Take();
+        const QJsonObject finger =
+            QJsonDocument::fromJson(cli::StepJson(*film, 0).toUtf8()).object();
+        const char* store = type ? "Pointers" : "Cursors";
+        EXPECT_EQ(finger.value("kind").toString(), "finger") << store;
+        EXPECT_EQ(finger.value("keys").toArray(), QJsonArray({2, 6})) << store;
+        EXPECT_EQ(finger.value("page").toArray(), QJsonArray({4, 5, 6})) << store;
+        EXPECT_EQ(finger.value("from").toInt(), type ? 1 : 2) << store;
+        EXPECT_FALSE(finger.value("hit").toBool());
+        EXPECT_EQ(
+            cli::StepText(*film, 0),
+            QString("1 finger: Try the finger first (the finger key is 6, and the finger page "
+                    "holds 3 keys from 4 to 6%1): 2 is not there, so start at the root")
+                .arg(type ? "" : ", the finger looking only at the keys after 4"))
+            << store;
+        tree.Void();
+    }
+    CHeapTableStorage::ReleaseUnusedHeaps();
 }
 
 } // namespace

@@ -1,89 +1,18 @@
 // Films of operations on real trees: the last frame is the tree after the operation, page by
 // page, and a frame is laid out where the view's painter draws the same tree; the captions read
 // as the panel shows them.
-#include "document/heap_table.h"
-#include "document/korvel_tree.h"
-#include "nodes/nod_int.h"
+#include "film_fixture.h"
+
 #include "playback/film_layout.h"
-#include "playback/operation_film.h"
 #include "playback/step_text.h"
 #include "view/tree_painter.h"
 
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
-#include <random>
 
 namespace {
 
-using playback::COperationFilm;
-using playback::FilmLevels;
-using playback::Operation;
-
-// The tree's pages by key value, level by level, from the engine itself.
-QList<QList<QList<quint32>>> TreePages(const ZALT& tree) {
-    QList<QList<QList<quint32>>> levels;
-    for (const auto& level : tree.PageLevels()) {
-        auto& row = levels.emplace_back();
-        for (const auto& page : level) {
-            auto& keys = row.emplace_back();
-            for (const NodZALT* key : page.keys)
-                keys.append(static_cast<const CNodInt*>(key)->m_dwValue);
-        }
-    }
-    return levels;
-}
-
-QList<QList<QList<quint32>>> FramePages(const COperationFilm& film, const FilmLevels& frame) {
-    QList<QList<QList<quint32>>> levels;
-    for (const auto& level : frame) {
-        auto& row = levels.emplace_back();
-        for (const auto& page : level) {
-            auto& keys = row.emplace_back();
-            for (int number : page.keys)
-                keys.append(static_cast<const CNodInt*>(film.Key(number))->m_dwValue);
-        }
-    }
-    return levels;
-}
-
-class FilmOfTree : public ::testing::Test {
-protected:
-    void SetUp() override { m_storage = std::make_unique<CHeapTableStorage>(); }
-    void TearDown() override {
-        m_trees.clear();
-        CHeapTableStorage::ReleaseUnusedHeaps();
-        m_storage.reset();
-    }
-    CKorvelTree& Tree(unsigned order, int type) {
-        if (type == 0) {
-            EXPECT_EQ(HeapPag::PrepareHeap(HeapPag::MaxCells), 1);
-        }
-        m_trees.push_back(std::make_unique<CKorvelTree>());
-        EXPECT_EQ(m_trees.back()->SettleToBe(order, type), 1);
-        return *m_trees.back();
-    }
-    // Runs one operation with a recorder set; the film it made.
-    static std::unique_ptr<COperationFilm> Film(CKorvelTree& tree, Operation op, quint32 value) {
-        auto* key = new CNodInt(value);
-        playback::CFilmRecorder recorder(op, tree, *key);
-        tree.SetStepSink(&recorder);
-        bool owned = false;
-        if (op == Operation::insert)
-            owned = tree.Insert(key) != 0;
-        else if (op == Operation::extract)
-            tree.Extract(key);
-        else
-            tree.Search(key);
-        tree.SetStepSink(nullptr);
-        std::unique_ptr<COperationFilm> film = recorder.Take();
-        if (!owned) delete key; // the film keeps copies of its own
-        return film;
-    }
-
-    std::unique_ptr<CHeapTableStorage> m_storage;
-    std::vector<std::unique_ptr<CKorvelTree>> m_trees;
-};
+using namespace playback_test;
 
 TEST_F(FilmOfTree, LastFrameIsTheTreeAfterTheOperation) {
     for (int type : {0, 1})
@@ -93,17 +22,75 @@ TEST_F(FilmOfTree, LastFrameIsTheTreeAfterTheOperation) {
             for (int round = 0; round < 300; ++round) {
                 const quint32 value = 1 + random() % 90;
                 const unsigned what = random() % 3;
-                const Operation op = what == 0   ? Operation::insert
-                                     : what == 1 ? Operation::extract
-                                                 : Operation::search;
+                const TreeOp op = what == 0   ? TreeOp::insert
+                                  : what == 1 ? TreeOp::extract
+                                              : TreeOp::search;
                 const auto before = TreePages(tree);
-                const std::unique_ptr<COperationFilm> film = Film(tree, op, value);
-                ASSERT_FALSE(film->Steps().isEmpty());
+                const std::unique_ptr<OperationFilm> film = Film(tree, op, value);
+                ASSERT_FALSE(film->Steps().empty());
                 EXPECT_EQ(FramePages(*film, film->Before()), before);
                 ASSERT_EQ(FramePages(*film, film->Last()), TreePages(tree))
                     << (type ? "Pointers" : "Cursors") << " order " << order << " round " << round;
             }
         }
+}
+
+// Every frame is the tree as the engine had it after that step. A step that changes nothing has
+// the tree of the step before it, not a copy, and a page that stayed as it was is the same page.
+TEST_F(FilmOfTree, EveryFrameIsTheTreeAfterItsStepSharingWhatStayed) {
+    struct Shapes : StepSinkZALT {
+        void OnStepZALT(const ZALT& tree, const tagStepZALT&) override {
+            after.push_back(TreePages(tree));
+        }
+        std::vector<Pages> after;
+    };
+    for (int type : {0, 1})
+        for (unsigned order : {1u, 2u, 3u}) {
+            CKorvelTree& tree = Tree(order, type);
+            std::mt19937 random(order * 7 + unsigned(type));
+            for (int round = 0; round < 200; ++round) {
+                const quint32 value = 1 + random() % 60;
+                const TreeOp op = random() % 3 == 0 ? TreeOp::extract : TreeOp::insert;
+                Shapes shapes;
+                const std::unique_ptr<OperationFilm> film = Film(tree, op, value, &shapes);
+                const auto& steps = film->Steps();
+                ASSERT_EQ(shapes.after.size(), steps.size());
+                for (int i = 0; i < int(steps.size()); ++i) {
+                    SCOPED_TRACE(testing::Message() << "round " << round << " step " << i + 1);
+                    ASSERT_EQ(FramePages(*film, film->After(i)), shapes.after[std::size_t(i)]);
+                    const int kind = steps[std::size_t(i)].kind;
+                    if (i > 0 && !playback::ChangesTree(kind)) {
+                        EXPECT_EQ(steps[std::size_t(i)].tree, steps[std::size_t(i) - 1].tree);
+                    }
+                    for (const auto& level : film->After(i).levels)
+                        for (const playback::FilmPage* page : level) {
+                            const playback::FilmPage* was = film->BeforeStep(i).Page(page->id);
+                            if (was && was->keys == page->keys) {
+                                EXPECT_EQ(was, page) << "a page that stayed is kept once";
+                            }
+                        }
+                }
+            }
+        }
+}
+
+// The film of one insertion into a large tree holds its pages about once: the pages before it,
+// and a new one for each page a step changed.
+TEST_F(FilmOfTree, AnInsertionsFilmHoldsTheTreeOnce) {
+    for (int type : {0, 1}) {
+        std::vector<quint32> keys;
+        for (quint32 i = 1; i <= 3000; ++i)
+            keys.push_back(i * 7919u % 100003u);
+        CKorvelTree& tree = Tree(2, type, keys);
+        const std::unique_ptr<OperationFilm> film = Film(tree, TreeOp::insert, 100004);
+        int changed = 0;
+        for (const playback::FilmStep& step : film->Steps())
+            changed += step.kind == stepPlace || step.kind == stepSplit ||
+                       step.kind == stepBorrowLeft || step.kind == stepBorrowRight;
+        EXPECT_LE(film->PageCount(), int(tree.NoPages()) + 3 * changed);
+        EXPECT_LE(film->TreeCount(), 1 + changed);
+        EXPECT_EQ(film->KeyCount(), int(tree.Card())) << "each key copied once, the new one too";
+    }
 }
 
 // The frame's key boxes lie exactly where the view's painter puts the tree's keys.
@@ -112,7 +99,7 @@ TEST_F(FilmOfTree, FramesAreLaidOutAsTheViewDrawsTheTree) {
         CKorvelTree& tree = Tree(2, type);
         for (quint32 v : {50u, 20u, 80u, 10u, 30u, 60u, 90u, 40u, 70u, 25u, 35u, 45u, 55u})
             tree.Insert(new CNodInt(v));
-        const std::unique_ptr<COperationFilm> film = Film(tree, Operation::insert, 65);
+        const std::unique_ptr<OperationFilm> film = Film(tree, TreeOp::insert, 65);
         tree.RootLevel();
         CTreePainter painter;
         unsigned width = 0;
@@ -126,8 +113,9 @@ TEST_F(FilmOfTree, FramesAreLaidOutAsTheViewDrawsTheTree) {
             painter.m_pBoxRecord = &drawn;
             painter.DrawTree(p, &tree, &any, QPoint());
         }
-        const playback::FrameLayout layout = playback::LayOut(
-            film->Last(), painter.m_settings.nNodeSize, painter.m_settings.nPageGap, painter.m_settings.nLevelGap);
+        const playback::FrameLayout layout =
+            playback::LayOut(film->Last(), painter.m_settings.nNodeSize,
+                             painter.m_settings.nPageGap, painter.m_settings.nLevelGap);
         EXPECT_EQ(layout.size, QSize(int(width), int(height)));
         QHash<quint32, QPoint> framed;
         {
@@ -136,7 +124,7 @@ TEST_F(FilmOfTree, FramesAreLaidOutAsTheViewDrawsTheTree) {
             painter.m_pBoxRecord = &record;
             for (const playback::PlacedPage& page : layout.pages) {
                 QList<const CNod*> keys;
-                for (int number : page.keys)
+                for (int number : page.page->keys)
                     keys.append(film->Key(number));
                 painter.PaintPage(p, page.info, page.from, page.corner, keys, QPoint());
             }
@@ -144,6 +132,12 @@ TEST_F(FilmOfTree, FramesAreLaidOutAsTheViewDrawsTheTree) {
                 framed.insert(static_cast<const CNodInt*>(it.key())->m_dwValue, it.value());
         }
         ASSERT_EQ(framed.size(), int(tree.Card()));
+        // The boxes a film's frame works out without painting are those painted.
+        for (const playback::PlacedPage& page : layout.pages)
+            for (std::size_t i = 0; i < page.page->keys.size(); ++i)
+                EXPECT_EQ(CTreePainter::KeyBox(painter.m_settings, page.corner, unsigned(i + 1))
+                              .topLeft(),
+                          framed.value(ValueOf(film->Key(page.page->keys[i]))));
         for (auto it = drawn.begin(); it != drawn.end(); ++it)
             EXPECT_EQ(framed.value(static_cast<const CNodInt*>(it.key())->m_dwValue), it.value())
                 << "key " << static_cast<const CNodInt*>(it.key())->m_dwValue;
@@ -155,24 +149,24 @@ TEST_F(FilmOfTree, CaptionsSayWhereTheKeyGoes) {
     for (quint32 v : {30u, 50u, 10u, 20u, 40u, 45u, 60u, 70u, 35u})
         tree.Insert(new CNodInt(v));
     ASSERT_EQ(TreePages(tree).value(0), QList<QList<quint32>>({{30, 50}}));
-    const std::unique_ptr<COperationFilm> film = Film(tree, Operation::search, 42);
+    const std::unique_ptr<OperationFilm> film = Film(tree, TreeOp::search, 42);
     QStringList captions;
-    for (const playback::FilmStep& step : film->Steps())
-        captions.append(step.caption);
+    for (int i = 0; i < int(film->Steps().size()); ++i)
+        captions.append(playback::Caption(*film, i));
     EXPECT_TRUE(
         captions.contains("42 is greater than 30 and less than 50: go down to the middle child"))
         << captions.join('\n').toStdString();
     EXPECT_EQ(film->Steps().back().kind, stepMissing);
     tree.Insert(new CNodInt(38)); // the middle leaf is full: 35 38 40 45
 
-    const std::unique_ptr<COperationFilm> split = Film(tree, Operation::insert, 42);
+    const std::unique_ptr<OperationFilm> split = Film(tree, TreeOp::insert, 42);
     QStringList kinds;
     for (const playback::FilmStep& step : split->Steps())
         kinds.append(playback::KindName(step.kind));
     ASSERT_EQ(kinds.mid(kinds.indexOf("overflow")), QStringList({"overflow", "split"}));
-    EXPECT_EQ(split->Steps()[kinds.indexOf("overflow")].caption,
+    EXPECT_EQ(playback::Caption(*split, int(kinds.indexOf("overflow"))),
               "The leaf holds 2n+1 = 5 keys, one more than a page may hold");
-    EXPECT_EQ(split->Steps().back().caption,
+    EXPECT_EQ(playback::Caption(*split, int(split->Steps().size()) - 1),
               "Split the leaf: 40 moves up to the parent; the keys above it form a new page");
 }
 

@@ -23,8 +23,8 @@
 namespace shell_test {
 namespace {
 
-using playback::CFilmHub;
-using playback::FilmLevels;
+using playback::FilmHub;
+using playback::FilmTree;
 using playback::Take;
 
 std::uint32_t ValueOf(const NodZALT* key) {
@@ -47,13 +47,13 @@ QString TextOf(const std::vector<std::vector<tagLevelPageZALT>>& levels) {
     return rows.join(QStringLiteral(" / "));
 }
 
-QString TextOf(const playback::COperationFilm& film, const FilmLevels& levels) {
+QString TextOf(const playback::OperationFilm& film, const FilmTree& tree) {
     QStringList rows;
-    for (const auto& level : levels) {
+    for (const auto& level : tree.levels) {
         QStringList pages;
-        for (const playback::FilmPage& page : level) {
+        for (const playback::FilmPage* page : level) {
             QStringList keys;
-            for (int number : page.keys)
+            for (int number : page->keys)
                 keys << QString::number(ValueOf(film.Key(number)));
             pages << u'[' + keys.join(u' ') + u']';
         }
@@ -137,11 +137,11 @@ TEST_F(HistoryReplayTest, TheFilmOfASplitGoesFromTheTreeBeforeToTheTreeAfterAndN
     t.Search(probe);
     ASSERT_TRUE(t.NextLevel());
     ASSERT_TRUE(t.NextPage());
-    CFilmHub::Instance().SetEnabled(false);
+    FilmHub::Instance().SetEnabled(false);
     const DocState was = DocState::Of(Doc());
 
     std::vector<Take> takes;
-    const auto connection = QObject::connect(&CFilmHub::Instance(), &CFilmHub::takeReady,
+    const auto connection = QObject::connect(&FilmHub::Instance(), &FilmHub::takeReady,
                                              [&](const Take& take) { takes.push_back(take); });
     ASSERT_TRUE(ReplayButton() && ReplayButton()->isEnabled());
     ReplayButton()->click();
@@ -150,9 +150,9 @@ TEST_F(HistoryReplayTest, TheFilmOfASplitGoesFromTheTreeBeforeToTheTreeAfterAndN
 
     ASSERT_EQ(takes.size(), 1u);
     ASSERT_EQ(takes[0].films.size(), 1);
-    const playback::COperationFilm& film = *takes[0].films[0];
+    const playback::OperationFilm& film = *takes[0].films[0];
     EXPECT_EQ(takes[0].doc, &Doc());
-    EXPECT_EQ(film.op(), playback::Operation::insert);
+    EXPECT_EQ(film.op(), TreeOp::insert);
     EXPECT_EQ(ValueOf(film.Key(film.sought())), 5u);
     EXPECT_EQ(TextOf(film, film.Before()), before);
     EXPECT_EQ(TextOf(film, film.Last()), after);
@@ -163,9 +163,9 @@ TEST_F(HistoryReplayTest, TheFilmOfASplitGoesFromTheTreeBeforeToTheTreeAfterAndN
 
     DocState::Of(Doc()).ExpectSame(was);
     EXPECT_TRUE(t.Verify().empty());
-    EXPECT_FALSE(CFilmHub::Instance().IsEnabled()) << "the switch stays as the user set it";
-    CFilmHub::Instance().SetEnabled(true);
-    playback::CStepsPanel& panel = *Frame().GetStepsPanel();
+    EXPECT_FALSE(FilmHub::Instance().IsEnabled()) << "the switch stays as the user set it";
+    FilmHub::Instance().SetEnabled(true);
+    playback::StepsPanel& panel = *Frame().GetStepsPanel();
     EXPECT_TRUE(panel.isVisible());
     EXPECT_EQ(panel.FilmCount(), 1);
     EXPECT_TRUE(m_seam.Messages().empty());
@@ -183,7 +183,7 @@ TEST_F(HistoryReplayTest, ALockedTreeRefusesTheReplay) {
 
     const DocState was = DocState::Of(Doc());
     int takes = 0;
-    const auto connection = QObject::connect(&CFilmHub::Instance(), &CFilmHub::takeReady,
+    const auto connection = QObject::connect(&FilmHub::Instance(), &FilmHub::takeReady,
                                              [&](const Take&) { ++takes; });
     Doc().ReplayStep(1);
     QCoreApplication::processEvents();

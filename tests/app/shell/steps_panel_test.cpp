@@ -13,19 +13,22 @@
 #include "playback/film_view.h"
 #include "playback/steps_panel.h"
 #include "shell/child_frame.h"
+#include "shell/history_dock.h"
 #include "shell/main_frame.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace shell_test {
 namespace {
 
-using playback::CStepsPanel;
+using playback::StepsPanel;
 
 class StepsPanelTest : public ShellTest {
 protected:
-    CStepsPanel& Panel() { return *Frame().GetStepsPanel(); }
+    StepsPanel& Panel() { return *Frame().GetStepsPanel(); }
     CKorvelDoc& Doc() { return *ActiveFrame()->GetDocument(); }
 
     void AnswerNumber(quint32 number) {
@@ -127,6 +130,44 @@ TEST_F(StepsPanelTest, ARunIsAListOfOperations) {
     EXPECT_TRUE(Panel().Log().first().contains("50")) << Panel().Log().first().toStdString();
 }
 
+// Undo takes the film's operation back: the panel says so until Redo brings it back. A search
+// changes no key, so an Undo after it takes back the step before it, not the search; a film
+// replayed from the History window is undone only when its own step is.
+TEST_F(StepsPanelTest, AnUndoneOperationIsShownAsUndone) {
+    Open({"1", "2", "3"});
+    Command(cmd::ID_BTREE_INSERT, 7);
+    ASSERT_EQ(Panel().FilmCount(), 1);
+    EXPECT_TRUE(Panel().Note().isEmpty());
+    Frame().OnCommand(cmd::ID_EDIT_UNDO);
+    EXPECT_EQ(Panel().Note(), "Undone: the tree is back as it was before this operation.");
+    EXPECT_EQ(Panel().FilmCount(), 1) << "the film can still be played";
+    Frame().OnCommand(cmd::ID_EDIT_REDO);
+    EXPECT_TRUE(Panel().Note().isEmpty());
+
+    m_seam.AnswerMessage(platform::IDNO); // "... u wanna see it as the root ?"
+    Command(cmd::ID_BTREE_SEARCH, 7);
+    Frame().OnCommand(cmd::ID_EDIT_UNDO);
+    EXPECT_TRUE(Panel().Note().isEmpty()) << "a search is not undone";
+
+    Frame().OnCommand(cmd::ID_EDIT_REDO);
+    Command(cmd::ID_BTREE_INSERT, 8);
+    Command(cmd::ID_BTREE_INSERT, 9);
+    CHistoryDock& dock = *Frame().GetHistoryDock();
+    dock.show();
+    dock.Lines()->setCurrentItem(dock.Lines()->topLevelItem(1)); // Insert 7, step 0
+    auto* replay = dock.findChild<QPushButton*>("historyReplay");
+    ASSERT_TRUE(replay && replay->isEnabled());
+    replay->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Panel().FilmCount(), 1);
+    EXPECT_TRUE(Panel().Log().first().contains("7")) << Panel().Log().first().toStdString();
+    Frame().OnCommand(cmd::ID_EDIT_UNDO);
+    Frame().OnCommand(cmd::ID_EDIT_UNDO);
+    EXPECT_TRUE(Panel().Note().isEmpty()) << "Insert 7 still stands";
+    Frame().OnCommand(cmd::ID_EDIT_UNDO);
+    EXPECT_FALSE(Panel().Note().isEmpty());
+}
+
 TEST_F(StepsPanelTest, Screenshots) {
     const QString folder = qEnvironmentVariable("KORVEL_SHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "KORVEL_SHOT_DIR is not set";
@@ -148,7 +189,7 @@ TEST_F(StepsPanelTest, Screenshots) {
     }
     Panel().Go(0, 6);
     Panel().Go(0, 7, true);
-    QTest::qWait(CStepsPanel::GlideMs / 2);
+    QTest::qWait(StepsPanel::GlideMs / 2);
     save("13-insert-7-gliding.png");
 
     m_seam.AnswerMessage(platform::IDNO);

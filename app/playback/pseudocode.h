@@ -1,0 +1,40 @@
+// The pseudocode of the operations, one listing per operation and store (the stores differ in
+// insertion only: the cursor store moves a key into a sibling with room before it splits), each
+// line with the steps it covers; and the line a step of a film belongs to.
+#pragma once
+
+#include "history/tree_op.h"
+
+#include <QStringList>
+
+#include <vector>
+
+namespace playback {
+
+class OperationFilm;
+
+// When a line covers a step of some kind: always, or only in one situation of the operation.
+enum class When {
+    always,
+    emptyTree,          // the tree was empty before the operation
+    fingerHit,          // a found right after a finger that hit
+    seekingPredecessor, // after a replace: the descent to the predecessor
+};
+
+struct Cover {
+    int kind; // StepKindZALT
+    When when = When::always;
+};
+
+struct CodeLine {
+    const char* text;
+    std::vector<Cover> covers;
+};
+
+// The listing of `op` in a tree of implementation type `type` (0 cursors, else pointers).
+const std::vector<CodeLine>& Pseudocode(TreeOp op, int type);
+QStringList PseudocodeText(TreeOp op, int type);
+// The line of step `index` (from 0) of `film` in its listing; -1 when no line covers it.
+int PseudocodeLine(const OperationFilm& film, int index);
+
+} // namespace playback

@@ -1,0 +1,222 @@
+// What a film of an operation costs, against the same operation without one, in the same run.
+//
+//   OneInsertion/<Store>   one insertion into a tree of 20 000 integer keys (order 2), taken back
+//                          after each iteration. Each iteration times the insertion twice, with no
+//                          step receiver and with the film recorder (the film taken and dropped),
+//                          then the least any film of the whole tree costs: the tree read once
+//                          (PageLevels) and each key copied. Counters: plain_us, filmed_us,
+//                          capture_us, filmed_per_plain, filmed_per_capture. A film copies the
+//                          whole tree, which an insertion never reads, so filmed_per_plain grows
+//                          with the tree; filmed_per_capture is the recorder's own overhead.
+//                          film_KiB, what the film holds; levels_KiB, that less its key copies;
+//                          one_set_KiB, the tree's levels once as a film holds them (the film of
+//                          a search that misses, less its key copies); level_sets, the ratio.
+//   CliPeakMemory          korvel-cli insert and korvel-cli steps ... insert on a file of 10^5
+//                          keys (order 2, Pointers), alternately; their peak resident sizes
+//                          (as /usr/bin/time measures them) and the ratio.
+#include "document/heap_table.h"
+#include "document/korvel_tree.h"
+#include "nodes/nod_int.h"
+#include "playback/operation_film.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <fcntl.h>
+#include <malloc.h>
+#include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint32_t kFilmKeys = 20000;
+constexpr std::uint32_t kCliKeys = 100000;
+
+std::size_t Allocated() {
+    return mallinfo2().uordblks;
+}
+
+// Distinct keys spread over the range: a multiplier prime to the modulus.
+std::uint32_t Value(std::uint32_t i) {
+    return std::uint32_t((std::uint64_t(i) * 2654435761u) % 4000000007u) + 1;
+}
+
+struct FilmedTree {
+    explicit FilmedTree(int type) {
+        if (type == 0) HeapPag::PrepareHeap(HeapPag::MaxCells);
+        tree.SettleToBe(2, type);
+        for (std::uint32_t i = 1; i <= kFilmKeys; ++i)
+            tree.Insert(new CNodInt(Value(i)));
+    }
+    ~FilmedTree() { tree.Void(); }
+
+    // Inserts `value` (recording when asked) and takes it out again; the seconds the insertion
+    // took, and the film when recorded.
+    double Insert(std::uint32_t value, std::unique_ptr<playback::OperationFilm>* film) {
+        auto* key = new CNodInt(value);
+        std::unique_ptr<playback::FilmRecorder> recorder;
+        const Clock::time_point start = Clock::now();
+        if (film) {
+            recorder = std::make_unique<playback::FilmRecorder>(TreeOp::insert, tree, *key);
+            tree.SetStepSink(recorder.get());
+        }
+        const int done = tree.Insert(key);
+        if (film) {
+            tree.SetStepSink(nullptr);
+            *film = recorder->Take();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!done) delete key;
+        CNodInt probe(value);
+        tree.Extract(probe);
+        return seconds;
+    }
+
+    // The least a film of the whole tree can cost: the tree read once and each key copied.
+    double Capture() {
+        std::vector<std::unique_ptr<NodZALT>> copies;
+        copies.reserve(tree.Card());
+        const Clock::time_point start = Clock::now();
+        for (const auto& level : tree.PageLevels())
+            for (const tagLevelPageZALT& page : level)
+                for (const NodZALT* key : page.keys)
+                    copies.emplace_back(key->Clone());
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+    CKorvelTree tree;
+};
+
+void BM_OneInsertion(benchmark::State& state) {
+    const CHeapTableStorage storage;
+    const int type = int(state.range(0));
+    FilmedTree filmed(type);
+    double plain = 0;
+    double recorded = 0;
+    double capture = 0;
+    std::uint32_t next = kFilmKeys + 1;
+    for (auto _ : state) {
+        const std::uint32_t value = Value(next++);
+        plain += filmed.Insert(value, nullptr);
+        std::unique_ptr<playback::OperationFilm> film;
+        recorded += filmed.Insert(value, &film);
+        benchmark::DoNotOptimize(film.get());
+        capture += filmed.Capture();
+    }
+    // What one film holds: its bytes, less its copies of the keys.
+    std::unique_ptr<playback::OperationFilm> film;
+    const std::size_t empty = Allocated();
+    filmed.Insert(Value(next), &film);
+    const std::size_t filmBytes = Allocated() - empty;
+    film.reset();
+    std::size_t copies = 0;
+    {
+        const std::size_t before = Allocated();
+        std::vector<std::unique_ptr<CNod>> keys;
+        keys.reserve(kFilmKeys + 2);
+        for (std::uint32_t i = 0; i <= kFilmKeys + 1; ++i)
+            keys.emplace_back(new CNodInt(i));
+        copies = Allocated() - before;
+    }
+    const std::size_t levels = filmBytes - copies;
+    // One set of the tree's levels as a film holds them: a search that misses changes nothing,
+    // so its film holds the tree once, with its key copies and the sought key's.
+    std::size_t oneSet = 0;
+    {
+        CNodInt absent(0); // no key of the tree is 0
+        const std::size_t before = Allocated();
+        std::unique_ptr<playback::OperationFilm> search;
+        {
+            playback::FilmRecorder recorder(TreeOp::search, filmed.tree, absent);
+            filmed.tree.SetStepSink(&recorder);
+            filmed.tree.Search(absent);
+            filmed.tree.SetStepSink(nullptr);
+            search = recorder.Take();
+        }
+        oneSet = Allocated() - before - copies;
+    }
+    const double n = double(state.iterations());
+    state.counters["plain_us"] = plain / n * 1e6;
+    state.counters["filmed_us"] = recorded / n * 1e6;
+    state.counters["filmed_per_plain"] = recorded / plain;
+    state.counters["capture_us"] = capture / n * 1e6;
+    state.counters["filmed_per_capture"] = recorded / capture;
+    state.counters["film_KiB"] = double(filmBytes) / 1024.0;
+    state.counters["levels_KiB"] = double(levels) / 1024.0;
+    state.counters["one_set_KiB"] = double(oneSet) / 1024.0;
+    state.counters["level_sets"] = double(levels) / double(oneSet);
+}
+BENCHMARK(BM_OneInsertion)->ArgName("Pointers")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneInsertion)->ArgName("Cursors")->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Runs korvel-cli with `args` under /usr/bin/time; its peak resident size in KiB, -1 when it
+// failed. The time program stands between: a child's peak counts the memory of whatever process
+// it was started from, and this one is large by now, /usr/bin/time is not.
+long PeakKiB(const QString& report, const QStringList& args) {
+    std::vector<std::string> words{"/usr/bin/time",      "-f",           "%M", "-o",
+                                   report.toStdString(), KORVEL_CLI_PATH};
+    for (const QString& arg : args)
+        words.push_back(arg.toStdString());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    QFile file(report);
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    bool ok = false;
+    const long kib = QString::fromLatin1(file.readAll()).trimmed().toLong(&ok);
+    return ok ? kib : -1;
+}
+
+void BM_CliPeakMemory(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString tree = dir.filePath(QStringLiteral("big.btr"));
+    const QString copy = dir.filePath(QStringLiteral("copy.btr"));
+    QStringList create{QStringLiteral("new"),     tree,
+                       QStringLiteral("--order"), QStringLiteral("2"),
+                       QStringLiteral("--impl"),  QStringLiteral("pointers"),
+                       QStringLiteral("--type"),  QStringLiteral("int")};
+    for (std::uint32_t i = 1; i <= kCliKeys; ++i)
+        create.append(QString::number(Value(i)));
+    const QString report = dir.filePath(QStringLiteral("peak.txt"));
+    if (PeakKiB(report, create) < 0) state.SkipWithError("korvel-cli new failed");
+    const QString key = QString::number(Value(kCliKeys + 1));
+    long insert = 0;
+    long steps = 0;
+    for (auto _ : state) {
+        QFile::remove(copy);
+        QFile::copy(tree, copy);
+        const long a = PeakKiB(report, {QStringLiteral("insert"), copy, key});
+        const long b =
+            PeakKiB(report, {QStringLiteral("steps"), tree, QStringLiteral("insert"), key});
+        if (a < 0 || b < 0) state.SkipWithError("korvel-cli failed");
+        insert = std::max(insert, a);
+        steps = std::max(steps, b);
+    }
+    state.counters["insert_MiB"] = double(insert) / 1024.0;
+    state.counters["steps_MiB"] = double(steps) / 1024.0;
+    state.counters["steps_per_insert"] = double(steps) / double(insert);
+}
+BENCHMARK(BM_CliPeakMemory)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
