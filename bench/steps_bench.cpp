@@ -4,6 +4,7 @@
 // Names: <Op>/<Store>/<Receiver>, Store "Pointers" or "Cursors", Receiver "None" or "Counting";
 // order 2, 10^4 keys, every key once per iteration. Compare "None" with engine_bench's figures of
 // an engine without the receiver to see that an unwatched tree pays nothing measurable.
+#include "int_key.h"
 #include "zalt.h"
 
 #include <benchmark/benchmark.h>
@@ -16,19 +17,6 @@
 #include <vector>
 
 namespace {
-
-class BenchKey final : public NodZALT {
-public:
-    explicit BenchKey(int v) : value(v) {}
-    NodZALT* Clone() const override { return new BenchKey(value); }
-    int operator==(const NodZALT& o) const override {
-        return value == static_cast<const BenchKey&>(o).value;
-    }
-    int operator<(const NodZALT& o) const override {
-        return value < static_cast<const BenchKey&>(o).value;
-    }
-    int value;
-};
 
 class CountingSink final : public StepSinkZALT {
 public:
@@ -59,7 +47,7 @@ enum class Op { Insert, Search, Extract };
 void Run(benchmark::State& state, Op op, int type, bool counting) {
     const std::vector<int> values = RandomKeys(13);
     const std::vector<int> order = RandomKeys(31);
-    std::vector<BenchKey> probes(order.begin(), order.end());
+    std::vector<IntKey> probes(order.begin(), order.end());
     CountingSink sink;
     for (auto _ : state) {
         state.PauseTiming();
@@ -68,21 +56,21 @@ void Run(benchmark::State& state, Op op, int type, bool counting) {
         if (counting) tree->SetStepSink(&sink);
         if (op != Op::Insert)
             for (int v : values)
-                tree->Insert(new BenchKey(v));
-        std::vector<BenchKey*> fresh;
+                tree->Insert(new IntKey(v));
+        std::vector<IntKey*> fresh;
         if (op == Op::Insert)
             for (int v : values)
-                fresh.push_back(new BenchKey(v));
+                fresh.push_back(new IntKey(v));
         state.ResumeTiming();
         int done = 0;
         if (op == Op::Insert)
-            for (BenchKey* k : fresh)
+            for (IntKey* k : fresh)
                 done += tree->Insert(k);
         else if (op == Op::Search)
-            for (BenchKey& k : probes)
+            for (IntKey& k : probes)
                 done += tree->Search(k);
         else
-            for (BenchKey& k : probes)
+            for (IntKey& k : probes)
                 done += tree->Extract(k);
         benchmark::DoNotOptimize(done);
         state.PauseTiming();
