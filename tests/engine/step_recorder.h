@@ -9,9 +9,12 @@
 
 inline const char* StepName(int kind) {
     static const char* const names[] = {
-        "finger", "visit",       "found",        "missing", "place",   "remove",    "overflow",
-        "split",  "borrow-left", "borrow-right", "merge",   "replace", "root-grow", "root-shrink"};
-    return kind >= 0 && kind <= stepRootShrink ? names[kind] : "?";
+        "finger",     "visit",        "found",       "missing",          "place",
+        "remove",     "overflow",     "split",       "borrow-left",      "borrow-right",
+        "merge",      "replace",      "root-grow",   "root-shrink",      "split-down",
+        "copy-up",    "top-up",       "successor",   "leaf-borrow-left", "leaf-borrow-right",
+        "leaf-merge"};
+    return kind >= 0 && kind <= stepLeafMerge ? names[kind] : "?";
 }
 
 // "(3) / (1 2) (4 5)": the keys of every page, level by level.
