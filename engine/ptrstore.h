@@ -56,6 +56,21 @@ struct PtrPage {
         if (kidsat != 0) std::memmove(kids() + i, kids() + i + 1, (n - i) * sizeof(PtrPage*));
         --n;
     }
+    // A page of at most kSmall keys fetches its key objects and the first cache line of each
+    // child at once, before a descent's first comparison: the misses overlap, and the page the
+    // descent goes on to is on its way when the comparisons end. 1 when it did. (Fetching whole
+    // child blocks, or every key of a large page, measured slower: the extra misses compete with
+    // the ones needed.)
+    static constexpr unsigned kSmall = 8; // keys
+    bool fetchsmall() const {
+        if (n > kSmall) return false;
+        for (unsigned k = 1; k <= n; ++k)
+            __builtin_prefetch(key(k));
+        if (!leaf())
+            for (unsigned c = 0; c <= n; ++c)
+                __builtin_prefetch(kids()[c]);
+        return true;
+    }
     // Appends `k` items of `src` from item `from` on (their children included) after item count.
     void appenditems(const PtrPage* src, unsigned from, unsigned k) {
         std::memcpy(keys() + n, src->keys() + from - 1, k * sizeof(NodZALT*));
