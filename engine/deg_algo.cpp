@@ -4,7 +4,9 @@
 // splits every full child (2t - 1 keys) before it enters it, so the leaf has room for the key; an
 // extraction tops up every child of t - 1 keys before it enters it, so a page can always give a
 // key up. Each first looks the key up, so that a refused one changes nothing, and an insertion
-// stocks the pages its splits will take before it changes anything.
+// stocks the pages its splits will take before it changes anything. The look-up is the classic
+// store's descent; what it learned guides the pass that follows: an insertion goes down the
+// trail comparing no key, an extraction tests no key for equality.
 #include "formstore.h"
 
 DegPagImpl::DegPagImpl(ZALT* owner, const DegPagImpl& src) : FormPagImpl(owner, src.ord, 0) {
@@ -19,10 +21,12 @@ int DegPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
 }
 
 int DegPagImpl::seek() {
-    walked = 0;
-    for (PtrPage* p = root.ptr; walked < kTrailSize; p = p->child(idx)) {
-        if (holds(p)) return 1;
-        if (p->leaf()) break;
+    const int held = descend();
+    notetrail(held >= 0 ? unsigned(held) : walked);
+    if (held >= 0) {
+        const TrailStep& s = trail[held];
+        notefound(s.page, s.page->key(s.below + 1));
+        return 1;
     }
     notemissing(trail[walked - 1].page);
     return 0;
@@ -30,23 +34,34 @@ int DegPagImpl::seek() {
 
 // --- insertion ---------------------------------------------------------------------------------
 
+// The pass down meets the trail's pages in order: a split leaves the next one a child of the half
+// the pass enters. A full page is split before the pass enters it (the root under a new root);
+// of its keys below `work`, t or more put `work` right of the key that moved up, in the new page.
 int DegPagImpl::place() {
     if (!stockpath()) return 0;
-
-    PtrPage* x = root.ptr->count() == most() ? growroot() : root.ptr;
-    while (!x->leaf()) {
-        // The first child whose upper separator is above `work`; split first when full, then
-        // the half on `work`'s side of the key that moved up.
-        unsigned i = KeysBelow(x, *work);
-        if (x->child(i)->count() == most()) {
-            splitchild(x, i);
-            if (*x->key(i + 1) < *work) ++i;
+    PtrPage* parent = nullptr;
+    unsigned at = 0; // the child of `parent` the pass enters
+    for (unsigned d = 0;; ++d) {
+        PtrPage* p = trail[d].page;
+        unsigned below = trail[d].below;
+        if (p->count() == most()) {
+            if (d == 0)
+                parent = growroot();
+            else
+                splitchild(parent, at);
+            if (below >= ord) {
+                p = parent->child(at + 1);
+                below -= ord;
+            }
         }
-        x = x->child(i);
+        if (p->leaf()) {
+            p->insertitem(below + 1, work, nullptr);
+            noteplace(p, work);
+            return 1;
+        }
+        parent = p;
+        at = below;
     }
-    x->insertitem(KeysBelow(x, *work) + 1, work, nullptr);
-    noteplace(x, work);
-    return 1;
 }
 
 // The pass down meets the trail's pages in order (a split leaves the next one a child of the
@@ -88,29 +103,31 @@ void DegPagImpl::splitchild(PtrPage* x, unsigned i) {
 // --- extraction --------------------------------------------------------------------------------
 
 int DegPagImpl::take() {
-    delete remove(root.ptr, work);
+    delete remove(root.ptr, 0, work, unsigned(holder));
     return 1;
 }
 
-NodZALT* DegPagImpl::remove(PtrPage* x, const NodZALT* k) {
-    for (;;) {
+// A top-up neither moves the key up nor out of the page that holds it (a merge takes that page's
+// keys along), so the page the pass enters at depth `at` holds it; a merge of the children
+// around it takes it one level down.
+NodZALT* DegPagImpl::remove(PtrPage* x, unsigned depth, const NodZALT* k, unsigned at) {
+    for (;; ++depth) {
         const unsigned i = KeysBelow(x, *k);
-        const bool here = i < x->count() && *k == *x->key(i + 1);
-        if (here && x->leaf()) {
+        if (depth == at && x->leaf()) {
             NodZALT* gone = x->key(i + 1);
             x->removeitem(i + 1);
             noteremove(x, i + 1, gone);
             return gone;
         }
-        if (x->leaf()) return nullptr; // not in the subtree: seek() rules it out
-        if (here) {
+        if (depth == at) {
             // The key's left child can spare its predecessor, else its right child its
             // successor; else both children and the key become one page of 2t - 1 keys, which
-            // the descent enters.
-            if (x->child(i)->count() >= ord) return replace(x, i + 1, false);
-            if (x->child(i + 1)->count() >= ord) return replace(x, i + 1, true);
+            // the pass enters.
+            if (x->child(i)->count() >= ord) return replace(x, depth, i + 1, false);
+            if (x->child(i + 1)->count() >= ord) return replace(x, depth, i + 1, true);
             merge(x, i);
             x = x->child(i);
+            ++at;
             continue;
         }
         if (x->child(i)->count() >= ord) {
@@ -122,13 +139,13 @@ NodZALT* DegPagImpl::remove(PtrPage* x, const NodZALT* k) {
     }
 }
 
-NodZALT* DegPagImpl::replace(PtrPage* x, unsigned pos, bool successor) {
+NodZALT* DegPagImpl::replace(PtrPage* x, unsigned depth, unsigned pos, bool successor) {
     PtrPage* from = x->child(successor ? pos : pos - 1);
     PtrPage* leaf = from;
     while (!leaf->leaf())
         leaf = leaf->child(successor ? 0 : leaf->count());
     NodZALT* other = leaf->key(successor ? 1 : leaf->count());
-    remove(from, other); // `other` itself: no page above its leaf holds an equal key
+    remove(from, depth + 1, other, tree->levels - 1); // `other` itself, from its leaf
     NodZALT* replaced = x->key(pos);
     x->setkey(pos, other);
     if (successor)

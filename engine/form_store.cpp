@@ -45,17 +45,6 @@ int FormPagImpl::Extract(NodZALT* key) {
     return 1;
 }
 
-int FormPagImpl::holds(PtrPage* p) {
-    idx = KeysBelow(p, *work);
-    trail[walked++] = TrailStep{p, idx};
-    if (idx < p->count() && *work == *p->key(idx + 1)) {
-        notefound(p, p->key(idx + 1));
-        return 1;
-    }
-    notevisit(p);
-    return 0;
-}
-
 void FormPagImpl::unfinger() {
     finger = nullptr;
     fingerpage = static_cast<PtrPage*>(nullptr);

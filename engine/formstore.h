@@ -97,9 +97,6 @@ protected:
     // with no key. 0, and nothing changed, when memory runs out.
     virtual int take() = 0;
 
-    // Page p onto the trail with its keys below `work` (also left in idx); 1, reported found,
-    // when p holds `work`, else 0, reported as a visit.
-    int holds(PtrPage* p);
     // Forgets the finger that the classic store's copy and build set.
     void unfinger();
     // The first key of an empty tree: a root leaf holding `work`, which becomes the tree's. 0,
@@ -156,8 +153,8 @@ public:
 
 private:
     unsigned most() const { return 2 * ord - 1; }
-    // To the page holding `work` or the leaf it would go into; the trail holds each page and its
-    // keys below `work`.
+    // The classic store's descent: the trail holds each page down to a leaf with its keys below
+    // `work`, `holder` the depth of the page that holds `work`.
     int seek() override;
     // One pass down, splitting each full child before entering it; after the stock, which is all
     // that can fail.
@@ -171,13 +168,14 @@ private:
     // Child i of x holds 2t - 1 keys: its key t moves up into x as key i + 1, the t - 1 keys after
     // it (with their children) form a new right sibling, child i + 1 of x.
     void splitchild(PtrPage* x, unsigned i);
-    // Takes the key equal to `k` out of the subtree of x, which holds it; x is the root or holds
-    // at least t keys. Returns the key object taken out, the caller's from here on.
-    NodZALT* remove(PtrPage* x, const NodZALT* k);
-    // Key `pos` of internal x gives way to its predecessor (the largest key of child pos - 1's
-    // subtree) or its successor (the smallest of child pos's), which is first removed from that
-    // subtree. Returns the replaced key, the caller's from here on.
-    NodZALT* replace(PtrPage* x, unsigned pos, bool successor);
+    // Takes the key equal to `k` out of the subtree of x, the page at `depth` (the root at 0),
+    // which is the root or holds at least t keys; on the way down the page at depth `at` holds
+    // the key. Returns the key object taken out, the caller's from here on.
+    NodZALT* remove(PtrPage* x, unsigned depth, const NodZALT* k, unsigned at);
+    // Key `pos` of x, an internal page at `depth`, gives way to its predecessor (the largest key
+    // of child pos - 1's subtree) or its successor (the smallest of child pos's), which is first
+    // removed from that subtree. Returns the replaced key, the caller's from here on.
+    NodZALT* replace(PtrPage* x, unsigned depth, unsigned pos, bool successor);
 };
 
 // The B+ tree of order n = ord (plus_algo.cpp, plus_store.cpp).

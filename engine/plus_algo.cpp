@@ -12,11 +12,19 @@ int PlusPagImpl::seek() {
     walked = 0;
     PtrPage* p = root.ptr;
     for (; !p->leaf() && walked + 1 < kTrailSize; p = p->child(idx)) {
+        p->fetchsmall();
         idx = KeysUpTo(p, *work);
         trail[walked++] = TrailStep{p, idx};
         notevisit(p);
     }
-    if (holds(p)) return 1;
+    p->fetchsmall();
+    idx = KeysBelow(p, *work);
+    trail[walked++] = TrailStep{p, idx};
+    if (idx < p->count() && *work == *p->key(idx + 1)) {
+        notefound(p, p->key(idx + 1));
+        return 1;
+    }
+    notevisit(p);
     notemissing(p);
     return 0;
 }
