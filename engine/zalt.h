@@ -317,7 +317,7 @@ enum StepKindZALT : int {
 // | root-grow   | new root             | old root, 0 none   |        |                     |                          |
 // | root-shrink | old root, gone       | new root, 0 none   |        |                     |                          |
 // | split-down  | left half (the child)| new right half     | parent | left half's index   | middle key (moved up)    |
-// | copy-up     | left leaf            | new right leaf     | parent |                     | the copy, a separator now|
+// | copy-up     | left leaf            | new right leaf     | parent | left leaf's index   | the copy, a separator now|
 // | top-up      | child of t - 1 keys  |                    | parent | child's index       |                          |
 // | successor   | internal page        |                    |        | key's place         | replaced key, successor  |
 // | leaf-borrow-left | leaf that took the key (right) | lender (left) | parent |         | key moved, new separator, old separator |
@@ -410,14 +410,15 @@ public:
     // runs out.
     int SettleToBe(unsigned ord, int type);
     ZALT& operator=(const ZALT& src);
-    // The assignment with its outcome: 1 copied; 0 refused (this tree busy or locked, `src`
-    // unsettled) or failed (the current heap or memory cannot hold the copy), in which case a
-    // settled tree is left empty.
+    // The assignment with its outcome: 1 copied (the copy takes the source's order, type and
+    // form); 0 refused (this tree busy or locked, `src` unsettled) or failed (the current heap or
+    // memory cannot hold the copy), in which case a settled tree is left empty.
     int Assign(const ZALT& src);
 
     // Modifications: refused while busy (locked, or inside one of the tree's own scans) or
     // unsettled. A key passed to a successful Insert becomes the tree's; after a failed one the
-    // caller keeps it. Extract destroys the stored key, never the argument.
+    // caller keeps it. Extract destroys the stored key, never the argument. A B+ tree also
+    // refuses either, changing nothing, when memory runs out for the copy a separator needs.
     int Insert(NodZALT& key);
     int Insert(NodZALT* key);
     int operator+=(NodZALT& key);
@@ -551,6 +552,7 @@ public:
     int OnEachPage(UserZALT& r, int order);
     int OnEachPage(void* fn, int order); // fn: ZaltPageFn
     int PreNodeTrav() const;
+    // Every key in ascending order; a B+ tree's are its leaves' (the separators are not visited).
     int OnEachNode(UserZALT& r);
     int OnEachNode(void* fn); // fn: ZaltNodeFn
 
@@ -568,6 +570,7 @@ public:
     int PreWalk() const;
     int WalkOnSnake(UserZALT& r);
     int WalkOnSnake(void* fn); // fn: ZaltWalkFn
+    // In a B+ tree only the leaves hold keys: a separator equal to `key` is passed over.
     int Locate(const NodZALT* key);
     virtual int OnWalkZALT() override; // the walk callback serving Locate
 
