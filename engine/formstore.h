@@ -133,8 +133,7 @@ protected:
     }
 
 private:
-    void reportraised(int kind, PtrPage* left, PtrPage* right, PtrPage* parent,
-                      const NodZALT* up);
+    void reportraised(int kind, PtrPage* left, PtrPage* right, PtrPage* parent, const NodZALT* up);
     void reporttopup(PtrPage* parent, unsigned i);
     void reportsuccessor(PtrPage* page, const NodZALT* replaced, const NodZALT* successor);
     void reportleafborrow(int kind, PtrPage* into, PtrPage* lender, PtrPage* parent,

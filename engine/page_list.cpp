@@ -93,7 +93,8 @@ int ZALT::GetPages(tagPagesZALT& out, std::vector<const NodZALT*>& keys) const {
             out.chain.assign(out.shape.sizes.size(), tagPagesZALT::NoLink);
             for (const tagTImplPag leaf : leaves) {
                 const tagTImplPag next = impl->NextLeaf(leaf);
-                if (next.cur != 0) out.chain[number[impl->PageId(leaf)]] = number[impl->PageId(next)];
+                if (next.cur != 0)
+                    out.chain[number[impl->PageId(leaf)]] = number[impl->PageId(next)];
             }
         }
     } catch (const std::bad_alloc&) {

@@ -5,8 +5,8 @@
 // separator. An extraction takes the key from its leaf, leaves the separators above as they are,
 // and repairs on the way back up. Whatever can fail (a new page, a copy) is made before the tree
 // changes, so that running out of memory leaves it as it was.
-#include "formstore.h"
 #include "clone.h"
+#include "formstore.h"
 
 int PlusPagImpl::seek() {
     walked = 0;

@@ -88,8 +88,8 @@ void PlusPagImpl::VerifyStore(std::vector<std::string>& out) const {
     for (std::size_t k = 0; k < leaves.size(); ++k) {
         const PtrPage* expected = k + 1 < leaves.size() ? leaves[k + 1] : nullptr;
         if (nextof(leaves[k]) != expected)
-            out.push_back("leaf " + std::to_string(k + 1) + " of " +
-                          std::to_string(leaves.size()) + " is chained to " +
+            out.push_back("leaf " + std::to_string(k + 1) + " of " + std::to_string(leaves.size()) +
+                          " is chained to " +
                           (expected == nullptr ? "a leaf after the last" : "the wrong leaf"));
     }
 }

@@ -61,8 +61,7 @@ private:
             if (previous != nullptr && !(*previous < *key))
                 out.push_back(where + ": key " + Num(i) + " is not above key " + Num(i - 1));
             if (i == 1 && lo != nullptr && (rules.separators ? *key < *lo : !(*lo < *key)))
-                out.push_back(where + ": key 1 is " +
-                              (rules.separators ? "below" : "not above") +
+                out.push_back(where + ": key 1 is " + (rules.separators ? "below" : "not above") +
                               " the separator on its left");
             if (i == shown && hi != nullptr && !(*key < *hi))
                 out.push_back(where + ": key " + Num(i) +

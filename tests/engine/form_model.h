@@ -74,7 +74,8 @@ public:
     unsigned Pages() const { return Count(root.get()); }
     unsigned Levels() const {
         unsigned h = 0;
-        for (const ModelPage* p = root.get(); p != nullptr; p = p->Leaf() ? nullptr : p->kids[0].get())
+        for (const ModelPage* p = root.get(); p != nullptr;
+             p = p->Leaf() ? nullptr : p->kids[0].get())
             ++h;
         return h;
     }

@@ -34,8 +34,8 @@ protected:
         EXPECT_EQ(t.NoPages(), model->Pages());
         EXPECT_EQ(t.NoLevels(), model->Levels());
         const ModelCounts& c = model->counts;
-        EXPECT_EQ(Restructures(t), std::to_string(c.splits) + " " + std::to_string(c.merges) +
-                                       " " + std::to_string(c.leftBorrows) + " " +
+        EXPECT_EQ(Restructures(t), std::to_string(c.splits) + " " + std::to_string(c.merges) + " " +
+                                       std::to_string(c.leftBorrows) + " " +
                                        std::to_string(c.rightBorrows));
         EXPECT_EQ(ValueOf(t.Min()), keys.empty() ? -1 : *keys.begin());
         EXPECT_EQ(ValueOf(t.Max()), keys.empty() ? -1 : *keys.rbegin());

@@ -112,6 +112,44 @@ TEST_F(Forms, CopiesKeepTheFormWithKeysAndSeparatorsOfTheirOwn) {
     }
 }
 
+// Each fault is made in place, shown by the validator, and undone.
+TEST_F(Forms, TheValidatorKnowsEachFormsRules) {
+    const auto problems = [](const ZALT& t) {
+        std::string all;
+        for (const std::string& p : t.Verify())
+            all += p + "; ";
+        return all;
+    };
+    // B+ order 1: (3) / (2) (4) / (1) (2) (3) (4 5)
+    ZALT& plus = FormTree(formBPlus, 1, {1, 2, 3, 4, 5});
+    PtrPage* root = ZaltAccess::Store(plus).root.ptr;
+    PtrPage* first = root->child(0)->child(0);
+    PtrPage** link = reinterpret_cast<PtrPage**>(first->keys() + 3); // after its 2n + 1 key slots
+    PtrPage* const next = *link;
+    *link = nullptr;
+    EXPECT_EQ(problems(plus), "leaf 1 of 4 is chained to the wrong leaf; ");
+    *link = next;
+    auto& separator = static_cast<IntKey&>(*root->key(1));
+    separator.value = 4; // the leaf (3) now lies left of its separator's copy
+    EXPECT_EQ(problems(plus), "page at depth 3: key 1 is below the separator on its left; ");
+    separator.value = 2; // the keys left of it must lie below it
+    EXPECT_EQ(problems(plus), "page at depth 2: key 1 is not below the separator on its right; "
+                              "page at depth 3: key 1 is not below the separator on its right; ");
+    separator.value = 3; // equal to the first key right of it, as a copy is: sound
+    EXPECT_SOUND(plus);
+
+    // Min-degree 3: (3) / (1 2) (4 5 6); a leaf of two keys is sound, of one is not.
+    ZALT& deg = FormTree(formMinDegree, 3, {1, 2, 3, 4, 5, 6});
+    PtrPage* leaf = ZaltAccess::Store(deg).root.ptr->child(1);
+    leaf->n = 2;
+    EXPECT_EQ(problems(deg), "pages hold 5 keys, card is 6; ");
+    leaf->n = 1;
+    EXPECT_EQ(problems(deg),
+              "page at depth 2 holds 1 keys, not 2 to 5; pages hold 4 keys, card is 6; ");
+    leaf->n = 3;
+    EXPECT_SOUND(deg);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Shapes
 
@@ -321,10 +359,12 @@ TEST_F(Forms, RunningOutOfMemoryChangesNothing) {
         int refusedInsertions = 0, refusedExtractions = 0;
         for (int v : Ascending(1, 40)) {
             auto* k = new IntKey(v);
-            UntilItSucceeds(t, [&] { return t.Insert(k); }, refusedInsertions);
+            UntilItSucceeds(
+                t, [&] { return t.Insert(k); }, refusedInsertions);
         }
         for (int v = 1; v <= 40; v += 2)
-            UntilItSucceeds(t, [&] { return ExtractValue(t, v); }, refusedExtractions);
+            UntilItSucceeds(
+                t, [&] { return ExtractValue(t, v); }, refusedExtractions);
         EXPECT_EQ(t.Card(), 20u);
         EXPECT_SOUND(t);
         EXPECT_GT(refusedInsertions, 4); // chunks of pages, level records, a B+ split's copy

@@ -9,10 +9,10 @@
 
 inline const char* StepName(int kind) {
     static const char* const names[] = {
-        "finger",     "visit",        "found",       "missing",          "place",
-        "remove",     "overflow",     "split",       "borrow-left",      "borrow-right",
-        "merge",      "replace",      "root-grow",   "root-shrink",      "split-down",
-        "copy-up",    "top-up",       "successor",   "leaf-borrow-left", "leaf-borrow-right",
+        "finger",    "visit",    "found",     "missing",          "place",
+        "remove",    "overflow", "split",     "borrow-left",      "borrow-right",
+        "merge",     "replace",  "root-grow", "root-shrink",      "split-down",
+        "copy-up",   "top-up",   "successor", "leaf-borrow-left", "leaf-borrow-right",
         "leaf-merge"};
     return kind >= 0 && kind <= stepLeafMerge ? names[kind] : "?";
 }
