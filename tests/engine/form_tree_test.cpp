@@ -220,29 +220,40 @@ TEST_F(Forms, LocateFindsABPlusKeyInItsLeafNotInASeparator) {
     EXPECT_EQ(t.CrtLevel(), 1u);
 }
 
-// Each page of a walk as "keys leaf next": a B+ tree's leaves say whether another follows.
-TEST_F(Forms, AWalkTellsLeavesAndTheirChain) {
+// Each page of a walk (snake order) and of a page traversal (pre-order) as "keys leaf next": a
+// B+ tree's leaves say whether another follows.
+TEST_F(Forms, WalksAndPageTraversalsTellLeavesAndTheirChain) {
     struct Case {
         int form;
-        const char* pages;
+        const char* walked;
+        const char* traversed;
     };
     const Case cases[] = {
-        {formBPlus, "[3] 0 0, [4] 0 0, [2] 0 0, [1] 1 1, [2] 1 1, [3] 1 1, [4 5] 1 0"},
-        {formMinDegree, "[2] 0 0, [3 4 5] 1 0, [1] 1 0"},
+        {formBPlus, "[3] 0 0, [4] 0 0, [2] 0 0, [1] 1 1, [2] 1 1, [3] 1 1, [4 5] 1 0",
+         "[3] 0 0, [2] 0 0, [1] 1 1, [2] 1 1, [4] 0 0, [3] 1 1, [4 5] 1 0"},
+        {formMinDegree, "[2] 0 0, [3 4 5] 1 0, [1] 1 0", "[2] 0 0, [1] 1 0, [3 4 5] 1 0"},
     };
     for (const Case& c : cases) {
         ZALT& t = FormTree(c.form, c.form == formBPlus ? 1 : 2, {1, 2, 3, 4, 5});
-        ASSERT_EQ(t.RootLevel(), 1);
-        tagPageInfo buffer{};
-        t.SetComBuff(buffer);
-        WalkRecorder r(t);
         std::string pages;
-        r.also = [&] {
+        const auto note = [&] {
             pages += (pages.empty() ? "" : ", ") + KeysRead(t) + " " +
                      std::to_string(t.PageIsLeaf()) + " " + std::to_string(t.PageHasNextLeaf());
         };
-        EXPECT_EQ(t.WalkOnSnake(r), 0);
-        EXPECT_EQ(pages, c.pages) << FormLabel(c.form);
+        ASSERT_EQ(t.RootLevel(), 1);
+        tagPageInfo buffer{};
+        t.SetComBuff(buffer);
+        WalkRecorder walk(t);
+        walk.also = note;
+        EXPECT_EQ(t.WalkOnSnake(walk), 0);
+        EXPECT_EQ(pages, c.walked) << FormLabel(c.form);
+
+        pages.clear();
+        t.SetComBuff(buffer);
+        PageRecorder traversal(t);
+        traversal.also = note;
+        ASSERT_EQ(t.OnEachPage(traversal, -1), 1);
+        EXPECT_EQ(pages, c.traversed) << FormLabel(c.form);
     }
 }
 
