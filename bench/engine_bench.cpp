@@ -1,4 +1,5 @@
-// Insertion, search and extraction of random integer keys in "Pointers" and "Cursors" trees, side
+// Insertion, search and extraction of random integer keys in "Pointers" and "Cursors" trees, and
+// in pointer trees of the min-degree ("MinDegree", order = degree t) and B+ ("BPlus") forms, side
 // by side with two anchors holding key pointers ordered by the same virtual operator<: std::set
 // ("StdSet") and absl::btree_set ("Absl").
 //
@@ -122,8 +123,8 @@ std::vector<IntKey> Probes(const std::vector<int>& values) {
 
 // --- the structures under test -------------------------------------------------------------------
 
-struct TreeUnderTest {
-    TreeUnderTest(int type, unsigned ord) : tree(ord, type) {}
+template <int Form> struct TreeUnderTest {
+    TreeUnderTest(int type, unsigned ord) : tree(ord, type, Form) {}
     bool Insert(NodZALT* k) { return tree.Insert(k) != 0; }
     bool Search(IntKey& k) { return tree.Search(k) != 0; }
     bool Extract(IntKey& k) { return tree.Extract(k) != 0; }
@@ -295,7 +296,7 @@ public:
             const std::size_t b = name.find('/', a + 1);
             const std::size_t c = name.find('/', b + 1);
             const std::string structure = name.substr(a + 1, b - a - 1);
-            if (structure != "Pointers" && structure != "Cursors") continue;
+            if (structure == "StdSet" || structure == "Absl") continue;
             const std::string op = name.substr(0, a);
             const std::string keys = name.substr(c + 1);
             std::printf("%-28s %8s %8s %8.1f\n", name.c_str(),
@@ -334,13 +335,16 @@ int main(int argc, char** argv) {
     for (std::size_t n : sizes)
         RegisterAnchors(n);
     for (unsigned ord : orders)
-        for (std::size_t n : sizes)
-            RegisterAll<TreeUnderTest>("Pointers", 1, ord, n);
+        for (std::size_t n : sizes) {
+            RegisterAll<TreeUnderTest<formClassic>>("Pointers", 1, ord, n);
+            if (ord > 1) RegisterAll<TreeUnderTest<formMinDegree>>("MinDegree", 1, ord, n);
+            RegisterAll<TreeUnderTest<formBPlus>>("BPlus", 1, ord, n);
+        }
     std::set<std::size_t> anchored;
     for (unsigned ord : orders) {
         const std::size_t most = CursorCapacity(ord);
         for (std::size_t n : {std::size_t{1000}, std::size_t{10000}, most}) {
-            RegisterAll<TreeUnderTest>("Cursors", 0, ord, n);
+            RegisterAll<TreeUnderTest<formClassic>>("Cursors", 0, ord, n);
             if (anchored.insert(n).second) RegisterAnchors(n);
         }
     }

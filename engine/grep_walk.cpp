@@ -180,9 +180,10 @@ int ZALT::Locate(const NodZALT* key) {
 }
 
 // The walk callback of Locate: does the walked page hold the key sought? The sought key is the
-// receiver of each comparison.
+// receiver of each comparison. A B+ tree's keys lie in its leaves: a separator is not the key.
 int ZALT::OnWalkZALT() {
     if (locnod == nullptr || combuff == nullptr) return 0;
+    if (form == formBPlus && crtlev->number != 1) return 0;
     for (unsigned i = combuff->size; i >= 1; --i) {
         const NodZALT* stored = (*this)[i];
         if (stored != nullptr && locnod->operator==(*stored)) return 1;

@@ -65,6 +65,15 @@ public:
     // Identity of page p in the steps and in PageLevels (zalt.h): stable for one operation.
     virtual std::uintptr_t PageId(tagTImplPag p) const = 0;
 
+    // --- forms (formstore.h, page_list.cpp) ------------------------------------------------
+    // The leaf after leaf p in a B+ tree's chain; null for the last leaf, for every other page,
+    // and in the other forms.
+    virtual tagTImplPag NextLeaf(tagTImplPag) const { return tagTImplPag{std::uintptr_t{0}}; }
+    // Build from a page list (ZALT::RebuildPages checked it): Build with the keys in the order
+    // they fill the pages, and `old` in pre-order, page after page. 0, nothing changed, when
+    // memory or heap cells run short.
+    int BuildPages(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old);
+
     // --- steps (steps.cpp) ------------------------------------------------------------------
     // Each note* reports one step when a receiver is set and costs one test otherwise; the
     // report* behind it builds the record out of line. Handles must name live pages (or be

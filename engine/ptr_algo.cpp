@@ -60,8 +60,6 @@ int PtrPagImpl::infinger() {
     return findin(p);
 }
 
-constexpr unsigned kSmallPage = 8; // keys
-
 // The descent tests no key for equality on the way down: the last key met that is not less than
 // `work` is the smallest such key of the tree, the only one that can equal it, and its page is the
 // one that holds `work` when any does. Below that page every key is less than `work`, so the trail
@@ -70,18 +68,9 @@ int PtrPagImpl::descend() {
     holder = -1;
     walked = 0;
     for (PtrPage* p = root.ptr; p != nullptr && walked < kTrailSize; p = p->child(idx)) {
-        // A small page's key objects and the first cache line of each child are all fetched
-        // before its first comparison: the misses overlap, and the page the descent goes on to
-        // is on its way when the comparisons end. (Fetching whole child blocks, or every key of a
-        // large page, measured slower: the extra misses compete with the ones needed.)
-        const bool small = p->count() <= kSmallPage;
-        if (small) {
-            for (unsigned k = 1; k <= p->count(); ++k)
-                __builtin_prefetch(p->key(k));
-            if (!p->leaf())
-                for (unsigned c = 0; c <= p->count(); ++c)
-                    __builtin_prefetch(p->kids()[c]);
-        }
+        // A small page fetches its keys and its children's first lines at once (fetchsmall); the
+        // binary search over a large one fetches the keys it will compare next.
+        const bool small = p->fetchsmall();
         const unsigned below = small ? lowerbound<false>(p) : lowerbound<true>(p);
         if (below < p->count()) holder = static_cast<int>(walked);
         trail[walked++] = TrailStep{p, idx};

@@ -6,17 +6,21 @@
 #include <new>
 #include <unordered_set>
 
-PtrPagImpl::PtrPagImpl(ZALT* owner) : PagImpl(owner) {
+PtrPagImpl::PtrPagImpl(ZALT* owner) : PtrPagImpl(owner, owner->ord, 0) {}
+
+PtrPagImpl::PtrPagImpl(ZALT* owner, const PtrPagImpl& src) : PtrPagImpl(owner, src.ord, 0) {
+    copyfrom(src);
+}
+
+PtrPagImpl::PtrPagImpl(ZALT* owner, std::uint32_t order, std::size_t leafTail)
+    : PagImpl(owner), leaftail(leafTail) {
+    ord = order;
     root = static_cast<PtrPage*>(nullptr);
     leaves.setblock(pagebytes(true));
     inner.setblock(pagebytes(false));
 }
 
-PtrPagImpl::PtrPagImpl(ZALT* owner, const PtrPagImpl& src) : PagImpl(owner) {
-    ord = src.ord;
-    root = static_cast<PtrPage*>(nullptr);
-    leaves.setblock(pagebytes(true));
-    inner.setblock(pagebytes(false));
+void PtrPagImpl::copyfrom(const PtrPagImpl& src) {
     if (src.root.ptr == nullptr) return;
     bool ok = true;
     PtrPage* copy = copypage(src.root.ptr, ok);
@@ -76,7 +80,7 @@ NodZALT* PtrPagImpl::KeyAt(tagTImplPag p, unsigned i) const {
 
 std::size_t PtrPagImpl::pagebytes(bool leaf) const {
     const std::size_t childSlots = leaf ? 0 : keyslots() + 1;
-    return sizeof(PtrPage) + (keyslots() + childSlots) * sizeof(void*);
+    return sizeof(PtrPage) + (keyslots() + childSlots) * sizeof(void*) + (leaf ? leaftail : 0);
 }
 
 PtrPage* PtrPagImpl::newpage(bool leaf) {
@@ -85,6 +89,8 @@ PtrPage* PtrPagImpl::newpage(bool leaf) {
     PtrPage* p = new (block) PtrPage;
     p->n = 0;
     p->kidsat = leaf ? 0 : keyslots();
+    if (leaf && leaftail != 0) // a leaf's tail starts zeroed: a B+ leaf links to no leaf yet
+        std::memset(reinterpret_cast<char*>(p) + pagebytes(true) - leaftail, 0, leaftail);
     return p;
 }
 
@@ -136,15 +142,19 @@ PtrPage* PtrPagImpl::copypage(const PtrPage* s, bool& ok) {
 }
 
 int PtrPagImpl::stock(unsigned k) {
-    for (; k > 0; --k) {
-        PtrPage* p = newpage(k == 1);
-        if (p == nullptr) {
-            dropstash();
-            return 0;
-        }
-        p->setkey(1, reinterpret_cast<NodZALT*>(stash));
-        stash = p;
+    for (; k > 0; --k)
+        if (!push(k == 1)) return 0;
+    return 1;
+}
+
+int PtrPagImpl::push(bool leaf) {
+    PtrPage* p = newpage(leaf);
+    if (p == nullptr) {
+        dropstash();
+        return 0;
     }
+    p->setkey(1, reinterpret_cast<NodZALT*>(stash));
+    stash = p;
     return 1;
 }
 

@@ -12,6 +12,8 @@
 // borrows and merges only move items between pages of one level. The slots after `count` hold the
 // key (and child) that overflow the page just before it is split. Slots past `count` are not
 // initialised. At order 1 an internal page is 64 bytes, one cache line, and a leaf half of one.
+// A store may give its leaves a tail of its own after the key slots (a B+ leaf's chain link,
+// formstore.h).
 #pragma once
 
 #include "blockpool.h"
@@ -54,6 +56,21 @@ struct PtrPage {
         if (kidsat != 0) std::memmove(kids() + i, kids() + i + 1, (n - i) * sizeof(PtrPage*));
         --n;
     }
+    // A page of at most kSmall keys fetches its key objects and the first cache line of each
+    // child at once, before a descent's first comparison: the misses overlap, and the page the
+    // descent goes on to is on its way when the comparisons end. 1 when it did. (Fetching whole
+    // child blocks, or every key of a large page, measured slower: the extra misses compete with
+    // the ones needed.)
+    static constexpr unsigned kSmall = 8; // keys
+    bool fetchsmall() const {
+        if (n > kSmall) return false;
+        for (unsigned k = 1; k <= n; ++k)
+            __builtin_prefetch(key(k));
+        if (!leaf())
+            for (unsigned c = 0; c <= n; ++c)
+                __builtin_prefetch(kids()[c]);
+        return true;
+    }
     // Appends `k` items of `src` from item `from` on (their children included) after item count.
     void appenditems(const PtrPage* src, unsigned from, unsigned k) {
         std::memcpy(keys() + n, src->keys() + from - 1, k * sizeof(NodZALT*));
@@ -63,7 +80,9 @@ struct PtrPage {
 };
 static_assert(sizeof(PtrPage) == 8, "the header drawn above");
 
-class PtrPagImpl final : public PagImpl {
+// The classic form's store; the other forms' stores (formstore.h) derive from it and replace its
+// algorithms.
+class PtrPagImpl : public PagImpl {
 public:
     explicit PtrPagImpl(ZALT* owner);
     // Deep copy of `src` for `owner`: every page copied, every key cloned. On allocation failure
@@ -93,11 +112,11 @@ public:
     unsigned CurrentSize() override;
     void Mark(unsigned d) override;
 
-    unsigned SizeOf(tagTImplPag p) const override;
-    tagTImplPag ChildAt(tagTImplPag p, unsigned k) const override;
-    NodZALT* KeyAt(tagTImplPag p, unsigned i) const override;
+    unsigned SizeOf(tagTImplPag p) const final;
+    tagTImplPag ChildAt(tagTImplPag p, unsigned k) const final;
+    NodZALT* KeyAt(tagTImplPag p, unsigned i) const final;
     void VerifyStore(std::vector<std::string>& out) const override;
-    std::uintptr_t PageId(tagTImplPag p) const override {
+    std::uintptr_t PageId(tagTImplPag p) const final {
         return reinterpret_cast<std::uintptr_t>(p.ptr);
     }
 
@@ -106,8 +125,16 @@ public:
     // Recursion depth of the running page traversal, shared by every pointer tree.
     static unsigned travdepth;
 
-private:
+protected:
+    // An empty store of order `order` whose leaf blocks carry `leafTail` bytes after their key
+    // slots.
+    PtrPagImpl(ZALT* owner, std::uint32_t order, std::size_t leafTail);
+    // Fills this empty store with a deep copy of src's pages (the copy constructor's work); on
+    // allocation failure ok() turns false and nothing of the copy remains.
+    void copyfrom(const PtrPagImpl& src);
+
     bool copyOk = true;
+    std::size_t leaftail = 0; // bytes of a leaf's block after its key slots
 
     // --- algorithms (ptr_store.cpp, ptr_algo.cpp): add private helpers below ---------------
     enum class Grown { Kept, Split, NoRoom }; // outcome of an insertion below a page
@@ -130,6 +157,9 @@ private:
     // to change the tree: the first page taken is a leaf (a split chain starts at a leaf), the
     // others internal. 0, and the stash empty, when memory runs out.
     int stock(unsigned k);
+    // Pushes one page of the kind onto the stash, which hands the pages out in the reverse order
+    // of their pushes. 0, and the stash emptied, when memory runs out.
+    int push(bool leaf);
     PtrPage* takepage();
     void dropstash();
     PtrPage* stash = nullptr; // pages stocked for the running insertion, linked by their key 1 slot

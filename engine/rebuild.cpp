@@ -1,9 +1,9 @@
 // Shapes: reading a tree's page layout, and building a tree of a given layout from its keys.
 // Both stores build all-or-nothing: the room is made sure of before the old pages go.
 #include "curstore.h"
+#include "formstore.h"
 #include "heap.h"
 #include "levels.h"
-#include "ptrstore.h"
 
 #include <new>
 
@@ -37,16 +37,17 @@ int ZALT::GetShape(tagShape& out, std::vector<const NodZALT*>* keys) const {
 
 // A pre-order list is a tree of `levels` levels exactly when reading it page by page, each page
 // followed by its children's subtrees, uses up the list at the end of the root's subtree. Fill
-// limits: the root 1 to 2n keys, every other page n to 2n.
+// limits: the root 1 to 2n keys, every other page n to 2n (the form's own, RulesOf).
 int ZALT::validshape(const tagShape& shape, unsigned n) const {
     if (shape.levels == 0) return shape.sizes.empty() && n == 0;
     if (shape.levels > shape.sizes.size()) return 0;
+    const FormRules rules = RulesOf(form, ord);
     std::size_t next = 0;
     std::uint64_t keys = 0;
     const auto subtree = [&](auto& self, unsigned level, bool isRoot) -> bool {
         if (next == shape.sizes.size()) return false;
         const std::uint32_t k = shape.sizes[next++];
-        if (k > 2 * std::uint64_t{ord} || k < (isRoot ? 1u : ord)) return false;
+        if (k > rules.most || k < (isRoot ? 1u : rules.least)) return false;
         keys += k;
         if (level == 1) return true;
         for (std::uint32_t i = 0; i <= k; ++i)
@@ -58,7 +59,7 @@ int ZALT::validshape(const tagShape& shape, unsigned n) const {
 
 int ZALT::Rebuild(const tagShape& shape, NodZALT* const* keys, unsigned n,
                   std::vector<NodZALT*>* old) {
-    if (bBusy || bStepping || !bSettled || head == nullptr) return 0;
+    if (bBusy || bStepping || !bSettled || head == nullptr || form == formBPlus) return 0;
     if (!validshape(shape, n)) return 0;
     for (unsigned i = 0; i + 1 < n; ++i)
         if (keys[i] == nullptr || !(*keys[i] < *keys[i + 1])) return 0;

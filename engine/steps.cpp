@@ -17,6 +17,7 @@ std::vector<std::vector<tagLevelPageZALT>> ZALT::PageLevels() const {
             tagLevelPageZALT& page = row.emplace_back();
             page.id = s.PageId(p);
             s.KeysOf(p, page.keys);
+            if (const tagTImplPag next = s.NextLeaf(p); next.cur != 0) page.next = s.PageId(next);
             s.ChildrenOf(p, below);
         }
         level = std::move(below);

@@ -1,8 +1,8 @@
 // The tree object: construction, settling, copying, the guarded modifications and queries, locking,
 // counters, and the level list the page stores grow and shrink (levels.h draws it).
 #include "curstore.h"
+#include "formstore.h"
 #include "levels.h"
-#include "ptrstore.h"
 
 #include <new>
 
@@ -97,7 +97,7 @@ int ZALT::Assign(const ZALT& src) {
     bool whole = false;
     if (src.type != 0) {
         auto* pointers =
-            new (std::nothrow) PtrPagImpl(this, static_cast<const PtrPagImpl&>(*src.impl));
+            CopyPointerStore(this, static_cast<const PtrPagImpl&>(*src.impl), src.form);
         if (pointers != nullptr) whole = pointers->ok();
         copy = pointers;
     } else {
@@ -117,6 +117,7 @@ int ZALT::Assign(const ZALT& src) {
     bSettled = 1;
     type = src.type;
     ord = src.ord;
+    form = src.form;
     if (!whole) return 0; // Void left card, pages and levels 0
 
     card = src.card;

@@ -1,12 +1,13 @@
 // The debug validator: walks the whole tree and reports every broken invariant as one line.
 //
-// Checked here, for both stores: fill limits (root 1..2n keys, every other page n..2n), key order
-// within pages and against the separators above (every key of a subtree within its bounds), equal
-// leaf depth, card/pages/levels against the pages, and the level list (levels records numbered
-// levels..1 between the sentinels). Each store adds its own invariants (VerifyStore): heap cell
-// accounting and the finger.
+// Checked here, for both stores: fill limits (root 1..2n keys, every other page n..2n; the form's
+// own, RulesOf), key order within pages and against the separators above (every key of a subtree
+// within its bounds: in a B+ tree from its lower separator on), equal leaf depth, card/pages/levels
+// against the pages (a B+ tree's card counts its leaves' keys), and the level list (levels records
+// numbered levels..1 between the sentinels). Each store adds its own invariants (VerifyStore):
+// heap cell accounting, the finger, a B+ tree's leaf chain.
+#include "formstore.h"
 #include "levels.h"
-#include "pagimpl.h"
 
 #include <new>
 #include <string>
@@ -21,8 +22,9 @@ std::string Num(std::uint64_t v) {
 // Walks the pages of one tree through the page-store interface.
 class PageWalk {
 public:
-    PageWalk(const PagImpl& store, unsigned levels, std::vector<std::string>& out)
-        : store(store), levels(levels), out(out) {}
+    PageWalk(const PagImpl& store, const FormRules& rules, unsigned levels,
+             std::vector<std::string>& out)
+        : store(store), rules(rules), levels(levels), out(out) {}
 
     unsigned pages = 0;
     unsigned keys = 0;
@@ -30,7 +32,7 @@ public:
     void Walk(tagTImplPag root) { page(root, nullptr, nullptr, 1); }
 
 private:
-    // Keys of p must lie strictly between lo and hi (null: unbounded).
+    // Keys of p must lie strictly between lo and hi, in a B+ tree from lo on (null: unbounded).
     void page(tagTImplPag p, const NodZALT* lo, const NodZALT* hi, unsigned depth) {
         const std::string where = "page at depth " + Num(depth);
         if (depth > levels) {
@@ -38,14 +40,15 @@ private:
             return;
         }
         ++pages;
-        const unsigned n = store.ord;
+        const unsigned most = rules.most;
         const unsigned t = store.SizeOf(p);
-        if (depth == 1 && (t < 1 || t > 2 * n))
-            out.push_back("root holds " + Num(t) + " keys, not 1 to " + Num(2 * n));
-        if (depth > 1 && (t < n || t > 2 * n))
-            out.push_back(where + " holds " + Num(t) + " keys, not " + Num(n) + " to " +
-                          Num(2 * n));
-        const unsigned shown = t <= 2 * n ? t : 2 * n; // never past the page's last key slot
+        if (depth == 1 && (t < 1 || t > most))
+            out.push_back("root holds " + Num(t) + " keys, not 1 to " + Num(most));
+        if (depth > 1 && (t < rules.least || t > most))
+            out.push_back(where + " holds " + Num(t) + " keys, not " + Num(rules.least) + " to " +
+                          Num(most));
+        const unsigned shown = t <= most ? t : most; // never past the page's last key slot
+        const bool leaf = store.ChildAt(p, 0).cur == 0;
 
         const NodZALT* previous = nullptr;
         for (unsigned i = 1; i <= shown; ++i) {
@@ -54,18 +57,18 @@ private:
                 out.push_back(where + ": key " + Num(i) + " is null");
                 continue;
             }
-            ++keys;
+            if (leaf || !rules.separators) ++keys;
             if (previous != nullptr && !(*previous < *key))
                 out.push_back(where + ": key " + Num(i) + " is not above key " + Num(i - 1));
-            if (i == 1 && lo != nullptr && !(*lo < *key))
-                out.push_back(where + ": key 1 is not above the separator on its left");
+            if (i == 1 && lo != nullptr && (rules.separators ? *key < *lo : !(*lo < *key)))
+                out.push_back(where + ": key 1 is " + (rules.separators ? "below" : "not above") +
+                              " the separator on its left");
             if (i == shown && hi != nullptr && !(*key < *hi))
                 out.push_back(where + ": key " + Num(i) +
                               " is not below the separator on its right");
             previous = key;
         }
 
-        const bool leaf = store.ChildAt(p, 0).cur == 0;
         if (leaf && depth != levels)
             out.push_back(where + " is a leaf, but the leaf level is " + Num(levels));
         for (unsigned i = 0; i <= shown; ++i) {
@@ -85,6 +88,7 @@ private:
     }
 
     const PagImpl& store;
+    const FormRules rules;
     const unsigned levels;
     std::vector<std::string>& out;
 };
@@ -137,7 +141,7 @@ std::vector<std::string> ZALT::Verify() const {
                 out.push_back("empty tree counts " + Num(card) + " keys, " + Num(pages) +
                               " pages, " + Num(levels) + " levels");
         } else {
-            PageWalk walk(*impl, levels, out);
+            PageWalk walk(*impl, RulesOf(form, ord), levels, out);
             walk.Walk(impl->root);
             if (walk.keys != card)
                 out.push_back("pages hold " + Num(walk.keys) + " keys, card is " + Num(card));

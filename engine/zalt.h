@@ -111,6 +111,52 @@ struct ZALT_API tagShape {
     std::vector<std::uint32_t> sizes; // key count of each page, in pre-order
 };
 
+// Every page of a tree with its keys, which a shape and the sorted keys cannot give for a B+
+// tree: the keys of a list passed beside it follow page after page in the shape's pre-order, each
+// page's keys ascending, separators included (their total is the sum of `shape.sizes`).
+struct ZALT_API tagPagesZALT {
+    static constexpr std::uint32_t NoLink = 0xFFFFFFFFu;
+
+    tagShape shape;
+    // B+ trees: one entry per page in pre-order; a leaf's is the pre-order number of the leaf its
+    // chain link names (NoLink for the last leaf), every other page's is NoLink. Empty: the leaves
+    // are chained in order. Always empty for the other forms.
+    std::vector<std::uint32_t> chain;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Forms
+
+// The definition of a B-tree a tree follows, fixed when it is settled (ZALT::SettleToBe). Ord()
+// is the form's parameter. Key counts are those between operations.
+//
+// | form       | Ord()                    | keys of a page (root) | splits and repairs         |
+// |------------|--------------------------|-----------------------|----------------------------|
+// | classic    | order n                  | n..2n (1..2n)         | back up from the leaf      |
+// | min-degree | minimum degree t, t >= 2 | t-1..2t-1 (1..2t-1)   | on the way down, before    |
+// |            |                          |                       | the descent enters a child |
+// | B+         | order n                  | n..2n (1..2n)         | back up from the leaf      |
+//
+// Classic: an insertion splits a page of 2n + 1 keys (a cursor tree redistributes to a sibling
+// first); an extraction repairs a page of n - 1 keys. Min-degree: an insertion splits every full
+// child (2t - 1 keys) before entering it, an extraction tops up every child of t - 1 keys before
+// entering it. B+: every key lies in a leaf and the leaves are chained left to right; the keys of
+// the pages above the leaves are separators, copies (Clone) the tree owns, which steer a search
+// (a key equal to a separator lies right of it) and may name keys no longer in the tree. A leaf
+// split copies its new right leaf's first key up; the split of a separator page moves its middle
+// separator up. A tree of a form other than classic uses the pointer store.
+//
+// The counters (tagStatus) count in every form what they count in the classic one: each split
+// (a B+ leaf's too), each merge, and each borrow by the side of the lender, a left borrow taking
+// from the left sibling (a B+ leaf's borrow moves the key straight across and copies the new
+// boundary into the separator). The new forms keep no finger: every search starts at the root,
+// so a found search moves the hit rate towards 0.
+enum FormZALT : int {
+    formClassic = 0,   // the default
+    formMinDegree = 1, // the textbook's B-tree of minimum degree t; t = 2 is the 2-3-4 tree
+    formBPlus = 2      // the database B+ tree of order n
+};
+
 struct PtrPage;
 
 // Page handle of the page stores: a header cell index (cursor store) or a page record (pointer
@@ -237,11 +283,19 @@ enum StepKindZALT : int {
     stepMerge,       // two neighbours became one page, the separator coming down
     stepReplace,     // an internal key gave way to its predecessor from a leaf
     stepRootGrow,    // a new root: the tree is one level higher
-    stepRootShrink   // the root was released: the tree is one level lower
+    stepRootShrink,  // the root was released: the tree is one level lower
+    // The min-degree and B+ forms' own steps:
+    stepSplitDown,       // a full child was split before the descent entered it
+    stepCopyUp,          // a B+ leaf was split, a copy of its new right leaf's first key going up
+    stepTopUp,           // the child the descent enters holds t - 1 keys: a borrow or merge follows
+    stepSuccessor,       // an internal key gave way to its successor from a leaf
+    stepLeafBorrowLeft,  // a B+ leaf took its left neighbour's last key
+    stepLeafBorrowRight, // a B+ leaf took its right neighbour's first key
+    stepLeafMerge        // two B+ leaves became one, the separator between them leaving the parent
 };
 // How many kinds there are: one more than the last. A kind appended above moves it, and every
 // table kept by kind (a receiver's names and captions) is to be this long.
-constexpr int StepKindCountZALT = stepRootShrink + 1;
+constexpr int StepKindCountZALT = stepLeafMerge + 1;
 
 // One step. Pages are named by identities that stay the same for the whole operation (a page
 // record's address, or a cursor page's header cell at the start of the operation, a new page a
@@ -265,12 +319,32 @@ constexpr int StepKindCountZALT = stepRootShrink + 1;
 // | replace     | internal page        |                    |        | key's place         | replaced key, predecessor|
 // | root-grow   | new root             | old root, 0 none   |        |                     |                          |
 // | root-shrink | old root, gone       | new root, 0 none   |        |                     |                          |
+// | split-down  | left half (the child)| new right half     | parent | left half's index   | middle key (moved up)    |
+// | copy-up     | left leaf            | new right leaf     | parent | left leaf's index   | the copy, a separator now|
+// | top-up      | child of t - 1 keys  |                    | parent | child's index       |                          |
+// | successor   | internal page        |                    |        | key's place         | replaced key, successor  |
+// | leaf-borrow-left | leaf that took the key (right) | lender (left) | parent |         | key moved, new separator, old separator |
+// | leaf-borrow-right| leaf that took the key (left)  | lender (right)| parent |         | key moved, new separator, old separator |
+// | leaf-merge  | left leaf, kept      | right leaf, gone   | parent |                     | separator (gone)         |
 //
 // `size` is the key count of `page` after the step (0 when there is none); `hit` is 1 for a
 // finger that found the key. The finger page is the one the store keeps: the pointer store's
 // page, whose every key the finger looks at (pos 0), or the page holding the cursor store's
 // finger cell, whose scan passes over the page's keys up to that cell's (pos of them) and looks
 // at the rest. In `keys` a missing one is null (visit: no lower or higher key).
+//
+// The forms report the classic kinds where they apply. Min-degree: an insertion or extraction first
+// looks the key up (visit, then found or missing); an insertion then reports the splits of its
+// pass down (split-down; a full root's is followed by root-grow) and place; an extraction its
+// top-ups (top-up, then borrow-left, borrow-right or merge), the merge of two children around the
+// key (merge), the replacements (replace by the predecessor, successor), the removal from the leaf
+// (remove; a predecessor or successor moving up is removed too, and not destroyed) and
+// root-shrink. B+: visit down to the leaf (the pos of a separator page is the child gone down to),
+// then found or missing; an insertion place, overflow, copy-up for a leaf and split for a
+// separator page, root-grow; an extraction remove, then leaf-borrow-left, leaf-borrow-right or
+// leaf-merge for a leaf and borrow-left, borrow-right or merge for a separator page, root-shrink.
+// The old separator of a leaf borrow and the separator of a leaf merge are destroyed after the
+// report.
 struct ZALT_API tagStepZALT {
     int kind = stepFinger; // StepKindZALT
     int hit = 0;
@@ -283,10 +357,12 @@ struct ZALT_API tagStepZALT {
 };
 
 // One page of a tree as PageLevels gives it: its identity (as in tagStepZALT) and its keys in
-// ascending order, the tree's.
+// ascending order, the tree's. In a B+ tree the pages of every level but the last hold
+// separators, and each leaf but the last names the next one in the chain.
 struct ZALT_API tagLevelPageZALT {
     std::uintptr_t id = 0;
     std::vector<const NodZALT*> keys;
+    std::uintptr_t next = 0; // B+ leaf: identity of the next leaf in the chain; else 0
 };
 
 // Receiver of the steps of a tree's operations, set with ZALT::SetStepSink; not owned by the
@@ -309,15 +385,22 @@ public:
 class PagImpl;
 class PtrPagImpl;
 class CurPagImpl;
+class FormPagImpl;
+class DegPagImpl;
+class PlusPagImpl;
 struct LevelRec;
 
 // A B-tree of order n: every page but the root holds n to 2n keys, the root 1 to 2n, all leaves
-// lie on one level. The tree owns its page store, its level records and every key stored in it.
+// lie on one level; or a tree of another form (FormZALT, above). The tree owns its page store, its
+// level records and every key stored in it, a B+ tree's separators included.
 // Implementation type: 0 "Cursors" (pages in the current HeapPag), any other value "Pointers".
 class ZALT_API ZALT : public virtual UserZALT {
     friend class PagImpl;
     friend class PtrPagImpl;
     friend class CurPagImpl;
+    friend class FormPagImpl;
+    friend class DegPagImpl;
+    friend class PlusPagImpl;
     friend struct ZaltAccess; // white-box access for the traversal helpers and the tests
 
 public:
@@ -333,14 +416,15 @@ public:
     // runs out.
     int SettleToBe(unsigned ord, int type);
     ZALT& operator=(const ZALT& src);
-    // The assignment with its outcome: 1 copied; 0 refused (this tree busy or locked, `src`
-    // unsettled) or failed (the current heap or memory cannot hold the copy), in which case a
-    // settled tree is left empty.
+    // The assignment with its outcome: 1 copied (the copy takes the source's order, type and
+    // form); 0 refused (this tree busy or locked, `src` unsettled) or failed (the current heap or
+    // memory cannot hold the copy), in which case a settled tree is left empty.
     int Assign(const ZALT& src);
 
     // Modifications: refused while busy (locked, or inside one of the tree's own scans) or
     // unsettled. A key passed to a successful Insert becomes the tree's; after a failed one the
-    // caller keeps it. Extract destroys the stored key, never the argument.
+    // caller keeps it. Extract destroys the stored key, never the argument. A B+ tree also
+    // refuses either, changing nothing, when memory runs out for the copy a separator needs.
     int Insert(NodZALT& key);
     int Insert(NodZALT* key);
     int operator+=(NodZALT& key);
@@ -374,9 +458,13 @@ public:
     int operator!() const;
 
     int Type() const { return type; }
+    // The form's parameter: the order n of a classic or B+ tree, the minimum degree t of a
+    // min-degree tree.
     unsigned Ord() const { return ord; }
+    // Keys in the tree; a B+ tree's are those of its leaves (separators are not counted).
     unsigned Card() const { return card; }
     unsigned NoNodes() const { return card; }
+    // Every page, leaves and internal pages alike.
     unsigned NoPages() const { return pages; }
     unsigned NoLevels() const { return levels; }
 
@@ -407,17 +495,61 @@ public:
     // cells run short.
     int Rebuild(const tagShape& shape, NodZALT* const* keys, unsigned n,
                 std::vector<NodZALT*>* old = nullptr);
+    // A B+ tree's separators cannot be told by a shape and the sorted keys: for it GetShape gives
+    // every page's size and the leaves' keys, and Rebuild refuses (the page lists below serve).
+    // A min-degree tree's shape follows its own fill limits.
     // Free cells of a cursor tree's own heap (which need not be the current one); NoRoomLimit
     // for a pointer tree or an unsettled one.
     static constexpr unsigned NoRoomLimit = 0xFFFFFFFFu;
     unsigned HeapRoom() const;
 
+    // --- forms (engine/forms.cpp) -------------------------------------------------------------
+    // As ZALT(ord, type), settled with a form.
+    ZALT(unsigned ord, int type, int form);
+    // SettleToBe(ord, type) settles a classic tree. 0, as there, and also for a form FormZALT
+    // does not name, for a form other than classic with the cursor store (type 0), and for a
+    // minimum degree below 2. The order or degree is at most MaxOrder.
+    int SettleToBe(unsigned ord, int type, int form);
+    // FormZALT; formClassic for an unsettled tree.
+    int Form() const { return form; }
+    // The most keys a page holds between operations (2n; min-degree 2t - 1), and the fewest a
+    // page other than the root holds (n; t - 1). 0 for an unsettled tree.
+    unsigned MaxKeys() const;
+    unsigned MinKeys() const;
+    // The page operator[](unsigned) reads (the page being visited by a page traversal, else the
+    // level cursor's page, which during a walk or a drawing is the page described): 1 when it is
+    // a leaf. In a B+ tree a page that is not a leaf holds separators. 0 for an empty tree.
+    int PageIsLeaf() const;
+    // 1 when that page is a B+ leaf with another leaf after it in the chain, else 0.
+    int PageHasNextLeaf() const;
+
+    // --- page lists (engine/page_list.cpp) ----------------------------------------------------
+    // Every page's size in `out.shape`, and in `keys` every page's keys (still the tree's), pages
+    // in pre-order, each page's keys ascending, separators included; a B+ tree's leaf chain in
+    // `out.chain`. 0 when unsettled or memory runs out.
+    int GetPages(tagPagesZALT& out, std::vector<const NodZALT*>& keys) const;
+    // Replaces every page and key by the pages of `pages`, filled with the `n` keys of `keys` in
+    // their order (page after page, pre-order), which must be `n` distinct objects: each becomes
+    // the tree's, a B+ tree's separators too (each its own object, a copy made with Clone). The
+    // old keys (separators included) are destroyed, or with `old` handed to the caller in the
+    // order GetPages gave them. Counters and hit rate stay; the level cursor must be set again
+    // (RootLevel). For every form and both stores; a cursor tree builds in its own heap.
+    // 0, with the tree, the keys and `old` untouched, when busy or unsettled, and when the list is
+    // no tree of this form: a page of too many or too few keys, leaves at different depths (sizes
+    // that do not read as a tree of `shape.levels` levels holding n keys), keys out of order
+    // within a page or against the separators above, a null or repeated key object, a leaf chain
+    // that is not the leaves in order (or any chain for another form); and when memory or heap
+    // cells run short.
+    int RebuildPages(const tagPagesZALT& pages, NodZALT* const* keys, unsigned n,
+                     std::vector<NodZALT*>* old = nullptr);
+
     void SetComBuff(tagPageInfo& buf) { combuff = &buf; }
     const tagPageInfo* GetComBuff() const { return combuff; }
 
-    // Debug validator: every broken invariant as one line (fill limits, key order in pages and
-    // across separators, equal leaf depth, card/pages/levels against the pages, the level list,
-    // heap cell accounting). Empty for a sound tree. Walks the whole tree.
+    // Debug validator: every broken invariant as one line (the form's fill limits, key order in
+    // pages and across separators, equal leaf depth, card/pages/levels against the pages, the
+    // level list, heap cell accounting, a B+ tree's leaf chain). Empty for a sound tree. Walks
+    // the whole tree.
     std::vector<std::string> Verify() const;
 
     // --- traversal and navigation ---------------------------------------------------------
@@ -426,6 +558,7 @@ public:
     int OnEachPage(UserZALT& r, int order);
     int OnEachPage(void* fn, int order); // fn: ZaltPageFn
     int PreNodeTrav() const;
+    // Every key in ascending order; a B+ tree's are its leaves' (the separators are not visited).
     int OnEachNode(UserZALT& r);
     int OnEachNode(void* fn); // fn: ZaltNodeFn
 
@@ -443,6 +576,7 @@ public:
     int PreWalk() const;
     int WalkOnSnake(UserZALT& r);
     int WalkOnSnake(void* fn); // fn: ZaltWalkFn
+    // In a B+ tree only the leaves hold keys: a separator equal to `key` is passed over.
     int Locate(const NodZALT* key);
     virtual int OnWalkZALT() override; // the walk callback serving Locate
 
@@ -490,6 +624,10 @@ protected:
     static int testdraw(unsigned level, unsigned keys, unsigned pages);
     // Whether `shape` is a sound tree of this order with `n` keys (rebuild.cpp).
     int validshape(const tagShape& shape, unsigned n) const;
+    // Whether the page list `pages` with its `n` keys is a sound tree of this form; `leafKeys`
+    // := the keys of its leaves (page_list.cpp).
+    int validpages(const tagPagesZALT& pages, NodZALT* const* keys, unsigned n,
+                   unsigned& leafKeys) const;
 
     // Layout parameters, shared by every tree of the process (abstract units).
     static int bSemDraw;     // 1 while a PreDraw runs
@@ -532,4 +670,5 @@ protected:
     LevelRec* spare = nullptr;       // records kept ready for incheight, linked through `next`
     StepSinkZALT* stepsink = nullptr; // receiver of the operations' steps; not owned
     int bStepping = 0;                // a step is being reported: searches and changes refused
+    int form = formClassic;           // FormZALT, fixed when settled
 };

@@ -200,6 +200,45 @@ QString rootShrinkCaption(const Told& t) {
         .arg(levels == 1 ? QString() : QStringLiteral("s"));
 }
 
+// The minimum-degree and B+ forms' own steps.
+QString splitDownCaption(const Told& t) {
+    return QStringLiteral("Split the full child before going down: %1 moves up").arg(t.key(0));
+}
+
+QString copyUpCaption(const Told& t) {
+    return QStringLiteral("Split the leaf: copy %1, the first key of the new right leaf, up into "
+                          "the parent")
+        .arg(t.key(0));
+}
+
+QString topUpCaption(const Told& t) {
+    return QStringLiteral("The child to go down to holds t-1 = %1 keys, the fewest it may: top it "
+                          "up before going down")
+        .arg(t.n() - 1);
+}
+
+QString successorCaption(const Told& t) {
+    return QStringLiteral("%1 is in an internal page: its successor %2, the least key of the "
+                          "subtree right of it, takes its place and leaves its leaf")
+        .arg(t.key(0), t.key(1));
+}
+
+// Leaf borrows: keys are the key moved, the new separator and the old one.
+QString leafBorrowCaption(const Told& t) {
+    const bool fromLeft = t.step.kind == stepLeafBorrowLeft;
+    return QStringLiteral("The leaf holds fewer than n = %1 keys and its %2 sibling can spare one: "
+                          "%3 moves over, and a copy of %4 replaces the separator %5")
+        .arg(t.n())
+        .arg(fromLeft ? QStringLiteral("left") : QStringLiteral("right"), t.key(0), t.key(1),
+             t.key(2));
+}
+
+QString leafMergeCaption(const Told& t) {
+    return QStringLiteral("Merge the two leaves into one: the separator %1 between them leaves "
+                          "the parent")
+        .arg(t.key(0));
+}
+
 // One row per kind, in the engine's order.
 struct KindRow {
     int kind;
@@ -223,6 +262,13 @@ constexpr std::array kKinds{
     KindRow{stepReplace, "replace", true, replaceCaption},
     KindRow{stepRootGrow, "root-grow", true, rootGrowCaption},
     KindRow{stepRootShrink, "root-shrink", true, rootShrinkCaption},
+    KindRow{stepSplitDown, "split-down", true, splitDownCaption},
+    KindRow{stepCopyUp, "copy-up", true, copyUpCaption},
+    KindRow{stepTopUp, "top-up", false, topUpCaption},
+    KindRow{stepSuccessor, "successor", true, successorCaption},
+    KindRow{stepLeafBorrowLeft, "leaf-borrow-left", true, leafBorrowCaption},
+    KindRow{stepLeafBorrowRight, "leaf-borrow-right", true, leafBorrowCaption},
+    KindRow{stepLeafMerge, "leaf-merge", true, leafMergeCaption},
 };
 static_assert(kKinds.size() == StepKindCountZALT, "every step kind of the engine has a row");
 static_assert(

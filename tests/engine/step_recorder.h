@@ -13,7 +13,9 @@
 // Every kind by its name, in the engine's order; a kind without one fails to compile here.
 inline constexpr std::array kStepNames{
     "finger", "visit",       "found",        "missing", "place",   "remove",    "overflow",
-    "split",  "borrow-left", "borrow-right", "merge",   "replace", "root-grow", "root-shrink"};
+    "split",  "borrow-left", "borrow-right", "merge",   "replace", "root-grow", "root-shrink",
+    "split-down", "copy-up", "top-up", "successor", "leaf-borrow-left", "leaf-borrow-right",
+    "leaf-merge"};
 static_assert(kStepNames.size() == StepKindCountZALT, "every step kind has a name here");
 
 // A kind the engine reports beyond its count is a fault of the test that meets it.
