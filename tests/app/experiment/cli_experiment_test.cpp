@@ -228,11 +228,7 @@ TEST_F(ExperimentCli, AKilledRunLeavesNoFileBehind) {
 }
 
 TEST_F(ExperimentCli, RowsThatCannotReachStandardOutputFailTheRun) {
-    const struct {
-        const char* redirection;
-        const char* says;
-    } cases[] = {{"> /dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}};
-    for (const auto& c : cases)
+    for (const LostOutput& c : kLostOutputs)
         for (const char* args : {"--sizes 7 --orders 1 --stores pointers --patterns ascending",
                                  "--help"}) {
             SCOPED_TRACE(std::string(args) + ' ' + c.redirection);

@@ -1,6 +1,7 @@
 // The one way every writer replaces a file: through links to a regular file only, nothing named
 // while it writes (so a killed writer leaves nothing behind), every write checked, and the old
 // file kept whole on any failure.
+#include "file_entry.h"
 #include "full_disk.h"
 #include "platform/file_io.h"
 #include "platform/replacing_file.h"
@@ -12,7 +13,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -22,12 +22,8 @@ namespace {
 
 using platform::ReplacingFile;
 
-// What a name is on the disk: its kind and mode, a link's text, a file's bytes.
-struct Entry {
-    mode_t mode = 0;
-    std::string link, contents;
-    bool operator==(const Entry&) const = default;
-};
+using file_entry::Contents;
+using file_entry::EntryOf;
 
 class Replacing : public ::testing::Test {
 protected:
@@ -38,23 +34,6 @@ protected:
     }
     static void Put(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static Entry EntryOf(const std::string& path) {
-        Entry entry;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) return entry;
-        entry.mode = st.st_mode;
-        char text[256] = {};
-        if (S_ISLNK(st.st_mode))
-            entry.link.assign(text, std::max<ssize_t>(0, ::readlink(path.c_str(), text, sizeof text)));
-        if (S_ISREG(st.st_mode)) entry.contents = Contents(path);
-        return entry;
     }
     // Every name in the folder, sorted.
     std::vector<std::string> Names() const {
@@ -103,7 +82,7 @@ TEST_F(Replacing, OnlyARegularFileIsReplacedAndNothingElseIsTouched) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (!device && std::string(c.name).find("device") != std::string::npos) continue;
-        const Entry before = EntryOf(Path(c.name));
+        const file_entry::Entry before = EntryOf(Path(c.name));
         const std::string why = Replace(Path(c.name), "new");
         EXPECT_NE(why.find(c.reason), std::string::npos) << why;
         EXPECT_EQ(EntryOf(Path(c.name)), before);
