@@ -156,34 +156,16 @@ bool OpenRegularFile(const QString& path, QFile& file, QString* error) {
 // ---------------------------------------------------------------------------------------------
 // Saving
 
-CFileWriter::CFileWriter(int fd) : m_fd(fd) {
+CFileWriter::CFileWriter(ReplacingFile& file) : m_file(file) {
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-CFileWriter::CFileWriter(ReplacingFile& file) : m_pFile(&file) {
-    QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-}
-
-CFileWriter::~CFileWriter() {
-    close();
-}
-
-void CFileWriter::close() {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
-    QIODevice::close();
-}
+CFileWriter::~CFileWriter() = default;
 
 qint64 CFileWriter::writeData(const char* data, qint64 size) {
-    const auto bytes = static_cast<std::size_t>(size);
-    QString reason;
-    if (m_pFile && !m_pFile->Write(data, bytes))
-        reason = QString::fromLocal8Bit(m_pFile->Error());
-    else if (const int error = m_pFile ? 0 : WriteAll(m_fd, data, bytes))
-        reason = systemError(error);
-    if (reason.isEmpty()) return size;
+    if (m_file.Write(data, static_cast<std::size_t>(size))) return size;
     m_bFailed = true;
-    setErrorString(reason);
+    setErrorString(QString::fromLocal8Bit(m_file.Error()));
     return -1;
 }
 

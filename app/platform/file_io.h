@@ -27,19 +27,16 @@ QByteArray EncodeFileName(const QString& name);
 // (the reason only, without the name) when it cannot be opened or is no regular file.
 bool OpenRegularFile(const QString& path, QFile& file, QString* error);
 
-// A write-only device. Over an open file descriptor, which it owns, writes are not buffered (the
-// archive buffers); over a ReplacingFile they go into it, which buffers and checks them. A failed
-// write keeps the system's reason as the error string.
+// The write-only device over a ReplacingFile: writes go into it, which buffers and checks them. A
+// failed write keeps the system's reason as the error string.
 class CFileWriter : public QIODevice {
 public:
-    explicit CFileWriter(int fd);
     explicit CFileWriter(ReplacingFile& file);
     ~CFileWriter() override;
     CFileWriter(const CFileWriter&) = delete;
     CFileWriter& operator=(const CFileWriter&) = delete;
 
     bool isSequential() const override { return true; }
-    void close() override;
     // True once a write failed.
     bool Failed() const { return m_bFailed; }
 
@@ -48,8 +45,7 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    int m_fd = -1;                    // owned; -1 over a ReplacingFile
-    ReplacingFile* m_pFile = nullptr; // not owned
+    ReplacingFile& m_file;
     bool m_bFailed = false;
 };
 
