@@ -139,7 +139,7 @@ Outcome writePng(QIODevice& file, CTreePainter& tree, CKorvelDoc& doc, const Par
 // few, few enough that a piece's document stays small. A page with more keys is a piece alone.
 constexpr std::size_t kSvgPieceKeys = 1000;
 
-// The pages of `layout`, in drawing order, cut into pieces: [first, end) of each.
+// The pages of `layout`, in drawing order, cut into pieces: [first, end) of each; at least one.
 std::vector<std::pair<std::size_t, std::size_t>> svgPieces(const TreeLayout& layout) {
     std::vector<std::pair<std::size_t, std::size_t>> pieces;
     std::size_t first = 0, keys = 0;
@@ -150,6 +150,7 @@ std::vector<std::pair<std::size_t, std::size_t>> svgPieces(const TreeLayout& lay
         first = i + 1;
         keys = 0;
     }
+    if (pieces.empty()) pieces.emplace_back(0, 0); // the background alone
     return pieces;
 }
 
