@@ -96,8 +96,8 @@ int freshName(const std::string& target, std::string* name, Take take) {
     return error;
 }
 
-} // namespace
-
+// Writes all `size` bytes of `data` to `fd`: 0, or the errno of the first failure (ENOSPC when
+// the system took no byte without saying why).
 int WriteAll(int fd, const char* data, std::size_t size) {
     const WriteCall write = g_write.load();
     std::size_t done = 0;
@@ -110,6 +110,8 @@ int WriteAll(int fd, const char* data, std::size_t size) {
     }
     return 0;
 }
+
+} // namespace
 
 std::string NotRegularReason(mode_t mode) {
     if (S_ISREG(mode)) return std::string();
@@ -152,10 +154,10 @@ bool ReplacingFile::Open() {
         return failWith(errno);
     }
     if (m_bExists) {
-        // The owner first: a change of owner clears the set-user and set-group bits.
-        if (::fchown(m_fd, target.st.st_uid, target.st.st_gid) != 0) {
-            // not ours to give away: the file is then the writer's, as any new file
-        }
+        // The owner first, since a change of owner clears the set-user and set-group bits. Only
+        // root may give a file away: anyone else's copy stays theirs, as a new file would.
+        const bool owned = ::fchown(m_fd, target.st.st_uid, target.st.st_gid) == 0;
+        (void)owned;
         ::fchmod(m_fd, target.st.st_mode & 07777);
     }
     m_buffer.reserve(kBufferSize);

@@ -27,10 +27,6 @@
 
 namespace platform {
 
-// Writes all `size` bytes of `data` to `fd`: 0, or the errno of the first failure (ENOSPC when
-// the system took no byte without saying why).
-int WriteAll(int fd, const char* data, std::size_t size);
-
 // Why `mode` (of stat) is no file a writer may replace or a reader may open; empty for a
 // regular file.
 std::string NotRegularReason(mode_t mode);
