@@ -10,6 +10,7 @@
 #include "document/unattended_seam.h"
 #include "experiment/command.h"
 #include "nodes/nod.h"
+#include "platform/file_io.h"
 #include "platform/seam.h"
 #include "playback/operation_film.h"
 
@@ -272,9 +273,9 @@ int Command::runRender() {
     for (qsizetype i = 3; i < m_args.size(); ++i) {
         if (m_args[i] == u"--whole") {
             options.whole = true;
-        } else if (m_args[i] == u"--scale" && i + 1 < m_args.size()) {
+        } else if (m_args[i] == u"--scale") {
             bool ok = false;
-            options.scale = m_args[++i].toDouble(&ok);
+            if (i + 1 < m_args.size()) options.scale = m_args[++i].toDouble(&ok);
             if (!ok) throw UsageError{QStringLiteral("--scale needs a number.")};
         } else {
             throw UsageError{QStringLiteral("Unknown option %1 for render.").arg(m_args[i])};
@@ -288,9 +289,9 @@ int Command::runRender() {
 
 // Standard C++ throughout (experiment/command.h); the streams are handed over flushed.
 int Command::runExperiment() {
-    std::vector<std::string> args;
+    std::vector<std::string> args; // as the system gave them: a file name keeps its bytes
     for (const QString& arg : m_args.mid(1))
-        args.push_back(arg.toStdString());
+        args.push_back(platform::EncodeFileName(arg).toStdString());
     m_out.flush();
     m_err.flush();
     return experiment::RunExperimentCommand(args, std::cout, std::cerr, 2);
@@ -393,7 +394,9 @@ QString Usage() {
                      nodes::KeyForms());
 }
 
-int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
+namespace {
+
+int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.size() == 1 && (args[0] == u"--help" || args[0] == u"-h" || args[0] == u"help")) {
         out << Usage() << Qt::endl;
         return 0;
@@ -405,6 +408,22 @@ int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << error.message << '\n' << Usage() << Qt::endl;
         return error.exitCode;
     }
+}
+
+// Whether everything written to `out` reached it; a message on `err` otherwise.
+bool reached(QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok) return true;
+    const QString reason = out.device() ? platform::WriteError(*out.device()) : QString();
+    err << "Cannot write to standard output: " << reason << Qt::endl;
+    return false;
+}
+
+} // namespace
+
+int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const int code = runCommand(args, out, err);
+    return reached(out, err) ? code : 1; // output lost is a failure, whatever the command did
 }
 
 } // namespace cli

@@ -19,6 +19,7 @@ namespace {
 
 constexpr qint64 kMaxMessage = 64 * 1024; // bytes; longer messages are dropped
 const QByteArray kAnswer = QByteArrayLiteral("OK\n");
+const QByteArray kNotTaken = QByteArrayLiteral("NO\n"); // as long as kAnswer
 
 // A folder only this user can enter: a real folder (no link), owned by the user, mode 0700.
 bool isPrivateFolder(const QString& path) {
@@ -167,6 +168,11 @@ void CInstanceChannel::readFrom(QLocalSocket* socket) {
     const QByteArray pending = socket->peek(socket->bytesAvailable());
     if (!pending.endsWith("\n\n") && pending != "\n") return; // not complete yet
     socket->readAll();
+    if (!m_bTaking) {
+        socket->write(kNotTaken);
+        socket->flush();
+        return;
+    }
     QStringList files;
     for (const QByteArray& line : pending.split('\n')) {
         if (line.isEmpty()) continue;

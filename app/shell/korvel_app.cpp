@@ -4,6 +4,7 @@
 #include "document/korvel_doc.h"
 #include "experiment/window/experiment_window.h"
 #include "platform/doc_manager.h"
+#include "platform/file_io.h"
 #include "platform/run_flags.h"
 #include "platform/seam.h"
 #include "shell/about_dlg.h"
@@ -200,6 +201,12 @@ bool CKorvelApp::printFile(const CCommandLineInfo& info) {
 }
 
 int CKorvelApp::ExitInstance() {
+    m_pInstance.reset(); // a later start finds no channel and runs on its own
+    for (const QString& file : std::as_const(m_handedFiles)) {
+        const QByteArray line = "korvel: handed-over file not opened, the program was closing: " +
+                                platform::EncodeFileName(file) + '\n';
+        std::fputs(line.constData(), stderr);
+    }
     StopStatisticRun();
     delete m_statDlg;
     if (m_pDocManager)
@@ -234,6 +241,10 @@ void CKorvelApp::AddToRecentFileList(const QString& path) {
     m_recentFiles.Add(path);
     m_recentFiles.WriteList(*openProfile());
     emit recentFilesChanged();
+}
+
+void CKorvelApp::SetClosing(bool closing) {
+    if (m_pInstance) m_pInstance->SetTakingFiles(!closing);
 }
 
 // Files of a second start join the queue of handed-over files.

@@ -14,8 +14,8 @@
 //      files: opened; --print / --print-to: printed unattended (no window, no dialog, the
 //      reason on standard error; exit 0 printed, 1 not), then the program ends
 //   6. main window shown
-// ExitInstance stops a statistics run, destroys the Statistic dialog and stores the recent-file
-// list.
+// ExitInstance stops answering later starts, stops a statistics run, destroys the Statistic
+// dialog and stores the recent-file list.
 //
 // Commands of the application object: New, Open, Print Setup, the recent files, Exit, About,
 // and those of the statistics benchmark (Statistic, the dialog's Close and the run toggle), which
@@ -86,6 +86,11 @@ public:
     // Ends a statistics run, waits for its worker and restores the trees (before a document or
     // the program closes). False when no run was on.
     bool StopStatisticRun();
+
+    // The main frame is closing (true) or stays after all (false). Meanwhile files handed over
+    // by later starts are not taken, since they would go with the program: those starts open
+    // them themselves.
+    void SetClosing(bool closing);
 
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;

@@ -337,8 +337,10 @@ void CMainFrame::updateTitle() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     CDocManager& docs = m_pApp->GetDocManager();
+    m_pApp->SetClosing(true);
     m_pApp->StopStatisticRun(); // every tree is its document's again before anything is saved
     if (!docs.SaveAllModified()) {
+        m_pApp->SetClosing(false);
         event->ignore();
         return;
     }

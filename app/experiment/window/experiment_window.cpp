@@ -2,6 +2,7 @@
 
 #include "experiment/csv.h"
 #include "experiment/window/experiment_run.h"
+#include "platform/file_io.h"
 #include "platform/seam.h"
 
 #include <QBoxLayout>
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -32,9 +32,19 @@ namespace {
 
 QPointer<CExperimentWindow> g_pWindow; // the program's one window
 
-const char* const kPatternLabels[] = {"ascending", "descending", "random",
-                                      "zigzag 1, N, 2, N\u22121, \u2026",
-                                      "random, 10 % of the keys repeated"};
+// The patterns offered, one row each: the label, and whether a new window has it chosen.
+struct PatternChoice {
+    Pattern pattern;
+    const char* label;
+    bool chosen;
+};
+const PatternChoice kPatternChoices[] = {
+    {Pattern::ascending, "ascending", true},
+    {Pattern::descending, "descending", false},
+    {Pattern::random, "random", true},
+    {Pattern::zigzag, "zigzag 1, N, 2, N\u22121, \u2026", false},
+    {Pattern::randomRepeats, "random, 10 % of the keys repeated", false},
+};
 
 // Steps of the sizes: the korvel-cli STEP they write (experiment/sizes.h), or "" for linear.
 struct StepChoice {
@@ -93,7 +103,16 @@ CExperimentWindow* CExperimentWindow::Show(QWidget* parent) {
 QWidget* CExperimentWindow::createChoices() {
     auto* box = new QGroupBox(tr("Measure"));
     auto* form = new QFormLayout(box);
+    addTreeChoices(form);
+    addSizeChoices(form);
+    addRunChoices(form);
+    addButtons(form);
+    addProgress(form);
+    return box;
+}
 
+// Orders, stores and insertion patterns: which trees are built.
+void CExperimentWindow::addTreeChoices(QFormLayout* form) {
     m_orders = new QLineEdit(QStringLiteral("1, 2, 4, 16, 64"));
     m_orders->setToolTip(tr("Orders n, separated by commas (1 to %1)").arg(ZALT::MaxOrder));
     m_orders->setObjectName("orders");
@@ -101,25 +120,27 @@ QWidget* CExperimentWindow::createChoices() {
 
     m_pointers = new QCheckBox(tr("&Pointers"));
     m_cursors = new QCheckBox(tr("&Cursors"));
-    m_pointers->setObjectName("pointers");
-    m_cursors->setObjectName("cursors");
-    m_pointers->setChecked(true);
-    m_cursors->setChecked(true);
     auto* stores = new QHBoxLayout;
-    stores->addWidget(m_pointers);
-    stores->addWidget(m_cursors);
+    for (QCheckBox* store : {m_pointers, m_cursors}) {
+        store->setObjectName(store == m_pointers ? "pointers" : "cursors");
+        store->setChecked(true);
+        stores->addWidget(store);
+    }
     form->addRow(tr("Stores:"), stores);
 
     auto* patterns = new QVBoxLayout;
-    for (Pattern p : kAllPatterns) {
-        auto* check = new QCheckBox(tr(kPatternLabels[static_cast<int>(p)]));
-        check->setObjectName(QString::fromLatin1(PatternName(p)));
-        check->setChecked(p == Pattern::random || p == Pattern::ascending);
+    for (const PatternChoice& choice : kPatternChoices) {
+        auto* check = new QCheckBox(tr(choice.label));
+        check->setObjectName(QString::fromLatin1(PatternName(choice.pattern)));
+        check->setChecked(choice.chosen);
         m_patterns.push_back(check);
         patterns->addWidget(check);
     }
     form->addRow(tr("Patterns:"), patterns);
+}
 
+// The sizes N: from, to and the step between them.
+void CExperimentWindow::addSizeChoices(QFormLayout* form) {
     m_from = new QSpinBox;
     m_to = new QSpinBox;
     for (QSpinBox* s : {m_from, m_to}) {
@@ -149,7 +170,10 @@ QWidget* CExperimentWindow::createChoices() {
                                 .arg(HeapPag::MaxCells));
     note->setWordWrap(true);
     form->addRow(note);
+}
 
+// Repetitions, seed and the order of the searches and extractions.
+void CExperimentWindow::addRunChoices(QFormLayout* form) {
     m_reps = new QSpinBox;
     m_reps->setRange(1, 100);
     m_reps->setObjectName("reps");
@@ -160,10 +184,13 @@ QWidget* CExperimentWindow::createChoices() {
     form->addRow(tr("S&eed:"), m_seed);
     m_extraction = new QComboBox;
     m_extraction->addItem(tr("as inserted, drawn afresh"));
-    for (Pattern p : kAllPatterns)
-        if (p != Pattern::randomRepeats) m_extraction->addItem(tr(kPatternLabels[static_cast<int>(p)]));
+    for (const PatternChoice& choice : kPatternChoices)
+        if (choice.pattern != Pattern::randomRepeats) // no order of extractions repeats keys
+            m_extraction->addItem(tr(choice.label), static_cast<int>(choice.pattern));
     form->addRow(tr("Searches and e&xtractions:"), m_extraction);
+}
 
+void CExperimentWindow::addButtons(QFormLayout* form) {
     m_runButton = new QPushButton(QIcon::fromTheme("media-playback-start"), tr("R&un"));
     m_cancelButton = new QPushButton(QIcon::fromTheme("process-stop"), tr("Cancel"));
     m_csvButton = new QPushButton(QIcon::fromTheme("document-save-as"), tr("Export CS&V\u2026"));
@@ -176,7 +203,10 @@ QWidget* CExperimentWindow::createChoices() {
     buttons->addWidget(m_cancelButton);
     form->addRow(buttons);
     form->addRow(m_csvButton);
+}
 
+// The progress bar and the status line, which a long run may fill with skipped points.
+void CExperimentWindow::addProgress(QFormLayout* form) {
     m_progress = new QProgressBar;
     m_progress->setFormat(tr("%v of %m points"));
     m_status = new QLabel;
@@ -185,12 +215,11 @@ QWidget* CExperimentWindow::createChoices() {
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(m_progress);
-    auto* scroll = new QScrollArea; // a long run may skip many points
+    auto* scroll = new QScrollArea;
     scroll->setWidget(m_status);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     form->addRow(scroll);
-    return box;
 }
 
 QWidget* CExperimentWindow::createPlots() {
@@ -205,7 +234,8 @@ QWidget* CExperimentWindow::createPlots() {
         auto* bar = new QHBoxLayout;
         if (plot == Plot::time) {
             m_timeMetric = new QComboBox;
-            m_timeMetric->addItems({tr("Insert"), tr("Search"), tr("Extract")});
+            for (const TimeMetric& time : kTimeMetrics)
+                m_timeMetric->addItem(tr(time.label));
             connect(m_timeMetric, &QComboBox::currentIndexChanged, this, &CExperimentWindow::replot);
             bar->addWidget(new QLabel(tr("Operation:")));
             bar->addWidget(m_timeMetric);
@@ -226,7 +256,7 @@ QStringList CExperimentWindow::Arguments() const {
     if (m_pointers->isChecked()) stores << "pointers";
     if (m_cursors->isChecked()) stores << "cursors";
     for (std::size_t i = 0; i < m_patterns.size(); ++i)
-        if (m_patterns[i]->isChecked()) patterns << PatternName(kAllPatterns[i]);
+        if (m_patterns[i]->isChecked()) patterns << PatternName(kPatternChoices[i].pattern);
     const StepChoice& step = kSteps[m_step->currentIndex()];
     const QString sizes = QStringLiteral("%1:%2:%3")
                               .arg(m_from->value())
@@ -240,7 +270,8 @@ QStringList CExperimentWindow::Arguments() const {
                      "--reps", QString::number(m_reps->value()),
                      "--seed", QString::number(m_seed->value())};
     if (m_extraction->currentIndex() > 0)
-        args << "--extract" << PatternName(kAllPatterns[m_extraction->currentIndex() - 1]);
+        args << "--extract"
+             << PatternName(static_cast<Pattern>(m_extraction->currentData().toInt()));
     return args;
 }
 
@@ -315,9 +346,7 @@ void CExperimentWindow::updateButtons() {
 }
 
 void CExperimentWindow::replot() {
-    const Metric time = m_timeMetric->currentIndex() == 1   ? Metric::searchNs
-                        : m_timeMetric->currentIndex() == 2 ? Metric::extractNs
-                                                            : Metric::insertNs;
+    const Metric time = kTimeMetrics[std::size_t(m_timeMetric->currentIndex())].metric;
     for (Plot plot : kAllPlots) {
         QChartView* view = ChartView(plot);
         QChart* old = view->chart();
@@ -350,37 +379,44 @@ void CExperimentWindow::chooseCsvFile() {
     if (!path.isEmpty()) ExportCsv(path);
 }
 
+// Both exports replace their file as every writer of the program does (platform/file_io.h): a
+// regular file only, through links, the old one kept on any failure.
+bool CExperimentWindow::writeFile(const QString& path,
+                                  const std::function<bool(QIODevice&)>& write) {
+    platform::CAtomicFile file(path);
+    QString reason;
+    if (file.Open(&reason)) {
+        if (write(file.Device()) && file.Commit(&reason)) return true;
+        if (reason.isEmpty()) reason = platform::WriteError(file.Device());
+    }
+    status(tr("%1 could not be written: %2").arg(path, reason));
+    return false;
+}
+
 bool CExperimentWindow::ExportPlot(Plot plot, const QString& path) {
     QChartView* view = ChartView(plot);
-    bool ok;
-    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(view->size());
-        svg.setViewBox(view->rect());
-        svg.setTitle(PlotTitle(plot));
+    const bool svg = path.endsWith(".svg", Qt::CaseInsensitive);
+    return writeFile(path, [&](QIODevice& device) {
+        if (!svg) return view->grab().save(&device, "PNG");
+        QSvgGenerator generator;
+        generator.setOutputDevice(&device);
+        generator.setSize(view->size());
+        generator.setViewBox(view->rect());
+        generator.setTitle(PlotTitle(plot));
         QPainter painter;
-        ok = painter.begin(&svg);
-        if (ok) view->render(&painter);
-        ok = painter.end() && ok;
-    } else {
-        ok = view->grab().save(path, "PNG");
-    }
-    if (!ok) status(tr("%1 could not be written.").arg(path));
-    return ok;
+        if (!painter.begin(&generator)) return false;
+        view->render(&painter);
+        return painter.end();
+    });
 }
 
 bool CExperimentWindow::ExportCsv(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(kCsvHeader);
-        file.write("\n");
+    return writeFile(path, [this](QIODevice& device) {
+        QByteArray text = QByteArray(kCsvHeader) + '\n';
         for (const Measurement& m : m_rows)
-            file.write(QByteArray::fromStdString(FormatRow(m) + '\n'));
-        if (file.commit()) return true;
-    }
-    status(tr("%1 could not be written: %2").arg(path, file.errorString()));
-    return false;
+            text += QByteArray::fromStdString(FormatRow(m) + '\n');
+        return device.write(text) == text.size();
+    });
 }
 
 } // namespace experiment

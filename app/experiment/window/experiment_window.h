@@ -9,11 +9,14 @@
 #include "experiment/window/experiment_charts.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
 class QChartView;
 class QComboBox;
+class QFormLayout;
+class QIODevice;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -55,11 +58,17 @@ signals:
 
 private:
     QWidget* createChoices();
+    void addTreeChoices(QFormLayout* form);
+    void addSizeChoices(QFormLayout* form);
+    void addRunChoices(QFormLayout* form);
+    void addButtons(QFormLayout* form);
+    void addProgress(QFormLayout* form);
     QWidget* createPlots();
     void updateButtons();
     void replot();
     void choosePlotFile(Plot plot);
     void chooseCsvFile();
+    bool writeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
     void onMeasured(const Measurement& row, qulonglong done, qulonglong total);
     void onFinished(bool completed, const std::vector<Measurement>& rows, const QString& message);
     void status(const QString& text);
@@ -71,7 +80,7 @@ private:
     QLineEdit* m_orders;
     QCheckBox* m_pointers;
     QCheckBox* m_cursors;
-    std::vector<QCheckBox*> m_patterns; // in kAllPatterns order
+    std::vector<QCheckBox*> m_patterns; // in kPatternChoices order
     QSpinBox* m_from;
     QSpinBox* m_to;
     QComboBox* m_step;

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace experiment {
 namespace {
@@ -118,6 +119,27 @@ TEST_F(ExperimentWindow, CancelStopsTheChildAndKeepsThePointsMeasured) {
     EXPECT_GE(window->Rows().size(), 2u);
     EXPECT_TRUE(Status().startsWith("Cancelled.\n")) << Status().toStdString();
     EXPECT_FALSE(SeriesNames(Plot::levels).isEmpty());
+}
+
+TEST_F(ExperimentWindow, ExportsReplaceOnlyARegularFileAndSayWhyNot) {
+    const QByteArray fifo = QFile::encodeName(dir.filePath("plot.csv"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const QString locked = dir.filePath("locked.svg");
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    ::chmod(QFile::encodeName(locked).constData(), 0444);
+    EXPECT_FALSE(window->ExportCsv(QFile::decodeName(fifo)));
+    EXPECT_TRUE(Status().contains("not a regular file")) << Status().toStdString();
+    EXPECT_FALSE(window->ExportPlot(Plot::fill, locked));
+    EXPECT_TRUE(Status().endsWith("could not be written: The file is read-only."))
+        << Status().toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept");
 }
 
 TEST_F(ExperimentWindow, ARefusedChoiceShowsTheReason) {

@@ -6,6 +6,7 @@
 #include "platform/doc_manager.h"
 #include "platform/document.h"
 #include "shell/instance_channel.h"
+#include "shell/main_frame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -211,6 +212,40 @@ TEST_F(HandOverTest, FilesHandedOverDuringAQuestionOpenAfterIt) {
     EXPECT_EQ(questions, 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return OpenPaths().size() == 3; }, 5000));
     EXPECT_EQ(OpenPaths(), QStringList({a, b, handed}));
+}
+
+TEST_F(HandOverTest, FilesHandedOverWhileTheProgramClosesAreNotTaken) {
+    // Taken then, they would go with the program: the second start opens them itself.
+    StartListening();
+    const QString a = WriteTree(QStringLiteral("a.btr"), 0, {"1"});
+    const QString handed = WriteTree(QStringLiteral("handed.btr"), 0, {"3"});
+    App().OpenDocumentFile(a)->SetModifiedFlag();
+    auto scripted = platform::Hooks().messageBox;
+    int asked = 0;
+    bool taken = true;
+    platform::Hooks().messageBox = [&](const QString& text, const QString& caption, unsigned type) {
+        ++asked;
+        taken = HandOff({handed}); // while "Save changes to a.btr?" is open
+        return scripted(text, caption, type);
+    };
+    m_seam.AnswerMessage(platform::IDCANCEL);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(taken);
+    // The program stays: files are taken again.
+    platform::Hooks().messageBox = scripted;
+    EXPECT_TRUE(HandOff({handed}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenPaths().size() == 2; }, 5000));
+    platform::Hooks().messageBox = [&](const QString& text, const QString& caption, unsigned type) {
+        ++asked;
+        taken = HandOff({handed});
+        return scripted(text, caption, type);
+    };
+    m_seam.AnswerMessage(platform::IDNO);
+    EXPECT_TRUE(Frame().close());
+    platform::Hooks().messageBox = scripted;
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(taken);
 }
 
 TEST_F(HandOverTest, MessagesOfHandedOverFilesComeOneAtATime) {
