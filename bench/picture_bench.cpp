@@ -78,7 +78,7 @@ void BM_Repaint(benchmark::State& state) {
 BENCHMARK(BM_Repaint)->Arg(35)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_MinimapRefresh(benchmark::State& state) {
-    CMinimap map;
+    Minimap map;
     map.resize(240, 140);
     map.SetDocument(&bigTree());
     for (auto _ : state)
@@ -88,7 +88,7 @@ void BM_MinimapRefresh(benchmark::State& state) {
 BENCHMARK(BM_MinimapRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_MinimapPaint(benchmark::State& state) {
-    CMinimap map;
+    Minimap map;
     map.resize(240, 140);
     map.SetDocument(&bigTree());
     QImage image(240, 140, QImage::Format_RGB32);

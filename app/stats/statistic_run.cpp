@@ -27,7 +27,7 @@ void addInto(tagStatus& sum, const tagStatus& s) {
 
 } // namespace
 
-CStatisticRun::CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
+StatisticRun::StatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
                              tagStatus& statCursors, QObject* parent)
     : QObject(parent), m_docs(docs), m_pDlg(&dlg), m_statPointers(statPointers),
       m_statCursors(statCursors), m_worker(*this) {
@@ -35,34 +35,34 @@ CStatisticRun::CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& s
     connect(&m_docs, &CDocManager::documentAboutToClose, this, [this] { StopAndWait(); });
 }
 
-CStatisticRun::~CStatisticRun() {
+StatisticRun::~StatisticRun() {
     StopAndWait();
 }
 
-bool CStatisticRun::IsRunning() {
+bool StatisticRun::IsRunning() {
     return RunOwnsTrees();
 }
 
-const CommandEntry<CStatisticRun> CStatisticRun::kCommands[] = {
+const CommandEntry<StatisticRun> StatisticRun::kCommands[] = {
     {cmd::ID_BTREE_STATISTIC,
-     [](CStatisticRun& r) {
+     [](StatisticRun& r) {
          if (!r.m_pDlg) return;
          r.m_pDlg->showNormal();
          r.m_pDlg->raise();
          r.m_pDlg->activateWindow();
      }},
     {cmd::IDC_STATISTIC_CLOSE,
-     [](CStatisticRun& r) {
+     [](StatisticRun& r) {
          if (r.m_pDlg) r.m_pDlg->hide();
      }},
-    {cmd::ID_STATISTIC_RUN, [](CStatisticRun& r) { r.OnStatisticRun(); }},
+    {cmd::ID_STATISTIC_RUN, [](StatisticRun& r) { r.OnStatisticRun(); }},
 };
 
-bool CStatisticRun::OnCmdMsg(int id) {
-    return RunCommand<CStatisticRun>(*this, kCommands, id);
+bool StatisticRun::OnCmdMsg(int id) {
+    return RunCommand<StatisticRun>(*this, kCommands, id);
 }
 
-void CStatisticRun::OnStatisticRun() {
+void StatisticRun::OnStatisticRun() {
     if (g_bRunRequested.load()) {
         CBenchmarkWorker::RequestStop(); // the buttons change once the worker has ended
         return;
@@ -76,7 +76,7 @@ void CStatisticRun::OnStatisticRun() {
     showState();
 }
 
-bool CStatisticRun::StopAndWait() {
+bool StatisticRun::StopAndWait() {
     if (!IsRunning() && !m_worker.Joinable()) return false;
     CBenchmarkWorker::RequestStop();
     finish();
@@ -84,7 +84,7 @@ bool CStatisticRun::StopAndWait() {
     return true;
 }
 
-void CStatisticRun::start() {
+void StatisticRun::start() {
     m_statPointers = tagStatus{};
     m_statCursors = tagStatus{};
     std::vector<CRunTarget> targets = prepareTrees();
@@ -99,7 +99,7 @@ void CStatisticRun::start() {
 }
 
 // The worker has ended or been asked to: wait for it, then give the trees back their state.
-void CStatisticRun::finish() {
+void StatisticRun::finish() {
     m_worker.Join();
     showProgress(); // the final figures
     const QStringList problems = restoreTrees();
@@ -110,7 +110,7 @@ void CStatisticRun::finish() {
 // ---------------------------------------------------------------------------------------------
 // Preparation
 
-std::vector<CRunTarget> CStatisticRun::prepareTrees() {
+std::vector<CRunTarget> StatisticRun::prepareTrees() {
     assert(m_prepared.empty());
     std::vector<CRunTarget> targets;
     for (CDocument* document : m_docs.Documents()) {
@@ -124,7 +124,7 @@ std::vector<CRunTarget> CStatisticRun::prepareTrees() {
     return targets;
 }
 
-CRunTarget CStatisticRun::prepare(CKorvelDoc& doc) {
+CRunTarget StatisticRun::prepare(CKorvelDoc& doc) {
     CKorvelTree& tree = *doc.m_pTree;
     delete tree.m_pSavedStatus;
     tree.m_pSavedStatus = new tagStatus{};
@@ -153,11 +153,11 @@ CRunTarget CStatisticRun::prepare(CKorvelDoc& doc) {
 // ---------------------------------------------------------------------------------------------
 // Restore
 
-QStringList CStatisticRun::restoreTrees() {
+QStringList StatisticRun::restoreTrees() {
     QStringList problems;
-    const std::vector<CPrepared> prepared = std::move(m_prepared);
+    const std::vector<Prepared> prepared = std::move(m_prepared);
     m_prepared.clear();
-    for (const CPrepared& p : prepared) {
+    for (const Prepared& p : prepared) {
         if (!p.doc) continue;
         const unsigned lost = restore(*p.doc, p.nKeys);
         if (lost != 0)
@@ -171,7 +171,7 @@ QStringList CStatisticRun::restoreTrees() {
 
 // Shown once the restore is over and the flags are down, so that no message's own event loop
 // meets a half-restored run.
-void CStatisticRun::report(const QStringList& problems) {
+void StatisticRun::report(const QStringList& problems) {
     for (const QString& text : problems)
         platform::MessageBox(text, platform::AppTitle(),
                              platform::MB_OK | platform::MB_ICONEXCLAMATION);
@@ -179,7 +179,7 @@ void CStatisticRun::report(const QStringList& problems) {
 
 // The keys of the tree's Start that it could not take back: only when the page heap cannot hold
 // them in any order the restore tries.
-unsigned CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
+unsigned StatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
     CKorvelTree& tree = *doc.m_pTree;
     tree.RestoreShadows();
     doc.History().NoteReshaped(); // same keys, other pages: no step, the history stays
@@ -199,21 +199,21 @@ unsigned CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
 // ---------------------------------------------------------------------------------------------
 // The dialog
 
-void CStatisticRun::showState() {
+void StatisticRun::showState() {
     if (m_pDlg) m_pDlg->ShowRunState(g_bRunRequested.load() != 0);
 }
 
-void CStatisticRun::showProgress() {
+void StatisticRun::showProgress() {
     const CRunProgress progress = m_worker.Progress().Take();
     if (m_pDlg) m_pDlg->ShowProgress(progress);
 }
 
-void CStatisticRun::OnProgress() {
+void StatisticRun::OnProgress() {
     QMetaObject::invokeMethod(
         this, [this] { showProgress(); }, Qt::QueuedConnection);
 }
 
-void CStatisticRun::OnRunEnded() {
+void StatisticRun::OnRunEnded() {
     QMetaObject::invokeMethod(
         this, [this] { onWorkerEnded(); }, Qt::QueuedConnection);
 }
@@ -221,7 +221,7 @@ void CStatisticRun::OnRunEnded() {
 // The worker's run toggle. It restores only what is still pending: a Stop that waited for the
 // worker (StopAndWait) or a press in between may have restored the trees already, and a stale
 // toggle must not start a new run.
-void CStatisticRun::onWorkerEnded() {
+void StatisticRun::onWorkerEnded() {
     showProgress();
     if (g_bRestorePending.load() && !g_bWorkerActive.load()) OnStatisticRun();
 }

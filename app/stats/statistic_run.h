@@ -1,4 +1,4 @@
-// CStatisticRun: the statistics benchmark on the GUI thread. It owns the worker thread, prepares
+// StatisticRun: the statistics benchmark on the GUI thread. It owns the worker thread, prepares
 // the trees before a run, restores them after it, and drives the Statistic dialog's buttons and
 // bars. The application object owns one and passes it the dialog's commands.
 //
@@ -35,15 +35,15 @@ class CKorvelDoc;
 class CKorvelTree;
 class CStatisticDlg;
 
-class CStatisticRun : public QObject, public CCmdTarget, private CRunSink {
+class StatisticRun : public QObject, public CCmdTarget, private CRunSink {
     Q_OBJECT
 
 public:
     // `docs` and the two sums outlive this object; the dialog may go first.
-    CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
+    StatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
                   tagStatus& statCursors, QObject* parent = nullptr);
     // StopAndWait.
-    ~CStatisticRun() override;
+    ~StatisticRun() override;
 
     // Statistic (32778) shows the dialog in its normal state, Close (1070) hides it, the run
     // toggle (106) runs OnStatisticRun. False for every other command.
@@ -58,9 +58,9 @@ public:
     static bool IsRunning();
 
 private:
-    static const CommandEntry<CStatisticRun> kCommands[]; // the commands it handles
+    static const CommandEntry<StatisticRun> kCommands[]; // the commands it handles
 
-    struct CPrepared {
+    struct Prepared {
         QPointer<CKorvelDoc> doc;
         unsigned nKeys; // the tree's key count at Start
     };
@@ -85,6 +85,6 @@ private:
     QPointer<CStatisticDlg> m_pDlg;
     tagStatus& m_statPointers;
     tagStatus& m_statCursors;
-    std::vector<CPrepared> m_prepared; // documents of the run, in list order
+    std::vector<Prepared> m_prepared; // documents of the run, in list order
     CBenchmarkWorker m_worker;
 };

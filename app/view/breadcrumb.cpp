@@ -17,7 +17,7 @@ const QString kSeparator = QStringLiteral(" \u203A "); // between two steps
 
 } // namespace
 
-CBreadcrumb::CBreadcrumb(CKorvelDoc* doc, QWidget* parent) : QWidget(parent), m_pDocument(doc) {
+BreadcrumbBar::BreadcrumbBar(CKorvelDoc* doc, QWidget* parent) : QWidget(parent), m_pDocument(doc) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setFixedHeight(fontMetrics().height() + 2 * kPadding);
@@ -25,7 +25,7 @@ CBreadcrumb::CBreadcrumb(CKorvelDoc* doc, QWidget* parent) : QWidget(parent), m_
                               "each page named by its first key. Click one to show it."));
 }
 
-void CBreadcrumb::Refresh() {
+void BreadcrumbBar::Refresh() {
     QStringList steps;
     std::vector<const NodZALT*> keys;
     const PageMap map = MapPages(*m_pDocument->m_pTree);
@@ -42,11 +42,11 @@ void CBreadcrumb::Refresh() {
     update();
 }
 
-QStringList CBreadcrumb::Steps() const {
+QStringList BreadcrumbBar::Steps() const {
     return m_steps;
 }
 
-QRect CBreadcrumb::StepRect(int index) const {
+QRect BreadcrumbBar::StepRect(int index) const {
     const QFontMetrics fm = fontMetrics();
     int x = kPadding;
     for (int i = 0; i < m_steps.size(); ++i) {
@@ -57,7 +57,7 @@ QRect CBreadcrumb::StepRect(int index) const {
     return {};
 }
 
-void CBreadcrumb::paintEvent(QPaintEvent*) {
+void BreadcrumbBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics fm = fontMetrics();
     const int baseline = (height() + fm.ascent() - fm.descent()) / 2;
@@ -78,7 +78,7 @@ void CBreadcrumb::paintEvent(QPaintEvent*) {
     }
 }
 
-void CBreadcrumb::mousePressEvent(QMouseEvent* event) {
+void BreadcrumbBar::mousePressEvent(QMouseEvent* event) {
     for (int i = 0; i + 1 < m_steps.size(); ++i)
         if (StepRect(i).contains(event->position().toPoint())) {
             ClickStep(i);
@@ -86,7 +86,7 @@ void CBreadcrumb::mousePressEvent(QMouseEvent* event) {
         }
 }
 
-void CBreadcrumb::ClickStep(int index) {
+void BreadcrumbBar::ClickStep(int index) {
     if (index < 0 || std::size_t(index) >= m_keys.size()) return;
     ShowPageOf(*m_pDocument, m_keys[std::size_t(index)]);
 }

@@ -1,4 +1,4 @@
-// CBreadcrumb: the bar above a tree view's picture with the path from the root to the current
+// BreadcrumbBar: the bar above a tree view's picture with the path from the root to the current
 // page, each step named by its page's first key (the root's step first). Clicking a step makes
 // that page the current page. The view refreshes it after each of its layouts. It paints its
 // steps itself (no child widgets), so a refresh repaints the bar alone, never the picture.
@@ -11,11 +11,11 @@
 
 class CKorvelDoc;
 
-class CBreadcrumb : public QWidget {
+class BreadcrumbBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CBreadcrumb(CKorvelDoc* doc, QWidget* parent = nullptr);
+    explicit BreadcrumbBar(CKorvelDoc* doc, QWidget* parent = nullptr);
 
     // Reads the path from the document's tree again (nothing for an empty tree).
     void Refresh();

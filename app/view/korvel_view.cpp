@@ -23,7 +23,7 @@ QHash<const CKorvelDoc*, QList<CKorvelView*>>& viewsOfDocuments() {
 } // namespace
 
 CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
-    : QAbstractScrollArea(parent), m_pDocument(doc), m_pBreadcrumb(new CBreadcrumb(doc, this)) {
+    : QAbstractScrollArea(parent), m_pDocument(doc), m_pBreadcrumb(new BreadcrumbBar(doc, this)) {
     setViewportMargins(0, m_pBreadcrumb->height(), 0, 0);
     viewsOfDocuments()[doc].append(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

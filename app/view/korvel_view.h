@@ -28,7 +28,7 @@
 #include <QSize>
 #include <functional>
 
-class CBreadcrumb;
+class BreadcrumbBar;
 class CKorvelDoc;
 class CObject;
 class QMouseEvent;
@@ -58,7 +58,7 @@ public:
     const CTreePainter& Painter() const { return m_painter; }
     // The bar above the picture with the path from the root to the current page; it follows
     // every layout.
-    CBreadcrumb* Breadcrumb() const { return m_pBreadcrumb; }
+    BreadcrumbBar* Breadcrumb() const { return m_pBreadcrumb; }
 
     // Once, right after the view was created and put into its frame: the first layout, then the
     // "Display features" dialog, so that every new window starts by asking for its settings.
@@ -207,7 +207,7 @@ private:
 
     CKorvelDoc* m_pDocument;        // not owned
     CTreePainter m_painter;         // the settings, the last layout and the painting state
-    CBreadcrumb* m_pBreadcrumb;     // owned through the widget tree
+    BreadcrumbBar* m_pBreadcrumb;     // owned through the widget tree
     bool m_bRelayout = false;       // the layout was dropped: lay out before the next paint
     bool m_bFitted = false;         // the settings are Fit to Window's
     bool m_bFitting = false;        // inside the fit that a resize started

@@ -1,4 +1,4 @@
-// CMinimap: a small overview of a whole tree, pages as blocks (no keys), one row per level, each
+// Minimap: a small overview of a whole tree, pages as blocks (no keys), one row per level, each
 // page as wide as its share of its level's keys; the subtree a view shows (under the current
 // page) is outlined. Clicking a page makes it the current page. Its cost grows with the pages,
 // not the keys, and a level too crowded for blocks is drawn as one band.
@@ -10,11 +10,11 @@
 
 class CKorvelDoc;
 
-class CMinimap : public QWidget {
+class Minimap : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CMinimap(QWidget* parent = nullptr);
+    explicit Minimap(QWidget* parent = nullptr);
 
     // The document shown (null: none); follows its updates until another is set.
     void SetDocument(CKorvelDoc* doc);

@@ -110,6 +110,42 @@ TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
     EXPECT_EQ(Keys(*doc), (QStringList{"42"}));
 }
 
+// The finger comes back with the pages: after Undo, Redo and a jump the key inserted last is found
+// by the finger, which keeps a hit rate of 1.0 exactly (a search from the root would lower it).
+// Point 100 holds a checkpoint, so arriving there replays nothing that would set the finger.
+TEST_F(HistoryCommands, AfterEachMoveTheKeyInsertedLastIsAFingerHit) {
+    for (std::uint32_t v = 1; v <= history::TreeHistory::kCheckpointChanges + 1; ++v)
+        Insert(v);
+    const struct {
+        const char* name;
+        int command;       // the move, or 0 for a jump to `point`
+        unsigned point;
+        std::uint32_t last; // the key inserted last at the point arrived at
+    } moves[] = {
+        {"undo", cmd::ID_EDIT_UNDO, 0, 100},
+        {"redo", cmd::ID_EDIT_REDO, 0, 101},
+        {"jump", 0, 100, 100},
+        {"jump back", 0, 101, 101},
+        {"jump to the first", 0, 1, 1},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        if (move.command)
+            doc->OnCmdMsg(move.command);
+        else
+            doc->MoveInHistory(move.point);
+        tagStatus before{};
+        doc->m_pTree->GetStatus(&before);
+        ASSERT_EQ(doc->m_pTree->CacheHitRate(), 1.0);
+        CNodInt last(move.last);
+        EXPECT_TRUE(doc->m_pTree->Search(last));
+        tagStatus after{};
+        doc->m_pTree->GetStatus(&after);
+        EXPECT_EQ(after.hit_searches, before.hit_searches + 1);
+        EXPECT_EQ(doc->m_pTree->CacheHitRate(), 1.0) << "a finger hit";
+    }
+}
+
 TEST_F(HistoryCommands, ALockedTreeRefusesUndoAndRedoWithTheLocksMessage) {
     Insert(1);
     Insert(2);

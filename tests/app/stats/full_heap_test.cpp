@@ -178,7 +178,7 @@ TEST_F(HogTest, KeysTheHeapCannotTakeBackAreReported) {
     EXPECT_TRUE(tree.Verify().empty());
     EXPECT_TRUE(SameStatus(StatusOf(tree), m_counters));
     EXPECT_EQ(TripKey::live.load(), static_cast<int>(tree.Card()) + hogKeys);
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Overview, TheBreadcrumbFollowsWalksAndGoesBackUp) {
-    CBreadcrumb& bar = *m_view->Breadcrumb();
+    BreadcrumbBar& bar = *m_view->Breadcrumb();
     EXPECT_EQ(bar.Steps().size(), 1);
     EXPECT_TRUE(bar.Steps()[0].startsWith(QStringLiteral("Root ")));
     const QString root = bar.Steps()[0];
@@ -43,7 +43,7 @@ TEST_F(Overview, TheBreadcrumbFollowsWalksAndGoesBackUp) {
 }
 
 TEST_F(Overview, TheMinimapMarksTheShownSubtreeAndAClickShowsAPage) {
-    CMinimap map;
+    Minimap map;
     map.resize(300, 120);
     map.SetDocument(&m_doc);
     EXPECT_EQ(map.Map().pages.size(), Tree().NoPages());
