@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -29,8 +30,8 @@ void addInto(tagStatus& sum, const tagStatus& s) {
 
 StatisticRun::StatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
                              tagStatus& statCursors, QObject* parent)
-    : QObject(parent), m_docs(docs), m_pDlg(&dlg), m_statPointers(statPointers),
-      m_statCursors(statCursors), m_worker(*this) {
+    : QObject(parent), m_docs(docs), m_dlg(&dlg), m_sumPointers(statPointers),
+      m_sumCursors(statCursors), m_worker(*this) {
     // No document may go while the worker uses its tree.
     connect(&m_docs, &CDocManager::documentAboutToClose, this, [this] { StopAndWait(); });
 }
@@ -46,14 +47,14 @@ bool StatisticRun::IsRunning() {
 const CommandEntry<StatisticRun> StatisticRun::kCommands[] = {
     {cmd::ID_BTREE_STATISTIC,
      [](StatisticRun& r) {
-         if (!r.m_pDlg) return;
-         r.m_pDlg->showNormal();
-         r.m_pDlg->raise();
-         r.m_pDlg->activateWindow();
+         if (!r.m_dlg) return;
+         r.m_dlg->showNormal();
+         r.m_dlg->raise();
+         r.m_dlg->activateWindow();
      }},
     {cmd::IDC_STATISTIC_CLOSE,
      [](StatisticRun& r) {
-         if (r.m_pDlg) r.m_pDlg->hide();
+         if (r.m_dlg) r.m_dlg->hide();
      }},
     {cmd::ID_STATISTIC_RUN, [](StatisticRun& r) { r.OnStatisticRun(); }},
 };
@@ -85,15 +86,15 @@ bool StatisticRun::StopAndWait() {
 }
 
 void StatisticRun::start() {
-    m_statPointers = tagStatus{};
-    m_statCursors = tagStatus{};
+    m_sumPointers = tagStatus{};
+    m_sumCursors = tagStatus{};
     std::vector<CRunTarget> targets = prepareTrees();
-    const unsigned iterations = m_pDlg ? m_pDlg->SliderIterations() : 1;
-    if (m_pDlg) m_pDlg->ShowSums(iterations, m_statPointers, m_statCursors);
+    const unsigned iterations = m_dlg ? m_dlg->SliderIterations() : 1;
+    if (m_dlg) m_dlg->ShowSums(iterations, m_sumPointers, m_sumCursors);
 
     std::string error;
     if (m_worker.Start(std::move(targets), iterations, error)) return;
-    restoreTrees(); // nothing ran: the trees only get their own keys back
+    giveTreesBack(); // nothing ran: the trees only get their own keys back
     report({tr("The benchmark could not start its thread: %1")
                 .arg(QString::fromLocal8Bit(error.c_str()))});
 }
@@ -102,9 +103,7 @@ void StatisticRun::start() {
 void StatisticRun::finish() {
     m_worker.Join();
     showProgress(); // the final figures
-    const QStringList problems = restoreTrees();
-    g_bRestorePending.store(0);
-    report(problems);
+    report(giveTreesBack());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -129,7 +128,7 @@ CRunTarget StatisticRun::prepare(CKorvelDoc& doc) {
     delete tree.m_pSavedStatus;
     tree.m_pSavedStatus = new tagStatus{};
     tree.GetStatus(tree.m_pSavedStatus);
-    addInto(tree.Type() != kCursors ? m_statPointers : m_statCursors, *tree.m_pSavedStatus);
+    addInto(tree.Type() != kCursors ? m_sumPointers : m_sumCursors, *tree.m_pSavedStatus);
 
     assert(tree.m_nShadows == 0);
     tree.m_shadows->assign(tree.Card(), nullptr);
@@ -153,19 +152,23 @@ CRunTarget StatisticRun::prepare(CKorvelDoc& doc) {
 // ---------------------------------------------------------------------------------------------
 // Restore
 
-QStringList StatisticRun::restoreTrees() {
+// A view told of the restore while the flag is up would keep its picture of the run's start,
+// whose keys the worker destroyed: the views hear of it only once the trees are given back.
+QStringList StatisticRun::giveTreesBack() {
     QStringList problems;
-    const std::vector<Prepared> prepared = std::move(m_prepared);
-    m_prepared.clear();
+    const std::vector<Prepared> prepared = std::exchange(m_prepared, {});
     for (const Prepared& p : prepared) {
         if (!p.doc) continue;
-        const unsigned lost = restore(*p.doc, p.nKeys);
+        const unsigned lost = restore(*p.doc, p.keys);
         if (lost != 0)
             problems << tr("The page heap has no room for all the keys of %1: %2 of them could "
                            "not be put back.")
                             .arg(p.doc->GetTitle())
                             .arg(lost);
     }
+    g_bRestorePending.store(0);
+    for (const Prepared& p : prepared)
+        if (p.doc) p.doc->UpdateAllViews(nullptr);
     return problems;
 }
 
@@ -179,7 +182,7 @@ void StatisticRun::report(const QStringList& problems) {
 
 // The keys of the tree's Start that it could not take back: only when the page heap cannot hold
 // them in any order the restore tries.
-unsigned StatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
+unsigned StatisticRun::restore(CKorvelDoc& doc, unsigned keys) {
     CKorvelTree& tree = *doc.m_pTree;
     tree.RestoreShadows();
     doc.History().NoteReshaped(); // same keys, other pages: no step, the history stays
@@ -192,20 +195,19 @@ unsigned StatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
     tree.Locate(doc.m_pSavedNode); // a null key finds nothing: the cursor stays on the root
     delete doc.m_pSavedNode;
     doc.m_pSavedNode = nullptr;
-    doc.UpdateAllViews(nullptr);
-    return tree.Card() < nKeys ? nKeys - tree.Card() : 0;
+    return tree.Card() < keys ? keys - tree.Card() : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The dialog
 
 void StatisticRun::showState() {
-    if (m_pDlg) m_pDlg->ShowRunState(g_bRunRequested.load() != 0);
+    if (m_dlg) m_dlg->ShowRunState(g_bRunRequested.load() != 0);
 }
 
 void StatisticRun::showProgress() {
     const CRunProgress progress = m_worker.Progress().Take();
-    if (m_pDlg) m_pDlg->ShowProgress(progress);
+    if (m_dlg) m_dlg->ShowProgress(progress);
 }
 
 void StatisticRun::OnProgress() {

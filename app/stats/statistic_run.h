@@ -12,7 +12,8 @@
 // current page kept (m_pSavedNode), and a shadow copy of every key collected through the tree's
 // node traversal, in ascending order. Restore, for the same documents: the shadows put back
 // (CKorvelTree::RestoreShadows), the counters set back, the level cursor on the page that holds
-// the saved key, and the views redrawn.
+// the saved key; then, once the trees are the documents' again, every view lays its tree out
+// anew, so that no picture keeps a key the run freed.
 //
 // From Start until the restore the trees are the run's (IsRunning, that is RunOwnsTrees): the
 // main frame refuses every command but Statistic, and nothing may read or change a tree (views
@@ -62,16 +63,18 @@ private:
 
     struct Prepared {
         QPointer<CKorvelDoc> doc;
-        unsigned nKeys; // the tree's key count at Start
+        unsigned keys; // the tree's key count at Start
     };
 
     void start();
     void finish();
     std::vector<CRunTarget> prepareTrees();
     CRunTarget prepare(CKorvelDoc& doc);
-    // Messages about keys that could not be put back, one per document.
-    QStringList restoreTrees();
-    unsigned restore(CKorvelDoc& doc, unsigned nKeys);
+    // The run's trees restored while the run still owns them, then given back to their
+    // documents (g_bRestorePending down), then laid out by their views. Messages about keys
+    // that could not be put back, one per document.
+    QStringList giveTreesBack();
+    unsigned restore(CKorvelDoc& doc, unsigned keys);
     static void report(const QStringList& problems);
     void showState();
     void showProgress();
@@ -82,9 +85,9 @@ private:
     void onWorkerEnded();
 
     CDocManager& m_docs;
-    QPointer<CStatisticDlg> m_pDlg;
-    tagStatus& m_statPointers;
-    tagStatus& m_statCursors;
+    QPointer<CStatisticDlg> m_dlg;
+    tagStatus& m_sumPointers;
+    tagStatus& m_sumCursors;
     std::vector<Prepared> m_prepared; // documents of the run, in list order
     CBenchmarkWorker m_worker;
 };

@@ -64,7 +64,11 @@ void CKorvelView::OnRedraw() {
 }
 
 void CKorvelView::UpdateLayout() {
-    if (RunOwnsTrees()) return;
+    if (RunOwnsTrees()) { // the run may free the keys of the record: lay out after it
+        m_painter.ForgetLayout();
+        m_bRelayout = true;
+        return;
+    }
     m_bRelayout = false;
     if (!layOut()) return; // keeps the old scroll sizes and picture
     if (!Settings().bOnDemand) viewport()->update();

@@ -73,7 +73,8 @@ public:
     void OnRedraw();
 
     // Lays the tree out again, sets the scroll sizes and, unless drawing is on demand, repaints.
-    // Does nothing while a statistics run is active.
+    // While a statistics run owns the trees it only drops the layout, whose keys the run may
+    // free: the first paint after the run lays out again.
     void UpdateLayout();
 
     // Paints the tree on `painter` as the window shows it, offset by the scroll position, with
