@@ -66,6 +66,7 @@ public:
     QLabel* GetPane(int id) const; // 101 to 105
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
     HistoryDock* GetHistoryDock() const { return m_pHistoryDock; }
+    Minimap* GetMinimap() const { return m_pMinimap; }
     playback::CStepsPanel* GetStepsPanel() const { return m_pSteps; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }

@@ -20,6 +20,13 @@ QHash<const CKorvelDoc*, QList<CKorvelView*>>& viewsOfDocuments() {
     return views;
 }
 
+// The view whose layout each tree had last (GUI thread only): the tree's mark, within which that
+// view's hit tests walk, is that layout's.
+QHash<const CKorvelTree*, const CKorvelView*>& lastLayoutOfTrees() {
+    static QHash<const CKorvelTree*, const CKorvelView*> views;
+    return views;
+}
+
 } // namespace
 
 CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
@@ -40,13 +47,14 @@ CKorvelView::~CKorvelView() {
     auto views = viewsOfDocuments().find(m_pDocument);
     views->removeOne(this);
     if (views->isEmpty()) viewsOfDocuments().erase(views);
+    lastLayoutOfTrees().removeIf([this](const auto& entry) { return entry.value() == this; });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Layout
 
 void CKorvelView::OnInitialUpdate() {
-    OnUpdate(nullptr, 0, nullptr);
+    refreshLayout();
     OnCustomize();
 }
 
@@ -56,7 +64,18 @@ void CKorvelView::OnUpdate(QObject* sender, qint64, CObject*) {
 }
 
 void CKorvelView::OnActivateFrame() {
-    UpdateLayout();
+    refreshLayout();
+}
+
+void CKorvelView::refreshLayout() {
+    if (!layoutIsCurrent()) UpdateLayout();
+}
+
+bool CKorvelView::layoutIsCurrent() const {
+    const CKorvelTree* tree = m_pDocument->m_pTree;
+    const TreeLayout& last = m_painter.LastLayout();
+    return !m_bRelayout && tree && !last.IsEmpty() && last.tree == tree &&
+           last.settings == Settings() && lastLayoutOfTrees().value(tree) == this;
 }
 
 void CKorvelView::OnRedraw() {
@@ -84,6 +103,8 @@ bool CKorvelView::layOut() {
     }
     unsigned width = 0;
     unsigned height = 0;
+    ++m_layouts;
+    lastLayoutOfTrees()[m_pTree] = this;
     if (m_painter.Layout(*m_pTree, width, height) == 0) return false;
     height += 2 * CTreePainter::Margin; // the margin above the top page, and as much below
 

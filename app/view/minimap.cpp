@@ -25,18 +25,24 @@ Minimap::Minimap(QWidget* parent) : QWidget(parent) {
 }
 
 void Minimap::SetDocument(CKorvelDoc* doc) {
-    if (doc == m_pDocument) return;
+    if (doc == m_doc) return;
     disconnect(m_update);
-    m_pDocument = doc;
+    m_doc = doc;
     if (doc) m_update = connect(doc, &CDocument::updateRequested, this, &Minimap::Refresh);
     Refresh();
 }
 
 void Minimap::Refresh() {
     if (RunOwnsTrees()) return;
-    m_map = m_pDocument ? MapPages(*m_pDocument->m_pTree) : PageMap{};
+    m_stale = !isVisible();
+    m_map = m_doc && !m_stale ? MapPages(*m_doc->m_pTree) : PageMap{};
     layOutRows();
     update();
+}
+
+void Minimap::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale) Refresh();
 }
 
 // Each level's pages side by side, as wide as their keys plus one for the gap after each.
@@ -110,12 +116,12 @@ void Minimap::PaintMap(QPainter& painter, QSizeF size) const {
 }
 
 void Minimap::mousePressEvent(QMouseEvent* event) {
-    if (!m_pDocument || RunOwnsTrees()) return;
+    if (!m_doc || RunOwnsTrees()) return;
     const QPointF at = event->position();
     for (std::size_t i = 0; i < m_map.pages.size(); ++i)
         if (PageRect(i, size()).adjusted(-1, -1, 1, 1).contains(at)) {
             const NodZALT* key = m_map.pages[i].first;
-            ShowPageOf(*m_pDocument, key); // the map is read again through the update
+            ShowPageOf(*m_doc, key); // the map is read again through the update
             return;
         }
 }
