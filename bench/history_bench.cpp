@@ -1,8 +1,10 @@
 // The history of a tree of 32 000 integer keys, made of 1 000 changes: 64 random runs of 500 keys
-// and 936 single inserts and extracts, its keys kept as words or as copies. Counters: the memory the history holds (allocator bytes
-// freed when it goes, so every key copy and checkpoint counts), the key copies and checkpoints
-// it keeps, and the tree's own memory to compare. Timed: one Undo followed by one Redo of a
-// single change at the end of the history, each a rebuild from a checkpoint.
+// and 936 single inserts and extracts, its keys kept as words or as copies. Counters: the memory
+// the history holds (allocator bytes freed when it goes, so every key copy, checkpoint and point
+// counts), the key copies and checkpoints it keeps, and the tree's own memory to compare. Timed:
+// one Undo followed by one Redo of a single change at the end of the history, each a rebuild from
+// a checkpoint; and, to set against it, the finger's part of a move: reading it (as a move does
+// for the point it leaves) and setting it (for the point it arrives at).
 #include "document/history_keys.h"
 #include "history/tree_history.h"
 #include "nodes/nod_int.h"
@@ -32,7 +34,7 @@ struct Recorded {
         const std::size_t empty = Allocated();
         record();
         const std::size_t withHistory = Allocated();
-        history->Restart(); // the changes go: what they held was the history's memory
+        history.reset(); // the history goes: what it held was its memory
         historyBytes = withHistory - Allocated();
         treeBytes = Allocated() - empty;
         // The same changes again, for the undo and redo timed.
@@ -100,6 +102,17 @@ void BM_UndoRedoAt32000Keys(benchmark::State& state) {
 BENCHMARK(BM_UndoRedoAt32000Keys)
     ->ArgsProduct({{1, 2, 5}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+void BM_FingerReadAndSetAt32000Keys(benchmark::State& state) {
+    Recorded r(unsigned(state.range(0)), true);
+    tagFingerZALT finger;
+    for (auto _ : state) {
+        if (!r.tree.GetFinger(finger) || !r.tree.SetFinger(finger))
+            state.SkipWithError("no finger");
+    }
+    state.counters["finger_page"] = finger.keyPage;
+}
+BENCHMARK(BM_FingerReadAndSetAt32000Keys)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

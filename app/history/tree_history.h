@@ -211,9 +211,11 @@ private:
         std::vector<NodZALT*> keys;
     };
     struct Rebuilding; // one rebuild's keys and shapes, made before the tree changes
-    // With `watch`, the last change replayed (point - 1) is watched and so is always replayed,
-    // never laid out from a checkpoint; with `kept`, the old pages and keys go there.
-    MoveResult rebuild(unsigned point, const ChangeWatch* watch = nullptr, Kept* kept = nullptr);
+    // `now`: the tree's figures, to fall back on. With `watch`, the last change replayed
+    // (point - 1) is watched and so is always replayed, never laid out from a checkpoint; with
+    // `kept`, the old pages and keys go there.
+    MoveResult rebuild(unsigned point, const Figures& now, const ChangeWatch* watch = nullptr,
+                       Kept* kept = nullptr);
     // Whether the heap holds every state from checkpoint `base` to `point`.
     bool roomFor(unsigned base, unsigned point) const;
     // The keys of `point` in ascending order, borrowed from the tree and the changes (decoded
@@ -231,8 +233,9 @@ private:
     MoveResult lose(); // the tree could not be put back: the history starts from it as it is
     void putFigures(const Figures& figures); // counters, hit rate and finger
     void arrive(unsigned point);
-    // Keeps what searches changed at the current point before the tree leaves it.
-    void keepSearches();
+    // Keeps what searches changed at the current point (the tree's figures `now`) before the
+    // tree leaves it.
+    void keepSearches(const Figures& now);
 
     ZALT& m_tree;
     std::vector<Change> m_changes;

@@ -63,7 +63,7 @@ struct TreeHistory::Rebuilding {
     std::vector<const NodZALT*> probes;          // the keys the replay extracts, only compared
     tagShape shape;                              // the checkpoint's
     tagShape present;                            // the tree's now, to fall back on
-    Figures was;                                 // the tree's now
+    Figures was;                                 // the tree's now, to fall back on
     std::vector<NodZALT*> old; // the tree's keys, handed back by the layout; destroyed with this
 
     ~Rebuilding() { DestroyAll(old); }
@@ -74,15 +74,15 @@ struct TreeHistory::Rebuilding {
 MoveResult TreeHistory::MoveTo(unsigned point) {
     if (point > Changes() || m_tree.IsLocked() || !followsTree()) return MoveResult::refused;
     if (point == m_current) return MoveResult::moved;
-    keepSearches();
-    return rebuild(point);
+    const Figures now = FiguresOf(m_tree);
+    keepSearches(now);
+    return rebuild(point, now);
 }
 
 // The counters, the hit rate and the finger page that searches moved since the tree arrived. The
 // finger of a reshaped tree names places in pages a move back does not give (it gives the point's
 // recorded pages), so the point keeps the finger it arrived with.
-void TreeHistory::keepSearches() {
-    const Figures now = FiguresOf(m_tree);
+void TreeHistory::keepSearches(const Figures& now) {
     Figures& here = m_points[m_current];
     here.status = now.status;
     here.hitRate = now.hitRate;
@@ -91,10 +91,12 @@ void TreeHistory::keepSearches() {
 
 // 1) room, 2) the keys and shapes, 3) the checkpoint laid out, 4) the changes from there
 // replayed (else the present tree back), 5) the point's figures.
-MoveResult TreeHistory::rebuild(unsigned point, const ChangeWatch* watch, Kept* kept) {
+MoveResult TreeHistory::rebuild(unsigned point, const Figures& now, const ChangeWatch* watch,
+                                Kept* kept) {
     Rebuilding r;
     r.base = checkpointAtOrBefore(watch ? point - 1 : point);
     r.point = point;
+    r.was = now;
     if (!roomFor(r.base, point)) return MoveResult::noRoom;
     if (!m_tree.GetShape(r.present)) return MoveResult::refused;
     if (!prepare(r)) return MoveResult::noMemory;
@@ -165,7 +167,6 @@ bool TreeHistory::prepare(Rebuilding& r) const {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    r.was = FiguresOf(m_tree);
     return true;
 }
 
@@ -259,7 +260,7 @@ MoveResult TreeHistory::ReplayChange(unsigned change, const ChangeWatch& watch) 
     const CursorAt cursor = CursorOf(m_tree);
 
     Kept kept;
-    const MoveResult result = rebuild(change + 1, &watch, &kept);
+    const MoveResult result = rebuild(change + 1, was, &watch, &kept);
     if (result != MoveResult::moved) {
         PutCursor(m_tree, cursor);
         return result;
