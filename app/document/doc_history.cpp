@@ -36,8 +36,8 @@ QString namedChange(const QString& verb, const history::Change* change, const ch
 
 void CKorvelDoc::OnUpdateEditUndo(CCmdUI& ui) {
     const history::TreeHistory& h = *m_pHistory;
-    ui.SetText(namedChange(tr("&Undo"), h.CanUndo() ? &h.ChangeAt(h.Current() - 1) : nullptr,
-                           "Ctrl+Z"));
+    ui.SetText(
+        namedChange(tr("&Undo"), h.CanUndo() ? &h.ChangeAt(h.Current() - 1) : nullptr, "Ctrl+Z"));
     ui.Enable(h.CanUndo());
 }
 
@@ -45,8 +45,8 @@ void CKorvelDoc::OnUpdateEditUndo(CCmdUI& ui) {
 void CKorvelDoc::OnUpdateEditRedo(CCmdUI& ui, bool named) {
     const history::TreeHistory& h = *m_pHistory;
     if (named)
-        ui.SetText(namedChange(tr("&Redo"), h.CanRedo() ? &h.ChangeAt(h.Current()) : nullptr,
-                               "Ctrl+Y"));
+        ui.SetText(
+            namedChange(tr("&Redo"), h.CanRedo() ? &h.ChangeAt(h.Current()) : nullptr, "Ctrl+Y"));
     ui.Enable(h.CanRedo());
 }
 

@@ -120,8 +120,8 @@ enum class MoveResult {
 
 class TreeHistory {
 public:
-    static constexpr unsigned kDefaultLimit = 1000;     // changes kept per document
-    static constexpr unsigned kMinLimit = 1000;         // the limit is never set below this
+    static constexpr unsigned kDefaultLimit = 1000; // changes kept per document
+    static constexpr unsigned kMinLimit = 1000;     // the limit is never set below this
     static constexpr unsigned kMaxLimit = 1000000;
     static constexpr unsigned kCheckpointChanges = 100; // changes between checkpoints at the most
 

@@ -55,15 +55,15 @@ void PutCursor(ZALT& tree, const CursorAt& at) {
 // `owned` holds the checkpoint's copies (those `laid` points to) and after them the keys the
 // replay inserts, in the order it inserts them; each leaves `owned` when the tree takes it.
 struct TreeHistory::Rebuilding {
-    unsigned base = 0;  // the checkpoint the rebuild starts from
-    unsigned point = 0; // the point it goes to
-    std::vector<std::unique_ptr<NodZALT>> pool;  // keys decoded from words while it runs
+    unsigned base = 0;                          // the checkpoint the rebuild starts from
+    unsigned point = 0;                         // the point it goes to
+    std::vector<std::unique_ptr<NodZALT>> pool; // keys decoded from words while it runs
     std::vector<std::unique_ptr<NodZALT>> owned;
-    std::vector<NodZALT*> laid;                  // the checkpoint's keys, ascending
-    std::vector<const NodZALT*> probes;          // the keys the replay extracts, only compared
-    tagShape shape;                              // the checkpoint's
-    tagShape present;                            // the tree's now, to fall back on
-    Figures was;                                 // the tree's now, to fall back on
+    std::vector<NodZALT*> laid;         // the checkpoint's keys, ascending
+    std::vector<const NodZALT*> probes; // the keys the replay extracts, only compared
+    tagShape shape;                     // the checkpoint's
+    tagShape present;                   // the tree's now, to fall back on
+    Figures was;                        // the tree's now, to fall back on
     std::vector<NodZALT*> old; // the tree's keys, handed back by the layout; destroyed with this
 
     ~Rebuilding() { DestroyAll(old); }

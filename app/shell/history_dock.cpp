@@ -118,9 +118,9 @@ void HistoryDock::Refresh() {
         const history::Figures& f = h.PointAt(p);
         const QString what =
             p == 0 ? tr("Start") : history::ChangeLine(h.ChangeAt(p - 1), h.PointAt(p - 1), f);
-        auto* item = new QTreeWidgetItem(m_lines, {QString(), what, QString::number(f.keys),
-                                                    QString::number(f.pages),
-                                                    QString::number(f.levels)});
+        auto* item =
+            new QTreeWidgetItem(m_lines, {QString(), what, QString::number(f.keys),
+                                          QString::number(f.pages), QString::number(f.levels)});
         item->setData(colChange, Qt::UserRole, p);
         item->setToolTip(colChange, what);
         if (p == h.Current()) current = item;

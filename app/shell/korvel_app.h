@@ -122,7 +122,7 @@ private:
     std::unique_ptr<CDocManager> m_pDocManager; // destroyed after the windows showing documents
     std::unique_ptr<QPrinter> m_pPrinter; // see GetPrinter; outlives the views that print on it
     std::unique_ptr<CMainFrame> m_pMainFrame;
-    QPointer<CStatisticDlg> m_statDlg;         // a child of the main frame
+    QPointer<CStatisticDlg> m_statDlg;        // a child of the main frame
     std::unique_ptr<StatisticRun> m_pStatRun; // the benchmark; goes before the documents
     std::unique_ptr<CInstanceChannel> m_pInstance;
     QStringList m_handedFiles;     // handed over by later starts, not opened yet

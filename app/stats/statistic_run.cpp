@@ -29,7 +29,7 @@ void addInto(tagStatus& sum, const tagStatus& s) {
 } // namespace
 
 StatisticRun::StatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
-                             tagStatus& statCursors, QObject* parent)
+                           tagStatus& statCursors, QObject* parent)
     : QObject(parent), m_docs(docs), m_dlg(&dlg), m_sumPointers(statPointers),
       m_sumCursors(statCursors), m_worker(*this) {
     // No document may go while the worker uses its tree.
@@ -185,7 +185,7 @@ void StatisticRun::report(const QStringList& problems) {
 unsigned StatisticRun::restore(CKorvelDoc& doc, unsigned keys) {
     CKorvelTree& tree = *doc.m_pTree;
     tree.RestoreShadows();
-    doc.History().NoteReshaped(); // same keys, other pages: no step, the history stays
+    doc.History().NoteReshaped(); // same keys, other pages: no change, the history stays
     if (tree.m_pSavedStatus) {
         tree.SetStatus(tree.m_pSavedStatus);
         delete tree.m_pSavedStatus;

@@ -42,7 +42,7 @@ class StatisticRun : public QObject, public CCmdTarget, private CRunSink {
 public:
     // `docs` and the two sums outlive this object; the dialog may go first.
     StatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
-                  tagStatus& statCursors, QObject* parent = nullptr);
+                 tagStatus& statCursors, QObject* parent = nullptr);
     // StopAndWait.
     ~StatisticRun() override;
 

@@ -1,8 +1,8 @@
 #include "view/breadcrumb.h"
 
-#include "nodes/key_text.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "nodes/key_text.h"
 #include "nodes/nod.h"
 #include "view/page_map.h"
 

@@ -1,6 +1,6 @@
-// The document's Undo and Redo: the items name the step, the modified flag follows the saved
+// The document's Undo and Redo: the items name the change, the modified flag follows the saved
 // point, a locked tree refuses them with the lock's message, and every editing command that
-// changes keys is one step.
+// changes keys is one change of the history.
 #include "doc_fixtures.h"
 
 #include "history/tree_history.h"
@@ -71,7 +71,7 @@ TEST_F(HistoryCommands, TheModifiedFlagFollowsTheSavedPoint) {
     EXPECT_TRUE(doc->IsModified());
     doc->OnCmdMsg(cmd::ID_EDIT_REDO_SECOND_KEY);
     EXPECT_EQ(Keys(*doc), (QStringList{"4"}));
-    // A new step where the saved point could still be redone drops it.
+    // A new change where the saved point could still be redone drops it.
     Insert(9);
     doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
     EXPECT_TRUE(doc->IsModified());
@@ -79,7 +79,7 @@ TEST_F(HistoryCommands, TheModifiedFlagFollowsTheSavedPoint) {
     EXPECT_TRUE(seam.Messages().empty());
 }
 
-TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
+TEST_F(HistoryCommands, TheItemsNameTheChangeTheyWouldTakeBackOrDoAgain) {
     CCmdUI undo = Update(cmd::ID_EDIT_UNDO);
     EXPECT_EQ(undo.m_strText, "&Undo\tCtrl+Z");
     EXPECT_FALSE(undo.m_bEnabled);
@@ -93,7 +93,7 @@ TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
     EXPECT_EQ(Update(cmd::ID_EDIT_REDO).m_strText, "&Redo Extract 42\tCtrl+Y");
     EXPECT_EQ(Update(cmd::ID_EDIT_UNDO).m_strText, "&Undo Insert 42\tCtrl+Z");
 
-    // A random run of 20 values between 1 and 5: one step, named by the values drawn.
+    // A random run of 20 values between 1 and 5: one change, named by the values drawn.
     seam.SetShift(true);
     seam.ExpectModal([](QDialog& d) {
         Ctl<QLineEdit>(d, 1035)->setText("20");

@@ -100,7 +100,7 @@ TEST_F(FullHeapTest, RestoreShadowsRebuildsWhenTheHeapRefusesAKey) {
 }
 
 // When the worker clones key 30, a hog tree in the same heap takes every free cell (on the worker
-// thread, inside the worker's own step, so nothing else touches the heap meanwhile).
+// thread, inside the worker's own clone, so nothing else touches the heap meanwhile).
 class HogTest : public FullHeapTest {
 protected:
     struct HogKey : TripKey {

@@ -26,7 +26,7 @@ std::set<const NodZALT*> KeysHeldBy(const CKorvelTree& tree) {
     const std::set<const NodZALT*> held = KeysHeldBy(tree);
     const std::vector<CNod*>& shown = view.Painter().LastLayout().keys;
     for (const CNod* key : shown)
-        if (!held.count(key)) return ::testing::AssertionFailure() << "a key the tree does not hold";
+        if (!held.count(key)) return ::testing::AssertionFailure() << "a key not in the tree";
     if (shown.size() != held.size())
         return ::testing::AssertionFailure() << shown.size() << " keys shown of " << held.size();
     return ::testing::AssertionSuccess();

@@ -222,7 +222,7 @@ private:
     bool m_bGo = false;
 };
 
-// Between Start and the worker's first step the trees are already the run's: commands are
+// Between Start and the worker's first operation the trees are already the run's: commands are
 // refused (the main frame asks IsRunning) and views frozen (g_bWorkerActive).
 TEST_F(StatisticRunTest, TreesAreTakenFromStartBeforeTheWorkerRuns) {
     AddDoc(kCursors, 2, Range(1, 30));
