@@ -30,6 +30,8 @@ public:
     void FreeAll() override;
     int Build(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old) override;
     void Shape(std::vector<std::uint32_t>& sizes, std::vector<const NodZALT*>* keys) const override;
+    int FingerCell(tagTImplPag p) const override;
+    bool PlaceFinger(tagTImplPag p, unsigned cell) override;
 
     void BeginPages() override;
     int VisitPages(unsigned count, unsigned index) override;

@@ -26,6 +26,12 @@ public:
     // Appends every page's key count in pre-order to `sizes`, and with `keys` every key in
     // ascending order.
     virtual void Shape(std::vector<std::uint32_t>& sizes, std::vector<const NodZALT*>* keys) const = 0;
+    // The finger page as a place in page p (tagFingerZALT): -1 when p is not the finger page,
+    // else the key after which its scans start (0: the first key; the pointer store always 0).
+    virtual int FingerCell(tagTImplPag p) const = 0;
+    // fingerpage := page p, its scans starting after key `cell`; false, nothing changed, when p
+    // has no such place (engine/rebuild.cpp).
+    virtual bool PlaceFinger(tagTImplPag p, unsigned cell) = 0;
 
     // Traversals (engine/ptr_visit.cpp, engine/cur_visit.cpp).
     virtual void BeginPages() = 0;

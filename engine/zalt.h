@@ -111,6 +111,21 @@ struct ZALT_API tagShape {
     std::vector<std::uint32_t> sizes; // key count of each page, in pre-order
 };
 
+// Where a tree's searches begin, as places that outlast its page records: pages numbered from 0
+// in pre-order (as in tagShape), keys from 1 within their page. So a finger read from one tree
+// fits every tree of the same shape, such as the tree Rebuild lays out from that shape.
+//   finger key   the key inserted last (an extraction that takes it moves it to another key):
+//                the key a search or an insertion tries first
+//   finger page  the page searched next; in the cursor store a cell of it, the header (`cell` 0)
+//                or the cell of key `cell`, after which the scan starts
+struct ZALT_API tagFingerZALT {
+    std::uint32_t keyPage = 0; // page holding the finger key
+    std::uint32_t keyPos = 0;  // the finger key's place in that page, from 1; 0: no finger
+    std::uint32_t page = 0;    // the finger page
+    std::uint32_t cell = 0;    // cursor store: the scan starts after key `cell` (0: at key 1);
+                               // always 0 in the pointer store
+};
+
 // Every page of a tree with its keys, which a shape and the sorted keys cannot give for a B+
 // tree: the keys of a list passed beside it follow page after page in the shape's pre-order, each
 // page's keys ascending, separators included (their total is the sum of `shape.sizes`).
@@ -498,6 +513,14 @@ public:
     // A B+ tree's separators cannot be told by a shape and the sorted keys: for it GetShape gives
     // every page's size and the leaves' keys, and Rebuild refuses (the page lists below serve).
     // A min-degree tree's shape follows its own fill limits.
+    // The finger as places in the tree's shape; walks the pages up to the finger's. 0 for an
+    // empty or unsettled tree, or when memory runs out.
+    int GetFinger(tagFingerZALT& out) const;
+    // Puts the finger on the places `in` names, read by GetFinger from this tree or from another
+    // of the same shape, so that later searches count finger hits as that tree's would. Moves
+    // nothing else: keys, counters and hit rate stay. 0, with nothing changed, for an empty or
+    // unsettled tree, while a step is being reported, or when the tree has no such places.
+    int SetFinger(const tagFingerZALT& in);
     // Free cells of a cursor tree's own heap (which need not be the current one); NoRoomLimit
     // for a pointer tree or an unsettled one.
     static constexpr unsigned NoRoomLimit = 0xFFFFFFFFu;

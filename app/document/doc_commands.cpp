@@ -88,9 +88,9 @@ bool CKorvelDoc::OnUpdateCmdUI(CCmdUI& ui) {
 // ---------------------------------------------------------------------------------------------
 // Changes of the keys
 
-// The step begun by the command (if it changed keys) is recorded before the views look.
+// The change begun by the command (if it changed keys) is recorded before the views look.
 void CKorvelDoc::finishChange() {
-    recordStep();
+    recordChange();
     SetModifiedFlag(true);
     m_pTree->RootLevel(); // a modification leaves the level cursor nowhere
     UpdateAllViews(nullptr);
@@ -120,7 +120,7 @@ void CKorvelDoc::OnBtreeInsert() {
     m_bAsk = 1; // every Insert leaves it so, whichever way it ends
     if (refuseWhileLocked()) return;
     const bool random = ask && platform::IsShiftDown();
-    m_pHistory->Begin(random ? history::StepKind::RandomInsert : history::StepKind::Insert);
+    m_pHistory->Begin({TreeOp::insert, random ? history::Origin::random : history::Origin::typed});
     if (random) {
         insertRandomRun();
         return;
@@ -182,12 +182,12 @@ void CKorvelDoc::insertRandomRun() {
 void CKorvelDoc::OnBtreeExtract() {
     if (refuseWhileLocked()) return;
     if (platform::IsShiftDown()) {
-        m_pHistory->Begin(history::StepKind::RandomExtract);
+        m_pHistory->Begin({TreeOp::extract, history::Origin::random});
         extractRandomRun();
         return;
     }
     if (!m_pNod->Edit()) return;
-    m_pHistory->Begin(history::StepKind::Extract);
+    m_pHistory->Begin({TreeOp::extract, history::Origin::typed});
     if (COperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
         m_pTree->Extract(*m_pNod)) {
         m_pHistory->NoteDrawn();

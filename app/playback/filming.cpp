@@ -52,9 +52,9 @@ void FilmHub::Deliver(const CDocument* doc, std::unique_ptr<OperationFilm> film)
     }
 }
 
-void FilmHub::NoteReplayed(const CDocument* doc, unsigned step) {
+void FilmHub::NoteReplayed(const CDocument* doc, unsigned change) {
     if (take_.doc == doc && !take_.films.isEmpty()) {
-        take_.historyStep = int(step);
+        take_.historyChange = int(change);
         pointBefore_ = -1;
     }
 }
@@ -64,7 +64,7 @@ void FilmHub::seal() {
     sealPending_ = false;
     if (take_.films.isEmpty()) return;
     Take take = take_;
-    if (pointBefore_ >= 0 && PointOf(take.doc) == pointBefore_ + 1) take.historyStep = pointBefore_;
+    if (pointBefore_ >= 0 && PointOf(take.doc) == pointBefore_ + 1) take.historyChange = pointBefore_;
     take_ = Take{};
     pointBefore_ = -1;
     emit takeReady(take);

@@ -22,9 +22,9 @@ struct Take {
     const CDocument* doc = nullptr;
     QList<FilmPtr> films;
     int unrecorded = 0; // operations of the take beyond MaxFilms
-    // The step of the document's history that the take's operations made (a command that
+    // The change of the document's history that the take's operations made (a command that
     // changed the tree) or replayed (Replay Film); -1 for none (a search, a refusal).
-    int historyStep = -1;
+    int historyChange = -1;
 };
 
 class FilmHub : public QObject {
@@ -43,8 +43,8 @@ public:
     bool Admit(const CDocument* doc);
     // A recorded film of `doc`'s; joins the take of this turn of the event loop.
     void Deliver(const CDocument* doc, std::unique_ptr<OperationFilm> film);
-    // The films `doc` has just delivered are those of its history step `step`, taken again.
-    void NoteReplayed(const CDocument* doc, unsigned step);
+    // The films `doc` has just delivered are those of its history change `change`, taken again.
+    void NoteReplayed(const CDocument* doc, unsigned change);
 
 signals:
     // A take is complete: the event loop finished the turn that made it.

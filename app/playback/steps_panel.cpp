@@ -271,9 +271,9 @@ qreal StepsPanel::speed() const {
 bool StepsPanel::undone() const {
     const Take* t = take();
     const auto* korvel = qobject_cast<const CKorvelDoc*>(doc_);
-    if (!t || !korvel || t->historyStep < 0) return false;
+    if (!t || !korvel || t->historyChange < 0) return false;
     const history::TreeHistory& h = korvel->History();
-    return unsigned(t->historyStep) < h.Steps() && h.Current() <= unsigned(t->historyStep);
+    return unsigned(t->historyChange) < h.Changes() && h.Current() <= unsigned(t->historyChange);
 }
 
 // --- moving through the take -------------------------------------------------------------------

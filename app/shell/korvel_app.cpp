@@ -124,7 +124,7 @@ void CKorvelApp::createStatisticDlg() {
     m_statDlg->SmallSlider()->setValue(1);
     m_statDlg->BigSlider()->setValue(1);
     m_pStatRun =
-        std::make_unique<CStatisticRun>(*m_pDocManager, *m_statDlg, m_statPointers, m_statCursors);
+        std::make_unique<StatisticRun>(*m_pDocManager, *m_statDlg, m_statPointers, m_statCursors);
 }
 
 bool CKorvelApp::StopStatisticRun() {

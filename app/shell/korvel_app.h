@@ -19,7 +19,7 @@
 //
 // Commands of the application object: New, Open, Print Setup, the recent files, Exit, About,
 // and those of the statistics benchmark (Statistic, the dialog's Close and the run toggle), which
-// it passes to its CStatisticRun.
+// it passes to its StatisticRun.
 #pragma once
 
 #include "document/heap_table.h"
@@ -39,7 +39,7 @@ class CDocManager;
 class CDocument;
 class CInstanceChannel;
 class CMainFrame;
-class CStatisticRun;
+class StatisticRun;
 class QPrinter;
 class QSettings;
 
@@ -127,8 +127,8 @@ private:
     std::unique_ptr<CDocManager> m_pDocManager; // destroyed after the windows showing documents
     std::unique_ptr<QPrinter> m_pPrinter; // see GetPrinter; outlives the views that print on it
     std::unique_ptr<CMainFrame> m_pMainFrame;
-    QPointer<CStatisticDlg> m_statDlg;         // a child of the main frame
-    std::unique_ptr<CStatisticRun> m_pStatRun; // the benchmark; goes before the documents
+    QPointer<CStatisticDlg> m_statDlg;        // a child of the main frame
+    std::unique_ptr<StatisticRun> m_pStatRun; // the benchmark; goes before the documents
     std::unique_ptr<CInstanceChannel> m_pInstance;
     QStringList m_handedFiles;     // handed over by later starts, not opened yet
     bool m_bOpeningHanded = false; // openQueuedFiles is opening them

@@ -103,18 +103,18 @@ bool CMainFrame::OnCommand(int id) {
 // Hidden until Edit > History...; a move asked from it is a command like Undo, refused while a
 // Statistic run owns the trees.
 void CMainFrame::createHistoryDock() {
-    m_pHistoryDock = new CHistoryDock(this);
+    m_pHistoryDock = new HistoryDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_pHistoryDock);
     m_pHistoryDock->hide();
-    connect(m_pHistoryDock, &CHistoryDock::moveRequested, this, [](CKorvelDoc* doc, unsigned point) {
+    connect(m_pHistoryDock, &HistoryDock::moveRequested, this, [](CKorvelDoc* doc, unsigned point) {
         if (!RunOwnsTrees()) doc->MoveInHistory(point);
     });
-    connect(m_pHistoryDock, &CHistoryDock::replayRequested, this, &CMainFrame::replayStep);
+    connect(m_pHistoryDock, &HistoryDock::replayRequested, this, &CMainFrame::replayChange);
 }
 
 // Asked for by name, the film is recorded even with "Play operations" off, and the Steps panel
 // shows it even when the user closed it.
-void CMainFrame::replayStep(CKorvelDoc* doc, unsigned step) {
+void CMainFrame::replayChange(CKorvelDoc* doc, unsigned change) {
     if (RunOwnsTrees()) return;
     m_pSteps->FinishPlaying();
     playback::FilmHub& hub = playback::FilmHub::Instance();
@@ -122,8 +122,8 @@ void CMainFrame::replayStep(CKorvelDoc* doc, unsigned step) {
     hub.SetEnabled(true);
     m_pSteps->show();
     m_pSteps->raise();
-    doc->ReplayStep(step);
-    hub.NoteReplayed(doc, step);
+    doc->ReplayChange(change);
+    hub.NoteReplayed(doc, change);
     hub.SetEnabled(recording);
 }
 

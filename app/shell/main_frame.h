@@ -21,8 +21,8 @@
 #include <memory>
 
 class CChildFrame;
-class CHistoryDock;
-class CMinimap;
+class HistoryDock;
+class Minimap;
 class QDockWidget;
 class CDocument;
 class CKorvelApp;
@@ -65,7 +65,8 @@ public:
     QAction* GetAction(int id) const;
     QLabel* GetPane(int id) const; // 101 to 105
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
-    CHistoryDock* GetHistoryDock() const { return m_pHistoryDock; }
+    HistoryDock* GetHistoryDock() const { return m_pHistoryDock; }
+    Minimap* GetMinimap() const { return m_pMinimap; }
     playback::StepsPanel* GetStepsPanel() const { return m_pSteps; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }
@@ -103,8 +104,8 @@ private:
 
     // main_frame.cpp
     void createHistoryDock();
-    // Replay Film of the History window: step `step` of `doc` plays again in the Steps panel.
-    void replayStep(CKorvelDoc* doc, unsigned step);
+    // Replay Film of the History window: change `change` of `doc` plays again in the Steps panel.
+    void replayChange(CKorvelDoc* doc, unsigned change);
     bool route(int id);
     bool routeUpdate(CCmdUI& ui);
     static const CommandEntry<CMainFrame> kCommands[]; // the frame's own commands
@@ -124,9 +125,9 @@ private:
     QMdiArea* m_pMdiArea;
     QToolBar* m_wndToolBar = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
-    CHistoryDock* m_pHistoryDock = nullptr; // follows the active document
+    HistoryDock* m_pHistoryDock = nullptr; // follows the active document
     QDockWidget* m_pMinimapDock = nullptr; // the overview of the active tree; hidden at first
-    CMinimap* m_pMinimap = nullptr;
+    Minimap* m_pMinimap = nullptr;
     std::map<int, QAction*> m_actions;    // by command id, owned by the frame
     std::map<int, QLabel*> m_panes;       // 101 to 105
     std::map<int, QList<QMenu*>> m_menus; // 228 and 229: their top-level popups

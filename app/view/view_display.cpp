@@ -63,7 +63,7 @@ void CKorvelView::OnRotate() {
 void CKorvelView::OnCustomize() {
     m_bFitted = false;
     RunDisplayFeatures(Settings());
-    UpdateLayout();
+    refreshLayout(); // after Cancel, or OK with the same settings, the picture stays
 }
 
 namespace {

@@ -152,7 +152,7 @@ TEST_F(StepsPanelTest, AnUndoneOperationIsShownAsUndone) {
     Frame().OnCommand(cmd::ID_EDIT_REDO);
     Command(cmd::ID_BTREE_INSERT, 8);
     Command(cmd::ID_BTREE_INSERT, 9);
-    CHistoryDock& dock = *Frame().GetHistoryDock();
+    HistoryDock& dock = *Frame().GetHistoryDock();
     dock.show();
     dock.Lines()->setCurrentItem(dock.Lines()->topLevelItem(1)); // Insert 7, step 0
     auto* replay = dock.findChild<QPushButton*>("historyReplay");

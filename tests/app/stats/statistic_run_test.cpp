@@ -112,9 +112,9 @@ TEST_F(StatisticRunTest, StopInAnExtractPassGivesBackTheKeysCountersAndCursorPag
     }
 }
 
-// A run is no step: the history keeps its steps and its point, and undo after the run gives
+// A run is no change: the history keeps its changes and its point, and undo after the run gives
 // back the trees from before it exactly, although the run laid the pages out anew.
-TEST_F(StatisticRunTest, ARunAddsNoStepAndUndoAfterItGivesBackTheTreeBeforeIt) {
+TEST_F(StatisticRunTest, ARunAddsNoChangeAndUndoAfterItGivesBackTheTreeBeforeIt) {
     for (int impl : {kPointers, kCursors}) {
         SCOPED_TRACE(impl == kPointers ? "Pointers" : "Cursors");
         CKorvelDoc* doc = AddDoc(impl, 1, Range(1, 40, 3));
@@ -128,10 +128,10 @@ TEST_F(StatisticRunTest, ARunAddsNoStepAndUndoAfterItGivesBackTheTreeBeforeIt) {
             tree.GetShape(shapes.back());
         }
         const history::TreeHistory& h = doc->History();
-        ASSERT_EQ(h.Steps(), 3u);
+        ASSERT_EQ(h.Changes(), 3u);
         SetSliders(1, 2);
         RunOnce();
-        EXPECT_EQ(h.Steps(), 3u);
+        EXPECT_EQ(h.Changes(), 3u);
         EXPECT_EQ(h.Current(), 3u);
         doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
         tagShape now;
@@ -162,7 +162,7 @@ TEST_F(StatisticRunTest, StopKeepsStopAndCloseDisabledUntilTheWorkerHasEnded) {
     EXPECT_EQ(g_bRestorePending.load(), 1);
     EXPECT_EQ(StartText(), QStringLiteral("&Stop"));
     EXPECT_FALSE(CloseEnabled());
-    EXPECT_TRUE(CStatisticRun::IsRunning());
+    EXPECT_TRUE(StatisticRun::IsRunning());
 
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(CloseEnabled());
@@ -222,7 +222,7 @@ private:
     bool m_bGo = false;
 };
 
-// Between Start and the worker's first step the trees are already the run's: commands are
+// Between Start and the worker's first operation the trees are already the run's: commands are
 // refused (the main frame asks IsRunning) and views frozen (g_bWorkerActive).
 TEST_F(StatisticRunTest, TreesAreTakenFromStartBeforeTheWorkerRuns) {
     AddDoc(kCursors, 2, Range(1, 30));
@@ -230,10 +230,10 @@ TEST_F(StatisticRunTest, TreesAreTakenFromStartBeforeTheWorkerRuns) {
     PressStartStop();
     EXPECT_EQ(g_bRunRequested.load(), 1);
     EXPECT_EQ(g_bWorkerActive.load(), 1);
-    EXPECT_TRUE(CStatisticRun::IsRunning());
+    EXPECT_TRUE(StatisticRun::IsRunning());
     held.Release();
     ASSERT_TRUE(WaitIdle());
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
 }
 
 // A thread that cannot be started is reported; the dialog is Idle and the trees as before.
@@ -248,7 +248,7 @@ TEST_F(StatisticRunTest, ThreadThatCannotStartIsReportedAndLeavesIdle) {
     ASSERT_EQ(m_seam.Messages().size(), 1u);
     EXPECT_TRUE(m_seam.Messages()[0].text.startsWith(
         QStringLiteral("The benchmark could not start its thread: ")));
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     EXPECT_EQ(StartText(), QStringLiteral("&Start"));
     EXPECT_TRUE(CloseEnabled());
     EXPECT_EQ(KeysOf(*doc->m_pTree), Range(1, 30));
@@ -268,9 +268,9 @@ TEST_F(StatisticRunTest, StaleEndToggleDoesNotStartAgain) {
     PressStartStop();
     ASSERT_TRUE(WaitRunning());
     EXPECT_TRUE(m_pRun->StopAndWait()); // the worker's end toggle is still queued
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     QApplication::processEvents();
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     EXPECT_EQ(StartText(), QStringLiteral("&Start"));
     EXPECT_FALSE(m_pRun->StopAndWait());
 }

@@ -124,7 +124,7 @@ StatisticFixture::StatisticFixture() {
     m_pDlg = std::make_unique<CStatisticDlg>(&m_app, nullptr);
     m_pDlg->SmallSlider()->setRange(1, 9);
     m_pDlg->BigSlider()->setRange(1, 5);
-    m_pRun = std::make_unique<CStatisticRun>(*m_pDocs, *m_pDlg, m_statPointers, m_statCursors);
+    m_pRun = std::make_unique<StatisticRun>(*m_pDocs, *m_pDlg, m_statPointers, m_statCursors);
     m_app.m_pRun = m_pRun.get();
 }
 
@@ -189,7 +189,7 @@ void StatisticFixture::PressStartStop() {
 bool StatisticFixture::WaitIdle(int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
-    while (CStatisticRun::IsRunning() || StartText() != QStringLiteral("&Start")) {
+    while (StatisticRun::IsRunning() || StartText() != QStringLiteral("&Start")) {
         if (timer.elapsed() > timeoutMs) return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }
