@@ -98,7 +98,7 @@ struct FilmedTree {
 };
 
 void BM_OneInsertion(benchmark::State& state) {
-    const CHeapTableStorage storage;
+    const HeapTableStorage storage;
     const int type = int(state.range(0));
     FilmedTree filmed(type);
     double plain = 0;

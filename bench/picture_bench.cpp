@@ -37,7 +37,7 @@ CKorvelDoc& bigTree() {
     return *doc;
 }
 
-void layOut(CTreePainter& painter, unsigned side) {
+void layOut(TreePainter& painter, unsigned side) {
     painter.m_settings.nNodeSize = side;
     painter.m_settings.nPageGap = std::max(2u, side * 3 / 7);
     painter.m_settings.nLevelGap = std::max(4u, side / 2);
@@ -49,14 +49,14 @@ void layOut(CTreePainter& painter, unsigned side) {
 void BM_LayoutAndPaint(benchmark::State& state) {
     CKorvelDoc& doc = bigTree();
     const unsigned side = unsigned(state.range(0));
-    CTreePainter painter;
+    TreePainter painter;
     layOut(painter, side);
     // The whole picture, every key drawn: an image as large as the picture.
-    QImage whole(CTreePainter::PictureSize(painter.LastLayout()), QImage::Format_RGB32);
+    QImage whole(TreePainter::PictureSize(painter.LastLayout()), QImage::Format_RGB32);
     for (auto _ : state) {
         layOut(painter, side);
         QPainter p(&whole);
-        CTreePainter::SelectDefaults(p);
+        TreePainter::SelectDefaults(p);
         painter.DrawTree(p, doc.m_pTree, doc.m_pNod, QPoint(0, 0));
     }
     state.counters["keys"] = double(painter.LastLayout().keys.size());
@@ -66,13 +66,13 @@ BENCHMARK(BM_LayoutAndPaint)->Arg(35)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_Repaint(benchmark::State& state) {
     CKorvelDoc& doc = bigTree();
-    CTreePainter painter;
+    TreePainter painter;
     layOut(painter, unsigned(state.range(0)));
     QImage window(1280, 800, QImage::Format_RGB32);
     for (auto _ : state) {
         window.fill(Qt::white);
         QPainter p(&window);
-        CTreePainter::SelectDefaults(p);
+        TreePainter::SelectDefaults(p);
         painter.DrawTree(p, doc.m_pTree, doc.m_pNod, QPoint(0, 0));
     }
     state.counters["keys"] = double(painter.LastLayout().keys.size());

@@ -401,7 +401,7 @@ int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
         out << Usage() << Qt::endl;
         return 0;
     }
-    CUnattendedSeam seam([&err](const QString& text) { err << text << Qt::endl; });
+    UnattendedSeam seam([&err](const QString& text) { err << text << Qt::endl; });
     try {
         return Command(args, out, err).Run();
     } catch (const UsageError& error) {

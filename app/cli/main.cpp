@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepSeriousMessages);
     QApplication app(argc, argv);
-    CHeapTableStorage heapTable;
+    HeapTableStorage heapTable;
     QTextStream out(stdout);
     QTextStream err(stderr);
     return cli::Run(args, out, err);

@@ -105,7 +105,7 @@ int CKorvelDoc::refuseWhileLocked() {
 CKorvelTree::InsertResult CKorvelDoc::insertCopy(CNod* key) {
     CKorvelTree::InsertResult result;
     {
-        const COperationWatch watch(this, *m_pTree, TreeOp::insert, *key);
+        const OperationWatch watch(this, *m_pTree, TreeOp::insert, *key);
         result = m_pTree->InsertKey(key);
     }
     if (result == CKorvelTree::inserted)
@@ -188,7 +188,7 @@ void CKorvelDoc::OnBtreeExtract() {
     }
     if (!m_pNod->Edit()) return;
     m_pHistory->Begin({TreeOp::extract, history::Origin::typed});
-    if (COperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
+    if (OperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
         m_pTree->Extract(*m_pNod)) {
         m_pHistory->NoteDrawn();
         m_pHistory->Note(*m_pNod);
@@ -207,7 +207,7 @@ void CKorvelDoc::extractRandomRun() {
     if (!m_pNod->AskRandom()) return;
     while (m_pNod->NextRandom()) {
         m_pHistory->NoteDrawn();
-        const COperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
+        const OperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
         if (m_pTree->Extract(*m_pNod)) m_pHistory->Note(*m_pNod); // absent values: passed over
     }
     finishChange();
@@ -220,7 +220,7 @@ void CKorvelDoc::OnBtreeSearch() {
     if (!m_pNod->Edit()) return;
     int found = 0;
     {
-        const COperationWatch watch(this, *m_pTree, TreeOp::search, *m_pNod);
+        const OperationWatch watch(this, *m_pTree, TreeOp::search, *m_pNod);
         found = m_pTree->Search(*m_pNod);
     }
     setFoundKey(found ? m_pNod : nullptr);

@@ -105,7 +105,7 @@ void CKorvelDoc::ReplayChange(unsigned change) {
     // Each engine call of the change itself runs inside the watch the commands use, so the film
     // is made the way a command's is; the replay up to the change runs bare.
     const history::ChangeWatch watch = [this](history::ChangeKind kind, const NodZALT& key) {
-        return std::make_shared<COperationWatch>(this, *m_pTree, kind.op, key);
+        return std::make_shared<OperationWatch>(this, *m_pTree, kind.op, key);
     };
     // The modified flag stays: the tree is as it was.
     if (!movedInHistory(m_pHistory->ReplayChange(change, watch))) return;
@@ -117,7 +117,7 @@ int CKorvelDoc::DeleteKey(CNod& key) {
     int removed = 0;
     {
         // The view's double-click: an operation the Steps panel films like Extract.
-        const COperationWatch watch(this, *m_pTree, TreeOp::extract, key);
+        const OperationWatch watch(this, *m_pTree, TreeOp::extract, key);
         removed = m_pTree->Extract(key);
     }
     if (removed) {

@@ -76,7 +76,7 @@ void FilmView::Settle() {
 
 QSize FilmView::sizeHint() const {
     const QSize size = shown_.layout.size;
-    return QSize(size.width() + 2 * Border, size.height() + 2 * Border + CTreePainter::Margin);
+    return QSize(size.width() + 2 * Border, size.height() + 2 * Border + TreePainter::Margin);
 }
 
 QHash<int, QPoint> FilmView::Boxes() const {
@@ -97,7 +97,7 @@ FilmView::Frame FilmView::frameOf(int index) const {
         for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
             frame.boxes.insert(
                 placed.page->keys[i],
-                CTreePainter::KeyBox(settings, placed.corner, unsigned(i + 1)).topLeft());
+                TreePainter::KeyBox(settings, placed.corner, unsigned(i + 1)).topLeft());
     return frame;
 }
 
@@ -125,7 +125,7 @@ void FilmView::paintKey(QPainter& painter, int number, QPoint corner, qreal opac
 QRect FilmView::pageRect(const PlacedPage& page) const {
     const int side = int(painter_.m_settings.nNodeSize);
     const int keys = std::max(1, int(page.page->keys.size()));
-    const QPoint corner = page.corner + QPoint(0, CTreePainter::Margin) - QPoint(1, 1);
+    const QPoint corner = page.corner + QPoint(0, TreePainter::Margin) - QPoint(1, 1);
     return QRect(corner, QSize(keys * (side + 1) + 1, side + 2));
 }
 
@@ -172,7 +172,7 @@ void FilmView::paintMarks(QPainter& painter, const Frame& frame) {
 void FilmView::paintEvent(QPaintEvent*) {
     if (!film_) return;
     QPainter painter(this);
-    CTreePainter::SelectDefaults(painter);
+    TreePainter::SelectDefaults(painter);
     painter.translate(Border, Border);
     const bool gliding = glideFrom_ >= 0 && IsGliding();
     if (!gliding) paintPages(painter, shown_, true);
@@ -185,7 +185,7 @@ void FilmView::paintEvent(QPaintEvent*) {
         }
         for (auto it = from_.boxes.begin(); it != from_.boxes.end(); ++it)
             if (!shown_.boxes.contains(it.key())) paintKey(painter, it.key(), it.value(), 1.0 - t);
-        CTreePainter::SelectDefaults(painter);
+        TreePainter::SelectDefaults(painter);
         paintPages(painter, shown_, false);
     }
     paintMarks(painter, shown_);

@@ -1,4 +1,4 @@
-// FilmView: one frame of a film, painted by the view's own CTreePainter, with the step's pages
+// FilmView: one frame of a film, painted by the view's own TreePainter, with the step's pages
 // and keys marked, and the keys gliding from their places in the frame before.
 //
 // Marks never rely on colour alone: the step's page has a thick solid outline, its second page
@@ -48,7 +48,7 @@ private:
     void paintMarks(QPainter& painter, const Frame& frame);
     QRect pageRect(const PlacedPage& page) const;
 
-    CTreePainter painter_; // the view's painter with its initial settings, levels closer
+    TreePainter painter_; // the view's painter with its initial settings, levels closer
     FilmPtr film_;
     int frame_ = 0;
     int glideFrom_ = -1; // the frame a glide starts from; -1: none

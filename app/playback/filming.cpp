@@ -24,8 +24,8 @@ FilmHub& FilmHub::Instance() {
 }
 
 FilmHub::FilmHub() {
-    COperationWatch::SetWatcher([](const CDocument* doc, ZALT& tree, TreeOp op,
-                                   const NodZALT& key) -> std::unique_ptr<CWatchedOperation> {
+    OperationWatch::SetWatcher([](const CDocument* doc, ZALT& tree, TreeOp op,
+                                   const NodZALT& key) -> std::unique_ptr<WatchedOperation> {
         return std::make_unique<Filming>(doc, tree, op, key);
     });
 }

@@ -63,7 +63,7 @@ private:
 // Records the operation that runs while it lives, when the hub admits it: it sets a recorder as
 // `tree`'s step receiver (unless the tree has one already) and, on leaving scope, clears it and
 // delivers the film. `doc` and `tree` must outlive it; `key` is the operation's argument.
-class Filming : public CWatchedOperation {
+class Filming : public WatchedOperation {
 public:
     Filming(const CDocument* doc, ZALT& tree, TreeOp op, const NodZALT& key);
     ~Filming() override;

@@ -24,7 +24,7 @@
 class QLocalServer;
 class QLocalSocket;
 
-class CInstanceChannel : public QObject {
+class InstanceChannel : public QObject {
     Q_OBJECT
 
 public:
@@ -41,8 +41,8 @@ public:
     static bool AcceptablePath(const QString& path, QString* why);
 
     // `name`: a socket name or path (empty: DefaultName()).
-    explicit CInstanceChannel(const QString& name, QObject* parent = nullptr);
-    ~CInstanceChannel() override;
+    explicit InstanceChannel(const QString& name, QObject* parent = nullptr);
+    ~InstanceChannel() override;
 
     // Whether there is a channel at all (false without a private runtime folder).
     bool IsAvailable() const { return !m_strName.isEmpty(); }

@@ -135,7 +135,7 @@ bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
     if (!m_options.singleInstance || info.m_nShellCommand == CCommandLineInfo::FilePrint ||
         info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
         return true;
-    m_pInstance = std::make_unique<CInstanceChannel>(m_options.instanceName);
+    m_pInstance = std::make_unique<InstanceChannel>(m_options.instanceName);
     if (!m_pInstance->IsAvailable()) {
         std::fputs("korvel: no private runtime folder: files of later starts open there\n",
                    stderr);
@@ -151,7 +151,7 @@ bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
         m_pInstance.reset(); // another instance answers: this one runs on its own
         return true;
     }
-    connect(m_pInstance.get(), &CInstanceChannel::filesReceived, this,
+    connect(m_pInstance.get(), &InstanceChannel::filesReceived, this,
             &CKorvelApp::openHandedFiles);
     return true;
 }
@@ -287,7 +287,7 @@ const CommandEntry<CKorvelApp> CKorvelApp::kCommands[] = {
     {cmd::ID_APP_EXIT, [](CKorvelApp& a) { a.m_pMainFrame->close(); }},
     {cmd::ID_APP_ABOUT, [](CKorvelApp& a) { a.onAppAbout(); }},
     {cmd::ID_BTREE_EXPERIMENT,
-     [](CKorvelApp& a) { experiment::CExperimentWindow::Show(a.m_pMainFrame.get()); }},
+     [](CKorvelApp& a) { experiment::ExperimentWindow::Show(a.m_pMainFrame.get()); }},
 };
 
 // The recent files and the table, then the benchmark run's commands (Statistic, its dialog's

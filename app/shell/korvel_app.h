@@ -37,7 +37,7 @@
 class CCommandLineInfo;
 class CDocManager;
 class CDocument;
-class CInstanceChannel;
+class InstanceChannel;
 class CMainFrame;
 class StatisticRun;
 class QPrinter;
@@ -121,7 +121,7 @@ private:
     void onOpenRecentFile(int index);
     void onAppAbout();
 
-    CHeapTableStorage m_heapTable; // first in, last out: every cursor tree goes before it
+    HeapTableStorage m_heapTable; // first in, last out: every cursor tree goes before it
     Options m_options;
     CRecentFileList m_recentFiles;
     std::unique_ptr<CDocManager> m_pDocManager; // destroyed after the windows showing documents
@@ -129,7 +129,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     QPointer<CStatisticDlg> m_statDlg;        // a child of the main frame
     std::unique_ptr<StatisticRun> m_pStatRun; // the benchmark; goes before the documents
-    std::unique_ptr<CInstanceChannel> m_pInstance;
+    std::unique_ptr<InstanceChannel> m_pInstance;
     QStringList m_handedFiles;     // handed over by later starts, not opened yet
     bool m_bOpeningHanded = false; // openQueuedFiles is opening them
     int m_nExitCode = 0;

@@ -40,7 +40,7 @@ QStringList localFiles(const QMimeData* data) {
 
 CMainFrame::CMainFrame(CKorvelApp* app)
     : m_pApp(app), m_pMdiArea(new QMdiArea(this)),
-      m_pAccelerators(new cmd::CAcceleratorFilter(this, [this](int id) { onAccelerator(id); })),
+      m_pAccelerators(new cmd::AcceleratorFilter(this, [this](int id) { onAccelerator(id); })),
       m_pSteps(new playback::StepsPanel(this)) {
     setWindowIcon(ThemeIcon(QStringLiteral("korvel"))); // installed in hicolor, else ours
     setCentralWidget(m_pMdiArea);

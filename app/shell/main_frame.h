@@ -37,7 +37,7 @@ class StepsPanel;
 } // namespace playback
 
 namespace cmd {
-class CAcceleratorFilter;
+class AcceleratorFilter;
 struct MenuItem;
 } // namespace cmd
 
@@ -134,7 +134,7 @@ private:
     QMenu* m_pWindowMenu = nullptr;       // the Window popup, which lists the windows
     QList<QAction*> m_windowList;         // the list's items, rebuilt when shown
     int m_nMenu = 0;
-    cmd::CAcceleratorFilter* m_pAccelerators;
+    cmd::AcceleratorFilter* m_pAccelerators;
     playback::StepsPanel* m_pSteps; // the Steps dock; owned by the frame
     bool m_bStepsSized = false;      // the Steps dock got its first height
     QTimer m_idleTimer;

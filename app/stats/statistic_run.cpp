@@ -65,7 +65,7 @@ bool StatisticRun::OnCmdMsg(int id) {
 
 void StatisticRun::OnStatisticRun() {
     if (g_bRunRequested.load()) {
-        CBenchmarkWorker::RequestStop(); // the buttons change once the worker has ended
+        BenchmarkWorker::RequestStop(); // the buttons change once the worker has ended
         return;
     }
     if (g_bRestorePending.load()) {
@@ -79,7 +79,7 @@ void StatisticRun::OnStatisticRun() {
 
 bool StatisticRun::StopAndWait() {
     if (!IsRunning() && !m_worker.Joinable()) return false;
-    CBenchmarkWorker::RequestStop();
+    BenchmarkWorker::RequestStop();
     finish();
     showState();
     return true;

@@ -36,7 +36,7 @@ class CKorvelDoc;
 class CKorvelTree;
 class CStatisticDlg;
 
-class StatisticRun : public QObject, public CCmdTarget, private CRunSink {
+class StatisticRun : public QObject, public CCmdTarget, private RunSink {
     Q_OBJECT
 
 public:
@@ -89,5 +89,5 @@ private:
     tagStatus& m_sumPointers;
     tagStatus& m_sumCursors;
     std::vector<Prepared> m_prepared; // documents of the run, in list order
-    CBenchmarkWorker m_worker;
+    BenchmarkWorker m_worker;
 };

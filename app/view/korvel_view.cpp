@@ -111,7 +111,7 @@ bool CKorvelView::layOut() {
     ++m_layouts;
     lastLayoutOfTrees()[m_pTree] = this;
     if (m_painter.Layout(*m_pTree, width, height) == 0) return false;
-    height += 2 * CTreePainter::Margin; // the margin above the top page, and as much below
+    height += 2 * TreePainter::Margin; // the margin above the top page, and as much below
 
     const DisplaySettings& s = Settings();
     const int across = int(s.nNodeSize + s.nPageGap); // from one page's key to the next page's
@@ -187,7 +187,7 @@ void CKorvelView::paintEvent(QPaintEvent*) {
         layOut();
     }
     QPainter painter(viewport());
-    CTreePainter::SelectDefaults(painter);
+    TreePainter::SelectDefaults(painter);
     m_painter.m_pBoxRecord = &m_shownBoxes;
     OnDraw(painter);
     m_painter.m_pBoxRecord = nullptr;

@@ -1,6 +1,6 @@
 // CKorvelView: the one view of a tree document. A scrolling window that shows the subtree under
 // its tree's current page, as many levels deep as fit into 32767 x 32767 pixels, painted by its
-// own CTreePainter with the view's display settings.
+// own TreePainter with the view's display settings.
 //
 // Layout and painting are separate steps: UpdateLayout lays the tree out (after every document
 // update and display command) and sets the scroll sizes; a paint only paints the view's own last
@@ -59,7 +59,7 @@ public:
     DisplaySettings& Settings() { return m_painter.m_settings; }
     const DisplaySettings& Settings() const { return m_painter.m_settings; }
     // The painter and its last layout (what the window shows after its next paint).
-    const CTreePainter& Painter() const { return m_painter; }
+    const TreePainter& Painter() const { return m_painter; }
     // The bar above the picture with the path from the root to the current page; it follows
     // every layout.
     BreadcrumbBar* Breadcrumb() const { return m_pBreadcrumb; }
@@ -220,7 +220,7 @@ private:
     void updateScrollRanges();
 
     CKorvelDoc* m_pDocument;        // not owned
-    CTreePainter m_painter;         // the settings, the last layout and the painting state
+    TreePainter m_painter;         // the settings, the last layout and the painting state
     BreadcrumbBar* m_pBreadcrumb;   // owned through the widget tree
     bool m_bRelayout = false;       // the layout was dropped: lay out before the next paint
     unsigned m_layouts = 0;         // see LayoutsMade

@@ -53,11 +53,11 @@ struct Part {
 
 // Paints the part of the last layout on `painter`, as a view does, over the background filled in
 // `background` (file pixels; none when empty).
-void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, const Part& part,
+void paintPicture(QPainter& painter, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                   QRect background) {
     if (!background.isEmpty())
         painter.fillRect(background, QGuiApplication::palette().color(QPalette::Base));
-    CTreePainter::SelectDefaults(painter);
+    TreePainter::SelectDefaults(painter);
     painter.scale(part.scale, part.scale);
     tree.DrawTree(painter, doc.m_pTree, doc.m_pNod, part.area.topLeft());
 }
@@ -67,7 +67,7 @@ void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, const 
 // own format is the fastest to paint on).
 constexpr int kBandRows = 160;
 // Every segment the writer compresses on its own is then as high as it can be.
-static_assert(kBandRows % CPngWriter::kSegmentRows == 0);
+static_assert(kBandRows % PngWriter::kSegmentRows == 0);
 
 // What a writer tells of its steps: whether to go on (true when nobody asked).
 bool goOn(const PictureProgress& progress, int done, int total) {
@@ -97,7 +97,7 @@ bool isGrey(const QColor& c) {
 
 // Keys of a grey type (integers: black text and lines on the background) give grey levels only
 // while the palette is grey and no coloured mark is painted. Colours and images need 24 bits.
-bool pictureIsGrey(const CKorvelDoc& doc, const CTreePainter& tree) {
+bool pictureIsGrey(const CKorvelDoc& doc, const TreePainter& tree) {
     const QPalette palette = QGuiApplication::palette();
     const nodes::KeyType* type = nodes::KeyTypeOf(doc.m_pTree->m_nNodType);
     return type && type->greyPicture && !tree.m_pFound && !tree.m_bMarkTopPage &&
@@ -109,7 +109,7 @@ bool pictureIsGrey(const CKorvelDoc& doc, const CTreePainter& tree) {
 // line cut by the image's edge could be drawn with other pixels than the whole line, and the
 // bands would not join up. A link runs from its parent's bottom to its child's top, one level gap;
 // a page is a key box high; each spans at most the larger of the two, with its outline and marks.
-Outcome writePng(QIODevice& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part,
+Outcome writePng(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                  const PictureProgress& progress) {
     const QSize size = part.Size();
     const DisplaySettings& settings = tree.LastLayout().settings;
@@ -122,7 +122,7 @@ Outcome writePng(QIODevice& file, CTreePainter& tree, CKorvelDoc& doc, const Par
     QImage band(size.width(), rows + 2 * reach,
                 grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (band.isNull()) return Outcome::failed;
-    CPngWriter png(&file, size, grey);
+    PngWriter png(&file, size, grey);
     const auto paintBand = [&](int i) {
         const int top = i * rows;
         const int imageTop = top - reach;
@@ -174,7 +174,7 @@ TreeLayout pagesOf(const TreeLayout& whole, std::pair<std::size_t, std::size_t> 
 
 // One piece of an SVG picture as a whole document of its own; the first piece has the
 // background.
-bool drawSvgPiece(CTreePainter& piece, CKorvelDoc& doc, const Part& part, bool first,
+bool drawSvgPiece(TreePainter& piece, CKorvelDoc& doc, const Part& part, bool first,
                   QByteArray* document) {
     const QSize size = part.Size();
     QBuffer buffer(document);
@@ -191,12 +191,12 @@ bool drawSvgPiece(CTreePainter& piece, CKorvelDoc& doc, const Part& part, bool f
 }
 
 // An SVG is written a piece of pages at a time, each piece a step.
-Outcome writeSvg(QIODevice& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part,
+Outcome writeSvg(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                  const PictureProgress& progress) {
     const auto pieces = svgPieces(tree.LastLayout());
     SvgStream svg(file);
     const auto drawPiece = [&](int i) {
-        CTreePainter piece;
+        TreePainter piece;
         piece.SetLayout(pagesOf(tree.LastLayout(), pieces[std::size_t(i)]));
         piece.m_bMarkTopPage = tree.m_bMarkTopPage;
         piece.m_pFound = tree.m_pFound;
@@ -206,7 +206,7 @@ Outcome writeSvg(QIODevice& file, CTreePainter& tree, CKorvelDoc& doc, const Par
     return inSteps(progress, int(pieces.size()), drawPiece, [&] { return svg.Finish(); });
 }
 
-bool drawPdf(QIODevice& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part) {
+bool drawPdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part) {
     const QSize size = part.Size();
     QPdfWriter writer(&file);
     writer.setResolution(kDotsPerInch);
@@ -222,7 +222,7 @@ bool drawPdf(QIODevice& file, CTreePainter& tree, CKorvelDoc& doc, const Part& p
 
 // A PDF is one drawing that cannot be cut into steps without changing what the file holds: the
 // progress is told before and after it.
-Outcome writePdf(QIODevice& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part,
+Outcome writePdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                  const PictureProgress& progress) {
     return inSteps(progress, 1, [&](int) { return drawPdf(file, tree, doc, part); },
                    [] { return true; });
@@ -251,7 +251,7 @@ bool IsPictureName(const QString& outPath) {
     return formatOf(outPath) != Format::unknown;
 }
 
-int WritePicture(CTreePainter& painter, CKorvelDoc& doc, QRect area, double scale,
+int WritePicture(TreePainter& painter, CKorvelDoc& doc, QRect area, double scale,
                  const QString& outPath, QString* message, const PictureProgress& progress) {
     const Format format = formatOf(outPath);
     const Part part{area, scale};
@@ -265,7 +265,7 @@ int WritePicture(CTreePainter& painter, CKorvelDoc& doc, QRect area, double scal
         *message = QStringLiteral("%1: %2").arg(outPath, reason);
         return 0;
     }
-    using Writer = Outcome (*)(QIODevice&, CTreePainter&, CKorvelDoc&, const Part&,
+    using Writer = Outcome (*)(QIODevice&, TreePainter&, CKorvelDoc&, const Part&,
                                const PictureProgress&);
     const Writer write = format == Format::png   ? writePng
                          : format == Format::svg ? writeSvg

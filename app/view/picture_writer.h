@@ -9,7 +9,7 @@
 #include <functional>
 
 class CKorvelDoc;
-class CTreePainter;
+class TreePainter;
 
 namespace view {
 
@@ -38,7 +38,7 @@ inline constexpr int kPictureStopped = -1;
 // regular file only, through links, and only once complete, so that a stopped or failed
 // writing leaves whatever file was at `outPath` as it was. The bytes written do not depend on
 // `progress`.
-int WritePicture(CTreePainter& painter, CKorvelDoc& doc, QRect area, double scale,
+int WritePicture(TreePainter& painter, CKorvelDoc& doc, QRect area, double scale,
                  const QString& outPath, QString* message, const PictureProgress& progress = {});
 
 // Whether `outPath` names a file WritePicture can write (.png, .svg or .pdf).

@@ -1,4 +1,4 @@
-// CTreePainter: the layout of a subtree and its painting on any QPainter (window, printer,
+// TreePainter: the layout of a subtree and its painting on any QPainter (window, printer,
 // picture file), with the display settings that decide what it looks like. The tree view paints
 // through it, and so does korvel-cli's render command, so a rendered file shows exactly what a
 // new view shows.
@@ -66,7 +66,7 @@ struct TreeLayout {
     CNod* Key(const LaidOutPage& page, unsigned i) const { return keys[page.first + i - 1]; }
 };
 
-class CTreePainter : public virtual UserZALT {
+class TreePainter : public virtual UserZALT {
 public:
     // Link styles: where a page's link meets its frame.
     enum LinkStyle : int { linkLeft = 0, linkRight = 1, linkCenter = 2, linkNatural = 3 };

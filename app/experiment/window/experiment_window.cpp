@@ -30,7 +30,7 @@ namespace experiment {
 
 namespace {
 
-QPointer<CExperimentWindow> g_pWindow; // the program's one window
+QPointer<ExperimentWindow> g_pWindow; // the program's one window
 
 // The patterns offered, one row each: the label, and whether a new window has it chosen.
 struct PatternChoice {
@@ -61,8 +61,8 @@ constexpr int kReplotMs = 400; // between chart rebuilds while rows arrive
 
 } // namespace
 
-CExperimentWindow::CExperimentWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_run(new CExperimentRun(this)) {
+ExperimentWindow::ExperimentWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_run(new ExperimentRun(this)) {
     setWindowTitle(tr("Experiment"));
     setObjectName("ExperimentWindow");
     auto* splitter = new QSplitter(this);
@@ -71,36 +71,36 @@ CExperimentWindow::CExperimentWindow(QWidget* parent)
     splitter->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
-    connect(m_run, &CExperimentRun::measuring, this,
+    connect(m_run, &ExperimentRun::measuring, this,
             [this](qulonglong done, qulonglong total, const QString& point) {
                 m_progress->setRange(0, static_cast<int>(total));
                 m_progress->setValue(static_cast<int>(done));
                 status(tr("Measuring %1").arg(point));
             });
-    connect(m_run, &CExperimentRun::measured, this, &CExperimentWindow::onMeasured);
-    connect(m_run, &CExperimentRun::skipped, this, [this](const QString& why) { m_skipped << why; });
-    connect(m_run, &CExperimentRun::finished, this, &CExperimentWindow::onFinished);
+    connect(m_run, &ExperimentRun::measured, this, &ExperimentWindow::onMeasured);
+    connect(m_run, &ExperimentRun::skipped, this, [this](const QString& why) { m_skipped << why; });
+    connect(m_run, &ExperimentRun::finished, this, &ExperimentWindow::onFinished);
     // Rows can come faster than charts are rebuilt: rebuild at most a few times a second.
     m_replotTimer = new QTimer(this);
     m_replotTimer->setSingleShot(true);
     m_replotTimer->setInterval(kReplotMs);
-    connect(m_replotTimer, &QTimer::timeout, this, &CExperimentWindow::replot);
+    connect(m_replotTimer, &QTimer::timeout, this, &ExperimentWindow::replot);
     replot();
     updateButtons();
     resize(1200, 720);
 }
 
-CExperimentWindow::~CExperimentWindow() = default;
+ExperimentWindow::~ExperimentWindow() = default;
 
-CExperimentWindow* CExperimentWindow::Show(QWidget* parent) {
-    if (!g_pWindow) g_pWindow = new CExperimentWindow(parent);
+ExperimentWindow* ExperimentWindow::Show(QWidget* parent) {
+    if (!g_pWindow) g_pWindow = new ExperimentWindow(parent);
     g_pWindow->show();
     g_pWindow->raise();
     g_pWindow->activateWindow();
     return g_pWindow;
 }
 
-QWidget* CExperimentWindow::createChoices() {
+QWidget* ExperimentWindow::createChoices() {
     auto* box = new QGroupBox(tr("Measure"));
     auto* form = new QFormLayout(box);
     addTreeChoices(form);
@@ -112,7 +112,7 @@ QWidget* CExperimentWindow::createChoices() {
 }
 
 // Orders, stores and insertion patterns: which trees are built.
-void CExperimentWindow::addTreeChoices(QFormLayout* form) {
+void ExperimentWindow::addTreeChoices(QFormLayout* form) {
     m_orders = new QLineEdit(QStringLiteral("1, 2, 4, 16, 64"));
     m_orders->setToolTip(tr("Orders n, separated by commas (1 to %1)").arg(ZALT::MaxOrder));
     m_orders->setObjectName("orders");
@@ -140,7 +140,7 @@ void CExperimentWindow::addTreeChoices(QFormLayout* form) {
 }
 
 // The sizes N: from, to and the step between them.
-void CExperimentWindow::addSizeChoices(QFormLayout* form) {
+void ExperimentWindow::addSizeChoices(QFormLayout* form) {
     m_from = new QSpinBox;
     m_to = new QSpinBox;
     for (QSpinBox* s : {m_from, m_to}) {
@@ -173,7 +173,7 @@ void CExperimentWindow::addSizeChoices(QFormLayout* form) {
 }
 
 // Repetitions, seed and the order of the searches and extractions.
-void CExperimentWindow::addRunChoices(QFormLayout* form) {
+void ExperimentWindow::addRunChoices(QFormLayout* form) {
     m_reps = new QSpinBox;
     m_reps->setRange(1, 100);
     m_reps->setObjectName("reps");
@@ -190,14 +190,14 @@ void CExperimentWindow::addRunChoices(QFormLayout* form) {
     form->addRow(tr("Searches and e&xtractions:"), m_extraction);
 }
 
-void CExperimentWindow::addButtons(QFormLayout* form) {
+void ExperimentWindow::addButtons(QFormLayout* form) {
     m_runButton = new QPushButton(QIcon::fromTheme("media-playback-start"), tr("R&un"));
     m_cancelButton = new QPushButton(QIcon::fromTheme("process-stop"), tr("Cancel"));
     m_csvButton = new QPushButton(QIcon::fromTheme("document-save-as"), tr("Export CS&V\u2026"));
-    connect(m_runButton, &QPushButton::clicked, this, &CExperimentWindow::Run);
-    connect(m_cancelButton, &QPushButton::clicked, this, &CExperimentWindow::Cancel);
-    connect(m_csvButton, &QPushButton::clicked, this, &CExperimentWindow::chooseCsvFile);
-    connect(m_step, &QComboBox::currentIndexChanged, this, &CExperimentWindow::updateButtons);
+    connect(m_runButton, &QPushButton::clicked, this, &ExperimentWindow::Run);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ExperimentWindow::Cancel);
+    connect(m_csvButton, &QPushButton::clicked, this, &ExperimentWindow::chooseCsvFile);
+    connect(m_step, &QComboBox::currentIndexChanged, this, &ExperimentWindow::updateButtons);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_runButton);
     buttons->addWidget(m_cancelButton);
@@ -206,7 +206,7 @@ void CExperimentWindow::addButtons(QFormLayout* form) {
 }
 
 // The progress bar and the status line, which a long run may fill with skipped points.
-void CExperimentWindow::addProgress(QFormLayout* form) {
+void ExperimentWindow::addProgress(QFormLayout* form) {
     m_progress = new QProgressBar;
     m_progress->setFormat(tr("%v of %m points"));
     m_status = new QLabel;
@@ -222,7 +222,7 @@ void CExperimentWindow::addProgress(QFormLayout* form) {
     form->addRow(scroll);
 }
 
-QWidget* CExperimentWindow::createPlots() {
+QWidget* ExperimentWindow::createPlots() {
     m_tabs = new QTabWidget;
     for (Plot plot : kAllPlots) {
         auto* page = new QWidget;
@@ -236,7 +236,7 @@ QWidget* CExperimentWindow::createPlots() {
             m_timeMetric = new QComboBox;
             for (const TimeMetric& time : kTimeMetrics)
                 m_timeMetric->addItem(tr(time.label));
-            connect(m_timeMetric, &QComboBox::currentIndexChanged, this, &CExperimentWindow::replot);
+            connect(m_timeMetric, &QComboBox::currentIndexChanged, this, &ExperimentWindow::replot);
             bar->addWidget(new QLabel(tr("Operation:")));
             bar->addWidget(m_timeMetric);
         }
@@ -251,7 +251,7 @@ QWidget* CExperimentWindow::createPlots() {
     return m_tabs;
 }
 
-QStringList CExperimentWindow::Arguments() const {
+QStringList ExperimentWindow::Arguments() const {
     QStringList stores, patterns;
     if (m_pointers->isChecked()) stores << "pointers";
     if (m_cursors->isChecked()) stores << "cursors";
@@ -275,7 +275,7 @@ QStringList CExperimentWindow::Arguments() const {
     return args;
 }
 
-void CExperimentWindow::Run() {
+void ExperimentWindow::Run() {
     if (!m_pointers->isChecked() && !m_cursors->isChecked()) {
         status(tr("Choose at least one store."));
         return;
@@ -302,27 +302,27 @@ void CExperimentWindow::Run() {
     updateButtons();
 }
 
-void CExperimentWindow::Cancel() {
+void ExperimentWindow::Cancel() {
     m_run->Cancel();
     status(tr("Cancelling\u2026"));
 }
 
-bool CExperimentWindow::IsRunning() const {
+bool ExperimentWindow::IsRunning() const {
     return m_run->IsRunning();
 }
 
-QChartView* CExperimentWindow::ChartView(Plot plot) const {
+QChartView* ExperimentWindow::ChartView(Plot plot) const {
     return m_views[static_cast<std::size_t>(plot)];
 }
 
-void CExperimentWindow::onMeasured(const Measurement& row, qulonglong done, qulonglong total) {
+void ExperimentWindow::onMeasured(const Measurement& row, qulonglong done, qulonglong total) {
     m_rows.push_back(row);
     m_progress->setRange(0, static_cast<int>(total));
     m_progress->setValue(static_cast<int>(done));
     if (!m_replotTimer->isActive()) m_replotTimer->start();
 }
 
-void CExperimentWindow::onFinished(bool completed, const std::vector<Measurement>& rows,
+void ExperimentWindow::onFinished(bool completed, const std::vector<Measurement>& rows,
                                    const QString& message) {
     if (completed) m_rows = rows; // the file's rows: the same, read back once more
     m_replotTimer->stop();
@@ -338,14 +338,14 @@ void CExperimentWindow::onFinished(bool completed, const std::vector<Measurement
     emit runEnded();
 }
 
-void CExperimentWindow::updateButtons() {
+void ExperimentWindow::updateButtons() {
     const bool running = m_run->IsRunning();
     m_runButton->setEnabled(!running);
     m_cancelButton->setEnabled(running);
     m_linearStep->setEnabled(!*kSteps[m_step->currentIndex()].step);
 }
 
-void CExperimentWindow::replot() {
+void ExperimentWindow::replot() {
     const Metric time = kTimeMetrics[std::size_t(m_timeMetric->currentIndex())].metric;
     for (Plot plot : kAllPlots) {
         QChartView* view = ChartView(plot);
@@ -355,11 +355,11 @@ void CExperimentWindow::replot() {
     }
 }
 
-void CExperimentWindow::status(const QString& text) {
+void ExperimentWindow::status(const QString& text) {
     m_status->setText(text);
 }
 
-void CExperimentWindow::choosePlotFile(Plot plot) {
+void ExperimentWindow::choosePlotFile(Plot plot) {
     platform::FileDialogRequest request;
     request.caption = tr("Export %1").arg(PlotTitle(plot));
     request.nameFilters = {tr("PNG image (*.png)"), tr("SVG drawing (*.svg)")};
@@ -369,7 +369,7 @@ void CExperimentWindow::choosePlotFile(Plot plot) {
     if (!path.isEmpty()) ExportPlot(plot, path);
 }
 
-void CExperimentWindow::chooseCsvFile() {
+void ExperimentWindow::chooseCsvFile() {
     platform::FileDialogRequest request;
     request.caption = tr("Export CSV");
     request.nameFilters = {tr("CSV file (*.csv)")};
@@ -381,7 +381,7 @@ void CExperimentWindow::chooseCsvFile() {
 
 // Both exports replace their file as every writer of the program does (platform/file_io.h): a
 // regular file only, through links, the old one kept on any failure.
-bool CExperimentWindow::writeFile(const QString& path,
+bool ExperimentWindow::writeFile(const QString& path,
                                   const std::function<bool(QIODevice&)>& write) {
     platform::CAtomicFile file(path);
     QString reason;
@@ -393,7 +393,7 @@ bool CExperimentWindow::writeFile(const QString& path,
     return false;
 }
 
-bool CExperimentWindow::ExportPlot(Plot plot, const QString& path) {
+bool ExperimentWindow::ExportPlot(Plot plot, const QString& path) {
     QChartView* view = ChartView(plot);
     const bool svg = path.endsWith(".svg", Qt::CaseInsensitive);
     return writeFile(path, [&](QIODevice& device) {
@@ -410,7 +410,7 @@ bool CExperimentWindow::ExportPlot(Plot plot, const QString& path) {
     });
 }
 
-bool CExperimentWindow::ExportCsv(const QString& path) {
+bool ExperimentWindow::ExportCsv(const QString& path) {
     return writeFile(path, [this](QIODevice& device) {
         QByteArray text = QByteArray(kCsvHeader) + '\n';
         for (const Measurement& m : m_rows)

@@ -27,18 +27,18 @@ class QTimer;
 
 namespace experiment {
 
-class CExperimentRun;
+class ExperimentRun;
 
-class CExperimentWindow : public QWidget {
+class ExperimentWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CExperimentWindow(QWidget* parent = nullptr);
-    ~CExperimentWindow() override;
+    explicit ExperimentWindow(QWidget* parent = nullptr);
+    ~ExperimentWindow() override;
 
     // The program's one window (made on first use, a top-level window owned by `parent`), shown
     // and raised.
-    static CExperimentWindow* Show(QWidget* parent);
+    static ExperimentWindow* Show(QWidget* parent);
 
     // The korvel-cli arguments of the current choices.
     QStringList Arguments() const;
@@ -73,7 +73,7 @@ private:
     void onFinished(bool completed, const std::vector<Measurement>& rows, const QString& message);
     void status(const QString& text);
 
-    CExperimentRun* m_run;
+    ExperimentRun* m_run;
     std::vector<Measurement> m_rows;
     QStringList m_skipped;
 

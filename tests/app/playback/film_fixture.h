@@ -55,10 +55,10 @@ inline Pages FramePages(const OperationFilm& film, const FilmTree& frame) {
 
 class FilmOfTree : public ::testing::Test {
 protected:
-    void SetUp() override { storage_ = std::make_unique<CHeapTableStorage>(); }
+    void SetUp() override { storage_ = std::make_unique<HeapTableStorage>(); }
     void TearDown() override {
         trees_.clear();
-        CHeapTableStorage::ReleaseUnusedHeaps();
+        HeapTableStorage::ReleaseUnusedHeaps();
         storage_.reset();
     }
     CKorvelTree& Tree(unsigned order, int type, const std::vector<quint32>& values = {}) {
@@ -123,7 +123,7 @@ protected:
             }
     }
 
-    std::unique_ptr<CHeapTableStorage> storage_;
+    std::unique_ptr<HeapTableStorage> storage_;
     std::vector<std::unique_ptr<CKorvelTree>> trees_;
 };
 

@@ -209,7 +209,7 @@ TEST_F(StartupTest, SecondStartHandsItsFilesToTheRunningInstance) {
 
     const QString path = WriteTree(QStringLiteral("handed.btr"), 0, {"5", "6"});
     std::atomic<int> handed{-1};
-    std::thread second([&] { handed = CInstanceChannel(name).HandOff({path}) ? 1 : 0; });
+    std::thread second([&] { handed = InstanceChannel(name).HandOff({path}) ? 1 : 0; });
     while (handed < 0)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     second.join();
@@ -222,7 +222,7 @@ TEST_F(StartupTest, SecondStartHandsItsFilesToTheRunningInstance) {
 
 TEST_F(StartupTest, NoRunningInstanceMeansAStartOfItsOwn) {
     const QString name = m_dir.filePath(QStringLiteral("nobody"));
-    EXPECT_FALSE(CInstanceChannel(name).HandOff({m_dir.filePath(QStringLiteral("x.btr"))}, 500));
+    EXPECT_FALSE(InstanceChannel(name).HandOff({m_dir.filePath(QStringLiteral("x.btr"))}, 500));
 
     CKorvelApp::Options options = AppOptions();
     options.singleInstance = true;

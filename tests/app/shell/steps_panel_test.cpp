@@ -112,7 +112,7 @@ TEST_F(StepsPanelTest, ARunIsAListOfOperations) {
     CKorvelTree& tree = *Doc().m_pTree;
     for (quint32 v : {30u, 40u, 50u}) {
         auto* key = new CNodInt(v);
-        const COperationWatch watch(&Doc(), tree, TreeOp::insert, *key);
+        const OperationWatch watch(&Doc(), tree, TreeOp::insert, *key);
         ASSERT_EQ(tree.Insert(key), 1);
     }
     QCoreApplication::processEvents();

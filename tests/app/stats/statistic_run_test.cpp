@@ -201,7 +201,7 @@ TEST_F(StatisticRunTest, IterationBarCoversTheWholeCount) {
 class HeldStart {
 public:
     HeldStart() {
-        CBenchmarkWorker::StartHook() = [this](std::function<void()> body) {
+        BenchmarkWorker::StartHook() = [this](std::function<void()> body) {
             return std::thread([this, body = std::move(body)] {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_cv.wait(lock, [this] { return m_bGo; });
@@ -241,7 +241,7 @@ TEST_F(StatisticRunTest, ThreadThatCannotStartIsReportedAndLeavesIdle) {
     CKorvelDoc* doc = AddDoc(kPointers, 2, Range(1, 30));
     const tagStatus counters = Counters(3);
     doc->m_pTree->SetStatus(&counters);
-    CBenchmarkWorker::StartHook() = [](std::function<void()>) -> std::thread {
+    BenchmarkWorker::StartHook() = [](std::function<void()>) -> std::thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     };
     PressStartStop();
@@ -256,7 +256,7 @@ TEST_F(StatisticRunTest, ThreadThatCannotStartIsReportedAndLeavesIdle) {
     EXPECT_EQ(doc->m_pTree->m_nShadows, 0);
     EXPECT_EQ(doc->m_pSavedNode, nullptr);
 
-    CBenchmarkWorker::StartHook() = nullptr; // the next Start works
+    BenchmarkWorker::StartHook() = nullptr; // the next Start works
     RunOnce();
     EXPECT_EQ(KeysOf(*doc->m_pTree), Range(1, 30));
 }

@@ -24,13 +24,13 @@ bool onWorker() {
 class HeapTableEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        m_storage = std::make_unique<CHeapTableStorage>();
+        m_storage = std::make_unique<HeapTableStorage>();
         TripKey::guiThread = std::this_thread::get_id();
     }
     void TearDown() override { m_storage.reset(); }
 
 private:
-    std::unique_ptr<CHeapTableStorage> m_storage;
+    std::unique_ptr<HeapTableStorage> m_storage;
 };
 
 [[maybe_unused]] const ::testing::Environment* const environment =
@@ -64,11 +64,11 @@ protected:
 
 TripKey::~TripKey() {
     --live;
-    if (m_dwValue == tripOnDestroy && onWorker()) CBenchmarkWorker::RequestStop();
+    if (m_dwValue == tripOnDestroy && onWorker()) BenchmarkWorker::RequestStop();
 }
 
 TripKey* TripKey::Clone() const {
-    if (m_dwValue == tripOnClone && onWorker()) CBenchmarkWorker::RequestStop();
+    if (m_dwValue == tripOnClone && onWorker()) BenchmarkWorker::RequestStop();
     return new TripKey(*this);
 }
 
@@ -135,7 +135,7 @@ StatisticFixture::~StatisticFixture() {
     m_pDlg.reset();
     m_pDocs.reset();
     QApplication::processEvents(); // nothing of the run may be left in the queue
-    CBenchmarkWorker::StartHook() = nullptr;
+    BenchmarkWorker::StartHook() = nullptr;
     TripKey::tripOnClone = 0;
     TripKey::tripOnDestroy = 0;
     EXPECT_EQ(TripKey::live.load(), 0) << "keys leaked or destroyed twice";

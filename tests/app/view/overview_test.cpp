@@ -83,7 +83,7 @@ TEST_F(Overview, TheMinimapMarksTheShownSubtreeAndAClickShowsAPage) {
     QPainter painter(&image);
     map.PaintMap(painter, map.size());
     painter.end();
-    const QRect outline = BoundsOf(image, CTreePainter::TopPageColour());
+    const QRect outline = BoundsOf(image, TreePainter::TopPageColour());
     EXPECT_TRUE(outline.contains(map.PageRect(current, map.size()).toRect()));
 
     // A click on the last leaf makes it the current page.
