@@ -23,6 +23,9 @@
 class CChildFrame;
 class CHistoryDock;
 class CMinimap;
+namespace heapmap {
+class HeapMapDock;
+} // namespace heapmap
 class QDockWidget;
 class CDocument;
 class CKorvelApp;
@@ -127,6 +130,7 @@ private:
     CHistoryDock* m_pHistoryDock = nullptr; // follows the active document
     QDockWidget* m_pMinimapDock = nullptr; // the overview of the active tree; hidden at first
     CMinimap* m_pMinimap = nullptr;
+    heapmap::HeapMapDock* m_heapMap = nullptr; // every page heap's cells; hidden at first
     std::map<int, QAction*> m_actions;    // by command id, owned by the frame
     std::map<int, QLabel*> m_panes;       // 101 to 105
     std::map<int, QList<QMenu*>> m_menus; // 228 and 229: their top-level popups
