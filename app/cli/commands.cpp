@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "nodes/key_text.h"
+#include "cli/heap_command.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -87,6 +88,7 @@ int Command::Run() {
     if (name == u"render") return runRender();
     if (name == u"experiment") return runExperiment();
     if (name == u"steps") return runSteps();
+    if (name == u"heap") return RunHeap(m_args.mid(1), m_out, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -362,6 +364,7 @@ QString Usage() {
         "  korvel-cli pages FILE\n"
         "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
+        "  korvel-cli heap FILE [--json]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
         "Keys are %2.\n"
         "\n"
