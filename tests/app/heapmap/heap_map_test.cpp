@@ -9,10 +9,12 @@
 #include "heapmap/heap_text.h"
 #include "platform/run_flags.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolTip>
 #include <algorithm>
 
 namespace heapmap_test {
@@ -147,6 +149,9 @@ TEST_F(HandWorkedHeap, HoverAndKeysSayWhatTheCellHolds) {
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(grid.viewport(), &move);
     EXPECT_EQ(Dock().StatusText(), heapmap::CellText(*Dock().Heaps().front(), 6));
+    QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(grid.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), Dock().StatusText());
 
     // The keyboard's cell: from the cell clicked, one to the left, then its page chosen.
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(3).center());
