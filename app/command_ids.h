@@ -76,8 +76,8 @@ inline constexpr int ID_STEPS_NEXT_OPERATION = 33008;
 // Experiments: 33040 to 33059
 inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window
 
-// Heaps: 33080 to 33099
-inline constexpr int ID_VIEW_HEAP_MAP = 33080; // the Heap map dock
+// Heaps: 33100 to 33119
+inline constexpr int ID_VIEW_HEAP_MAP = 33100; // the Heap map dock
 
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
