@@ -76,6 +76,9 @@ inline constexpr int ID_STEPS_NEXT_OPERATION = 33008;
 // Experiments: 33040 to 33059
 inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window
 
+// Heaps: 33100 to 33119
+inline constexpr int ID_VIEW_HEAP_MAP = 33100; // the Heap map dock
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

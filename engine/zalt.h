@@ -197,6 +197,42 @@ struct HeapCell {
     std::uint32_t next;   // next cell of the chain, 0 = end; free cells carry the free mark
 };
 
+// A look at a heap's cells (engine/heap_look.cpp), for pictures and figures of a heap. It reads
+// the cells and changes nothing, neither in the heap nor in the trees; nothing of it runs unless
+// it is called. The heap knows its free list only: which taken cell is a page header and which a
+// key cell, and of which tree, the trees named to the look tell.
+enum HeapRoleZALT : int {
+    cellReserved, // cell 0, never handed out (index 0 means "none")
+    cellFree,     // on the free list
+    cellHeader,   // the header cell of a page of one of the trees named
+    cellKey,      // a key cell of a page of one of the trees named
+    cellTaken,    // handed out, but to none of the trees named
+    cellRoles     // the number of roles
+};
+
+// One cell as the look saw it.
+struct ZALT_API tagHeapCellZALT {
+    int role = cellReserved; // HeapRoleZALT
+    std::uint32_t next = 0;  // the next cell of its chain (the free list or its page), the free
+                             // mark removed; 0 after the last
+    std::uint32_t child = 0; // header: leftmost child page; key cell: the page right of its key;
+                             // 0 in a leaf and for free cells
+    std::uint32_t page = 0;  // header, key cell: the header cell of its page
+    std::uint32_t size = 0;  // header: the page's key count
+    std::uint32_t place = 0; // key cell: its key's place in the page, from 1; free cell: its
+                             // place on the free list, from 1
+    int owner = -1;          // header, key cell: the index of its tree among the trees named
+    const NodZALT* key = nullptr; // key cell: its key, the tree's; valid until the tree changes
+};
+
+// Every cell of one heap. The counts add up to `capacity`.
+struct ZALT_API tagHeapLookZALT {
+    std::uint32_t capacity = 0;          // cells, cell 0 included
+    std::uint32_t freehead = 0;          // first cell of the free list; 0 when none is free
+    std::uint32_t count[cellRoles] = {}; // cells of each role
+    std::vector<tagHeapCellZALT> cells;  // `capacity` of them, cell 0 first
+};
+
 // A fixed-capacity heap of cells holding the pages of every cursor tree created while it is
 // current. Heaps live in HeapTable in order of preparation; the newest is the current heap. A heap
 // is destroyed with the last cursor store that uses it.
@@ -226,6 +262,12 @@ public:
     unsigned NoFreeCells() const { return nfree; }
     unsigned Capacity() const { return capacity; }
     unsigned Refs() const { return refs; }
+
+    // Every cell as the `n` trees of `trees` see it: cell 0 reserved, the free list's cells free
+    // (with their places in it), the cells of those trees' pages headers and key cells, every
+    // other cell taken. A null entry, a pointer tree and a tree in another heap add nothing. 0,
+    // and `out` empty, when memory runs out. Walks the free list and the trees' pages once.
+    int Look(tagHeapLookZALT& out, const ZALT* const* trees = nullptr, unsigned n = 0) const;
 
 private:
     static constexpr std::uint32_t FreeMark = 0x8000;
@@ -525,6 +567,13 @@ public:
     // for a pointer tree or an unsettled one.
     static constexpr unsigned NoRoomLimit = 0xFFFFFFFFu;
     unsigned HeapRoom() const;
+    // The heap holding a cursor tree's pages (which need not be the current one); null for a
+    // pointer tree or an unsettled one.
+    const HeapPag* PageHeap() const;
+    // A cursor tree's pages in pre-order (a page, then the subtree of each of its children from
+    // the leftmost), each as its chain of cells: the header cell, then the key cells in key
+    // order. 0, and `out` empty, for a pointer tree or an unsettled one, or when memory runs out.
+    int PageChains(std::vector<std::vector<std::uint32_t>>& out) const;
 
     // --- forms (engine/forms.cpp) -------------------------------------------------------------
     // As ZALT(ord, type), settled with a form.

@@ -2,6 +2,7 @@
 
 #include "nodes/key_text.h"
 #include "cli/check.h"
+#include "cli/heap_command.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -90,6 +91,7 @@ int Command::Run() {
     if (name == u"experiment") return runExperiment();
     if (name == u"steps") return runSteps();
     if (name == u"check") return RunCheck(m_args, m_out, m_err);
+    if (name == u"heap") return RunHeap(m_args.mid(1), m_out, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -366,6 +368,7 @@ QString Usage() {
         "  korvel-cli check FILE\n"
         "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
+        "  korvel-cli heap FILE [--json]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
         "Keys are %2.\n"
         "\n"

@@ -2,6 +2,7 @@
 
 #include "command_ids.h"
 #include "document/korvel_doc.h"
+#include "heapmap/heap_map_dock.h"
 #include "platform/doc_manager.h"
 #include "platform/run_flags.h"
 #include "platform/seam.h"
@@ -52,6 +53,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createMinimap();
     createMenus();
     createHistoryDock();
+    m_heapMap = heapmap::HeapMapDock::AddTo(*this, app->GetDocManager());
     addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
     // The Steps panel shows itself with the first film; it then takes two fifths of the window's
     // height, so that the document windows above it keep most of the room.
@@ -179,6 +181,8 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
     {cmd::ID_VIEW_MINIMAP,
      [](CMainFrame& f) { f.m_pMinimapDock->setVisible(!f.m_pMinimapDock->isVisible()); },
      [](CMainFrame& f, CCmdUI& ui) { ui.SetCheck(f.m_pMinimapDock->isVisibleTo(&f)); }},
+    {cmd::ID_VIEW_HEAP_MAP, [](CMainFrame& f) { f.m_heapMap->Toggle(); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.SetCheck(f.m_heapMap->isVisibleTo(&f)); }},
     {cmd::ID_WINDOW_NEW,
      [](CMainFrame& f) {
          if (CChildFrame* active = f.GetActiveFrame()) f.CreateChildFrame(active->GetDocument());

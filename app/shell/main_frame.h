@@ -23,6 +23,9 @@
 class CChildFrame;
 class HistoryDock;
 class Minimap;
+namespace heapmap {
+class HeapMapDock;
+} // namespace heapmap
 class QDockWidget;
 class CDocument;
 class CKorvelApp;
@@ -128,6 +131,7 @@ private:
     HistoryDock* m_pHistoryDock = nullptr; // follows the active document
     QDockWidget* m_pMinimapDock = nullptr; // the overview of the active tree; hidden at first
     Minimap* m_pMinimap = nullptr;
+    heapmap::HeapMapDock* m_heapMap = nullptr; // every page heap's cells; hidden at first
     std::map<int, QAction*> m_actions;    // by command id, owned by the frame
     std::map<int, QLabel*> m_panes;       // 101 to 105
     std::map<int, QList<QMenu*>> m_menus; // 228 and 229: their top-level popups

@@ -50,7 +50,7 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
         "Export Pic&ture...|-|&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Recent File|-|"
         "E&xit",
         "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|&History...",
-        "&View: &Toolbar|&Status Bar|&Minimap",
+        "&View: &Toolbar|&Status Bar|&Minimap|&Heap Map",
         "&Btree: &Insert\t+|&Extract\t-|&Search\t*|-|&Walk>|-||S&tatistic\t/|E&xperiment\u2026|"
         "&Properties\t\\",
         "&Walk: &Up|&Down|&Left|&Right",
