@@ -83,6 +83,7 @@ CMainFrame::~CMainFrame() {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
+// The command route, of which this is the filter (steps 2 and 3): DESIGN.md, "The command route".
 bool CMainFrame::OnCommand(int id) {
     // 1. While the worker may use the trees only Statistic passes; the rest is dropped.
     if (RunOwnsTrees() && id != cmd::ID_BTREE_STATISTIC) return false;
@@ -129,6 +130,7 @@ void CMainFrame::replayChange(CKorvelDoc* doc, unsigned change) {
     hub.SetEnabled(recording);
 }
 
+// Step 3 of the command route (DESIGN.md): view, document, child frame, this frame, application.
 bool CMainFrame::route(int id) {
     if (CChildFrame* frame = GetActiveFrame()) {
         if (CKorvelView* view = frame->GetActiveView())
@@ -141,6 +143,7 @@ bool CMainFrame::route(int id) {
     return m_pApp->OnCmdMsg(id);
 }
 
+// The same route for update handlers (step 5).
 bool CMainFrame::routeUpdate(CCmdUI& ui) {
     if (CChildFrame* frame = GetActiveFrame()) {
         if (CKorvelView* view = frame->GetActiveView())
