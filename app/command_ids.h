@@ -76,6 +76,11 @@ inline constexpr int ID_STEPS_NEXT_OPERATION = 33008;
 // Experiments: 33040 to 33059
 inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window
 
+// Exercises: 33080 to 33099
+inline constexpr int ID_EXERCISE_PREDICT = 33080;    // Predict mode on or off
+inline constexpr int ID_EXERCISE_FIND_FAULT = 33081; // the Find the Fault window
+inline constexpr int ID_EXERCISE_SCORE = 33082;      // the Score panel shown or hidden
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

@@ -8,13 +8,13 @@ namespace exercise {
 namespace {
 
 constexpr std::array kKinds{
-    KindRow{QuestionKind::leaf, "leaf", "Which leaf takes the key"},
-    KindRow{QuestionKind::split, "split", "Whether a page splits"},
-    KindRow{QuestionKind::keyUp, "key-up", "Which key moves up"},
-    KindRow{QuestionKind::inLeaf, "in-leaf", "Whether the key is in a leaf"},
-    KindRow{QuestionKind::repair, "repair", "How the leaf is repaired"},
-    KindRow{QuestionKind::faultPage, "fault-page", "Which page breaks a rule"},
-    KindRow{QuestionKind::faultRule, "fault-rule", "Which rule it breaks"},
+    KindRow{QuestionKind::leaf, "leaf", "Leaf taking the key"},
+    KindRow{QuestionKind::split, "split", "Split or not"},
+    KindRow{QuestionKind::keyUp, "key-up", "Key moving up"},
+    KindRow{QuestionKind::inLeaf, "in-leaf", "In a leaf or not"},
+    KindRow{QuestionKind::repair, "repair", "Repair of the leaf"},
+    KindRow{QuestionKind::faultPage, "fault-page", "Faulty page"},
+    KindRow{QuestionKind::faultRule, "fault-rule", "Broken rule"},
 };
 
 constexpr bool kindsInOrder() {

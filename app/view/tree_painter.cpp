@@ -87,6 +87,15 @@ QRectF CTreePainter::visibleArea(const QPainter& painter) {
 void CTreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll) {
     if (!tree || tree->IsVoid() || !m_bDrawable || !node || m_layout.IsEmpty()) return;
     if (m_layout.tree != tree) return;
+    paintLayout(painter, scroll);
+}
+
+void CTreePainter::DrawLayout(QPainter& painter, QPoint scroll) {
+    if (m_layout.IsEmpty() || m_layout.tree) return;
+    paintLayout(painter, scroll);
+}
+
+void CTreePainter::paintLayout(QPainter& painter, QPoint scroll) {
     m_pDC = &painter;
     m_pSet = &m_layout.settings;
     m_ptOrg = scroll;

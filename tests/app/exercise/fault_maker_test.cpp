@@ -2,7 +2,10 @@
 // claims at exactly the page it claims, as the rule checker judges it; the same seed gives the
 // same tree, and every fault turns up.
 #include "exercise/fault_maker.h"
+#include "exercise/fault_words.h"
 #include "exercise/model_text.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <map>
@@ -83,6 +86,41 @@ TEST(FaultMaker, KeysAreSmallWholeNumbers) {
                 EXPECT_LE(key, 99);
             }
     }
+}
+
+// Each fault is told with the faulty page's own keys, and the keys at fault are marked: two
+// keys of the page out of order, or the page's key and the ancestor's key it lies beyond.
+TEST(FaultMaker, EveryFaultIsToldWithItsOwnKeys) {
+    std::set<Rule> told;
+    for (std::uint64_t seed = 0; seed < 150; ++seed) {
+        const FaultTree tree = *MakeFaultTree(seed, 1 + seed % 3, 12 + int(seed % 20));
+        const exercise::FaultStory story = exercise::StoryOf(tree);
+        const std::vector<int>& page = exercise::PageAt(tree.root, tree.fault.page)->keys;
+        const auto holds = [&page](int key) {
+            return std::find(page.begin(), page.end(), key) != page.end();
+        };
+        SCOPED_TRACE(story.here.toStdString());
+        EXPECT_FALSE(story.here.isEmpty());
+        EXPECT_FALSE(story.rule.isEmpty());
+        told.insert(tree.fault.rule);
+        switch (tree.fault.rule) {
+        case Rule::orderInPage:
+            ASSERT_EQ(story.keys.size(), 2u);
+            EXPECT_TRUE(holds(story.keys[0]) && holds(story.keys[1]));
+            EXPECT_GT(story.keys[0], story.keys[1]);
+            break;
+        case Rule::separator:
+            ASSERT_EQ(story.keys.size(), 2u);
+            EXPECT_TRUE(holds(story.keys[0]));
+            EXPECT_FALSE(holds(story.keys[1])) << "the ancestor's";
+            EXPECT_TRUE(story.here.contains(QString::number(story.keys[1])));
+            break;
+        default:
+            EXPECT_TRUE(story.keys.empty());
+            break;
+        }
+    }
+    EXPECT_EQ(told.size(), 5u);
 }
 
 } // namespace
