@@ -56,9 +56,14 @@ void Exercises::setPredicting(bool on) {
     scorePanel_->show();
     predict_->raise();
     if (!predictSized_ && !predict_->isFloating()) {
-        // As the Steps panel does: two fifths of the window's height for the bottom panels.
+        // As the Steps panel does: two fifths of the window's height for the bottom panels, and
+        // half their width for the questions beside the film.
         predictSized_ = true;
         frame_.resizeDocks({predict_}, {frame_.height() * 2 / 5}, Qt::Vertical);
+        if (steps_ && steps_->isVisible())
+            frame_.resizeDocks({predict_, steps_.data()},
+                               {frame_.width() / 2, frame_.width() - frame_.width() / 2},
+                               Qt::Horizontal);
     }
 }
 

@@ -61,6 +61,7 @@ private:
             // The painter notes each box in its key; that is all it changes of a key.
             out_.picture.keys.push_back(const_cast<CNod*>(key));
         }
+        out_.index.emplace(path, int(out_.paths.size()));
         out_.picture.pages.push_back(laid);
         out_.paths.push_back(path);
         out_.pages.push_back(&page);
@@ -112,8 +113,8 @@ QRect ModelLayout::KeyBox(std::size_t i, std::size_t k) const {
 }
 
 int ModelLayout::IndexOf(const PagePath& path) const {
-    const auto at = std::find(paths.begin(), paths.end(), path);
-    return at == paths.end() ? -1 : int(at - paths.begin());
+    const auto at = index.find(path);
+    return at == index.end() ? -1 : at->second;
 }
 
 } // namespace exercise

@@ -9,6 +9,7 @@
 
 #include <QRect>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace exercise {
@@ -20,6 +21,7 @@ struct ModelLayout {
     TreeLayout picture;                  // for CTreePainter::SetLayout; no tree
     std::vector<PagePath> paths;         // of picture.pages, in their order
     std::vector<const ModelPage*> pages; // likewise
+    std::map<PagePath, int> index;       // each path's place in them
 
     // The frame of picture page `i` in picture pixels (the painter's margin applied).
     QRect Frame(std::size_t i) const;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -251,7 +252,7 @@ void ModelPicture::keyPressEvent(QKeyEvent* event) {
 
 // --- painting ----------------------------------------------------------------------------------
 
-void ModelPicture::paintEvent(QPaintEvent*) {
+void ModelPicture::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (layout_.picture.IsEmpty()) return;
     paintHighlights(p);
@@ -260,7 +261,7 @@ void ModelPicture::paintEvent(QPaintEvent*) {
     painter_.DrawLayout(p, -origin());
     p.restore();
     paintMarks(p);
-    if (numbered_) paintBadges(p);
+    if (numbered_) paintBadges(p, event->rect());
 }
 
 // The page under the mouse, and the one the arrows stand on while the picture has the focus.
@@ -325,7 +326,7 @@ void ModelPicture::paintWord(QPainter& p, const QRect& frame, Mark mark, const Q
 }
 
 // Each choice's number in a small disc under its page.
-void ModelPicture::paintBadges(QPainter& p) {
+void ModelPicture::paintBadges(QPainter& p, const QRect& exposed) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     QFont small = font();
@@ -334,8 +335,8 @@ void ModelPicture::paintBadges(QPainter& p) {
     p.setFont(small);
     for (int c = 0; c < int(choices_.size()); ++c) {
         const QRect frame = frameOf(c);
-        if (frame.isNull()) continue;
         const QRect disc(frame.center().x() - 9, frame.bottom() + 3, 18, 16);
+        if (frame.isNull() || !disc.intersects(exposed)) continue;
         p.setPen(Qt::NoPen);
         p.setBrush(palette().color(QPalette::Text));
         p.drawRoundedRect(disc, 8, 8);

@@ -73,7 +73,7 @@ private:
     void paintHighlights(QPainter& p);
     void paintMarks(QPainter& p);
     void paintWord(QPainter& p, const QRect& frame, Mark mark, const QString& word);
-    void paintBadges(QPainter& p);
+    void paintBadges(QPainter& p, const QRect& exposed);
 
     ModelPage root_;
     KeyOf keyOf_;

@@ -102,8 +102,8 @@ QWidget* PredictPanel::buildPictureAndAnswers(QWidget* body) {
     answers_->setSelectionMode(QAbstractItemView::NoSelection);
     answers_->setToolTip(tr("Your answers, and why the right one is right"));
     answers_->hide(); // until the first answer
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 1);
     return split;
 }
 
@@ -127,6 +127,11 @@ bool PredictPanel::Offer(const playback::Take& take) {
     prediction_ = std::move(prediction);
     asking_ = true;
     doc_ = take.doc;
+    disconnect(docGone_);
+    docGone_ = connect(take.doc, &QObject::destroyed, this, [this] { // its film went with it
+        asking_ = false;
+        showIdle();
+    });
     answers_->clear();
     answers_->hide();
     showTree();

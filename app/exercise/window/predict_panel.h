@@ -73,6 +73,7 @@ private:
     Prediction prediction_;
     bool asking_ = false; // the film waits for the answers
     QPointer<const CDocument> doc_;
+    QMetaObject::Connection docGone_;
     QLabel* title_ = nullptr;
     QLabel* question_ = nullptr;
     QLabel* hint_ = nullptr;

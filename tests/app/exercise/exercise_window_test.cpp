@@ -1,7 +1,7 @@
 // The exercises in the real main window: Predict mode holds the film of an insertion that
 // splits until its questions are answered through the widgets, grades each answer and then
 // plays the film; the Score panel counts; Find the Fault grades a page and a rule chosen with
-// the mouse and the keys. With KORVEL_EXERCISE_SHOT set (question, graded or fault) one test
+// the mouse and the keys. With KORVEL_EXERCISE_SHOT set (question, key, graded or fault) one test
 // leaves the window in that state for a few seconds, for a screenshot of the real screen.
 #include "dialog_scripts.h"
 #include "shell/shell_fixture.h"
@@ -104,7 +104,7 @@ TEST_F(ExerciseWindowTest, PredictModeAsksBeforeTheFilmPlays) {
 }
 
 // An extraction answered with the keys alone; Play Now passes the rest over, uncounted; with
-// the mode off, films play at once; a search asks nothing.
+// the mode off, films play at once; a search asks nothing; a closed document ends its questions.
 TEST_F(ExerciseWindowTest, KeysPlayNowAndTheModeSwitchedOff) {
     Open({"1", "2", "3", "4", "5"}, 1); // 2 4 over 1 | 3 | 5
     Frame().OnCommand(cmd::ID_EXERCISE_PREDICT);
@@ -134,6 +134,16 @@ TEST_F(ExerciseWindowTest, KeysPlayNowAndTheModeSwitchedOff) {
     EXPECT_FALSE(Predict().IsAsking());
     EXPECT_FALSE(Predict().isVisible());
     EXPECT_TRUE(Steps().IsPlaying());
+
+    // A document closed while its film waits takes the questions with it.
+    Frame().OnCommand(cmd::ID_EXERCISE_PREDICT);
+    Command(cmd::ID_BTREE_INSERT, 8);
+    ASSERT_TRUE(Predict().IsAsking());
+    m_seam.AnswerMessage(platform::IDNO); // "Save changes to tree.btr?"
+    Frame().OnCommand(cmd::ID_FILE_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(Predict().IsAsking());
+    EXPECT_EQ(Steps().FilmCount(), 0);
 }
 
 // Seed 2024, order 2, 12 keys: the middle leaf holds five keys.
@@ -188,6 +198,12 @@ TEST_F(ExerciseWindowTest, HoldForAScreenshot) {
                                                                          : wrong);
         window.ChooseRule(window.Tree()->fault.rule);
         window.Check();
+    } else if (stage == u"key") { // 70 75 takes 80: which key moves up?
+        Command(cmd::ID_BTREE_INSERT, 75);
+        Frame().OnCommand(cmd::ID_EXERCISE_PREDICT);
+        Command(cmd::ID_BTREE_INSERT, 80);
+        Predict().Give({{1, 1}, -1});
+        Predict().Give({{}, 1});
     } else {
         Frame().OnCommand(cmd::ID_EXERCISE_PREDICT);
         Command(cmd::ID_BTREE_INSERT, 65);

@@ -15,6 +15,7 @@ using exercise::Answer;
 using exercise::Prediction;
 using exercise::Question;
 using exercise::QuestionKind;
+using playback::OperationFilm;
 using playback_test::FilmOfTree;
 
 constexpr int kCursors = 0;
@@ -226,6 +227,26 @@ TEST_F(PredictionTest, AnswersAgreeWithTheEngine) {
             }
         }
     EXPECT_GT(asked, 2000);
+}
+
+// A frame read as the model: every page's path leads back to it, in the model and the film.
+TEST_F(PredictionTest, EveryPageOfAFrameIsFoundByItsPath) {
+    RandomFilms(150, 60, [](const OperationFilm& film, const CKorvelTree&) {
+        const playback::FilmTree& tree = film.Last();
+        const exercise::ModelPage model = exercise::ModelOf(tree);
+        int pages = 0;
+        for (const auto& level : tree.levels)
+            for (const playback::FilmPage* page : level) {
+                ++pages;
+                const std::optional<exercise::PagePath> path = exercise::PathOf(tree, page->id);
+                ASSERT_TRUE(path);
+                EXPECT_EQ(exercise::FilmPageAt(tree, *path), page);
+                ASSERT_TRUE(exercise::PageAt(model, *path));
+                EXPECT_EQ(exercise::PageAt(model, *path)->keys, page->keys);
+            }
+        EXPECT_EQ(int(exercise::PreOrder(model).size()), tree.Depth() == 0 ? 1 : pages);
+        EXPECT_EQ(exercise::FilmPageAt(tree, {99}), nullptr);
+    });
 }
 
 // Answers are graded in order; a key counts by its value; nothing is graded after the last.
