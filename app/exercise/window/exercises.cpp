@@ -21,6 +21,7 @@ Exercises::Exercises(QMainWindow& frame, playback::StepsPanel& steps)
     predict_->hide();
     scorePanel_->hide();
     connect(predict_, &PredictPanel::graded, this, &Exercises::note);
+    connect(predict_, &PredictPanel::closed, this, [this] { setPredicting(false); });
     connect(predict_, &PredictPanel::answered, this, [this](const CDocument* doc) {
         if (steps_) steps_->Release(doc);
     });

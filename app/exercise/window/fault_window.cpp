@@ -250,12 +250,15 @@ void FaultWindow::markVerdict(bool pageRight, bool ruleRight) {
     if (pageRight && ruleRight)
         head = tr("\u2714 Right: the marked page breaks the rule \u201C%1\u201D.").arg(broken);
     else if (pageRight)
-        head = tr("\u2718 The page is right, the rule is not: it is \u201C%1\u201D, not "
+        head = tr("\u2718 The page is right, the rule is not: it breaks \u201C%1\u201D, not "
                   "\u201C%2\u201D.")
                    .arg(broken, ruleTitle(*rule_));
-    else
-        head = tr("\u2718 Not that page: the fault is at the marked page, which breaks "
+    else if (ruleRight)
+        head = tr("\u2718 The rule is right, the page is not: the marked page breaks "
                   "\u201C%1\u201D.")
+                   .arg(broken);
+    else
+        head = tr("\u2718 Not that page, nor that rule: the marked page breaks \u201C%1\u201D.")
                    .arg(broken);
     const QColor colour = ModelPicture::Colour(pageRight && ruleRight ? Mark::right : Mark::wrong);
     verdict_->setText(QStringLiteral("<p><b style=\"color:%1\">%2</b><br>%3<br><i>The rule:</i> "

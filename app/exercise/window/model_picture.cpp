@@ -141,9 +141,11 @@ QSize ModelPicture::sizeHint() const {
     return CTreePainter::PictureSize(layout_.picture) + QSize(0, LabelRoom + BadgeRoom);
 }
 
+// Centred in the room the widget has, the words' room kept above.
 QPoint ModelPicture::origin() const {
     const QSize picture = CTreePainter::PictureSize(layout_.picture);
-    return QPoint(std::max(0, (width() - picture.width()) / 2), LabelRoom);
+    const int spare = height() - picture.height() - LabelRoom - BadgeRoom;
+    return QPoint(std::max(0, (width() - picture.width()) / 2), LabelRoom + std::max(0, spare / 2));
 }
 
 QRect ModelPicture::frameOf(int choice) const {

@@ -241,6 +241,11 @@ void PredictPanel::keyPressEvent(QKeyEvent* event) {
     QDockWidget::keyPressEvent(event);
 }
 
+void PredictPanel::closeEvent(QCloseEvent* event) {
+    QDockWidget::closeEvent(event);
+    emit closed();
+}
+
 // --- grading -----------------------------------------------------------------------------------
 
 void PredictPanel::Give(const Answer& answer) {

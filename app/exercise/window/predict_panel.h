@@ -53,9 +53,12 @@ signals:
     void graded(exercise::QuestionKind kind, bool right);
     // The questions of `doc`'s take are answered (or passed over): its film may play.
     void answered(const CDocument* doc);
+    // The user closed the panel: Predict mode ends, and a film held for it plays.
+    void closed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();

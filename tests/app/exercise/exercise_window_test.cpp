@@ -104,7 +104,8 @@ TEST_F(ExerciseWindowTest, PredictModeAsksBeforeTheFilmPlays) {
 }
 
 // An extraction answered with the keys alone; Play Now passes the rest over, uncounted; with
-// the mode off, films play at once; a search asks nothing; a closed document ends its questions.
+// the mode off, films play at once; a search asks nothing; closing the panel ends the mode; a
+// closed document ends its questions.
 TEST_F(ExerciseWindowTest, KeysPlayNowAndTheModeSwitchedOff) {
     Open({"1", "2", "3", "4", "5"}, 1); // 2 4 over 1 | 3 | 5
     Frame().OnCommand(cmd::ID_EXERCISE_PREDICT);
@@ -135,9 +136,17 @@ TEST_F(ExerciseWindowTest, KeysPlayNowAndTheModeSwitchedOff) {
     EXPECT_FALSE(Predict().isVisible());
     EXPECT_TRUE(Steps().IsPlaying());
 
+    // Closing the panel ends the mode, and the film waiting for it plays.
+    Frame().OnCommand(cmd::ID_EXERCISE_PREDICT);
+    Command(cmd::ID_BTREE_INSERT, 9);
+    ASSERT_TRUE(Predict().IsAsking());
+    Predict().close();
+    EXPECT_FALSE(Exercises().IsPredicting());
+    EXPECT_TRUE(Steps().IsPlaying());
+
     // A document closed while its film waits takes the questions with it.
     Frame().OnCommand(cmd::ID_EXERCISE_PREDICT);
-    Command(cmd::ID_BTREE_INSERT, 8);
+    Command(cmd::ID_BTREE_INSERT, 10);
     ASSERT_TRUE(Predict().IsAsking());
     m_seam.AnswerMessage(platform::IDNO); // "Save changes to tree.btr?"
     Frame().OnCommand(cmd::ID_FILE_CLOSE);
@@ -174,7 +183,9 @@ TEST_F(ExerciseWindowTest, FindTheFaultGradesThePageAndTheRule) {
     QTest::mouseClick(&picture, Qt::LeftButton, {}, picture.PageCentre({}));
     window.RuleButton(exercise::Rule::separator)->click();
     window.Check();
-    EXPECT_TRUE(window.Verdict().contains("Not that page")) << window.Verdict().toStdString();
+    EXPECT_TRUE(window.Verdict().contains("Not that page, nor that rule: the marked page breaks "
+                                          "\u201COverfull page\u201D"))
+        << window.Verdict().toStdString();
     EXPECT_EQ(ScoreRow(5), (QStringList{"Faulty page", "1 of 2", "50%"}));
     EXPECT_EQ(ScoreRow(6), (QStringList{"Broken rule", "1 of 2", "50%"}));
 }
@@ -191,7 +202,7 @@ TEST_F(ExerciseWindowTest, HoldForAScreenshot) {
         exercise::FaultWindow& window = *Exercises().Fault();
         window.move(150, 60);
         window.KeysBox()->setValue(18);
-        window.Draw(31);
+        window.Draw(quint64(qEnvironmentVariableIntValue("KORVEL_SHOT_SEED")));
         const exercise::PagePath wrong =
             window.Tree()->fault.page.empty() ? exercise::PagePath{0} : exercise::PagePath{};
         window.ChoosePage(qEnvironmentVariableIsSet("KORVEL_SHOT_RIGHT") ? window.Tree()->fault.page
