@@ -3,6 +3,7 @@
 #include "nodes/key_text.h"
 #include "cli/check.h"
 #include "cli/heap_command.h"
+#include "cli/exercise_command.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -92,6 +93,7 @@ int Command::Run() {
     if (name == u"steps") return runSteps();
     if (name == u"check") return RunCheck(m_args, m_out, m_err);
     if (name == u"heap") return RunHeap(m_args.mid(1), m_out, m_err);
+    if (name == u"exercise") return RunExercise(m_args, m_out, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -370,6 +372,8 @@ QString Usage() {
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
         "  korvel-cli heap FILE [--json]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
+        "  korvel-cli exercise fault --seed S [--order N] [--keys K] [--json] [--answer]\n"
+        "  korvel-cli exercise predict FILE insert|extract KEY [--json]\n"
         "Keys are %2.\n"
         "\n"
         "steps prints every step of one operation on the tree in FILE, one line each:\n"

@@ -197,6 +197,15 @@ void StepsPanel::closeEvent(QCloseEvent* event) {
 // --- takes -------------------------------------------------------------------------------------
 
 void StepsPanel::onTake(const Take& take) {
+    if (held_ && held_->doc == take.doc) held_.reset(); // a newer take replaces it
+    if (take.doc == doc_ && hold_ && hold_(take)) {
+        held_ = take; // kept, shown and played by Release
+        return;
+    }
+    play(take);
+}
+
+void StepsPanel::play(const Take& take) {
     Position& position = takes_[take.doc];
     position = Position{take, 0, 0};
     watchHistory(take.doc);
@@ -208,6 +217,18 @@ void StepsPanel::onTake(const Take& take) {
     fillFilm();
     showFrame(false);
     if (isVisible()) togglePlay(); // playback is on: the film starts
+}
+
+// Asked for, the film shows even when the user closed the panel.
+void StepsPanel::Release(const CDocument* doc) {
+    if (!held_ || held_->doc != doc) return;
+    const Take take = *held_;
+    held_.reset();
+    if (doc == doc_) {
+        show();
+        raise();
+    }
+    play(take);
 }
 
 // Undo, Redo and moves in the History window tell through the document's history signal.
@@ -235,6 +256,7 @@ void StepsPanel::Follow(const CDocument* doc) {
 }
 
 void StepsPanel::Forget(const CDocument* doc) {
+    if (held_ && held_->doc == doc) held_.reset();
     takes_.remove(doc);
     disconnect(historyWatch_.take(doc));
     if (doc == doc_) {

@@ -130,6 +130,14 @@ const std::array kCommands{
                 "Arrange windows so they overlap", "Cascade Windows", nullptr},
     CommandInfo{ID_WINDOW_TILE_HORZ, "&Tile", none(), 0,
                 "Arrange windows as non-overlapping tiles", "Tile Windows", nullptr},
+    CommandInfo{ID_EXERCISE_PREDICT, "&Predict Mode", none(), 0,
+                "Asks what each Insert or Extract will do before its film plays", "Predict Mode",
+                nullptr, true},
+    CommandInfo{ID_EXERCISE_FIND_FAULT, "Find the &Fault\u2026", none(), 0,
+                "Draws a tree that breaks one rule: find the page and the rule", "Find the Fault",
+                nullptr},
+    CommandInfo{ID_EXERCISE_SCORE, "&Score", none(), 0,
+                "Shows or hides how many of your answers were right", "Score", nullptr, true},
     CommandInfo{ID_APP_ABOUT, "&About Korvel...", none(), 31,
                 "Display program information, version number and copyright", "About",
                 "help-about"},
@@ -179,6 +187,10 @@ MenuItem windowList() {
 MenuItem viewPopup() {
     return popup("&View", {item(ID_VIEW_TOOLBAR), item(ID_VIEW_STATUS_BAR)});
 }
+MenuItem exercisePopup() {
+    return popup("E&xercise", {item(ID_EXERCISE_PREDICT), item(ID_EXERCISE_FIND_FAULT),
+                               separator(), item(ID_EXERCISE_SCORE)});
+}
 MenuItem helpPopup() {
     return popup("&Help", {item(ID_APP_ABOUT)});
 }
@@ -212,6 +224,7 @@ std::vector<MenuItem> MainMenu() {
               {item(ID_FILE_NEW), item(ID_FILE_OPEN), separator(), item(ID_FILE_PRINT_SETUP),
                separator(), recentFiles(), separator(), item(ID_APP_EXIT)}),
         viewPopup(),
+        exercisePopup(),
         helpPopup(),
     };
 }
@@ -239,6 +252,7 @@ std::vector<MenuItem> DocumentMenu() {
                         separator(), item(ID_DRAW_CUSTOMIZE)}),
         popup("&Window", {item(ID_WINDOW_NEW), item(ID_WINDOW_CASCADE), item(ID_WINDOW_TILE_HORZ),
                           windowList()}),
+        exercisePopup(),
         helpPopup(),
     };
 }

@@ -2,6 +2,7 @@
 
 #include "command_ids.h"
 #include "document/korvel_doc.h"
+#include "exercise/window/exercises.h"
 #include "heapmap/heap_map_dock.h"
 #include "platform/doc_manager.h"
 #include "platform/run_flags.h"
@@ -55,6 +56,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createHistoryDock();
     m_heapMap = heapmap::HeapMapDock::AddTo(*this, app->GetDocManager());
     addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
+    m_pExercises = new exercise::Exercises(*this, *m_pSteps);
     // The Steps panel shows itself with the first film; it then takes two fifths of the window's
     // height, so that the document windows above it keep most of the room.
     connect(m_pSteps, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -208,8 +210,9 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
 };
 
 bool CMainFrame::OnCmdMsg(int id) {
-    // The Steps panel is a target of its own, asked before the frame's table.
-    return m_pSteps->OnCmdMsg(id) || RunCommand<CMainFrame>(*this, kCommands, id) ||
+    // The Steps panel and the exercises are targets of their own, asked before the frame's table.
+    return m_pSteps->OnCmdMsg(id) || m_pExercises->OnCmdMsg(id) ||
+           RunCommand<CMainFrame>(*this, kCommands, id) ||
            windowListCommand(id);
 }
 
@@ -224,7 +227,8 @@ bool CMainFrame::windowListCommand(int id) {
 }
 
 bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
-    return m_pSteps->OnUpdateCmdUI(ui) || UpdateCommand<CMainFrame>(*this, kCommands, ui);
+    return m_pSteps->OnUpdateCmdUI(ui) || m_pExercises->OnUpdateCmdUI(ui) ||
+           UpdateCommand<CMainFrame>(*this, kCommands, ui);
 }
 
 // ---------------------------------------------------------------------------------------------

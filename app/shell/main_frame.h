@@ -35,6 +35,10 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 
+namespace exercise {
+class Exercises;
+} // namespace exercise
+
 namespace playback {
 class StepsPanel;
 } // namespace playback
@@ -71,6 +75,7 @@ public:
     HistoryDock* GetHistoryDock() const { return m_pHistoryDock; }
     Minimap* GetMinimap() const { return m_pMinimap; }
     playback::StepsPanel* GetStepsPanel() const { return m_pSteps; }
+    exercise::Exercises* GetExercises() const { return m_pExercises; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }
     // The top-level popups of menu resource `resource`.
@@ -141,5 +146,6 @@ private:
     cmd::AcceleratorFilter* m_pAccelerators;
     playback::StepsPanel* m_pSteps; // the Steps dock; owned by the frame
     bool m_bStepsSized = false;      // the Steps dock got its first height
+    exercise::Exercises* m_pExercises; // the Exercise menu and its panels; owned by the frame
     QTimer m_idleTimer;
 };

@@ -87,6 +87,15 @@ QRectF TreePainter::visibleArea(const QPainter& painter) {
 void TreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll) {
     if (!tree || tree->IsVoid() || !m_bDrawable || !node || m_layout.IsEmpty()) return;
     if (m_layout.tree != tree) return;
+    paintLayout(painter, scroll);
+}
+
+void TreePainter::DrawLayout(QPainter& painter, QPoint scroll) {
+    if (m_layout.IsEmpty() || m_layout.tree) return;
+    paintLayout(painter, scroll);
+}
+
+void TreePainter::paintLayout(QPainter& painter, QPoint scroll) {
     m_pDC = &painter;
     m_pSet = &m_layout.settings;
     m_ptOrg = scroll;

@@ -94,6 +94,11 @@ public:
     // is not the tree laid out, a null node or an empty record. Uses the painter's pen for every
     // line.
     void DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll);
+    // Paints a layout made without the engine (given to SetLayout with a null tree: the pages of
+    // a model, as the exercises draw them) exactly as DrawTree paints a recorded one. A null key
+    // leaves its box empty, so a page shown with one box and no key is an empty page. Nothing is
+    // painted for an empty record or an engine tree's.
+    void DrawLayout(QPainter& painter, QPoint scroll);
 
     // Paints one page of a picture the engine did not lay out (a film of an operation) with
     // m_settings, as DrawTree paints a recorded page: `page` describes it, `from` and `corner`
@@ -138,6 +143,7 @@ protected:
     void OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) override;
 
 private:
+    void paintLayout(QPainter& painter, QPoint scroll);
     void paintPage(const LaidOutPage& page);
     void drawKeys(const LaidOutPage& page);
     // The frame's top-left pixel is `frame`; its length L along the page.

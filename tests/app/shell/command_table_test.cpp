@@ -39,6 +39,7 @@ TEST_F(CommandTableTest, MainMenuHasItsItemsInOrder) {
     const QStringList expected{
         "&File: &New\tCtrl+N|&Open...\tCtrl+O|-|P&rint Setup...|-|Recent File|-|E&xit",
         "&View: &Toolbar|&Status Bar",
+        "E&xercise: &Predict Mode|Find the &Fault\u2026|-|&Score",
         "&Help: &About Korvel...",
     };
     EXPECT_EQ(Menus(228), expected);
@@ -57,6 +58,7 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
         "&Draw: Zoom &In\tCtrl++|Zoom &Out\tCtrl+-|Zoom to &Fit\tCtrl+*|Fit to &Window\tCtrl+0|"
         "Ro&tate by 90\u00B0\tCtrl+R|-|&Root\tEnter|Re&draw\tEsc|-|&Customize\tCtrl+/",
         "&Window: &New Window|&Cascade|&Tile",
+        "E&xercise: &Predict Mode|Find the &Fault\u2026|-|&Score",
         "&Help: &About Korvel...",
     };
     EXPECT_EQ(Menus(229), expected);
