@@ -77,6 +77,7 @@ FilmRecorder::FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key)
     objects_.reserve(keys);
     film_->keys_.reserve(keys);
     film_->sought_ = copy(&key);
+    film_->form_ = tree.Form();
 }
 
 FilmRecorder::~FilmRecorder() = default;
