@@ -4,6 +4,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <vector>
 
 namespace playback {
 
@@ -102,13 +104,23 @@ FilmView::Frame FilmView::frameOf(int index) const {
 }
 
 void FilmView::paintPages(QPainter& painter, const Frame& frame, bool keyPictures) {
+    // A B+ tree's pages above its leaves hold separators, and its leaves are chained.
+    unsigned depth = 0;
+    for (const PlacedPage& placed : frame.layout.pages)
+        depth = std::max(depth, placed.info.level);
+    painter_.m_nLeafLevel = film_->form() == formBPlus ? depth : 0;
+    std::vector<QRect> leaves; // bottom level first, left to right, as the layout gives them
     for (const PlacedPage& placed : frame.layout.pages) {
         QList<const CNod*> keys;
         for (int number : placed.page->keys)
             keys.append(film_->Key(number));
         painter_.PaintPage(painter, placed.info, placed.from, placed.corner, keys, QPoint(),
                            keyPictures);
+        if (placed.info.level == painter_.m_nLeafLevel) leaves.push_back(pageRect(placed));
     }
+    std::sort(leaves.begin(), leaves.end(),
+              [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    if (!leaves.empty()) TreePainter::PaintChain(painter, painter_.m_settings, leaves, false);
 }
 
 // A gliding key paints itself as the view's painter has it paint itself, at its box's size.

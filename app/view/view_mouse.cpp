@@ -109,10 +109,16 @@ QString CKorvelView::KeyTextAt(QPoint point) const {
     const QPoint at = PaintOrigin() + point;
     const int side = int(Settings().nNodeSize);
     // The keys of this view's own layout: a key removed since has left it with the layout.
-    for (CNod* key : m_painter.LastLayout().keys) {
-        const QPoint* box = ShownBox(key);
-        if (box && QRect(*box, QSize(side + 1, side + 1)).contains(at)) return nodes::FormatKey(*key);
-    }
+    const TreeLayout& layout = m_painter.LastLayout();
+    for (const LaidOutPage& page : layout.pages)
+        for (unsigned i = 1; i <= page.info.size; ++i) {
+            CNod* key = layout.Key(page, i);
+            const QPoint* box = ShownBox(key);
+            if (!box || !QRect(*box, QSize(side + 1, side + 1)).contains(at)) continue;
+            const QString text = nodes::FormatKey(*key);
+            return layout.HoldsSeparators(page) ? tr("%1 (separator: a copy of a key)").arg(text)
+                                                : text;
+        }
     return {};
 }
 

@@ -1,0 +1,110 @@
+// A B+ tree's picture: its separators set apart from its keys, its leaves chained, and a legend
+// under it, in the recorded layout and in pixels.
+#include "view_fixture.h"
+
+namespace {
+
+using namespace view_testing;
+
+class PlusPainting : public ColourDocument {};
+
+// A dark grey of the chain's antialiased line: grey, and darker than any key colour.
+bool ChainPixel(const QImage& image, int x, int y) {
+    const QColor c = Pixel(image, x, y);
+    return c.isValid() && c.red() == c.green() && c.green() == c.blue() && c.red() < 170;
+}
+
+bool ChainIn(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (ChainPixel(image, x, y)) return true;
+    return false;
+}
+
+bool ChainBetween(const QImage& image, int fromX, int toX, int y) {
+    return ChainIn(image, QRect(QPoint(fromX, y), QPoint(toX, y)));
+}
+
+// The dashes of a separator's outline run 2 to 3 pixels inside its box, from its corner.
+bool OutlinedInside(const QImage& image, const QRect& box) {
+    return ChainIn(image, QRect(box.left() + 2, box.top() + 2, 4, 2));
+}
+
+// Order 1 over keys 1, 2, 3: the root [2] over the leaves [1] and [2 3].
+TEST_F(PlusPainting, SeparatorsLeavesAndTheirChainAreRecorded) {
+    MakeTree(1, {1, 2, 3}, formBPlus);
+    TreePainter painter;
+    const QImage image = Paint(painter, QSize(400, 300));
+    const TreeLayout& layout = painter.LastLayout();
+    ASSERT_EQ(layout.pages.size(), 3u);
+    const LaidOutPage& root = *layout.TopPage();
+    EXPECT_FALSE(root.leaf);
+    EXPECT_TRUE(layout.HoldsSeparators(root));
+    std::vector<const LaidOutPage*> leaves;
+    for (const LaidOutPage& page : layout.pages)
+        if (page.leaf) leaves.push_back(&page);
+    ASSERT_EQ(leaves.size(), 2u);
+    if (leaves[0]->corner.x() > leaves[1]->corner.x()) std::swap(leaves[0], leaves[1]);
+    EXPECT_TRUE(leaves[0]->nextLeaf);
+    EXPECT_FALSE(leaves[1]->nextLeaf);
+    EXPECT_FALSE(layout.HoldsSeparators(*leaves[0]));
+
+    // The picture is the tree's with the legend strip under it.
+    const QSize picture = TreePainter::PictureSize(layout);
+    EXPECT_EQ(picture.height(), layout.size.height() + 2 * TreePainter::Margin +
+                                    TreePainter::LegendHeight);
+    EXPECT_GE(picture.width(), TreePainter::LegendWidth());
+}
+
+TEST_F(PlusPainting, ASeparatorIsWashedAndOutlinedAndTheLeavesAreChained) {
+    MakeTree(1, {1, 2, 3}, formBPlus);
+    TreePainter painter;
+    const QImage image = Paint(painter, QSize(400, 300));
+    const int side = int(painter.m_settings.nNodeSize);
+    // Key 2 is the separator in the root and a key of the second leaf.
+    const LaidOutPage& root = *painter.LastLayout().TopPage();
+    const QRect separator = TreePainter::KeyBox(painter.m_settings, root.corner, 1);
+    const QPoint middle = separator.center();
+    EXPECT_NE(Pixel(image, middle.x(), middle.y()), KeyColour(2)) << "washed lighter";
+    EXPECT_GT(Pixel(image, middle.x(), middle.y()).lightness(), KeyColour(2).lightness());
+    EXPECT_TRUE(OutlinedInside(image, separator)) << "dashed outline";
+    const QRect leafKey(BoxOf(2), QSize(side + 1, side));
+    EXPECT_EQ(Pixel(image, leafKey.center().x(), leafKey.center().y()), KeyColour(2));
+    EXPECT_FALSE(OutlinedInside(image, leafKey)) << "a key, plain";
+
+    // An arrow in the gap between the two leaves, at their middle height; none after the last.
+    const QRect first(BoxOf(1), QSize(side + 1, side));
+    const QRect last(BoxOf(3), QSize(side + 1, side));
+    const int y = first.center().y();
+    EXPECT_TRUE(ChainBetween(image, first.right() + 2, leafKey.left() - 2, y));
+    EXPECT_FALSE(ChainBetween(image, last.right() + 3, last.right() + 30, y));
+    // The legend below the picture: its sample arrow and words are drawn.
+    const QSize picture = TreePainter::PictureSize(painter.LastLayout());
+    const QRect legend(0, picture.height() - TreePainter::LegendHeight, picture.width(),
+                       TreePainter::LegendHeight);
+    EXPECT_TRUE(BoundsOf(image.copy(legend), kBlack).isValid()) << "the legend's words";
+}
+
+// A subtree of the first leaf alone: its next leaf lies outside, which a short arrow says.
+TEST_F(PlusPainting, ALeafWhoseNextLiesOutsideTheSubtreePointsOut) {
+    MakeTree(1, {1, 2, 3}, formBPlus);
+    TreePainter painter;
+    Tree().RootLevel();
+    ASSERT_TRUE(Tree().NextLevel());
+    unsigned w = 0;
+    unsigned h = 0;
+    ASSERT_NE(painter.Layout(Tree(), w, h), 0u);
+    QImage image(QSize(200, 120), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    TreePainter::SelectDefaults(p);
+    painter.DrawTree(p, m_doc.m_pTree, m_doc.m_pNod, QPoint());
+    p.end();
+    ASSERT_EQ(painter.LastLayout().pages.size(), 1u);
+    EXPECT_TRUE(painter.LastLayout().pages[0].nextLeaf);
+    const int side = int(painter.m_settings.nNodeSize);
+    const QRect key(BoxOf(1), QSize(side + 1, side));
+    EXPECT_TRUE(ChainBetween(image, key.right() + 2, key.right() + 20, key.center().y()));
+}
+
+} // namespace
