@@ -85,6 +85,10 @@ void TreeTypeWindow::followForm() {
     m_impl[kCursors]->setEnabled(form->cursors);
     if (!form->cursors && m_impl[kCursors]->isChecked()) m_impl[kPointers]->setChecked(true);
     m_pOrderGroup->setTitle(QString::fromLatin1(form->parameterTitle));
+    // An order the form cannot have (a minimum degree of 1) becomes its least.
+    const long long given = LeadingNumber(m_pOrder->currentText());
+    if (given > 0 && given < form->leastParameter)
+        m_pOrder->setEditText(QString::number(form->leastParameter));
 }
 
 QGroupBox* TreeTypeWindow::radioGroup(const QString& title, int firstId, const QStringList& texts,

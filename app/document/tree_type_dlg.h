@@ -11,7 +11,8 @@
 // 1007 "Cla&ssic", 1008 "&Minimum degree", 1009 "&B+ tree" (group "Form": one radio a row of
 // forms/tree_forms.h, its index the FormZALT). A form the cursor store cannot hold disables
 // "&Cursors" (and checks "&Pointers"); the order group is named for the form's parameter
-// (" Minimum &degree" for the minimum-degree form, whose combo then holds t).
+// (" Minimum &degree" for the minimum-degree form, whose combo then holds t, from 2: a 1 there
+// becomes 2).
 #pragma once
 
 #include "document/korvel_tree.h"

@@ -158,7 +158,17 @@ void TreePainter::paintPage(const LaidOutPage& page) {
     const int length = int(page.info.size * (m_pSet->nNodeSize + 1) + 1);
     const QPoint frame = corner - QPoint(1, 1);
     drawKeys(page);
-    drawFrame(frame, length);
+    if (holdsSeparators(page)) {
+        // A page of separators has a dashed frame: told apart from a leaf at any key size.
+        m_pDC->save();
+        QPen dashed = m_pDC->pen();
+        dashed.setDashPattern({3, 2});
+        m_pDC->setPen(dashed);
+        drawFrame(frame, length);
+        m_pDC->restore();
+    } else {
+        drawFrame(frame, length);
+    }
     if (page.info.maxpos != 0) drawLink(page, from, frame, length);
     if (page.info.level == 1 && m_bMarkTopPage) markTopPage(frame, length);
 }
@@ -304,20 +314,10 @@ const QColor& TreePainter::ChainColour() {
     return grey;
 }
 
-// Lighter than a key, and outlined by dashes inside its box: a copy, not a key of the tree.
+// Lighter than a key: a copy, not a key of the tree. The wash leaves a key's text legible (dark
+// grey on pale blue-grey); its page's dashed frame says the same without colour.
 void TreePainter::markSeparator(const QRect& box) {
-    m_pDC->save();
-    m_pDC->fillRect(box, QColor(0xE4, 0xEC, 0xF4, 170)); // a pale blue-grey wash
-    const QRectF inside = QRectF(box).adjusted(2.5, 2.5, -2.5, -2.5);
-    if (inside.width() >= 4 && inside.height() >= 4) {
-        QPen pen(ChainColour(), 1, Qt::CustomDashLine);
-        pen.setDashPattern({3, 2});
-        pen.setCosmetic(true);
-        m_pDC->setPen(pen);
-        m_pDC->setBrush(Qt::NoBrush);
-        m_pDC->drawRect(inside);
-    }
-    m_pDC->restore();
+    m_pDC->fillRect(box, QColor(0xDD, 0xE7, 0xF2, 120)); // a pale blue-grey wash
 }
 
 QRect TreePainter::frameRect(const LaidOutPage& page) const {
@@ -433,7 +433,10 @@ void TreePainter::paintLegend() {
         const QRect box(x, middle - kLegendBox / 2, kLegendBox + 1, kLegendBox);
         if (sample) sample->PaintNod(*m_pDC, QRectF(box));
         if (separator) markSeparator(box);
-        m_pDC->setPen(Qt::black);
+        QPen frame(Qt::black, 1);
+        frame.setCosmetic(true);
+        if (separator) frame.setDashPattern({3, 2});
+        m_pDC->setPen(frame);
         m_pDC->setBrush(Qt::NoBrush);
         m_pDC->drawRect(box.adjusted(-1, -1, 0, 0));
         x += box.width();

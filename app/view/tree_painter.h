@@ -26,8 +26,8 @@
 // (i - 1) * (S + 1) - 1 along the page and is S + 1 long, S thick.
 //
 // A B+ tree: the keys of the pages above the leaves are separators, each painted as its key
-// paints itself, then washed lighter and outlined by a dashed line inside its box (so no colour
-// is needed to tell them); an arrow runs from each leaf to the next one in the chain (to the
+// paints itself, then washed lighter, in a page whose frame is dashed (so no colour is needed
+// to tell them); an arrow runs from each leaf to the next one in the chain (to the
 // picture's edge of the level when the next leaf lies outside the subtree); a legend strip of
 // LegendHeight pixels below the picture names the three.
 #pragma once
@@ -169,8 +169,7 @@ public:
     // separators; 0 for a tree of another form.
     unsigned m_nLeafLevel = 0;
 
-    // The colour of a separator's outline and of the chain's arrows (grey: the dashes and the
-    // arrowheads carry the meaning).
+    // The colour of the chain's arrows (grey: the arrowheads carry the meaning).
     static const QColor& ChainColour();
 
 protected:

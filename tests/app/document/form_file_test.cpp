@@ -178,9 +178,11 @@ TEST_F(FormFile, TheDialogsFormDecidesStoreAndParameter) {
         EXPECT_FALSE(cursors->isEnabled());
         EXPECT_TRUE(Ctl<QRadioButton>(wnd, 1001)->isChecked());
         EXPECT_EQ(orderGroup->title(), " &Order");
+        Ctl<QComboBox>(wnd, 1006)->setEditText("1");
         Ctl<QRadioButton>(wnd, 1008)->click();
         EXPECT_EQ(orderGroup->title(), " Minimum &degree");
-        Ctl<QComboBox>(wnd, 1006)->setEditText("1");
+        EXPECT_EQ(Ctl<QComboBox>(wnd, 1006)->currentText(), "2") << "no degree below 2";
+        Ctl<QComboBox>(wnd, 1006)->setEditText("1"); // typed: said when OK is pressed
         Ctl<QPushButton>(wnd, 1)->click();
     });
     seam.ExpectModal([](QDialog& wnd) {

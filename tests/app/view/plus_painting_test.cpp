@@ -25,9 +25,13 @@ bool ChainBetween(const QImage& image, int fromX, int toX, int y) {
     return ChainIn(image, QRect(QPoint(fromX, y), QPoint(toX, y)));
 }
 
-// The dashes of a separator's outline run 2 to 3 pixels inside its box, from its corner.
-bool OutlinedInside(const QImage& image, const QRect& box) {
-    return ChainIn(image, QRect(box.left() + 2, box.top() + 2, 4, 2));
+// The top edge of a page's frame, whose top-left pixel is `frame`, `length` long: solid, or
+// dashed (black and white pixels both).
+bool DashedEdge(const QImage& image, QPoint frame, int length) {
+    int black = 0;
+    for (int x = frame.x(); x < frame.x() + length; ++x)
+        if (Pixel(image, x, frame.y()) == kBlack) ++black;
+    return black > 0 && black < length;
 }
 
 // Order 1 over keys 1, 2, 3: the root [2] over the leaves [1] and [2 3].
@@ -56,7 +60,7 @@ TEST_F(PlusPainting, SeparatorsLeavesAndTheirChainAreRecorded) {
     EXPECT_GE(picture.width(), TreePainter::LegendWidth());
 }
 
-TEST_F(PlusPainting, ASeparatorIsWashedAndOutlinedAndTheLeavesAreChained) {
+TEST_F(PlusPainting, ASeparatorIsWashedInADashedFrameAndTheLeavesAreChained) {
     MakeTree(1, {1, 2, 3}, formBPlus);
     TreePainter painter;
     const QImage image = Paint(painter, QSize(400, 300));
@@ -67,10 +71,11 @@ TEST_F(PlusPainting, ASeparatorIsWashedAndOutlinedAndTheLeavesAreChained) {
     const QPoint middle = separator.center();
     EXPECT_NE(Pixel(image, middle.x(), middle.y()), KeyColour(2)) << "washed lighter";
     EXPECT_GT(Pixel(image, middle.x(), middle.y()).lightness(), KeyColour(2).lightness());
-    EXPECT_TRUE(OutlinedInside(image, separator)) << "dashed outline";
+    const int length = side + 2; // a page of one key
+    EXPECT_TRUE(DashedEdge(image, separator.topLeft() - QPoint(0, 1), length)) << "dashed frame";
     const QRect leafKey(BoxOf(2), QSize(side + 1, side));
     EXPECT_EQ(Pixel(image, leafKey.center().x(), leafKey.center().y()), KeyColour(2));
-    EXPECT_FALSE(OutlinedInside(image, leafKey)) << "a key, plain";
+    EXPECT_FALSE(DashedEdge(image, BoxOf(1) - QPoint(0, 1), length)) << "a leaf's, solid";
 
     // An arrow in the gap between the two leaves, at their middle height; none after the last.
     const QRect first(BoxOf(1), QSize(side + 1, side));
