@@ -247,7 +247,8 @@ const forms::TreeForm& Command::newForm(const NewOptions& o) const {
                              .arg(o.form, QString::fromStdString(forms::FormNames(", ", " or "))),
                          2};
     if (form->form == formMinDegree && !o.order.isEmpty())
-        throw UsageError{QStringLiteral("A tree of minimum degree takes --degree, not --order."), 2};
+        throw UsageError{QStringLiteral("A tree of minimum degree takes --degree, not --order."),
+                         2};
     if (form->form != formMinDegree && !o.degree.isEmpty())
         throw UsageError{QStringLiteral("--degree is for --form min-degree only; a %1 takes "
                                         "--order.")
@@ -292,13 +293,11 @@ int Command::runInfo() {
     const forms::TreeForm& form = *forms::FormOf(tree.Form());
     const QString implementation = tree.Type() == kCursors ? "Cursors" : "Pointers";
     if (json) {
-        const QJsonObject info{{"type", NodTypeName(tree.m_nNodType)},
-                               {"form", form.cliName},
-                               {form.parameter, qint64(tree.Ord())},
-                               {"implementation", implementation},
-                               {"keys", qint64(tree.Card())},
-                               {"pages", qint64(tree.NoPages())},
-                               {"levels", qint64(tree.NoLevels())}};
+        const QJsonObject info{
+            {"type", NodTypeName(tree.m_nNodType)}, {"form", form.cliName},
+            {form.parameter, qint64(tree.Ord())},   {"implementation", implementation},
+            {"keys", qint64(tree.Card())},          {"pages", qint64(tree.NoPages())},
+            {"levels", qint64(tree.NoLevels())}};
         m_out << QJsonDocument(info).toJson(QJsonDocument::Compact) << Qt::endl;
         return 0;
     }

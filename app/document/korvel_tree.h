@@ -110,6 +110,18 @@ public:
     // current page may be one an insertion or extraction since destroyed.
     const CNod* CurrentPageFirstKey();
 
+    // Where the level cursor stands: its level (0: on no page) and its page's place on that
+    // level, from 0 at the left. PutCursorPlace brings the cursor back there in a tree of the
+    // same pages (a traversal or a layout from the root between); unlike Locate of the page's
+    // first key it does so in every form, since a B+ tree's Locate passes over separators.
+    // Reading the place moves the cursor along its level; put it back before using it again.
+    struct CursorPlace {
+        unsigned level = 0;
+        unsigned page = 0;
+    };
+    CursorPlace TakeCursorPlace();
+    void PutCursorPlace(const CursorPlace& place);
+
     tagStatus* m_pSavedStatus = nullptr;           // counters saved at a benchmark's start; owned
     std::unique_ptr<std::vector<CNod*>> m_shadows; // benchmark shadow copies, m_nShadows of them
     int m_nNodType = 0;             // node-type code of every key (nodes/key_types.h)

@@ -104,7 +104,8 @@ QString whyKeyUp(const Prediction& p, const Question& q) {
              KeyText(film, q.answer.value));
 }
 
-// --- extraction -----------------------------------------------------------------------------------
+// --- extraction
+// -----------------------------------------------------------------------------------
 
 std::optional<Answer> keyInLeaf(const OperationFilm& film) {
     const FilmStep* found = FirstStep(film, stepRemove) ? FirstStep(film, stepFound) : nullptr;
@@ -146,7 +147,8 @@ QString whyTopUp(const Prediction& p, const Question& q) {
     const FilmStep* topUp = FirstStep(film, stepTopUp);
     const std::size_t from = After(film, topUp);
     const FilmStep* borrow = FirstStep(film, stepBorrowLeft, from);
-    if (const FilmStep* right = FirstStep(film, stepBorrowRight, from); right && (!borrow || right < borrow))
+    if (const FilmStep* right = FirstStep(film, stepBorrowRight, from);
+        right && (!borrow || right < borrow))
         borrow = right;
     const FilmStep* merge = FirstStep(film, stepMerge, from);
     const bool borrowed = borrow && (!merge || borrow < merge);
@@ -167,8 +169,7 @@ constexpr std::array kRows{
                 "Which full page splits first on the way down to %1?", &firstFullPage,
                 &whyFirstFull, true},
     QuestionRow{QuestionKind::keyUp, TreeOp::insert, AnswerForm::key,
-                "The leaf splits before %1 goes in. Which key moves up?", &keyMovingUp,
-                &whyKeyUp},
+                "The leaf splits before %1 goes in. Which key moves up?", &keyMovingUp, &whyKeyUp},
     QuestionRow{QuestionKind::inLeaf, TreeOp::extract, AnswerForm::yesNo, "Is %1 in a leaf?",
                 &keyInLeaf, &whyInLeaf},
     QuestionRow{QuestionKind::topUp, TreeOp::extract, AnswerForm::yesNo,

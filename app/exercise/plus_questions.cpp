@@ -74,7 +74,8 @@ QString whyRepair(const Prediction& p, const Question& q) {
         return QStringLiteral("The leaf is the root, which may hold as few as one key: nothing "
                               "to repair.");
     const FilmStep* remove = FirstStep(film, stepRemove);
-    const QString keeps = QStringLiteral("The leaf keeps %1, ").arg(KeysCount(remove ? remove->size : 0));
+    const QString keeps =
+        QStringLiteral("The leaf keeps %1, ").arg(KeysCount(remove ? remove->size : 0));
     const QString fewer = QStringLiteral("fewer than n = %1. ").arg(film.order());
     switch (Repair(q.answer.value)) {
     case Repair::borrowLeft:

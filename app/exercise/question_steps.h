@@ -54,7 +54,8 @@ inline std::optional<Answer> LeafRepair(const playback::OperationFilm& film, int
     const std::size_t after = After(film, remove);
     const playback::FilmStep* repair = nullptr;
     for (int kind : {borrowLeft, borrowRight, merge})
-        if (const playback::FilmStep* s = FirstStep(film, kind, after); s && (!repair || s < repair))
+        if (const playback::FilmStep* s = FirstStep(film, kind, after);
+            s && (!repair || s < repair))
             repair = s;
     const Repair how = !repair                      ? Repair::none
                        : repair->kind == borrowLeft ? Repair::borrowLeft

@@ -55,7 +55,7 @@ struct Measurement {
     double insertNs = 0;
     double searchNs = 0;
     double extractNs = 0;
-    unsigned levelsMin = 0;   // the height bounds for `keys`, `form` and `order` (bounds.h)
+    unsigned levelsMin = 0; // the height bounds for `keys`, `form` and `order` (bounds.h)
     unsigned levelsMax = 0;
 };
 

@@ -15,8 +15,8 @@ std::string pointName(const PointSetup& s) {
     const std::string named =
         s.form == formClassic ? std::string() : std::string(form.cliName) + ' ';
     return std::string(StoreName(s.store)) + ' ' + named + form.parameter + ' ' +
-           std::to_string(s.order) + ' ' + PatternName(s.pattern) + ' ' +
-           std::to_string(s.size) + " keys";
+           std::to_string(s.order) + ' ' + PatternName(s.pattern) + ' ' + std::to_string(s.size) +
+           " keys";
 }
 
 const std::string kHeapCells = std::to_string(HeapPag::MaxCells);
@@ -47,42 +47,43 @@ PlanResult RunPlan(const Plan& plan, const std::atomic<bool>& stop, PlanListener
     for (unsigned size : plan.sizes)
         for (unsigned order : plan.orders)
             for (int form : plan.forms)
-            for (Store store : plan.StoresOf(form))
-                for (Pattern pattern : plan.patterns) {
-                    setup.size = size;
-                    setup.order = order;
-                    setup.form = form;
-                    setup.store = store;
-                    setup.pattern = pattern;
-                    setup.extraction = plan.extraction.value_or(pattern);
-                    if (store == Store::cursors && !HeapCanHold(order, size)) {
-                        done += plan.reps;
-                        listener.OnSkipped(pointName(setup) + ": skipped, more than one page heap of " +
-                                               kHeapCells + " cells can hold",
-                                           done, total);
-                        continue;
-                    }
-                    for (unsigned rep = 1; rep <= plan.reps; ++rep) {
-                        setup.rep = rep;
-                        listener.OnStarting(pointName(setup) + " rep " + std::to_string(rep), done,
-                                            total);
-                        Measurement m;
-                        const Outcome outcome = Measure(setup, stop, &m);
-                        if (outcome == Outcome::stopped) return PlanResult::stopped;
-                        ++done;
-                        if (outcome == Outcome::measured) {
-                            listener.OnMeasured(m, done, total);
+                for (Store store : plan.StoresOf(form))
+                    for (Pattern pattern : plan.patterns) {
+                        setup.size = size;
+                        setup.order = order;
+                        setup.form = form;
+                        setup.store = store;
+                        setup.pattern = pattern;
+                        setup.extraction = plan.extraction.value_or(pattern);
+                        if (store == Store::cursors && !HeapCanHold(order, size)) {
+                            done += plan.reps;
+                            listener.OnSkipped(pointName(setup) +
+                                                   ": skipped, more than one page heap of " +
+                                                   kHeapCells + " cells can hold",
+                                               done, total);
                             continue;
                         }
-                        listener.OnSkipped(
-                            pointName(setup) + " rep " + std::to_string(rep) +
-                                (outcome == Outcome::heapFull
-                                     ? ": skipped, its pages outgrew one page heap of " +
-                                           kHeapCells + " cells"
-                                     : ": skipped, no memory for the tree"),
-                            done, total);
+                        for (unsigned rep = 1; rep <= plan.reps; ++rep) {
+                            setup.rep = rep;
+                            listener.OnStarting(pointName(setup) + " rep " + std::to_string(rep),
+                                                done, total);
+                            Measurement m;
+                            const Outcome outcome = Measure(setup, stop, &m);
+                            if (outcome == Outcome::stopped) return PlanResult::stopped;
+                            ++done;
+                            if (outcome == Outcome::measured) {
+                                listener.OnMeasured(m, done, total);
+                                continue;
+                            }
+                            listener.OnSkipped(
+                                pointName(setup) + " rep " + std::to_string(rep) +
+                                    (outcome == Outcome::heapFull
+                                         ? ": skipped, its pages outgrew one page heap of " +
+                                               kHeapCells + " cells"
+                                         : ": skipped, no memory for the tree"),
+                                done, total);
+                        }
                     }
-                }
     return stop.load() ? PlanResult::stopped : PlanResult::completed;
 }
 

@@ -16,7 +16,7 @@ struct Plan {
     // The forms (FormZALT); one other than classic is measured in the pointer store only, its
     // points with cursors are no part of the plan.
     std::vector<int> forms{formClassic};
-    bool formColumn = false; // the CSV names each row's form (--forms was given)
+    bool formColumn = false;      // the CSV names each row's form (--forms was given)
     std::vector<unsigned> orders; // a min-degree tree's: its degrees t
     std::vector<Store> stores;
     std::vector<Pattern> patterns;

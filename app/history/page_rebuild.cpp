@@ -90,8 +90,7 @@ bool TreeHistory::copyLaidKeys(const tagShape& shape, const Checkpoint& cp,
             continue;
         }
         for (std::uint32_t i = 0; i < shape.sizes[page]; ++i)
-            if (nextSeparator >= cp.separators.Size() ||
-                !take(cp.separators.Copy(nextSeparator++)))
+            if (nextSeparator >= cp.separators.Size() || !take(cp.separators.Copy(nextSeparator++)))
                 return false;
     }
     return true;

@@ -71,9 +71,7 @@ struct TreeLayout {
 
     bool IsEmpty() const { return pages.empty(); }
     // A B+ tree's pages above its leaves hold separators; its pictures have a legend.
-    bool HoldsSeparators(const LaidOutPage& page) const {
-        return form == formBPlus && !page.leaf;
-    }
+    bool HoldsSeparators(const LaidOutPage& page) const { return form == formBPlus && !page.leaf; }
     bool HasLegend() const { return form == formBPlus && !pages.empty(); }
     const LaidOutPage* TopPage() const { return pages.empty() ? nullptr : &pages.back(); }
     // Key i (from 1) of `page`.

@@ -35,8 +35,11 @@ void CKorvelView::OnRButtonDblClk(QPoint point) {
 void CKorvelView::OnLButtonDblClk(QPoint point) {
     if (!beginHitTest(point)) return;
     // The first two keys of the picture's top page (either may be missing): where to come back.
-    const NodZALT* first = (*m_pTree)[1u];
-    const NodZALT* second = (*m_pTree)[2u];
+    // A B+ tree's separators are no keys to come back to (Locate passes over them): a picture
+    // whose top page holds separators comes back to the root.
+    const bool separators = m_pTree->Form() == formBPlus && !m_pTree->PageIsLeaf();
+    const NodZALT* first = separators ? nullptr : (*m_pTree)[1u];
+    const NodZALT* second = separators ? nullptr : (*m_pTree)[2u];
     if (walkToHit(1) == 0) return;
     CNod* hit = m_pHitNod;
     const NodZALT* back = hit == first ? second : first;

@@ -164,14 +164,15 @@ void addBounds(QChart* chart, const std::vector<Measurement>& rows,
             lo.emplace_back(x, LevelsMinCurve(limits, x));
             hi.emplace_back(x, LevelsMaxCurve(limits, x));
         }
-        const BoundNames& names = *std::find_if(std::begin(kBoundNames), std::end(kBoundNames),
-                                                [form](const BoundNames& b) { return b.form == form; });
-        showValues(reference(chart, QString::fromUtf8(names.fewest).arg(order), Qt::DotLine,
-                             colour, lo),
-                   "bound");
-        showValues(reference(chart, QString::fromUtf8(names.most).arg(order), Qt::DashDotLine,
-                             colour, hi),
-                   "bound");
+        const BoundNames& names =
+            *std::find_if(std::begin(kBoundNames), std::end(kBoundNames),
+                          [form](const BoundNames& b) { return b.form == form; });
+        showValues(
+            reference(chart, QString::fromUtf8(names.fewest).arg(order), Qt::DotLine, colour, lo),
+            "bound");
+        showValues(
+            reference(chart, QString::fromUtf8(names.most).arg(order), Qt::DashDotLine, colour, hi),
+            "bound");
     }
 }
 

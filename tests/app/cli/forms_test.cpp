@@ -28,8 +28,8 @@ TEST_F(KorvelCli, EveryFormIsMadeAndDescribed) {
           "pages: 5", "levels: 2"},
          {"2 4 6", "1 | 3 | 5 | 7 8"}},
         {{"--form", "plus", "--order", "1"},
-         {"type: int", "form: plus", "order: 1", "implementation: Pointers", "keys: 8",
-          "pages: 11", "levels: 3"},
+         {"type: int", "form: plus", "order: 1", "implementation: Pointers", "keys: 8", "pages: 11",
+          "levels: 3"},
          {"3 5", "2 | 4 | 6 7", "1 | 2 | 3 | 4 | 5 | 6 | 7 8"}},
     };
     for (const Case& c : cases) {
@@ -74,8 +74,8 @@ TEST_F(KorvelCli, ADamagedFileOfANewFormIsRefused) {
     // B+ order 1 over 1, 2, 3 with the separator 5: the right leaf's keys lie left of it.
     QFile damaged(file);
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write(Words({0x200, 1, 1, 1, 1, 3, 2, 3, 1, 0xFFFFFFFF, 5, 1, 2, 1, 2, 0xFFFFFFFF, 2,
-                         3}));
+    damaged.write(
+        Words({0x200, 1, 1, 1, 1, 3, 2, 3, 1, 0xFFFFFFFF, 5, 1, 2, 1, 2, 0xFFFFFFFF, 2, 3}));
     damaged.close();
     for (const char* command : {"info", "pages", "check"}) {
         SCOPED_TRACE(command);
@@ -115,8 +115,8 @@ TEST_F(KorvelCli, BadFormsAndParametersAreUsageErrorsThatWriteNothing) {
     for (const char* form : {"plus", "min-degree"}) {
         SCOPED_TRACE(form);
         const Result result =
-            Run({"new", file, "--form", form, QString(form) == "plus" ? "--order" : "--degree",
-                 "2", "--impl", "cursors", "--type", "int"});
+            Run({"new", file, "--form", form, QString(form) == "plus" ? "--order" : "--degree", "2",
+                 "--impl", "cursors", "--type", "int"});
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.err.contains("--impl cursors is for the classic form only"))
             << result.err.toStdString();

@@ -13,8 +13,8 @@
 
 namespace doc_test {
 
-std::unique_ptr<CKorvelDoc> MakeDoc(unsigned order, int impl, int nodType,
-                                    const QStringList& keys, int form) {
+std::unique_ptr<CKorvelDoc> MakeDoc(unsigned order, int impl, int nodType, const QStringList& keys,
+                                    int form) {
     auto doc = std::make_unique<CKorvelDoc>();
     EXPECT_TRUE(doc->NewTree(order, impl, nodType, form));
     for (const QString& text : keys) {

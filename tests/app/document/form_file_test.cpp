@@ -52,10 +52,10 @@ protected:
 };
 
 // B+ of order 1 over 1, 2, 3: the root [2] over the leaves [1] and [2 3], chained.
-const QByteArray kPlus123 = Words({0x200, 1, 1, 1, 1, 3, 2, 3,         // header, 2 levels, 3 pages
-                                   1, 0xFFFFFFFF, 2,                    // the root: separator 2
-                                   1, 2, 1,                             // leaf 1, then page 2
-                                   2, 0xFFFFFFFF, 2, 3});              // leaf 2, the last
+const QByteArray kPlus123 = Words({0x200, 1, 1, 1, 1, 3, 2, 3, // header, 2 levels, 3 pages
+                                   1, 0xFFFFFFFF, 2,           // the root: separator 2
+                                   1, 2, 1,                    // leaf 1, then page 2
+                                   2, 0xFFFFFFFF, 2, 3});      // leaf 2, the last
 // Minimum degree 2 over 1 to 4: the root [2] over [1] and [3 4].
 const QByteArray kMinDegree1234 = Words({0x100, 2, 1, 2, 1, 4, 2, 3, 1, 2, 1, 1, 2, 3, 4});
 
@@ -78,8 +78,8 @@ TEST_F(FormFile, EveryFormRoundTripsItsPagesExactly) {
         ints.append(QString::number((i * 37) % 61 + 1));
     const QStringList colors = {"#FF0000", "#00FF00", "#0000FF", "#101010", "#FFFFFF",
                                 "#123456", "#ABCDEF", "#000001", "#800000", "#808080"};
-    const QStringList images = {"b.bmp", "a.emf", "pictures/c.png", "d.wmf", "z.svg",
-                                "C:\\x\\y.bmp", "m.gif", "e.bmp", "f.bmp"};
+    const QStringList images = {"b.bmp",        "a.emf", "pictures/c.png", "d.wmf", "z.svg",
+                                "C:\\x\\y.bmp", "m.gif", "e.bmp",          "f.bmp"};
     struct Case {
         int form;
         unsigned ord;
@@ -93,8 +93,8 @@ TEST_F(FormFile, EveryFormRoundTripsItsPagesExactly) {
         {formBPlus, 1, NOD_BMP, &images},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "form " << c.form << ", " << c.ord << ", node type "
-                                        << c.nodType);
+        SCOPED_TRACE(testing::Message()
+                     << "form " << c.form << ", " << c.ord << ", node type " << c.nodType);
         auto doc = MakeDoc(c.ord, kPointers, c.nodType, *c.keys, c.form);
         for (qsizetype i = 0; i < c.keys->size(); i += 3) {
             std::unique_ptr<CNod> key = nodes::ParseKey(c.nodType, (*c.keys)[i], nullptr);

@@ -78,8 +78,10 @@ protected:
             history->NoteDrawn();
             if (op == TreeOp::insert) {
                 auto* key = new CNodInt(v);
-                if (tree->Insert(key)) history->Note(*key);
-                else delete key;
+                if (tree->Insert(key))
+                    history->Note(*key);
+                else
+                    delete key;
             } else {
                 CNodInt key(v);
                 if (tree->Extract(key)) history->Note(key);
@@ -106,16 +108,22 @@ TEST_P(FormSequences, UndoingEveryChangeGivesBackEveryTreeAndRedoingGivesTheLast
     for (int op = 0; op < 200; ++op) {
         const unsigned what = rng() % 6;
         bool changed = false;
-        if (what < 2) changed = Change(TreeOp::insert, values(1));
-        else if (what == 2) changed = Change(TreeOp::extract, values(1));
-        else if (what == 3) changed = Change(TreeOp::insert, values(rng() % 25 + 1));
-        else if (what == 4) changed = Change(TreeOp::extract, values(rng() % 25 + 1));
+        if (what < 2)
+            changed = Change(TreeOp::insert, values(1));
+        else if (what == 2)
+            changed = Change(TreeOp::extract, values(1));
+        else if (what == 3)
+            changed = Change(TreeOp::insert, values(rng() % 25 + 1));
+        else if (what == 4)
+            changed = Change(TreeOp::extract, values(rng() % 25 + 1));
         else {
             CNodInt key(values(1).front());
             tree->Search(key);
         }
-        if (changed) points.push_back(Picture::Of(*tree));
-        else points.back() = Picture::Of(*tree);
+        if (changed)
+            points.push_back(Picture::Of(*tree));
+        else
+            points.back() = Picture::Of(*tree);
         ASSERT_EQ(history->Changes() + 1, points.size());
     }
     EXPECT_GT(history->Checkpoints(), 1u) << "the rebuild starts from a later checkpoint too";

@@ -312,27 +312,87 @@ TEST_F(PredictionTest, HandWorkedOperationsOfTheOtherForms) {
     // n = 1 over 1 to 8: (3 5) / (2) (4) (6 7) / (1) (2) (3) (4) (5) (6) (7 8).
     const std::vector<quint32> eight{1, 2, 3, 4, 5, 6, 7, 8};
     const Case cases[] = {
-        {"the full root is the leaf", formMinDegree, 2, {10, 20, 30}, {}, insert, 40,
+        {"the full root is the leaf",
+         formMinDegree,
+         2,
+         {10, 20, 30},
+         {},
+         insert,
+         40,
          {"leaf []", "split yes", "split-first []", "key-up 20"}},
-        {"the full leaf splits on the way down", formMinDegree, 2, nine, {}, insert, 95,
+        {"the full leaf splits on the way down",
+         formMinDegree,
+         2,
+         nine,
+         {},
+         insert,
+         95,
          {"leaf [1, 1]", "split yes", "split-first [1, 1]", "key-up 80"}},
-        {"nothing full on the way", formMinDegree, 2, nine, {}, insert, 5,
+        {"nothing full on the way",
+         formMinDegree,
+         2,
+         nine,
+         {},
+         insert,
+         5,
          {"leaf [0, 0]", "split no"}},
-        {"the full root splits first, not the leaf", formMinDegree, 2,
-         {1, 2, 3, 4, 5, 6, 7, 8}, {}, insert, 9, {"leaf [3]", "split yes", "split-first []"}},
-        {"minimal children on the way are topped up", formMinDegree, 2, nine, {}, extract, 50,
+        {"the full root splits first, not the leaf",
+         formMinDegree,
+         2,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {},
+         insert,
+         9,
+         {"leaf [3]", "split yes", "split-first []"}},
+        {"minimal children on the way are topped up",
+         formMinDegree,
+         2,
+         nine,
+         {},
+         extract,
+         50,
          {"in-leaf yes", "top-up yes"}},
-        {"the root's key between two minimal children", formMinDegree, 2, nine, {}, extract, 40,
+        {"the root's key between two minimal children",
+         formMinDegree,
+         2,
+         nine,
+         {},
+         extract,
+         40,
          {"in-leaf no", "top-up no"}},
-        {"a leaf overflows and copies up", formBPlus, 1, eight, {}, insert, 9,
+        {"a leaf overflows and copies up",
+         formBPlus,
+         1,
+         eight,
+         {},
+         insert,
+         9,
          {"leaf [2, 2]", "split yes", "copy-up 8"}},
-        {"a leaf with room", formBPlus, 2, {1, 2, 3, 4, 5}, {}, insert, 6,
+        {"a leaf with room",
+         formBPlus,
+         2,
+         {1, 2, 3, 4, 5},
+         {},
+         insert,
+         6,
          {"leaf [1]", "split no"}},
         {"the emptied leaf merges", formBPlus, 1, eight, {}, extract, 1, {"repair merge"}},
         {"the leaf keeps enough", formBPlus, 1, eight, {}, extract, 8, {"repair none"}},
-        {"the right neighbour lends", formBPlus, 1, {1, 2, 3}, {}, extract, 1,
+        {"the right neighbour lends",
+         formBPlus,
+         1,
+         {1, 2, 3},
+         {},
+         extract,
+         1,
          {"repair borrow-right"}},
-        {"the left neighbour lends", formBPlus, 1, {2, 3, 4, 1}, {4}, extract, 3,
+        {"the left neighbour lends",
+         formBPlus,
+         1,
+         {2, 3, 4, 1},
+         {4},
+         extract,
+         3,
          {"repair borrow-left"}},
     };
     for (const Case& c : cases) {
@@ -363,8 +423,8 @@ TEST_F(PredictionTest, AnswersOfTheOtherFormsAgreeWithTheEngine) {
             const tagStatus& before = r.before;
             const tagStatus& after = r.after;
             const unsigned pages = r.pages;
-            SCOPED_TRACE(testing::Message() << "form " << form << " order " << order
-                                            << " round " << round);
+            SCOPED_TRACE(testing::Message()
+                         << "form " << form << " order " << order << " round " << round);
             const playback::FilmTree& was = p.Film()->Before();
             const bool borrowed = after.left_borrows + after.right_borrows >
                                   before.left_borrows + before.right_borrows;
@@ -382,8 +442,8 @@ TEST_F(PredictionTest, AnswersOfTheOtherFormsAgreeWithTheEngine) {
                     EXPECT_EQ(page->keys.size(), 2 * order - 1) << "full";
                     const std::optional<exercise::PagePath> leaf = p.LeafOfStep();
                     ASSERT_TRUE(leaf);
-                    EXPECT_TRUE(std::equal(q.answer.page.begin(), q.answer.page.end(),
-                                           leaf->begin()))
+                    EXPECT_TRUE(
+                        std::equal(q.answer.page.begin(), q.answer.page.end(), leaf->begin()))
                         << "on the way to the leaf";
                     break;
                 }
@@ -394,7 +454,8 @@ TEST_F(PredictionTest, AnswersOfTheOtherFormsAgreeWithTheEngine) {
                     for (std::size_t l = 0; l + 1 < levels.size(); ++l)
                         for (const auto& page : levels[l])
                             for (const NodZALT* k : page.keys)
-                                inParent = inParent || playback_test::ValueOf(k) == playback_test::ValueOf(p.Film()->Key(v));
+                                inParent = inParent || playback_test::ValueOf(k) ==
+                                                           playback_test::ValueOf(p.Film()->Key(v));
                     EXPECT_TRUE(inParent) << "above the leaves afterwards";
                     break;
                 }
@@ -414,9 +475,9 @@ TEST_F(PredictionTest, AnswersOfTheOtherFormsAgreeWithTheEngine) {
             }
         }
     }
-    for (QuestionKind kind : {QuestionKind::leaf, QuestionKind::split, QuestionKind::splitFirst,
-                              QuestionKind::keyUp, QuestionKind::inLeaf, QuestionKind::topUp,
-                              QuestionKind::copyUp, QuestionKind::repair})
+    for (QuestionKind kind :
+         {QuestionKind::leaf, QuestionKind::split, QuestionKind::splitFirst, QuestionKind::keyUp,
+          QuestionKind::inLeaf, QuestionKind::topUp, QuestionKind::copyUp, QuestionKind::repair})
         EXPECT_GT(asked[kind], 10) << exercise::RowOf(kind).name;
 }
 
@@ -433,10 +494,11 @@ TEST_F(PredictionTest, TheFirstFullPageIsChosenAmongEveryPage) {
     EXPECT_EQ(p.PageChoices(leaf), p.LeafChoices());
     EXPECT_EQ(p.PageChoices(first).size(), std::size_t(pages)) << "the tree before the split";
     EXPECT_EQ(p.PageChoices(first).front(), exercise::PagePath{}) << "the root first";
-    EXPECT_EQ(exercise::Explanation(p, first),
-              "Going down from the root towards 9, the root 2 4 6 is the first page that holds 2t-1 "
-              "= 3 keys: it splits before the descent enters it, its middle key moving up to its "
-              "parent, a new root.");
+    EXPECT_EQ(
+        exercise::Explanation(p, first),
+        "Going down from the root towards 9, the root 2 4 6 is the first page that holds 2t-1 "
+        "= 3 keys: it splits before the descent enters it, its middle key moving up to its "
+        "parent, a new root.");
 }
 
 } // namespace

@@ -299,10 +299,10 @@ TEST_F(ExperimentCli, FormsGiveTheFormColumnAndTheirOwnParameters) {
 TEST_F(ExperimentCli, HelpDescribesEveryOptionAndColumn) {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* word : {"--orders", "--stores", "--patterns", "--sizes", "--reps", "--seed",
-                             "--extract", "--csv", "--progress", "levels_min", "zigzag",
-                             "random-repeats", "log10", "Exit status", "--forms", "min-degree",
-                             "form"})
+    for (const char* word :
+         {"--orders", "--stores", "--patterns", "--sizes", "--reps", "--seed", "--extract", "--csv",
+          "--progress", "levels_min", "zigzag", "random-repeats", "log10", "Exit status", "--forms",
+          "min-degree", "form"})
         EXPECT_TRUE(r.out.contains(word)) << word;
 }
 

@@ -478,9 +478,9 @@ void TopUpMergeHolds(const Told& t) {
     EXPECT_EQ(t.number(1), t.n() - 1);
     ExpectMergeOfMinimalPages(t, t.number(4));
     // The child is the page of the top-up before: its siblings in the tree before.
-    const auto topUp = std::find_if(std::make_reverse_iterator(t.film.Steps().begin() + t.index),
-                                    t.film.Steps().rend(),
-                                    [](const FilmStep& s) { return s.kind == stepTopUp; });
+    const auto topUp =
+        std::find_if(std::make_reverse_iterator(t.film.Steps().begin() + t.index),
+                     t.film.Steps().rend(), [](const FilmStep& s) { return s.kind == stepTopUp; });
     ASSERT_NE(topUp, t.film.Steps().rend());
     const auto [at, children] = t.placeUnder(t.before, t.step.parent, topUp->page);
     ASSERT_GE(at, 0);
@@ -668,14 +668,13 @@ TEST_F(CaptionClaims, EveryCaptionSaysOnlyWhatItsStepDid) {
 // The min-degree and B+ forms' captions, their own kinds' and the classic kinds' in their
 // words, checked against the steps of many random operations.
 TEST_F(CaptionClaims, EveryCaptionOfTheOtherFormsSaysOnlyWhatItsStepDid) {
-    RandomFormFilms(500, 60, [&](const OperationFilm& film, const CKorvelTree&) {
-        Check(film, true);
-    });
+    RandomFormFilms(500, 60,
+                    [&](const OperationFilm& film, const CKorvelTree&) { Check(film, true); });
     for (const Claim& claim : kFormClaims)
         EXPECT_GT(seen[claim.name], 0) << "no caption read as " << claim.name;
-    for (const char* classic : {"visit", "found", "missing", "place", "overflow", "split",
-                                "borrow on extraction", "merge", "remove", "root-grow",
-                                "root-shrink"})
+    for (const char* classic :
+         {"visit", "found", "missing", "place", "overflow", "split", "borrow on extraction",
+          "merge", "remove", "root-grow", "root-shrink"})
         EXPECT_GT(seen[classic], 0) << "no caption of the other forms read as " << classic;
 }
 

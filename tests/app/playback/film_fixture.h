@@ -117,26 +117,27 @@ protected:
                      std::initializer_list<unsigned> orders = {1, 2, 3, 5}) {
         for (int type : {0, 1})
             for (unsigned order : orders) {
-                SCOPED_TRACE(testing::Message() << (type ? "Pointers" : "Cursors") << " order "
-                                                << order);
+                SCOPED_TRACE(testing::Message()
+                             << (type ? "Pointers" : "Cursors") << " order " << order);
                 randomRounds(Tree(order, type), order * 10 + unsigned(type), rounds, range, check);
             }
     }
 
     // As RandomFilms, in trees of the min-degree form (t = 2, 3) and the B+ form (n = 1, 2).
-    void RandomFormFilms(int rounds, quint32 range,
-                         const std::function<void(const OperationFilm&, const CKorvelTree&)>& check) {
+    void
+    RandomFormFilms(int rounds, quint32 range,
+                    const std::function<void(const OperationFilm&, const CKorvelTree&)>& check) {
         const std::pair<int, unsigned> forms[] = {
             {formMinDegree, 2}, {formMinDegree, 3}, {formBPlus, 1}, {formBPlus, 2}};
         for (const auto& [form, order] : forms) {
             SCOPED_TRACE(testing::Message() << "form " << form << " order " << order);
-            randomRounds(FormTree(form, order), order * 10 + unsigned(form), rounds, range,
-                         check);
+            randomRounds(FormTree(form, order), order * 10 + unsigned(form), rounds, range, check);
         }
     }
     // `rounds` random operations on `tree`, seeded with `seed`.
-    static void randomRounds(CKorvelTree& tree, unsigned seed, int rounds, quint32 range,
-                             const std::function<void(const OperationFilm&, const CKorvelTree&)>& check) {
+    static void
+    randomRounds(CKorvelTree& tree, unsigned seed, int rounds, quint32 range,
+                 const std::function<void(const OperationFilm&, const CKorvelTree&)>& check) {
         std::mt19937 random(seed);
         for (int round = 0; round < rounds; ++round) {
             const quint32 value = 1 + random() % range;

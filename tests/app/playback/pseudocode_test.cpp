@@ -124,9 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FilmOfTree, TheOtherFormsMarkTheLinesOfTheirOwnListings) {
     EXPECT_NE(playback::PseudocodeText(TreeOp::insert, 1, formMinDegree),
               playback::PseudocodeText(TreeOp::insert, 1));
-    EXPECT_TRUE(playback::PseudocodeText(TreeOp::insert, 1, formMinDegree)
-                    .filter("2t-1 keys")
-                    .size() == 2);
+    EXPECT_TRUE(
+        playback::PseudocodeText(TreeOp::insert, 1, formMinDegree).filter("2t-1 keys").size() == 2);
     EXPECT_EQ(playback::PseudocodeText(TreeOp::insert, 1, formBPlus).filter("copy").size(), 1);
     const char* const lookUp = "look key up from the root";
     const char* const rootSplit = "split it: its middle key moves up into a new root";
@@ -143,28 +142,52 @@ TEST_F(FilmOfTree, TheOtherFormsMarkTheLinesOfTheirOwnListings) {
     };
     const std::vector<quint32> eight{1, 2, 3, 4, 5, 6, 7, 8};
     const Case cases[] = {
-        {formMinDegree, 2, {10, 20, 30}, TreeOp::insert, 40,
+        {formMinDegree,
+         2,
+         {10, 20, 30},
+         TreeOp::insert,
+         40,
          {lookUp, lookUp, rootSplit, rootSplit, "place key in the leaf"}},
-        {formMinDegree, 2, {10, 20, 30, 40, 50, 60, 70, 80, 90}, TreeOp::insert, 95,
+        {formMinDegree,
+         2,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90},
+         TreeOp::insert,
+         95,
          {lookUp, lookUp, lookUp, lookUp,
           "if child is full (2t-1 keys): split it, its middle key moving up",
           "place key in the leaf"}},
-        {formMinDegree, 2, {10, 20, 30, 40, 50, 60, 70, 80, 90}, TreeOp::extract, 50,
+        {formMinDegree,
+         2,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90},
+         TreeOp::extract,
+         50,
          {lookUp, lookUp, lookUp, "if the child to go down to holds t-1 keys: top it up",
           "else merge it with a sibling, the separator coming down",
           "if the child to go down to holds t-1 keys: top it up",
           "if a sibling holds t keys or more: borrow a key through the parent",
           "if key is in page and page is a leaf: take key out; stop",
           "if the root is empty: its only child becomes the root"}},
-        {formBPlus, 1, eight, TreeOp::insert, 9,
+        {formBPlus,
+         1,
+         eight,
+         TreeOp::insert,
+         9,
          {toLeaf, toLeaf, toLeaf, toLeaf, "place key in the leaf", overflow,
           "a leaf splits: a copy of its new right leaf's first key goes up", overflow, pageSplit,
           overflow, pageSplit, "if the root split: a new root holds the key that went up"}},
-        {formBPlus, 1, eight, TreeOp::extract, 1,
+        {formBPlus,
+         1,
+         eight,
+         TreeOp::extract,
+         1,
          {toLeaf, toLeaf, toLeaf, "take key out of the leaf (a separator may keep a copy of it)",
           "else merge with a sibling, the separator between them leaving the parent",
           "else merge with a sibling, the separator coming down"}},
-        {formBPlus, 1, eight, TreeOp::search, 5,
+        {formBPlus,
+         1,
+         eight,
+         TreeOp::search,
+         5,
          {"page := the child where key falls (a key equal to a separator: right of it)",
           "page := the child where key falls (a key equal to a separator: right of it)",
           "if key is in the leaf: found, else missing"}},

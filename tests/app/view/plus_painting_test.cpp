@@ -2,6 +2,8 @@
 // under it, in the recorded layout and in pixels.
 #include "view_fixture.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 using namespace view_testing;
@@ -55,8 +57,8 @@ TEST_F(PlusPainting, SeparatorsLeavesAndTheirChainAreRecorded) {
 
     // The picture is the tree's with the legend strip under it.
     const QSize picture = TreePainter::PictureSize(layout);
-    EXPECT_EQ(picture.height(), layout.size.height() + 2 * TreePainter::Margin +
-                                    TreePainter::LegendHeight);
+    EXPECT_EQ(picture.height(),
+              layout.size.height() + 2 * TreePainter::Margin + TreePainter::LegendHeight);
     EXPECT_GE(picture.width(), TreePainter::LegendWidth());
 }
 
@@ -110,6 +112,26 @@ TEST_F(PlusPainting, ALeafWhoseNextLiesOutsideTheSubtreePointsOut) {
     const int side = int(painter.m_settings.nNodeSize);
     const QRect key(BoxOf(1), QSize(side + 1, side));
     EXPECT_TRUE(ChainBetween(image, key.right() + 2, key.right() + 20, key.center().y()));
+}
+
+// The printout's header names the form; the exported picture holds the legend under the tree.
+TEST_F(PlusPainting, PrintAndExportNameAndDrawTheForm) {
+    MakeTree(1, {1, 2, 3}, formBPlus);
+    CKorvelView view(&m_doc);
+    InitialUpdate(view);
+    EXPECT_TRUE(view.PrintHeader().endsWith(QStringLiteral(" \u2014 B+ tree of order 1, Pointers, 3 "
+                                                           "keys")))
+        << view.PrintHeader().toStdString();
+    QTemporaryDir dir;
+    const QString png = dir.filePath("whole.png");
+    QString message;
+    ASSERT_EQ(view.ExportWholeTree(png, &message), 1) << message.toStdString();
+    EXPECT_EQ(Tree().CrtLevel(), 1u) << "the level cursor back on the root, a page of separators";
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), TreePainter::PictureSize(view.Painter().LastLayout()));
+    const QRect legend(0, picture.height() - TreePainter::LegendHeight, picture.width(),
+                       TreePainter::LegendHeight);
+    EXPECT_TRUE(BoundsOf(picture.copy(legend), kBlack).isValid()) << "the legend's words";
 }
 
 } // namespace
