@@ -64,6 +64,10 @@ public:
     }
     // Identity of page p in the steps and in PageLevels (zalt.h): stable for one operation.
     virtual std::uintptr_t PageId(tagTImplPag p) const = 0;
+    // The page whose identity in the running operation is `id`, read as ZALT::ReadStepPage gives
+    // it; 0 when the tree has no such page (step_pages.cpp). This default walks the tree and
+    // takes identities to last; a store that finds a page by its identity overrides it.
+    virtual int ReadPage(std::uintptr_t id, tagStepPageZALT& out) const;
 
     // --- steps (steps.cpp) ------------------------------------------------------------------
     // Each note* reports one step when a receiver is set and costs one test otherwise; the

@@ -31,8 +31,11 @@ void PagImpl::report(const tagStepZALT& step) {
     StepSinkZALT* sink = tree->stepsink;
     if (sink == nullptr) return;
     const int outer = tree->bStepping;
+    const tagStepZALT* outerStep = tree->runningstep;
     tree->bStepping = 1;
+    tree->runningstep = &step;
     sink->OnStepZALT(*tree, step);
+    tree->runningstep = outerStep;
     tree->bStepping = outer;
 }
 
