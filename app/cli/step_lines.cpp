@@ -44,7 +44,7 @@ QJsonArray levelsValue(const OperationFilm& film, const playback::FilmTree& tree
 void addFinger(QJsonObject& line, const OperationFilm& film, int index) {
     const playback::FilmStep& step = film.Steps()[std::size_t(index)];
     line.insert(QStringLiteral("hit"), step.hit != 0);
-    const playback::FilmPage* page = film.BeforeStep(index).Page(step.page);
+    const playback::FilmPage* page = film.FrameBefore(index).Page(step.page);
     line.insert(QStringLiteral("page"), page ? keysValue(film, page->keys) : QJsonArray());
     line.insert(QStringLiteral("from"), qint64(step.pos) + 1);
 }

@@ -14,15 +14,15 @@ namespace {
 struct Told {
     const OperationFilm& film;
     const FilmStep& step;
-    const FilmTree& before;
-    const FilmTree& after;
+    const FilmFrame& before;
+    const FilmFrame& after;
 
     QString key(std::size_t k) const { return KeyText(film, step.keys[k]); }
     unsigned n() const { return film.order(); }
 };
 
 // "leaf", "root" or "page", for page `id` of `tree`.
-QString PageWord(const FilmTree& tree, std::uintptr_t id) {
+QString PageWord(const FilmFrame& tree, std::uintptr_t id) {
     const int level = tree.LevelOf(id);
     if (level == 0) return QStringLiteral("root");
     if (level >= 0 && level == tree.Depth() - 1) return QStringLiteral("leaf");
@@ -272,7 +272,7 @@ QString Caption(const OperationFilm& film, int index) {
     const FilmStep& step = film.Steps()[std::size_t(index)];
     const KindRow* row = RowOf(step.kind);
     if (!row) return QString();
-    return row->caption(Told{film, step, film.BeforeStep(index), film.After(index)});
+    return row->caption(Told{film, step, film.FrameBefore(index), film.FrameAfter(index)});
 }
 
 } // namespace playback

@@ -1,0 +1,246 @@
+#include "playback/tree_mirror.h"
+
+#include "playback/step_text.h"
+
+#include <algorithm>
+
+namespace playback {
+
+// A page the running step names, as the tree holds it now, and what the mirror makes of it.
+struct TreeMirror::Read {
+    const tagStepPageZALT* page;
+    PageTable::Place place; // NoPlace until a page new to the mirror gets one
+    FilmPage made;
+};
+
+TreeMirror::TreeMirror(const ZALT& tree) {
+    readWhole(tree);
+}
+
+bool TreeMirror::Shows(const ZALT& tree) const {
+    return stamp_ != 0 && stamp_ == tree.ChangeStamp() &&
+           std::size_t(keys_->Count()) <= 2 * std::size_t(tree.Card()) + 64;
+}
+
+int TreeMirror::Depth() const {
+    const FilmPage* root = pages_->Current(root_);
+    return root ? root->height + 1 : 0;
+}
+
+// The levels give the pages from the root down, each level's pages hanging from the level above
+// in order, k + 1 under a page of k keys: the places are given in that order, so a page's
+// children are the next places of the level below.
+void TreeMirror::readWhole(const ZALT& tree) {
+    const std::vector<std::vector<tagLevelPageZALT>> levels = tree.PageLevels();
+    keys_ = std::make_shared<FilmKeys>();
+    objects_.reserve(std::size_t(tree.Card()) + 2);
+    pages_ = std::make_shared<PageTable>();
+    pages_->Reserve(tree.NoPages());
+    placeOf_.Reserve(tree.NoPages());
+    const int depth = int(levels.size());
+    PageTable::Place next = 0; // the place of the next page read, level after level
+    for (int l = 0; l < depth; ++l) {
+        const auto& level = levels[std::size_t(l)];
+        PageTable::Place child = next + PageTable::Place(level.size());
+        for (const tagLevelPageZALT& page : level) {
+            FilmPage made{page.id, {}, {}, depth - 1 - l};
+            made.keys.reserve(page.keys.size());
+            for (const NodZALT* key : page.keys)
+                made.keys.push_back(copy(key));
+            if (l + 1 < depth)
+                for (std::size_t c = 0; c <= page.keys.size(); ++c)
+                    made.children.push_back(child++);
+            placeOf_.Set(page.id, int(pages_->Add(std::make_shared<const FilmPage>(std::move(made)))));
+            ++next;
+        }
+    }
+    root_ = depth > 0 ? 0 : PageTable::NoPlace;
+    stamp_ = tree.ChangeStamp();
+}
+
+// --- one operation -------------------------------------------------------------------------------
+
+int TreeMirror::Begin(const ZALT& tree, TreeOp op, const NodZALT& key) {
+    stampBefore_ = tree.ChangeStamp();
+    changed_ = false;
+    lasting_.clear();
+    stepPlaces_.fill(PageTable::NoPlace);
+    near_.clear();
+    soughtObject_ = &key;
+    sought_ = op == TreeOp::extract ? find(&key) : -1;
+    if (sought_ < 0) sought_ = copy(&key);
+    return sought_;
+}
+
+bool TreeMirror::Follow(const ZALT& tree, const tagStepZALT& step) {
+    nameStep(step);
+    if (!ChangesTree(step.kind)) return false;
+    const std::array<std::uintptr_t, 3> ids{step.page, step.other, step.parent};
+    if (scratch_.size() < ids.size()) scratch_.resize(ids.size());
+    std::vector<Read> read;
+    std::vector<std::uintptr_t> gone;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const std::uintptr_t id = ids[i];
+        if (id == 0 || std::find(ids.begin(), ids.begin() + long(i), id) != ids.begin() + long(i))
+            continue;
+        if (tree.ReadStepPage(id, scratch_[i]))
+            read.push_back(Read{&scratch_[i], stepPlaces_[i], {}});
+        else
+            gone.push_back(id);
+    }
+    bool changed = putInPlace(read);
+    for (const std::uintptr_t id : gone)
+        if (placeOf_.Find(id) != AddressIndex::None) {
+            freePlace(id);
+            changed = true;
+        }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (stepPlaces_[i] == PageTable::NoPlace && ids[i] != 0) {
+            const int place = placeOf_.Find(ids[i]);
+            if (place != AddressIndex::None) stepPlaces_[i] = PageTable::Place(place);
+        }
+    for (const Read& r : read) // their keys as they are now are near too
+        near_.insert(near_.end(), r.made.keys.begin(), r.made.keys.end());
+    if (step.kind == stepPlace) lastPlaced_ = Number(step.keys[0]);
+    if ((step.kind == stepRemove || step.kind == stepReplace) && Number(step.keys[0]) == lastPlaced_)
+        lastPlaced_ = -1;
+    changed_ = changed_ || changed;
+    return changed;
+}
+
+// The places and the keys of the pages the step names, as they were before it.
+void TreeMirror::nameStep(const tagStepZALT& step) {
+    near_.clear();
+    const std::array<std::uintptr_t, 3> ids{step.page, step.other, step.parent};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int place = ids[i] != 0 ? placeOf_.Find(ids[i]) : AddressIndex::None;
+        stepPlaces_[i] = place == AddressIndex::None ? PageTable::NoPlace : PageTable::Place(place);
+        if (const FilmPage* page = pages_->Current(stepPlaces_[i]))
+            near_.insert(near_.end(), page->keys.begin(), page->keys.end());
+    }
+}
+
+// New pages get their places first, so that pages read together can name each other; their keys
+// are numbered against the tree as it was before the step.
+bool TreeMirror::putInPlace(std::vector<Read>& read) {
+    for (Read& r : read)
+        if (r.place == PageTable::NoPlace) {
+            r.place = pages_->NewPlace();
+            placeOf_.Set(r.page->id, int(r.place));
+        }
+    for (Read& r : read) {
+        r.made.id = r.page->id;
+        r.made.keys.reserve(r.page->keys.size());
+        for (const NodZALT* key : r.page->keys)
+            r.made.keys.push_back(Number(key));
+        for (const std::uintptr_t child : r.page->children) {
+            const int place = placeOf_.Find(child);
+            if (place == AddressIndex::None) stamp_ = 0; // a child it never saw: it cannot hold
+            r.made.children.push_back(place == AddressIndex::None ? PageTable::NoPlace
+                                                                  : PageTable::Place(place));
+        }
+    }
+    bool changed = false;
+    for (Read& r : read) {
+        r.made.height = height(r.made, read);
+        const FilmPage* was = pages_->Current(r.place);
+        if (!was || was->keys != r.made.keys || was->children != r.made.children) {
+            pages_->Set(r.place, std::make_shared<const FilmPage>(r.made));
+            ++made_;
+            changed = true;
+        }
+        const auto noted = std::find_if(lasting_.begin(), lasting_.end(),
+                                        [&](const auto& l) { return l.first == r.place; });
+        if (noted != lasting_.end()) lasting_.erase(noted);
+        if (r.page->lasting != r.page->id) lasting_.emplace_back(r.place, r.page->lasting);
+        if (r.page->root && root_ != r.place) {
+            root_ = r.place;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+void TreeMirror::freePlace(std::uintptr_t id) {
+    const PageTable::Place place = PageTable::Place(placeOf_.Find(id));
+    pages_->Set(place, nullptr);
+    placeOf_.Erase(id);
+    if (root_ == place) root_ = PageTable::NoPlace;
+    lasting_.erase(std::remove_if(lasting_.begin(), lasting_.end(),
+                                  [&](const auto& l) { return l.first == place; }),
+                   lasting_.end());
+}
+
+// A page is one level above its children; a page and its child may be read by one step.
+int TreeMirror::height(const FilmPage& page, const std::vector<Read>& read) const {
+    if (page.children.empty()) return 0;
+    const PageTable::Place child = page.children.front();
+    for (const Read& r : read)
+        if (r.place == child) return height(r.made, read) + 1;
+    const FilmPage* below = pages_->Current(child);
+    return below ? below->height + 1 : 0;
+}
+
+// Pages are put at their lasting identities all at once: an identity one page leaves may be
+// the one another takes.
+void TreeMirror::Settle(const ZALT& tree) {
+    for (const auto& [place, lasting] : lasting_)
+        placeOf_.Erase(pages_->Current(place)->id);
+    for (const auto& [place, lasting] : lasting_) {
+        auto renamed = std::make_shared<FilmPage>(*pages_->Current(place));
+        renamed->id = lasting;
+        pages_->Set(place, std::move(renamed));
+        placeOf_.Set(lasting, int(place));
+    }
+    lasting_.clear();
+    // A change of keys or pages moves the stamp by exactly one; anything more came from outside.
+    const std::uint64_t expected = stampBefore_ + (changed_ ? 1 : 0);
+    stamp_ = stamp_ == stampBefore_ && tree.ChangeStamp() == expected ? expected : 0;
+    soughtObject_ = nullptr;
+}
+
+// --- keys ----------------------------------------------------------------------------------------
+
+int TreeMirror::Number(const NodZALT* key) {
+    if (!key) return -1;
+    int number = nearNumber(key);
+    if (number < 0) number = find(key);
+    return number >= 0 ? number : copy(key);
+}
+
+// The operation's key, the keys of the pages the step names (as they were and are), and the key
+// last placed: the step's keys are among them but for a predecessor come up from its leaf, or
+// a finger key set otherwise.
+int TreeMirror::nearNumber(const NodZALT* key) const {
+    if (key == soughtObject_ && sought_ >= 0) return sought_;
+    for (const int n : near_)
+        if (n >= 0 && objects_[std::size_t(n)] == key) return n;
+    if (lastPlaced_ >= 0 && objects_[std::size_t(lastPlaced_)] == key) return lastPlaced_;
+    return -1;
+}
+
+// The key's way down from the root, compared with the copies: the page holding it, one page a
+// level. -1 when no page holds this key object (or a key on the way has no copy to compare).
+int TreeMirror::find(const NodZALT* key) const {
+    const FilmPage* page = pages_->Current(root_);
+    while (page) {
+        std::size_t i = 0;
+        for (; i < page->keys.size(); ++i) {
+            const int n = page->keys[i];
+            if (n < 0) return -1;
+            if (objects_[std::size_t(n)] == key) return n;
+            if (!(*keys_->Engine(n) < *key)) break;
+        }
+        if (i >= page->children.size()) return -1;
+        page = pages_->Current(page->children[i]);
+    }
+    return -1;
+}
+
+int TreeMirror::copy(const NodZALT* key) {
+    const int number = keys_->Copy(*key);
+    if (number >= 0) objects_.push_back(key);
+    return number;
+}
+
+} // namespace playback
