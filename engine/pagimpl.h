@@ -157,6 +157,10 @@ public:
     // The start of a node traversal: as beginpages, for `nodepage`.
     void beginnodes();
 
+    // The keys of the page a step record is built about; kept for its room, so that building a
+    // record allocates nothing.
+    mutable std::vector<const NodZALT*> stepkeys;
+
     unsigned pagelimit = 0;  // depth limit of the running page traversal, fixed when it begins
     unsigned outerdepth = 0; // the depth counter of an enclosing traversal, put back at the end
 

@@ -95,10 +95,10 @@ void PagImpl::reportkey(int kind, tagTImplPag page, const NodZALT* stored) {
     if (page.cur == 0) {
         page = pageholding(stored, place);
     } else {
-        std::vector<const NodZALT*> keys;
-        KeysOf(page, keys);
-        for (unsigned i = 1; i <= keys.size(); ++i)
-            if (keys[i - 1] == stored) place = i;
+        stepkeys.clear();
+        KeysOf(page, stepkeys);
+        for (unsigned i = 1; i <= stepkeys.size(); ++i)
+            if (stepkeys[i - 1] == stored) place = i;
     }
     tagStepZALT step = stepabout(kind, page);
     step.pos = place;
@@ -155,10 +155,10 @@ void PagImpl::reportmerge(tagTImplPag left, std::uintptr_t goneId, tagTImplPag p
 
 void PagImpl::reportreplace(tagTImplPag page, const NodZALT* replaced, const NodZALT* pred) {
     tagStepZALT step = stepabout(stepReplace, page);
-    std::vector<const NodZALT*> keys;
-    KeysOf(page, keys);
-    for (unsigned i = 1; i <= keys.size(); ++i)
-        if (keys[i - 1] == pred) step.pos = i;
+    stepkeys.clear();
+    KeysOf(page, stepkeys);
+    for (unsigned i = 1; i <= stepkeys.size(); ++i)
+        if (stepkeys[i - 1] == pred) step.pos = i;
     step.keys[0] = replaced;
     step.keys[1] = pred;
     report(step);

@@ -22,7 +22,7 @@ QJsonValue keyValue(const OperationFilm& film, int number) {
     return QJsonValue(playback::KeyText(film, number));
 }
 
-QJsonArray keysValue(const OperationFilm& film, const std::vector<int>& numbers) {
+QJsonArray keysValue(const OperationFilm& film, std::span<const int> numbers) {
     QJsonArray keys;
     for (int number : numbers)
         if (number >= 0) keys.append(keyValue(film, number));
@@ -63,7 +63,7 @@ QString StepJson(const OperationFilm& film, int index) {
     QJsonObject line{
         {QStringLiteral("step"), index + 1},
         {QStringLiteral("kind"), playback::KindName(step.kind)},
-        {QStringLiteral("keys"), keysValue(film, {step.keys.begin(), step.keys.end()})},
+        {QStringLiteral("keys"), keysValue(film, step.keys)},
         {QStringLiteral("levels"), levelsValue(film, film.After(index))},
         {QStringLiteral("caption"), playback::Caption(film, index)}};
     if (step.kind == stepFinger) addFinger(line, film, index);

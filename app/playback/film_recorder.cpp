@@ -25,6 +25,9 @@ FilmRecorder::FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key,
     film_->keys_ = mirror_->Keys();
     film_->pages_ = PageTable::Lease(mirror_->Pages());
     film_->pageCount_ = int(mirror_->Pages()->Live());
+    // A descent's steps, and its repairs: no growing for most operations.
+    film_->steps_.reserve(4 * std::size_t(mirror_->Depth()) + 8);
+    film_->places_.reserve(film_->steps_.capacity());
     addTree();
 }
 
@@ -52,7 +55,7 @@ void FilmRecorder::OnStepZALT(const ZALT& tree, const tagStepZALT& step) {
     s.size = step.size;
     s.tree = film_->TreeCount() - 1;
     for (std::size_t k = 0; k < s.keys.size(); ++k)
-        s.keys[k] = mirror_->Number(step.keys[k]);
+        s.keys[k] = mirror_->StepKey(step, k);
     film_->places_.push_back(mirror_->StepPlaces());
 }
 

@@ -1,5 +1,7 @@
 #include "playback/page_table.h"
 
+#include <algorithm>
+
 namespace playback {
 
 PageTable::Place PageTable::Add(PagePtr page) {
@@ -50,7 +52,7 @@ PageTable::State PageTable::StateAt(std::uint64_t position) const {
 }
 
 void PageTable::trim() {
-    const std::uint64_t keep = leases_.empty() ? Now() : leases_.begin()->first;
+    const std::uint64_t keep = leases_.empty() ? Now() : leases_.front().first;
     while (logStart_ < keep) {
         log_.pop_front();
         ++logStart_;
@@ -59,7 +61,11 @@ void PageTable::trim() {
 
 PageTable::Lease::Lease(std::shared_ptr<PageTable> table)
     : table_(std::move(table)), from_(table_->Now()) {
-    ++table_->leases_[from_];
+    auto& leases = table_->leases_;
+    if (leases.empty() || leases.back().first != from_)
+        leases.emplace_back(from_, 1);
+    else
+        ++leases.back().second;
 }
 
 PageTable::Lease& PageTable::Lease::operator=(Lease&& other) noexcept {
@@ -73,8 +79,9 @@ PageTable::Lease& PageTable::Lease::operator=(Lease&& other) noexcept {
 
 void PageTable::Lease::release() {
     if (!table_) return;
-    const auto held = table_->leases_.find(from_);
-    if (held != table_->leases_.end() && --held->second == 0) table_->leases_.erase(held);
+    auto& leases = table_->leases_;
+    const auto held = std::lower_bound(leases.begin(), leases.end(), std::pair{from_, 0});
+    if (held != leases.end() && held->first == from_ && --held->second == 0) leases.erase(held);
     table_->trim();
     table_.reset();
 }

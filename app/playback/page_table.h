@@ -13,8 +13,9 @@
 #include "playback/film_page.h"
 
 #include <deque>
-#include <map>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace playback {
 
@@ -35,8 +36,6 @@ public:
     const FilmPage* Current(Place place) const {
         return place < places_.size() ? places_[place].get() : nullptr;
     }
-    // The page at `place` as shared data, to be put at another place or kept.
-    const PagePtr& Shared(Place place) const { return places_[place]; }
     std::size_t Live() const { return places_.size() - free_.size(); } // pages held now
     void Reserve(std::size_t pages) { places_.reserve(pages); }
     // The position of the table as it is: the changes made while any lease was held.
@@ -93,7 +92,8 @@ private:
     std::vector<Place> free_;
     std::deque<Change> log_;      // the changes from position logStart_ on
     std::uint64_t logStart_ = 0;  // with no lease held, Now(): nothing is logged
-    std::map<std::uint64_t, int> leases_; // position -> leases held from it
+    // Position -> leases held from it, ascending: a lease is taken at Now(), after all others.
+    std::vector<std::pair<std::uint64_t, int>> leases_;
 };
 
 } // namespace playback

@@ -39,7 +39,7 @@ QString ChildWord(unsigned pos, unsigned keys) {
 
 // "holds 7", "holds 3 and 5", "holds 4 keys from 3 to 9".
 QString HoldsWords(const OperationFilm& film, const FilmPage& page) {
-    const std::vector<int>& keys = page.keys;
+    const PageNumbers<int>& keys = page.keys;
     if (keys.empty()) return QStringLiteral("holds no key");
     if (keys.size() == 1) return QStringLiteral("holds %1").arg(KeyText(film, keys[0]));
     if (keys.size() == 2)

@@ -31,6 +31,7 @@ class TreeMirror {
 public:
     // The tree as it stands, read whole.
     explicit TreeMirror(const ZALT& tree);
+    ~TreeMirror();
     TreeMirror(const TreeMirror&) = delete;
     TreeMirror& operator=(const TreeMirror&) = delete;
 
@@ -57,6 +58,9 @@ public:
     // followed has it; a new copy at its first appearance. -1 for null, or when no copy can be
     // had.
     int Number(const NodZALT* key);
+    // The number of key `k` of step `step`, just followed: as Number, but a visit's keys and the
+    // found key are taken from their places in the step's page.
+    int StepKey(const tagStepZALT& step, std::size_t k);
     // The operation is over: the pages take the identities they keep between operations, and the
     // mirror shows the tree as it is now, or nothing when the tree changed otherwise than by the
     // steps followed.
@@ -66,9 +70,11 @@ private:
     struct Read; // a page the running step names, read again
     void readWhole(const ZALT& tree);
     void nameStep(const tagStepZALT& step);
-    bool putInPlace(std::vector<Read>& read);
+    PageTable::Place locate(std::uintptr_t id) const;
+    void nearPages();
+    bool putInPlace();
     void freePlace(std::uintptr_t id);
-    int height(const FilmPage& page, const std::vector<Read>& read) const;
+    int height(const Read& page) const;
     int nearNumber(const NodZALT* key) const;
     int find(const NodZALT* key) const;
     int copy(const NodZALT* key);
@@ -94,7 +100,15 @@ private:
     std::array<PageTable::Place, 3> stepPlaces_{PageTable::NoPlace, PageTable::NoPlace,
                                                 PageTable::NoPlace};
     std::vector<int> near_;
-    std::vector<tagStepPageZALT> scratch_; // reads, kept for their vectors' room
+    bool nearKnown_ = true; // near_ holds the keys of the step's pages as they are
+    // The page the descent visited last and the child it went down to.
+    std::array<PageTable::Place, 2> walk_{PageTable::NoPlace, PageTable::NoPlace};
+    // Kept for their room: the running step's reads (by page, other, parent), the ones it made,
+    // and the pages it let go.
+    std::vector<tagStepPageZALT> scratch_;
+    std::vector<Read> reads_;
+    std::vector<Read*> read_;
+    std::vector<std::uintptr_t> gone_;
 };
 
 } // namespace playback
