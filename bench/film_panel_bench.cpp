@@ -10,7 +10,9 @@
 //                      with its film view. The order of the two alternates. Counters: on_ms,
 //                      off_ms, on_per_off. A's films are the second and later on its tree: the
 //                      recorder's mirror of the tree is warm (the first film's whole read is
-//                      made before the timing starts).
+//                      made before the timing starts). Between iterations the film is shown to
+//                      its end, as it is once it has played (a command given while it plays
+//                      shows its end first): the next film's first frame is that tree.
 #include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"

@@ -30,11 +30,6 @@ FilmHub::FilmHub() {
     });
 }
 
-void FilmHub::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (!enabled_) mirrors_.clear();
-}
-
 std::shared_ptr<TreeMirror>* FilmHub::MirrorOf(const CDocument* doc) {
     if (doc && !mirrors_.contains(doc))
         connect(doc, &QObject::destroyed, this, [this, doc] { mirrors_.remove(doc); });

@@ -7,8 +7,8 @@
 // Nothing is recorded while playback is switched off or a Statistic run owns the trees.
 //
 // The hub keeps each document's tree mirror from one film to the next, so that a film costs
-// what its operation changed; a document's mirror goes with the document, and every mirror
-// goes when playback is switched off (the trees change unwatched from then on).
+// what its operation changed; a document's mirror goes with the document. A mirror whose tree
+// changed unwatched (playback off, Undo, a Statistic run) is read again by the next film.
 #pragma once
 
 #include "document/operation_watch.h"
@@ -41,7 +41,7 @@ public:
     static FilmHub& Instance();
 
     bool IsEnabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
 
     // Whether an operation of `doc` starting now is to be recorded. Counts the ones refused for
     // a full take.

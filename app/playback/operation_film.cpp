@@ -121,6 +121,13 @@ FilmTree OperationFilm::treeOf(int index) const {
     return tree;
 }
 
+// A page table's position names one state of it, for as long as a lease holds it.
+OperationFilm::TreeMark OperationFilm::MarkAt(int frame) const {
+    if (trees_.empty()) return {};
+    const Tree& tree = treeAt(treeIndex(frame));
+    return TreeMark{&pages(), tree.position, tree.root};
+}
+
 FilmFrame OperationFilm::FrameBefore(int index) const {
     const int step = std::clamp(index, 0, std::max(0, int(steps_.size()) - 1));
     return FilmFrame(*this, treeIndex(step), steps_.empty() ? -1 : step);

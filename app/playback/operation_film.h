@@ -105,6 +105,15 @@ public:
     // The tree after step `index` (from 0), and before it.
     FilmTree After(int index) const { return TreeAt(index + 1); }
     FilmTree BeforeStep(int index) const { return TreeAt(index); }
+    // What tells the tree at `frame` apart from any other (of this film or another): two frames
+    // with the same mark show the same pages.
+    struct TreeMark {
+        const PageTable* table = nullptr;
+        std::uint64_t position = 0;
+        PageTable::Place root = PageTable::NoPlace;
+        bool operator==(const TreeMark&) const = default;
+    };
+    TreeMark MarkAt(int frame) const;
     // The frames before and after step `index` (clamped), as the words about the step read them.
     FilmFrame FrameBefore(int index) const;
     FilmFrame FrameAfter(int index) const;

@@ -50,6 +50,7 @@ public:
     class State {
     public:
         const FilmPage* operator()(Place place) const {
+            if (was_.empty()) return table_->Current(place); // the table as it is
             const auto found = was_.find(place);
             return found != was_.end() ? found->second : table_->Current(place);
         }

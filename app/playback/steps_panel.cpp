@@ -206,8 +206,8 @@ void StepsPanel::onTake(const Take& take) {
     film_ = 0;
     frame_ = 0;
     fillFilm();
+    if (isVisible()) timer_.start(int(TickMs / speed())); // playback is on: the film starts
     showFrame(false);
-    if (isVisible()) togglePlay(); // playback is on: the film starts
 }
 
 // Undo, Redo and moves in the History window tell through the document's history signal.
