@@ -8,7 +8,10 @@
 //                          is the extraction that takes it back (untimed), so each timed film
 //                          finds the mirror as the film before left it, the way the Steps panel's
 //                          films of one document do. Counters: plain_us, filmed_us,
-//                          filmed_per_plain. Memory: film_KiB, what a film adds to its kept
+//                          filmed_per_plain; counted_us, an insertion of another key into the first
+//                          tree with a receiver that only counts the steps (what the engine's
+//                          reporting costs by itself), counted_per_plain and filmed_per_counted.
+//                          Memory: film_KiB, what a film adds to its kept
 //                          mirror; mirror_KiB, a kept mirror; first_film_KiB, a film with the
 //                          tree read whole (its pages, key copies and steps, the mirror gone);
 //                          levels_KiB, that less its key copies; one_set_KiB, the tree's levels
@@ -62,6 +65,13 @@ std::uint32_t Value(std::uint32_t i) {
     return std::uint32_t((std::uint64_t(i) * 2654435761u) % 4000000007u) + 1;
 }
 
+// A receiver that only counts the steps: what the engine's reporting itself costs.
+class CountingSink final : public StepSinkZALT {
+public:
+    void OnStepZALT(const ZALT&, const tagStepZALT& step) override { steps += step.kind >= 0; }
+    long steps = 0;
+};
+
 struct FilmedTree {
     explicit FilmedTree(int type) {
         if (type == 0) HeapPag::PrepareHeap(HeapPag::MaxCells);
@@ -94,6 +104,20 @@ struct FilmedTree {
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         if (!owned) delete key;
+        return seconds;
+    }
+
+    // An insertion of `value` with `sink` as the receiver, taken back; the insertion's seconds.
+    double InsertWith(std::uint32_t value, StepSinkZALT& sink) {
+        auto* key = new CNodInt(value);
+        const Clock::time_point start = Clock::now();
+        tree.SetStepSink(&sink);
+        const int owned = tree.Insert(key);
+        tree.SetStepSink(nullptr);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!owned) delete key;
+        CNodInt probe(value);
+        tree.Extract(probe);
         return seconds;
     }
 
@@ -139,7 +163,9 @@ void BM_OneInsertion(benchmark::State& state) {
     MirrorPtr mirror;
     filmedTree.InsertAndBack(Value(kFilmKeys + 1), &mirror); // the tree's first film reads it whole
     double plain = 0;
+    double counted = 0;
     double recorded = 0;
+    CountingSink counting;
     std::uint32_t next = kFilmKeys + 2;
     bool plainFirst = true;
     for (auto _ : state) {
@@ -147,6 +173,7 @@ void BM_OneInsertion(benchmark::State& state) {
         if (plainFirst) plain += plainTree.InsertAndBack(value, nullptr);
         recorded += filmedTree.InsertAndBack(value, &mirror);
         if (!plainFirst) plain += plainTree.InsertAndBack(value, nullptr);
+        counted += plainTree.InsertWith(Value(next + 3 * kFilmKeys), counting); // a path of its own
         plainFirst = !plainFirst;
     }
     const std::size_t copies = KeyCopyBytes();
@@ -186,6 +213,9 @@ void BM_OneInsertion(benchmark::State& state) {
     state.counters["plain_us"] = plain / n * 1e6;
     state.counters["filmed_us"] = recorded / n * 1e6;
     state.counters["filmed_per_plain"] = recorded / plain;
+    state.counters["counted_us"] = counted / n * 1e6;
+    state.counters["counted_per_plain"] = counted / plain;
+    state.counters["filmed_per_counted"] = recorded / counted;
     state.counters["film_KiB"] = double(filmBytes) / 1024.0;
     state.counters["mirror_KiB"] = double(mirrorBytes) / 1024.0;
     state.counters["first_film_KiB"] = double(firstBytes) / 1024.0;

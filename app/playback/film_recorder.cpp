@@ -26,7 +26,7 @@ FilmRecorder::FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key,
     film_->pages_ = PageTable::Lease(mirror_->Pages());
     film_->pageCount_ = int(mirror_->Pages()->Live());
     // A descent's steps, and its repairs: no growing for most operations.
-    film_->steps_.reserve(4 * std::size_t(mirror_->Depth()) + 8);
+    film_->steps_.reserve(std::size_t(mirror_->Depth()) + 8);
     film_->places_.reserve(film_->steps_.capacity());
     addTree();
 }
