@@ -126,7 +126,7 @@ public:
     // A record of `kind` about page p (its identity and key count; p may be null).
     tagStepZALT stepabout(int kind, tagTImplPag p) const;
     // The page holding the key object `key` (compared by address) and its place from 1 there;
-    // the null page when no page holds it. Walks the tree.
+    // the null page when no page holds it. Descends from the root by the key's order.
     tagTImplPag pageholding(const NodZALT* key, unsigned& place) const;
 
     void reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey, unsigned passed);

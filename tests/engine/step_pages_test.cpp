@@ -179,3 +179,43 @@ TEST_P(StepPages, NoneOutsideAReport) {
 }
 
 } // namespace
+
+namespace {
+
+// A search that the finger key itself answers reports the page holding the key, found from the
+// root by the key's order: in a leaf, and in the root when the key moved up as a middle key.
+class FingerFound : public EachStore {};
+FOR_EACH_STORE(FingerFound);
+
+TEST_P(FingerFound, NamesThePageHoldingTheKey) {
+    struct Case {
+        unsigned order;
+        std::vector<int> keys; // the last one is the finger key
+    };
+    for (const Case& c : {Case{2, Ascending(1, 40)}, Case{1, {1, 3, 2}}, Case{1, {10, 30, 20, 5, 25}}}) {
+        trees.clear();
+        ZALT& t = Tree(c.order, c.keys);
+        StepLog log;
+        t.SetStepSink(&log);
+        IntKey key(c.keys.back());
+        ASSERT_EQ(t.Search(key), 1);
+        t.SetStepSink(nullptr);
+        ASSERT_GE(log.steps.size(), 2u);
+        ASSERT_EQ(log.steps[0].kind, stepFinger);
+        ASSERT_EQ(log.steps[0].hit, 1);
+        const tagStepZALT& found = log.steps[1];
+        ASSERT_EQ(found.kind, stepFound);
+        bool held = false;
+        for (const auto& level : t.PageLevels())
+            for (const tagLevelPageZALT& page : level)
+                if (page.id == found.page) {
+                    ASSERT_GE(found.pos, 1u);
+                    ASSERT_LE(found.pos, page.keys.size());
+                    EXPECT_EQ(ValueOf(page.keys[found.pos - 1]), c.keys.back());
+                    held = true;
+                }
+        EXPECT_TRUE(held) << "the found step names a page of the tree";
+    }
+}
+
+} // namespace
