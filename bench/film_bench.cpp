@@ -12,8 +12,11 @@
 //                          tree with a receiver that only counts the steps (what the engine's
 //                          reporting costs by itself), counted_per_plain and filmed_per_counted.
 //                          Memory: film_KiB, what a film adds to its kept
-//                          mirror; mirror_KiB, a kept mirror; first_film_KiB, a film with the
-//                          tree read whole (its pages, key copies and steps, the mirror gone);
+//                          mirror (over 128 films kept at once); mirror_KiB, a kept mirror, with
+//                          mirror_keys, its key copies (those of keys gone from the tree too, at
+//                          most as many as it holds before it is read again); first_film_KiB, a
+//                          film with the tree read whole (its pages, key copies and steps, the
+//                          mirror gone);
 //                          levels_KiB, that less its key copies; one_set_KiB, the tree's levels
 //                          once as a film holds them (the film of a search that misses, read
 //                          whole, less its key copies); level_sets, levels_KiB over one_set_KiB;
@@ -177,17 +180,24 @@ void BM_OneInsertion(benchmark::State& state) {
         plainFirst = !plainFirst;
     }
     const std::size_t copies = KeyCopyBytes();
-    // What a film adds to its kept mirror, and the mirror itself.
+    // What a film adds to its kept mirror, over kKeptFilms films kept at once (they hold the pages
+    // their steps replaced), and the mirror itself: its pages and its copies of the keys, those
+    // of keys gone from the tree too (at most as many as the tree holds, then it is read again).
     std::size_t filmBytes = 0;
     std::size_t mirrorBytes = 0;
+    int mirrorKeys = 0;
     {
-        FilmHolder film;
+        constexpr int kKeptFilms = 64;
+        std::vector<FilmHolder> films(2 * kKeptFilms);
         const std::size_t empty = Allocated();
-        filmedTree.Run(TreeOp::insert, Value(next), &film, &mirror);
-        filmBytes = Allocated() - empty;
-        film.reset();
-        filmedTree.Run(TreeOp::extract, Value(next), &film, &mirror);
-        film.reset();
+        for (int i = 0; i < kKeptFilms; ++i) {
+            filmedTree.Run(TreeOp::insert, Value(next + std::uint32_t(i)), &films[2 * i], &mirror);
+            filmedTree.Run(TreeOp::extract, Value(next + std::uint32_t(i)), &films[2 * i + 1],
+                           &mirror);
+        }
+        filmBytes = (Allocated() - empty) / (2 * kKeptFilms);
+        films.clear();
+        mirrorKeys = mirror->Keys()->Count();
         const std::size_t before = Allocated();
         mirror.reset();
         mirrorBytes = before - Allocated();
@@ -222,7 +232,10 @@ void BM_OneInsertion(benchmark::State& state) {
     state.counters["levels_KiB"] = double(levels) / 1024.0;
     state.counters["one_set_KiB"] = double(oneSet) / 1024.0;
     state.counters["level_sets"] = double(levels) / double(oneSet);
-    state.counters["mirror_sets"] = (double(mirrorBytes) - double(copies)) / double(oneSet);
+    const double perCopy = double(copies) / double(kFilmKeys + 2);
+    state.counters["mirror_keys"] = double(mirrorKeys);
+    state.counters["mirror_sets"] =
+        (double(mirrorBytes) - perCopy * double(mirrorKeys)) / double(oneSet);
 }
 BENCHMARK(BM_OneInsertion)->ArgName("Pointers")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneInsertion)->ArgName("Cursors")->Arg(0)->Unit(benchmark::kMillisecond);
