@@ -96,7 +96,8 @@ public:
     int sought() const { return sought_; } // the operation's key, as a film number
 
     const std::vector<FilmStep>& Steps() const { return steps_; }
-    // The tree at `frame`: 0 before the first step, i after step i (clamped).
+    // The tree at `frame`: 0 before the first step, i after step i (clamped). Made for the call,
+    // so it is kept in a variable by whoever refers into its levels; its pages are the film's.
     FilmTree TreeAt(int frame) const;
     // The tree before the first step (the first step changes nothing).
     FilmTree Before() const { return TreeAt(0); }
