@@ -14,8 +14,8 @@ namespace {
 struct Told {
     const OperationFilm& film;
     const FilmStep& step;
-    const FilmTree& before;
-    const FilmTree& after;
+    const FilmFrame& before;
+    const FilmFrame& after;
 
     QString key(std::size_t k) const { return KeyText(film, step.keys[k]); }
     unsigned n() const { return film.order(); } // a min-degree tree's t
@@ -33,7 +33,7 @@ QString KeysWord(unsigned count) {
 }
 
 // "leaf", "root" or "page", for page `id` of `tree`.
-QString PageWord(const FilmTree& tree, std::uintptr_t id) {
+QString PageWord(const FilmFrame& tree, std::uintptr_t id) {
     const int level = tree.LevelOf(id);
     if (level == 0) return QStringLiteral("root");
     if (level >= 0 && level == tree.Depth() - 1) return QStringLiteral("leaf");
@@ -50,7 +50,7 @@ QString ChildWord(unsigned pos, unsigned keys) {
 
 // "holds 7", "holds 3 and 5", "holds 4 keys from 3 to 9".
 QString HoldsWords(const OperationFilm& film, const FilmPage& page) {
-    const std::vector<int>& keys = page.keys;
+    const PageNumbers<int>& keys = page.keys;
     if (keys.empty()) return QStringLiteral("holds no key");
     if (keys.size() == 1) return QStringLiteral("holds %1").arg(KeyText(film, keys[0]));
     if (keys.size() == 2)
@@ -404,7 +404,7 @@ QString Caption(const OperationFilm& film, int index) {
     QString (*caption)(const Told&) = row->caption;
     for (const FormCaptionRow& own : kFormCaptions)
         if (own.form == film.form() && own.kind == step.kind) caption = own.caption;
-    return caption(Told{film, step, film.BeforeStep(index), film.After(index)});
+    return caption(Told{film, step, film.FrameBefore(index), film.FrameAfter(index)});
 }
 
 } // namespace playback
