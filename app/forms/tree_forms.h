@@ -29,7 +29,8 @@ struct TreeForm {
     // of every earlier version), "B+ tree of order 2"; a window title names a tree of another
     // form so.
     const char* described;
-    const char* pane;        // the status bar's order pane: "Order %1", "Degree %1", "B+ order %1"
+    const char* pane; // the status bar's order pane: "Order %1", "Degree %1", "B+ order %1"
+    const char* propertiesLabel; // the "Properties" dialog's row of the parameter
     unsigned leastParameter; // the smallest order or degree the form has: 1, or 2 for t
     bool cursors;            // the cursor store can hold it (the new forms are pointers only)
     // Bits 8 to 15 of the node-type code at offset 0 of a .btr file (document/korvel_doc.h): 0

@@ -147,15 +147,24 @@ TEST_F(FormFile, DamagedPagesAreRefused) {
     }
 }
 
+// The copy New makes with Shift held: the same form, parameter and pages, and a tree of its own.
 TEST_F(FormFile, ACopyKeepsItsFormAndPages) {
-    auto source = MakeDoc(1, kPointers, NOD_INT, {"5", "1", "9", "3", "7", "2"}, formBPlus);
-    g_pCopySource = source->m_pTree;
-    CKorvelDoc copy;
-    const bool made = copy.OnNewDocument();
-    g_pCopySource = nullptr;
-    ASSERT_TRUE(made);
-    EXPECT_EQ(copy.m_pTree->Form(), formBPlus);
-    EXPECT_TRUE(PageList::Of(*copy.m_pTree) == PageList::Of(*source->m_pTree));
+    for (const auto& [form, ord] : {std::pair{formBPlus, 1u}, std::pair{formMinDegree, 2u}}) {
+        SCOPED_TRACE(form);
+        auto source = MakeDoc(ord, kPointers, NOD_INT,
+                              {"5", "1", "9", "3", "7", "2", "8", "4", "6"}, form);
+        g_pCopySource = source->m_pTree;
+        CKorvelDoc copy;
+        const bool made = copy.OnNewDocument();
+        g_pCopySource = nullptr;
+        ASSERT_TRUE(made);
+        EXPECT_EQ(copy.m_pTree->Form(), form);
+        EXPECT_EQ(copy.m_pTree->Ord(), ord);
+        EXPECT_TRUE(PageList::Of(*copy.m_pTree) == PageList::Of(*source->m_pTree));
+        source.reset();
+        EXPECT_TRUE(copy.m_pTree->Verify().empty()) << "no page of the source's";
+        EXPECT_EQ(Keys(copy), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    }
 }
 
 // The dialog's form: "&Cursors" goes with the classic form only, and the order box is the
