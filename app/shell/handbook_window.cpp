@@ -57,7 +57,8 @@ QList<Section> sectionsOf(const QTextDocument& doc) {
 QStringList HandbookWindow::Chapters() {
     return {
         QStringLiteral("index.html"),       QStringLiteral("getting-started.html"),
-        QStringLiteral("b-trees.html"),     QStringLiteral("commands.html"),
+        QStringLiteral("b-trees.html"),     QStringLiteral("forms.html"),
+        QStringLiteral("commands.html"),
         QStringLiteral("stores.html"),      QStringLiteral("playback.html"),
         QStringLiteral("history.html"),     QStringLiteral("exercises.html"),
         QStringLiteral("experiments.html"), QStringLiteral("heap-map.html"),
