@@ -134,4 +134,22 @@ TEST_F(PlusPainting, PrintAndExportNameAndDrawTheForm) {
     EXPECT_TRUE(BoundsOf(picture.copy(legend), kBlack).isValid()) << "the legend's words";
 }
 
+// A tree of minimum degree is printed and exported under its own name, as a classic picture:
+// no legend under it.
+TEST_F(PlusPainting, AMinimumDegreeTreePrintsAndExportsUnderItsName) {
+    MakeTree(2, {1, 2, 3, 4, 5, 6, 7}, formMinDegree);
+    CKorvelView view(&m_doc);
+    InitialUpdate(view);
+    EXPECT_TRUE(view.PrintHeader().endsWith(
+        QStringLiteral(" \u2014 B-tree of minimum degree 2, Pointers, 7 keys")))
+        << view.PrintHeader().toStdString();
+    QTemporaryDir dir;
+    const QString png = dir.filePath("whole.png");
+    QString message;
+    ASSERT_EQ(view.ExportWholeTree(png, &message), 1) << message.toStdString();
+    const QImage picture(png);
+    EXPECT_EQ(picture.size(), TreePainter::PictureSize(view.Painter().LastLayout()));
+    EXPECT_TRUE(BoundsOf(picture, kBlack).isValid()) << "the pages drawn";
+}
+
 } // namespace
