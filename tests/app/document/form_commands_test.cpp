@@ -43,7 +43,7 @@ struct TreeState {
             state.keys.append(nodes::FormatKey(*static_cast<const CNod*>(key)));
         tagStatus status{};
         tree.GetStatus(&status);
-        state.counters = {status.inserts, status.extracts, status.splits,
+        state.counters = {status.inserts, status.extracts,     status.splits,
                           status.merges,  status.left_borrows, status.right_borrows};
         return state;
     }
@@ -103,10 +103,18 @@ TEST_P(FormCommands, UndoAndRedoGiveBackEveryEarlierTree) {
         const std::uint32_t value = random() % 90 + 1;
         switch (random() % 5) {
         case 0:
-        case 1: Typed(cmd::ID_BTREE_INSERT, value); break;
-        case 2: Typed(cmd::ID_BTREE_EXTRACT, value); break;
-        case 3: RandomRun(cmd::ID_BTREE_INSERT, random() % 20 + 1, 1, 90); break;
-        default: RandomRun(cmd::ID_BTREE_EXTRACT, random() % 20 + 1, 1, 90); break;
+        case 1:
+            Typed(cmd::ID_BTREE_INSERT, value);
+            break;
+        case 2:
+            Typed(cmd::ID_BTREE_EXTRACT, value);
+            break;
+        case 3:
+            RandomRun(cmd::ID_BTREE_INSERT, random() % 20 + 1, 1, 90);
+            break;
+        default:
+            RandomRun(cmd::ID_BTREE_EXTRACT, random() % 20 + 1, 1, 90);
+            break;
         }
         const TreeState now = TreeState::Of(Tree());
         if (doc->History().Changes() + 1 > points.size()) points.push_back(now);
@@ -139,8 +147,8 @@ TEST_P(FormCommands, ALockedTreeRefusesEveryChange) {
     const TreeState before = TreeState::Of(Tree());
     ASSERT_TRUE(Tree().Lock());
     const std::size_t messages = seam.Messages().size();
-    for (int id : {cmd::ID_BTREE_INSERT, cmd::ID_BTREE_EXTRACT, cmd::ID_EDIT_UNDO,
-                   cmd::ID_EDIT_REDO})
+    for (int id :
+         {cmd::ID_BTREE_INSERT, cmd::ID_BTREE_EXTRACT, cmd::ID_EDIT_UNDO, cmd::ID_EDIT_REDO})
         Run(id);
     ASSERT_EQ(seam.Messages().size(), messages + 4);
     for (std::size_t m = messages; m < seam.Messages().size(); ++m)
@@ -171,8 +179,8 @@ TEST(FormProperties, TheOrderRowNamesTheFormsParameter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         ScriptedSeam seam;
-        auto doc = MakeDoc(c.ord, kPointers, NOD_INT, {"4", "8", "15", "16", "23", "42", "7"},
-                           c.form);
+        auto doc =
+            MakeDoc(c.ord, kPointers, NOD_INT, {"4", "8", "15", "16", "23", "42", "7"}, c.form);
         seam.ExpectModal([&](QDialog& d) {
             auto* order = Ctl<QLineEdit>(d, 1017);
             ASSERT_TRUE(order);

@@ -151,8 +151,8 @@ TEST_F(FormFile, DamagedPagesAreRefused) {
 TEST_F(FormFile, ACopyKeepsItsFormAndPages) {
     for (const auto& [form, ord] : {std::pair{formBPlus, 1u}, std::pair{formMinDegree, 2u}}) {
         SCOPED_TRACE(form);
-        auto source = MakeDoc(ord, kPointers, NOD_INT,
-                              {"5", "1", "9", "3", "7", "2", "8", "4", "6"}, form);
+        auto source =
+            MakeDoc(ord, kPointers, NOD_INT, {"5", "1", "9", "3", "7", "2", "8", "4", "6"}, form);
         g_pCopySource = source->m_pTree;
         CKorvelDoc copy;
         const bool made = copy.OnNewDocument();

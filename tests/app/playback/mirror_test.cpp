@@ -133,8 +133,8 @@ TEST_F(MirrorFilms, OfTheOtherFormsEachEqualsTheFilmOfTheTreeReadWhole) {
         MirrorPtr kept;
         std::mt19937 random(order * 10 + unsigned(form));
         for (int round = 0; round < 400; ++round) {
-            SCOPED_TRACE(testing::Message() << "form " << form << " order " << order << " round "
-                                            << round);
+            SCOPED_TRACE(testing::Message()
+                         << "form " << form << " order " << order << " round " << round);
             Twin(tree, RandomOp(random), 1 + random() % 70, kept);
             if (HasFailure()) return;
         }
