@@ -69,6 +69,11 @@ private:
     // The pages of `frame` whose reach meets `part`, in the layout's order.
     std::vector<const PlacedPage*> pagesIn(const Frame& frame, const QRect& part) const;
     void paintPages(QPainter& painter, const Frame& frame, const QRect& part, bool keyPictures);
+    // The run of frame.levels that holds the leaves (the deepest level); null for an empty tree.
+    const std::pair<int, int>* leafRun(const Frame& frame) const;
+    // A B+ tree's chain: an arrow from each leaf of `run` to the next.
+    void paintChain(QPainter& painter, const Frame& frame, std::pair<int, int> run,
+                    const QRect& part);
     void paintStillKeys(QPainter& painter, const QRect& part);
     void paintKey(QPainter& painter, int number, QPoint corner, qreal opacity);
     void paintMarks(QPainter& painter, const Frame& frame, const QRect& part);

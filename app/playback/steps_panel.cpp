@@ -373,7 +373,7 @@ void StepsPanel::fillFilm() {
         films_->addItem(tr("%1 more operations, not recorded").arg(t->unrecorded));
     films_->setCurrentIndex(film_);
     const OperationFilm& film = *t->films[film_];
-    code_->addItems(PseudocodeText(film.op(), film.type()));
+    code_->addItems(PseudocodeText(film));
     for (int i = 0; i < int(film.Steps().size()); ++i)
         log_->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(playback::Caption(film, i)));
 }
@@ -401,7 +401,7 @@ void StepsPanel::showFrame(bool glide) {
 
 // The line of the frame's step is marked: an arrow and bold type.
 void StepsPanel::showCode(const OperationFilm& film) {
-    const QStringList text = PseudocodeText(film.op(), film.type());
+    const QStringList text = PseudocodeText(film);
     const int line = frame_ > 0 ? PseudocodeLine(film, frame_ - 1) : -1;
     for (int i = 0; i < code_->count(); ++i) {
         QListWidgetItem* item = code_->item(i);
