@@ -302,7 +302,7 @@ int Command::runInfo() {
         return 0;
     }
     m_out << "type: " << NodTypeName(tree.m_nNodType) << '\n';
-    if (form.form != formClassic) m_out << "form: " << form.cliName << '\n';
+    m_out << "form: " << form.cliName << '\n';
     m_out << form.parameter << ": " << tree.Ord() << '\n'
           << "implementation: " << implementation << '\n'
           << "keys: " << tree.Card() << '\n'
@@ -444,8 +444,8 @@ QString Usage() {
         "minimum degree t >= 2 (t-1 to 2t-1 keys; full pages split and minimal ones are\n"
         "topped up on the way down), or plus, the B+ tree of order n (every key in a leaf,\n"
         "copies of keys as separators above, the leaves chained). Both use the pointer\n"
-        "store. info names another form than classic on a line \"form:\" (and a minimum\n"
-        "degree as \"degree:\"); info --json gives every tree's form and figures. keys\n"
+        "store. info names the form on a line \"form:\" (and a minimum degree as\n"
+        "\"degree:\"); info --json gives every tree's form and figures. keys\n"
         "lists a B+ tree's leaves; pages shows its separators as they are stored.\n"
         "\n"
         "steps prints every step of one operation on the tree in FILE, one line each:\n"

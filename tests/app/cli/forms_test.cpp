@@ -21,7 +21,7 @@ TEST_F(KorvelCli, EveryFormIsMadeAndDescribed) {
     const QStringList keys{"1", "2", "3", "4", "5", "6", "7", "8"};
     const Case cases[] = {
         {{"--form", "classic", "--order", "1"},
-         {"type: int", "order: 1", "implementation: Pointers", "keys: 8", "pages: 7", "levels: 3"},
+         {"type: int", "form: classic", "order: 1", "implementation: Pointers", "keys: 8", "pages: 7", "levels: 3"},
          {"4", "2 | 6", "1 | 3 | 5 | 7 8"}},
         {{"--form", "min-degree", "--degree", "2"},
          {"type: int", "form: min-degree", "degree: 2", "implementation: Pointers", "keys: 8",
