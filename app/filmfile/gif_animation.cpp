@@ -83,8 +83,8 @@ bool GifAnimation::putDelay(int delay) {
     return true;
 }
 
-bool GifAnimation::putImage(const QImage& frame) {
-    IndexedFrame indexed = IndexColours(frame);
+bool GifAnimation::putImage(const QImage& frame, const QRect& kept) {
+    IndexedFrame indexed = IndexColours(frame, kept);
     if (indexed.colours.empty()) return failed(E_GIF_ERR_NOT_ENOUGH_MEM);
     ColorMapObject* map = colourMap(indexed.colours);
     if (!map) return failed(E_GIF_ERR_NOT_ENOUGH_MEM);
@@ -98,10 +98,10 @@ bool GifAnimation::putImage(const QImage& frame) {
     return true;
 }
 
-bool GifAnimation::Add(const QImage& frame, int delay) {
+bool GifAnimation::Add(const QImage& frame, int delay, const QRect& kept) {
     if (!gif_ || !error_.isEmpty()) return false;
     if (frame.size() != screen_) return failed(E_GIF_ERR_DATA_TOO_BIG);
-    return begin() && putDelay(delay) && putImage(frame);
+    return begin() && putDelay(delay) && putImage(frame, kept);
 }
 
 bool GifAnimation::Finish() {

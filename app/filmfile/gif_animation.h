@@ -27,8 +27,9 @@ public:
     GifAnimation(const GifAnimation&) = delete;
     GifAnimation& operator=(const GifAnimation&) = delete;
 
-    // Appends `frame` (the screen's size), shown for `delay` hundredths of a second.
-    bool Add(const QImage& frame, int delay);
+    // Appends `frame` (the screen's size), shown for `delay` hundredths of a second, the colours
+    // of its part `kept` exact where they can be (gif_palette.h).
+    bool Add(const QImage& frame, int delay, const QRect& kept = {});
     // Writes the trailer; the animation then holds every frame added.
     bool Finish();
     // Why the animation failed: giflib's words, or the device's.
@@ -38,7 +39,7 @@ private:
     static int write(GifFileType* gif, const unsigned char* bytes, int size);
     bool begin();
     bool putDelay(int delay);
-    bool putImage(const QImage& frame);
+    bool putImage(const QImage& frame, const QRect& kept);
     bool failed(int code);
 
     QIODevice& device_;

@@ -14,7 +14,7 @@ bool writeFrames(GifAnimation& gif, int count, const std::function<GifFrame(int)
     *stopped = !GoOn(progress, 0, count);
     for (int i = 0; !*stopped && i < count; ++i) {
         const GifFrame next = frame(i);
-        if (!gif.Add(next.image, next.delay)) return false;
+        if (!gif.Add(next.image, next.delay, next.kept)) return false;
         if (i + 1 < count) *stopped = !GoOn(progress, i + 1, count);
     }
     return !*stopped && gif.Finish();

@@ -13,6 +13,7 @@ namespace filmfile {
 struct GifFrame {
     QImage image; // the animation's size
     int delay = 0; // hundredths of a second
+    QRect kept;    // the part whose colours stay exact where they can (gif_palette.h)
 };
 
 // Writes frames 0 to `count` - 1, each made by `frame(i)` when its turn comes, `size` pixels

@@ -43,7 +43,10 @@ int writeGif(const FilmPtr& film, const QString& out, const FilmExport& options,
         out, stills.Size(), count,
         [&](int i) {
             const GifPlace place = gifPlace(i, steps, options.glideFrames);
-            return filmfile::GifFrame{stills.Image(place.step, place.glide), place.delay};
+            // The frame's picture keeps its colours; the words take the nearest where it must.
+            const QRect picture = stills.PictureRect(place.step);
+            const QRect kept(picture.topLeft() * options.scale, picture.size() * options.scale);
+            return filmfile::GifFrame{stills.Image(place.step, place.glide), place.delay, kept};
         },
         message, progress);
 }
