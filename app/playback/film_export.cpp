@@ -43,10 +43,11 @@ int writeGif(const FilmPtr& film, const QString& out, const FilmExport& options,
         out, stills.Size(), count,
         [&](int i) {
             const GifPlace place = gifPlace(i, steps, options.glideFrames);
-            // The frame's picture keeps its colours; the words take the nearest where it must.
+            QImage image = stills.Image(place.step, place.glide);
+            // The frame's picture keeps its colours; the words take the nearest where they must.
             const QRect picture = stills.PictureRect(place.step);
             const QRect kept(picture.topLeft() * options.scale, picture.size() * options.scale);
-            return filmfile::GifFrame{stills.Image(place.step, place.glide), place.delay, kept};
+            return filmfile::GifFrame{std::move(image), place.delay, kept};
         },
         message, progress);
 }

@@ -70,6 +70,11 @@ void FilmStills::show(int step, qreal glide) {
 
 QRect FilmStills::PictureRect(int step) {
     show(step, 1.0);
+    return pictureRect();
+}
+
+// Where the frame shown goes: centred at the top (a glide has the size of the step it goes to).
+QRect FilmStills::pictureRect() const {
     const QSize size = view_.sizeHint();
     return QRect(QPoint((pictures_.width() - size.width()) / 2, 0), size);
 }
@@ -86,10 +91,9 @@ void FilmStills::Paint(QPainter& painter, int step, qreal glide) {
     painter.scale(scale_, scale_);
     painter.fillRect(QRect(0, 0, pictures_.width(), pictures_.height() + captionHeight_),
                      palette.color(QPalette::Base));
-    const QRect picture = PictureRect(step);
     show(step, glide);
     painter.save();
-    painter.translate(picture.topLeft());
+    painter.translate(pictureRect().topLeft());
     view_.PaintShown(painter);
     painter.restore();
     const QRect words = captionRect();

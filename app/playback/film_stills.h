@@ -30,6 +30,7 @@ public:
 
 private:
     void show(int step, qreal glide);
+    QRect pictureRect() const;
     QRect captionRect() const;
 
     FilmPtr film_;
