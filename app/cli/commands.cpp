@@ -4,6 +4,8 @@
 #include "cli/check.h"
 #include "cli/heap_command.h"
 #include "cli/exercise_command.h"
+#include "cli/film_command.h"
+#include "cli/filmed_operation.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -102,6 +104,7 @@ int Command::Run() {
     if (name == u"check") return RunCheck(m_args, m_out, m_err);
     if (name == u"heap") return RunHeap(m_args.mid(1), m_out, m_err);
     if (name == u"exercise") return RunExercise(m_args, m_out, m_err);
+    if (name == u"film") return RunFilm(m_args, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -381,35 +384,19 @@ int Command::runSteps() {
     }
     if (rest.size() != 3)
         throw UsageError{QStringLiteral("steps needs FILE, an operation and a key."), 2};
-    const QString& what = rest[1];
-    if (what != u"insert" && what != u"extract" && what != u"search")
-        throw UsageError{QStringLiteral("The operation must be insert, extract or search."), 2};
-    const TreeOp op = what == u"insert"    ? TreeOp::insert
-                      : what == u"extract" ? TreeOp::extract
-                                           : TreeOp::search;
+    const std::optional<TreeOp> op = OperationNamed(rest[1]);
+    if (!op) throw UsageError{QStringLiteral("The operation must be insert, extract or search."), 2};
     std::unique_ptr<CKorvelDoc> doc = open(rest[0]);
     if (!doc) return 1;
     Keys keys;
     if (!parseKeys(doc->m_pTree->m_nNodType, {rest[2]}, &keys)) return 1;
     CKorvelTree& tree = *doc->m_pTree;
-    CNod* key = keys.front().get();
-    playback::FilmRecorder recorder(op, tree, *key);
-    tree.SetStepSink(&recorder);
-    int changed = 0;
-    if (op == TreeOp::insert) {
-        changed = tree.Insert(key);
-        if (changed) keys.front().release(); // the tree's now
-    } else if (op == TreeOp::extract) {
-        changed = tree.Extract(key);
-    } else {
-        tree.Search(key);
-    }
-    tree.SetStepSink(nullptr);
-    const std::unique_ptr<playback::OperationFilm> film = recorder.Take();
+    const FilmedOperation filmed = FilmOperation(tree, *op, keys.front());
+    const playback::OperationFilm* film = filmed.film.get();
     for (int i = 0; i < int(film->Steps().size()); ++i)
         m_out << (json ? StepJson(*film, i) : StepText(*film, i)) << '\n';
     m_out.flush();
-    if (!store || !changed) return 0;
+    if (!store || !filmed.changed) return 0;
     tree.RootLevel();
     doc->SetModifiedFlag();
     return doc->OnSaveDocument(rest[0]) ? 0 : 1;
@@ -433,6 +420,7 @@ QString Usage() {
         "  korvel-cli check FILE\n"
         "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
+        "  korvel-cli film FILE insert|extract|search KEY --out OUT [--scale F] [--glide N]\n"
         "  korvel-cli heap FILE [--json]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
         "  korvel-cli exercise fault --seed S [--order N] [--keys K] [--json] [--answer]\n"

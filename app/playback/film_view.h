@@ -42,6 +42,13 @@ public:
     int PagesPainted() const { return pagesPainted_; }
     QSize sizeHint() const override;
 
+    // For films that leave the program (playback/film_stills.h), in film_view_still.cpp: the
+    // frame shown, painted alone as the panel paints it (its background too) into `painter` at
+    // its origin, sizeHint() pixels large; and a glide held `progress` (0 to 1) of its way, so
+    // that the frames between two steps can be painted.
+    void PaintShown(QPainter& painter);
+    void HoldGlide(qreal progress);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

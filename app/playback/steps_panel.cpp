@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "history/tree_history.h"
+#include "playback/film_export_command.h"
 #include "playback/film_view.h"
 #include "playback/pseudocode.h"
 #include "playback/step_text.h"
@@ -96,6 +97,13 @@ QLayout* StepsPanel::buildControls(QWidget* body) {
     controls->addWidget(buildSpeedChooser(body));
     counter_ = new QLabel(body);
     controls->addWidget(counter_);
+    QToolButton* exportFilm = button(body, "document-export", tr("Export Film\u2026"),
+                                     tr("Save this film as a GIF animation, a PDF handout or "
+                                        "SVG frames"));
+    exportFilm->setObjectName(QStringLiteral("exportFilm"));
+    controls->addWidget(exportFilm);
+    connect(exportFilm, &QToolButton::clicked, this,
+            [this] { OnCmdMsg(cmd::ID_STEPS_EXPORT_FILM); });
     return controls;
 }
 
@@ -489,6 +497,13 @@ const CommandEntry<StepsPanel> StepsPanel::kCommands[] = {
      &StepsPanel::updateHasFilms},
     {cmd::ID_STEPS_NEXT_OPERATION, [](StepsPanel& p) { p.changeFilm(1); },
      &StepsPanel::updateHasFilms},
+    {cmd::ID_STEPS_EXPORT_FILM,
+     [](StepsPanel& p) {
+         p.timer_.stop();
+         if (const Take* t = p.take(); t && p.film_ < t->films.size())
+             ExportFilmAsked(p.window(), t->films[p.film_]);
+     },
+     &StepsPanel::updateHasFilm},
 };
 
 void StepsPanel::updateHasFilm(StepsPanel& p, CCmdUI& ui) {
