@@ -4,6 +4,7 @@
 #include "cli/check.h"
 #include "cli/heap_command.h"
 #include "cli/exercise_command.h"
+#include "cli/lesson_command.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -94,6 +95,7 @@ int Command::Run() {
     if (name == u"check") return RunCheck(m_args, m_out, m_err);
     if (name == u"heap") return RunHeap(m_args.mid(1), m_out, m_err);
     if (name == u"exercise") return RunExercise(m_args, m_out, m_err);
+    if (name == u"lesson") return RunLesson(m_args, m_out, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -374,6 +376,8 @@ QString Usage() {
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
         "  korvel-cli exercise fault --seed S [--order N] [--keys K] [--json] [--answer]\n"
         "  korvel-cli exercise predict FILE insert|extract KEY [--json]\n"
+        "  korvel-cli lesson check LESSON\n"
+        "  korvel-cli lesson run LESSON [--save OUT.btr]\n"
         "Keys are %2.\n"
         "\n"
         "steps prints every step of one operation on the tree in FILE, one line each:\n"
