@@ -68,6 +68,9 @@ done
 while IFS= read -r page; do
   korvel_files+=("$datadir/doc/korvel/handbook/$page")
 done < <(cd "$source/doc/handbook" && find . -type f -printf '%P\n')
+for lesson in "$source"/examples/lessons/*.klesson; do
+  korvel_files+=("$datadir/korvel/lessons/${lesson##*/}")
+done
 check_component korvel "${korvel_files[@]}"
 # What an install rule gives no component of ours would be in no package.
 [ -z "$(component_files Unspecified)" ] || fail "files outside the three components"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli lesson: a teacher's lesson (lesson/lesson.h) checked or played without a window.
 //
 //   lesson check LESSON

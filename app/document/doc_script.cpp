@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Operations given as data instead of through the commands' dialogs (a lesson's lines): each is
 // watched and recorded exactly as the command it stands for, so films, Undo and the History
 // window see it as usual.

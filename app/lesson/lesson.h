@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A lesson: operations on trees a teacher wrote down in a UTF-8 text file (".klesson"), one
 // instruction a line, to be played in front of a class or made into a handout.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LessonPlayer: plays a lesson's operations on documents, one at a time and in any order, so that
 // the tree before each operation is exactly the tree the lesson's lines make. Windowless: where
 // the documents live is its Stage's business (a window each, or none for korvel-cli).

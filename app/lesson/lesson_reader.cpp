@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader of a lesson's lines (lesson.h): one line at a time, strictly, the node type of the
 // tree in effect carried from each tree line to the keys after it.
 #include "lesson/lesson.h"

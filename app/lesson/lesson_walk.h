@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LessonWalk: a lesson played from its first operation to its last without a window, each tree
 // in a document of its own (korvel-cli lesson run, and the handout of a whole lesson). Every
 // operation is handed over right after it played, with its remark and its films: the very
