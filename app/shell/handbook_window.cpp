@@ -60,7 +60,8 @@ QStringList HandbookWindow::Chapters() {
         QStringLiteral("b-trees.html"),     QStringLiteral("commands.html"),
         QStringLiteral("stores.html"),      QStringLiteral("playback.html"),
         QStringLiteral("history.html"),     QStringLiteral("exercises.html"),
-        QStringLiteral("experiments.html"), QStringLiteral("heap-map.html"),
+        QStringLiteral("lessons.html"),     QStringLiteral("experiments.html"),
+        QStringLiteral("heap-map.html"),
         QStringLiteral("file-format.html"), QStringLiteral("korvel-cli.html"),
         QStringLiteral("keys.html"),        QStringLiteral("about.html"),
     };
