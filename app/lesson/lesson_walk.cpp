@@ -17,6 +17,7 @@ CKorvelDoc* LessonWalk::Open(const TreeSpec& spec) {
 
 bool LessonWalk::Run(const std::function<void(const PlayedOperation&)>& visit) {
     playback::FilmHub& hub = playback::FilmHub::Instance();
+    hub.SealNow(); // films made before the walk are not its operations'
     playback::Take take;
     const QMetaObject::Connection taken = QObject::connect(
         &hub, &playback::FilmHub::takeReady, [&take](const playback::Take& t) { take = t; });

@@ -170,6 +170,8 @@ void Lessons::play(int operation, bool runOn) {
     busy_ = false;
     if (!stopped_) {
         activate(player_->Document(player_->Operations()[std::size_t(operation)].tree));
+        // A take of its own for each operation, even for two played in one turn.
+        playback::FilmHub::Instance().SealNow();
         const LessonPlayer::Operation& op = player_->Operations()[std::size_t(operation)];
         running_ = runOn && !op.pauseAfter && operation + 1 < int(player_->Operations().size());
         QTimer::singleShot(0, this, [this] { turnEnded_ = true; }); // after the hub's take
