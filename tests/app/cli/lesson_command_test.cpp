@@ -1,6 +1,7 @@
 // korvel-cli lesson: check names every bad line as LESSON:LINE and passes the example lessons;
 // run plays a lesson's operations in order, says what each did, and saves the last tree.
 #include "cli_fixture.h"
+#include "written_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,7 @@ const QString kExamples = QStringLiteral(KORVEL_SOURCE_DIR "/examples/lessons/")
 class LessonCommand : public KorvelCli {
 protected:
     QString Write(const QString& name, const QByteArray& text) const {
-        const QString path = dir.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text);
-        return path;
+        return WriteFileIn(dir.path(), name, text);
     }
 };
 

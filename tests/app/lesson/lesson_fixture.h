@@ -5,6 +5,7 @@
 #include "cli/tree_text.h"
 #include "document/korvel_doc.h"
 #include "lesson/lesson_player.h"
+#include "written_file.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,11 +35,7 @@ class LessonFolder : public ::testing::Test {
 protected:
     // `text` as the file `name` of the test's folder; its path.
     QString Write(const QString& name, const QByteArray& text) const {
-        const QString path = dir.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text);
-        return path;
+        return WriteFileIn(dir.path(), name, text);
     }
     // The sound lesson `text`, read back from a file.
     lesson::Lesson Read(const QByteArray& text) const {

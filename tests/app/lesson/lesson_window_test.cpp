@@ -53,11 +53,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QString WriteLesson(const QString& name, const QByteArray& text) {
-        const QString path = m_dir.filePath(name);
-        QFile out(path);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(text);
-        return path;
+        return WriteFileIn(m_dir.path(), name, text);
     }
 };
 
