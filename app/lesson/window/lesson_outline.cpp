@@ -13,7 +13,7 @@ namespace lesson {
 
 namespace {
 
-constexpr int kVisibleRows = 7; // the list's height, in rows: the film keeps most of the panel
+constexpr int kVisibleRows = 5; // the list's height, in rows: the film keeps most of the panel
 
 QPushButton* button(QWidget* parent, const QString& text, const char* icon, const QString& tip) {
     auto* b = new QPushButton(QIcon::fromTheme(QString::fromLatin1(icon)), text, parent);

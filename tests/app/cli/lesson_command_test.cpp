@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,6 +45,7 @@ TEST_F(LessonCommand, EachExampleLessonIsSound) {
 TEST_F(LessonCommand, CheckNamesEveryBadLineAndOnlyThose) {
     Write("notes.txt", "not a tree");
     Write("pictures.btr", QByteArray("\2\0\0\0\1\0\0\0\1\0\0\0", 12));
+    ASSERT_EQ(::mkfifo(dir.filePath("pipe.btr").toLocal8Bit().constData(), 0600), 0); // never opened
     const QByteArray lesson = "# a lesson with faults\n"
                               "insert 5\n"
                               "tree order 2 pointers int\n"
@@ -70,8 +72,9 @@ TEST_F(LessonCommand, CheckNamesEveryBadLineAndOnlyThose) {
                               "tree pictures.btr\n"
                               "tree order 1 cursors color\n"
                               "insert #00FF00 #GG0000\n"
-                              "insert \xff\xfe\n";
-    const QString path = Write("faults.klesson", lesson);
+                              "insert \xff\xfe\n"
+                              "tree pipe.btr\n";
+    Write("faults.klesson", lesson);
     const CliResult result = Run({"lesson", "check", "faults.klesson"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.toStdString(), "");
@@ -96,6 +99,8 @@ TEST_F(LessonCommand, CheckNamesEveryBadLineAndOnlyThose) {
         "faults.klesson:24: pictures.btr holds image keys: a lesson plays int or color trees",
         "faults.klesson:26: bad key: \"#GG0000\" is not a colour of the form #RRGGBB.",
         "faults.klesson:27: the line is not UTF-8 text",
+        "faults.klesson:28: cannot read pipe.btr: It is not a regular file (a pipe, a device or "
+        "a socket).",
     };
     EXPECT_EQ(result.err.split('\n', Qt::SkipEmptyParts), expected);
 }
