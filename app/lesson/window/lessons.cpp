@@ -181,17 +181,30 @@ void Lessons::play(int operation, bool runOn) {
     showState();
 }
 
+namespace {
+
+CKorvelDoc* documentOf(const QMdiSubWindow* window) {
+    const auto* view = window ? qobject_cast<const CKorvelView*>(window->widget()) : nullptr;
+    return view ? view->GetDocument() : nullptr;
+}
+
+} // namespace
+
 // The document's window becomes the active one, so that the Steps panel follows it.
 void Lessons::activate(CKorvelDoc* doc) {
     auto* area = qobject_cast<QMdiArea*>(frame_.centralWidget());
     if (!doc || !area) return;
     for (QMdiSubWindow* window : area->subWindowList()) {
-        const auto* view = qobject_cast<CKorvelView*>(window->widget());
-        if (view && view->GetDocument() == doc) {
-            if (area->activeSubWindow() != window) area->setActiveSubWindow(window);
-            return;
-        }
+        if (documentOf(window) != doc) continue;
+        if (area->activeSubWindow() != window) area->setActiveSubWindow(window);
+        return;
     }
+}
+
+// The document the Steps panel follows: the active window's.
+CKorvelDoc* Lessons::followed() const {
+    const auto* area = qobject_cast<const QMdiArea*>(frame_.centralWidget());
+    return area ? documentOf(area->activeSubWindow()) : nullptr;
 }
 
 void Lessons::onTake(const playback::Take& take) {
@@ -207,6 +220,8 @@ bool Lessons::filmPlayed() const {
     if (!turnEnded_) return false;
     if (filmFrames_ < 0) return true;
     if (!steps_ || steps_->IsPlaying()) return false;
+    const auto& op = player_->Operations()[std::size_t(player_->Current())];
+    if (followed() != player_->Document(op.tree)) return false; // the panel shows another take
     return steps_->FilmCount() == filmCount_ && steps_->Film() == filmCount_ - 1 &&
            steps_->Frame() == filmFrames_;
 }
@@ -243,7 +258,9 @@ void Lessons::showState() {
         state = tr("Operation %1 of %2. Next (Alt+Right) goes on.").arg(current + 1).arg(count);
     const unsigned refused = current >= 0 ? player_->LastOutcome().refused : 0;
     if (refused > 0 && !stopped_)
-        state = tr("The tree refused %n key(s): the film shows why. ", nullptr, int(refused)) + state;
+        state = (refused == 1 ? tr("The tree refused a key: the film shows why. ")
+                              : tr("The tree refused %1 keys: the film shows why. ").arg(refused)) +
+                state;
     outline_->Update(state);
 }
 

@@ -82,6 +82,7 @@ private:
     void begin();
     void play(int operation, bool runOn);
     void activate(CKorvelDoc* doc);
+    CKorvelDoc* followed() const;
     void onTake(const playback::Take& take);
     void poll();
     bool filmPlayed() const;
