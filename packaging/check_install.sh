@@ -90,6 +90,7 @@ for size in 16 48 256; do
     fail "korvel.png is not $size px"
 done
 grep -q '<glob pattern="\*.btr"/>' "$all/$datadir/mime/packages/korvel.xml" || fail "no *.btr glob"
+grep -q '<glob pattern="\*.klesson"/>' "$all/$datadir/mime/packages/korvel.xml" || fail "no *.klesson glob"
 xmllint --noout "$all/$datadir/mime/packages/korvel.xml"
 # The engine is sealed: its one public header is all an installed libzalt shows.
 [ "$(ls -A "$all/$includedir")" = zalt.h ] || fail "$includedir holds more than zalt.h"
