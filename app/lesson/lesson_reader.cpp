@@ -6,7 +6,9 @@
 // tree in effect carried from each tree line to the keys after it.
 #include "lesson/lesson.h"
 
+#include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "document/unattended_seam.h"
 #include "nodes/key_text.h"
 #include "nodes/nod.h"
 #include "platform/file_io.h"
@@ -54,6 +56,17 @@ std::optional<quint64> number(const QString& text, quint64 lo, quint64 hi) {
 // Only the key types whose keys are plain text in a lesson: integers and colours.
 int lessonKeyType(const QString& name) {
     return name == u"int" || name == u"color" ? nodes::NodTypeFromName(name) : kNoTree;
+}
+
+// Why the tree file at `path` cannot be read as a document; empty when it can. Nobody is asked
+// anything meanwhile (a cursor tree takes a page heap of its own, given back at once).
+QString unreadable(const QString& path) {
+    QString why;
+    const UnattendedSeam quiet([&why](const QString& text) {
+        if (why.isEmpty()) why = text;
+    });
+    CKorvelDoc doc;
+    return doc.OnOpenDocument(path) ? QString() : why;
 }
 
 class Reader {
@@ -153,8 +166,9 @@ void Reader::parseTree(const QStringList& words, const QString& text, Instructio
     out.tree.nodType = nodType_ = nodType;
 }
 
-// The file is only looked at here: its first value names the keys' type (document/korvel_doc.h
-// draws the layout); the whole tree is read when the lesson plays it.
+// The file's first value names the keys' type (document/korvel_doc.h draws the layout); only a
+// tree of integer or colour keys is read whole (image keys would open the files they name), as
+// the lesson will read it, so that a damaged file is told here and not in front of the class.
 void Reader::parseTreeFile(const QString& name, Instruction& out) {
     if (QDir::isAbsolutePath(name) || name.startsWith(u'~'))
         throw Fault{QStringLiteral("the tree file must be named relative to the lesson's folder")};
@@ -172,6 +186,9 @@ void Reader::parseTreeFile(const QString& name, Instruction& out) {
     if (lessonKeyType(nodes::NodTypeName(nodType)) < 0)
         throw Fault{QStringLiteral("%1 holds %2 keys: a lesson plays int or color trees")
                         .arg(name, nodes::NodTypeName(nodType))};
+    file.close();
+    if (const QString why = unreadable(path); !why.isEmpty())
+        throw Fault{QStringLiteral("cannot read %1: %2").arg(name, why)};
     out.tree.file = path;
     out.tree.nodType = nodType_ = nodType;
 }

@@ -45,6 +45,7 @@ TEST_F(LessonCommand, EachExampleLessonIsSound) {
 TEST_F(LessonCommand, CheckNamesEveryBadLineAndOnlyThose) {
     Write("notes.txt", "not a tree");
     Write("pictures.btr", QByteArray("\2\0\0\0\1\0\0\0\1\0\0\0", 12));
+    Write("short.btr", QByteArray("\0\0\0\0\1\0\0", 7)); // a tree file that ends too soon
     ASSERT_EQ(::mkfifo(dir.filePath("pipe.btr").toLocal8Bit().constData(), 0600), 0); // never opened
     const QByteArray lesson = "# a lesson with faults\n"
                               "insert 5\n"
@@ -73,7 +74,8 @@ TEST_F(LessonCommand, CheckNamesEveryBadLineAndOnlyThose) {
                               "tree order 1 cursors color\n"
                               "insert #00FF00 #GG0000\n"
                               "insert \xff\xfe\n"
-                              "tree pipe.btr\n";
+                              "tree pipe.btr\n"
+                              "tree short.btr\n";
     Write("faults.klesson", lesson);
     const CliResult result = Run({"lesson", "check", "faults.klesson"});
     EXPECT_EQ(result.exitCode, 1);
@@ -101,6 +103,7 @@ TEST_F(LessonCommand, CheckNamesEveryBadLineAndOnlyThose) {
         "faults.klesson:27: the line is not UTF-8 text",
         "faults.klesson:28: cannot read pipe.btr: It is not a regular file (a pipe, a device or "
         "a socket).",
+        "faults.klesson:29: cannot read short.btr: Unexpected file format.",
     };
     EXPECT_EQ(result.err.split('\n', Qt::SkipEmptyParts), expected);
 }
