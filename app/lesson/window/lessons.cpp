@@ -165,16 +165,16 @@ void Lessons::play(int operation, bool runOn) {
     }
     filmFrames_ = -1;
     filmCount_ = 0;
-    turnEnded_ = false;
     stopped_ = !player_->Play(operation);
     busy_ = false;
     if (!stopped_) {
         activate(player_->Document(player_->Operations()[std::size_t(operation)].tree));
-        // A take of its own for each operation, even for two played in one turn.
+        // A take of its own for each operation, even for two played in one turn, and at once.
+        awaitingTake_ = true;
         playback::FilmHub::Instance().SealNow();
+        awaitingTake_ = false;
         const LessonPlayer::Operation& op = player_->Operations()[std::size_t(operation)];
         running_ = runOn && !op.pauseAfter && operation + 1 < int(player_->Operations().size());
-        QTimer::singleShot(0, this, [this] { turnEnded_ = true; }); // after the hub's take
         if (running_) poll_.start(PollMs);
     }
     held_ = 0;
@@ -208,7 +208,7 @@ CKorvelDoc* Lessons::followed() const {
 }
 
 void Lessons::onTake(const playback::Take& take) {
-    if (!player_ || player_->Current() < 0 || turnEnded_ || take.films.isEmpty()) return;
+    if (!awaitingTake_ || !player_ || player_->Current() < 0 || take.films.isEmpty()) return;
     const auto& op = player_->Operations()[std::size_t(player_->Current())];
     if (take.doc != player_->Document(op.tree)) return;
     filmCount_ = int(take.films.size());
@@ -217,7 +217,6 @@ void Lessons::onTake(const playback::Take& take) {
 
 // The operation's take has played to its last frame in the panel (or there was none to play).
 bool Lessons::filmPlayed() const {
-    if (!turnEnded_) return false;
     if (filmFrames_ < 0) return true;
     if (!steps_ || steps_->IsPlaying()) return false;
     const auto& op = player_->Operations()[std::size_t(player_->Current())];

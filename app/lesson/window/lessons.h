@@ -100,7 +100,7 @@ private:
     bool running_ = false;  // goes on by itself after the current operation's film
     bool busy_ = false;     // an operation is being played (a new window's dialog may run)
     bool stopped_ = false;  // the last operation could not be played
-    bool turnEnded_ = false; // the event loop finished the turn of the last operation
+    bool awaitingTake_ = false; // the hub is handing over the take of the operation just played
     int filmFrames_ = -1;   // the last film of the operation's take: its last frame; -1 none
     int filmCount_ = 0;     // films in that take
     int held_ = 0;          // polls the finished film has stood
