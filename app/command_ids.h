@@ -88,6 +88,12 @@ inline constexpr int ID_VIEW_HEAP_MAP = 33100; // the Heap map dock
 // Help: 33120 to 33139
 inline constexpr int ID_HELP_HANDBOOK = 33120; // the Korvel Handbook window
 
+// Lessons: 33140 to 33149
+inline constexpr int ID_FILE_OPEN_LESSON = 33140; // File > Open Lesson...
+inline constexpr int ID_LESSON_NEXT = 33141;      // the lesson's next operation, and on from there
+inline constexpr int ID_LESSON_PREVIOUS = 33142;  // back to the lesson's operation before
+inline constexpr int ID_LESSON_END = 33143;       // the lesson ends; its windows stay
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

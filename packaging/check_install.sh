@@ -68,6 +68,9 @@ done
 while IFS= read -r page; do
   korvel_files+=("$datadir/doc/korvel/handbook/$page")
 done < <(cd "$source/doc/handbook" && find . -type f -printf '%P\n')
+for lesson in "$source"/examples/lessons/*.klesson; do
+  korvel_files+=("$datadir/korvel/lessons/${lesson##*/}")
+done
 check_component korvel "${korvel_files[@]}"
 # What an install rule gives no component of ours would be in no package.
 [ -z "$(component_files Unspecified)" ] || fail "files outside the three components"
@@ -87,6 +90,7 @@ for size in 16 48 256; do
     fail "korvel.png is not $size px"
 done
 grep -q '<glob pattern="\*.btr"/>' "$all/$datadir/mime/packages/korvel.xml" || fail "no *.btr glob"
+grep -q '<glob pattern="\*.klesson"/>' "$all/$datadir/mime/packages/korvel.xml" || fail "no *.klesson glob"
 xmllint --noout "$all/$datadir/mime/packages/korvel.xml"
 # The engine is sealed: its one public header is all an installed libzalt shows.
 [ "$(ls -A "$all/$includedir")" = zalt.h ] || fail "$includedir holds more than zalt.h"

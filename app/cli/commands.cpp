@@ -6,6 +6,7 @@
 #include "cli/exercise_command.h"
 #include "cli/film_command.h"
 #include "cli/filmed_operation.h"
+#include "cli/lesson_command.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -105,6 +106,7 @@ int Command::Run() {
     if (name == u"heap") return RunHeap(m_args.mid(1), m_out, m_err);
     if (name == u"exercise") return RunExercise(m_args, m_out, m_err);
     if (name == u"film") return RunFilm(m_args, m_err);
+    if (name == u"lesson") return RunLesson(m_args, m_out, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -425,6 +427,8 @@ QString Usage() {
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
         "  korvel-cli exercise fault --seed S [--order N] [--keys K] [--json] [--answer]\n"
         "  korvel-cli exercise predict FILE insert|extract KEY [--json]\n"
+        "  korvel-cli lesson check LESSON\n"
+        "  korvel-cli lesson run LESSON [--save OUT.btr]\n"
         "Keys are %2.\n"
         "\n"
         "new makes a classic B-tree of order n (every page but the root holds n to 2n\n"

@@ -152,31 +152,43 @@ void CKorvelDoc::insertWorkingNode() {
     }
 }
 
-// Duplicates are skipped without a word. Once memory runs out the run only draws its remaining
-// values; keys the page heap had no room for are counted and reported at the end.
 void CKorvelDoc::insertRandomRun() {
     if (!m_pNod->AskRandom()) return;
-    bool copying = true;
     unsigned heapRefused = 0;
-    while (m_pNod->NextRandom()) {
+    insertDrawn(*m_pNod, &heapRefused);
+    finishChange();
+    if (heapRefused != 0)
+        tell(MsgRandomHeapFull(heapRefused), kAttention, platform::MB_ICONEXCLAMATION);
+}
+
+// Duplicates are skipped without a word. Once memory runs out the run only draws its remaining
+// values; keys the page heap had no room for are counted.
+CKorvelDoc::ScriptOutcome CKorvelDoc::insertDrawn(CNod& drawer, unsigned* heapRefused) {
+    ScriptOutcome outcome;
+    bool copying = true;
+    while (drawer.NextRandom()) {
         m_pHistory->NoteDrawn();
         if (!copying) {
             m_pHistory->NoteRefused();
+            ++outcome.refused;
             continue;
         }
-        CNod* copy = m_pNod->Clone();
+        CNod* copy = drawer.Clone();
         const CKorvelTree::InsertResult result = copy ? insertCopy(copy) : CKorvelTree::noMemory;
+        if (result == CKorvelTree::inserted) {
+            ++outcome.changed;
+            continue;
+        }
+        ++outcome.refused;
         if (result == CKorvelTree::noMemory) {
             copying = false;
             m_pHistory->NoteRefused();
         } else if (result == CKorvelTree::heapFull) {
-            ++heapRefused;
+            ++*heapRefused;
             m_pHistory->NoteRefused();
         }
     }
-    finishChange();
-    if (heapRefused != 0)
-        tell(MsgRandomHeapFull(heapRefused), kAttention, platform::MB_ICONEXCLAMATION);
+    return outcome;
 }
 
 void CKorvelDoc::OnBtreeExtract() {

@@ -64,7 +64,9 @@
 #include "platform/document.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace history {
 class TreeHistory;
@@ -153,6 +155,24 @@ public:
     static QString MsgRandomHeapFull(unsigned refused);
     static QString MsgTreeLocked();
 
+    // --- operations given as data, no dialog asked (doc_script.cpp): a lesson's ---------------
+    // Each is watched and recorded as the command it stands for: one change per key inserted or
+    // extracted (as one Insert or Extract of it), one change for a random run; the level cursor
+    // comes back to the root after a change. A key the tree refuses (a duplicate, an absent key,
+    // no room) is passed over and counted. A locked tree does nothing and says so (MsgTreeLocked).
+    struct ScriptOutcome {
+        unsigned changed = 0; // keys inserted or extracted
+        unsigned refused = 0; // keys the tree refused
+        bool locked = false;  // nothing was tried
+    };
+    ScriptOutcome InsertKeys(const std::vector<CNod*>& keys);
+    ScriptOutcome ExtractKeys(const std::vector<CNod*>& keys);
+    // Searches as Search does, without its questions; the key found is marked. 1 when found.
+    int SearchKey(CNod& key);
+    // A Random Insert of `count` values after platform::Srand(seed), with no limits (the key
+    // type's whole range), whatever limits the working node keeps.
+    ScriptOutcome InsertRandom(std::uint32_t count, unsigned seed);
+
     // --- the history of the tree (doc_history.cpp) -------------------------------------------
     // Undo and Redo: the tree exactly as it was before (after) the change, the level cursor on the
     // root, modified unless that is the saved point. Refused on a locked tree.
@@ -211,6 +231,9 @@ private:
     // (CKorvelTree::InsertKey). The tree must be unlocked.
     CKorvelTree::InsertResult insertCopy(CNod* key);
     void insertRandomRun();
+    // The values `drawer`'s run gives, inserted as one change begun by the caller (duplicates
+    // passed over unsaid); the keys the page heap had no room for are added to `heapRefused`.
+    ScriptOutcome insertDrawn(CNod& drawer, unsigned* heapRefused);
     void insertWorkingNode();
     void extractRandomRun();
     // Tells the user that a locked tree takes no key and none leaves it; 1 when locked.

@@ -58,6 +58,14 @@ public:
     // is exhausted.
     CNod* Clone() const override = 0;
 
+    // Starts a run of `count` values without the dialog, as a run in mode 0 ("Don't set limits")
+    // does: between the limits kept (none: the type's whole range). The caller seeds the
+    // generator (platform::Srand).
+    void StartRandom(std::uint32_t count) {
+        m_nLimits = 0;
+        m_nRandom = count;
+    }
+
     // Replaces the limits with two clones of this node, each edited with the type's editor (a
     // cancelled editor leaves that limit at this node's value).
     void SetLimits();

@@ -17,6 +17,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class CDocument;
 struct CRuntimeClass;
@@ -46,6 +47,9 @@ public:
 
     // File New: the new document, or null when its OnNewDocument refused.
     CDocument* OpenNewDocument();
+    // A new document made by `make` in place of OnNewDocument (titled and listed as New does);
+    // null when `make` refused, the document discarded.
+    CDocument* OpenNewDocument(const std::function<bool(CDocument&)>& make);
     // Opens `path` (see above); null when it could not be read.
     CDocument* OpenDocumentFile(const QString& path);
 

@@ -32,7 +32,12 @@ FilmHub::FilmHub() {
 
 std::shared_ptr<TreeMirror>* FilmHub::MirrorOf(const CDocument* doc) {
     if (doc && !mirrors_.contains(doc))
-        connect(doc, &QObject::destroyed, this, [this, doc] { mirrors_.remove(doc); });
+        connect(doc, &QObject::destroyed, this, [this, doc] {
+            mirrors_.remove(doc);
+            if (take_.doc != doc) return;
+            take_ = Take{}; // a take of a document gone plays nowhere, and is sealed by nobody
+            pointBefore_ = -1;
+        });
     return &mirrors_[doc];
 }
 

@@ -50,6 +50,9 @@ public:
     void Deliver(const CDocument* doc, std::unique_ptr<OperationFilm> film);
     // The films `doc` has just delivered are those of its history change `change`, taken again.
     void NoteReplayed(const CDocument* doc, unsigned change);
+    // Hands the take gathered so far to takeReady now rather than when the turn of the event
+    // loop ends: for a caller that makes several takes in one turn (a lesson played windowless).
+    void SealNow() { seal(); }
     // Where `doc`'s tree mirror is kept between its films (FilmRecorder).
     std::shared_ptr<TreeMirror>* MirrorOf(const CDocument* doc);
 

@@ -197,6 +197,11 @@ QListWidget* StepsPanel::buildLog(QWidget* parent) {
     return log;
 }
 
+void StepsPanel::SetOutline(QWidget* outline) {
+    auto* column = static_cast<QBoxLayout*>(widget()->layout());
+    column->insertWidget(1, outline); // below the controls
+}
+
 void StepsPanel::closeEvent(QCloseEvent* event) {
     dismissed_ = true; // the user closed it: the next take does not bring it back
     QDockWidget::closeEvent(event);

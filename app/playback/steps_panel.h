@@ -60,6 +60,9 @@ public:
     // The take held for `doc` plays from its first frame, the panel shown when it follows `doc`.
     void Release(const CDocument* doc);
     bool IsPlaying() const { return timer_.isActive(); }
+    // A widget of the caller's shown above the caption and the film (the lesson outline); the
+    // panel takes it as its child.
+    void SetOutline(QWidget* outline);
 
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;

@@ -30,7 +30,8 @@ QString CCommandLineInfo::Usage() {
 QString CCommandLineInfo::Help() {
     return Usage() + tr("\n"
                         "Builds B-trees and draws them. Each FILE, a BTree file (.btr), opens in a\n"
-                        "window of its own; without one a new tree is made. When Korvel runs\n"
+                        "window of its own; a lesson (.klesson) opens its starting tree and plays\n"
+                        "in the Steps panel; without one a new tree is made. When Korvel runs\n"
                         "already on this display, the files open there.\n"
                         "\n"
                         "  --print FILE              print FILE on the default printer and end\n"

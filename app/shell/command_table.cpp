@@ -32,6 +32,8 @@ const std::array kCommands{
                 "Create a new document", "New", "document-new"},
     CommandInfo{ID_FILE_OPEN, "&Open...\tCtrl+O", ctrl(Qt::Key_O), 12,
                 "Open an existing document", "Open", "document-open"},
+    CommandInfo{ID_FILE_OPEN_LESSON, "Open &Lesson...", none(), 0,
+                "Opens a lesson and plays it in the Steps panel", "Open Lesson", nullptr},
     CommandInfo{ID_FILE_CLOSE, "&Close", none(), 0,
                 "Close the active document", "Close", nullptr},
     CommandInfo{ID_FILE_SAVE, "&Save\tCtrl+S", ctrl(Qt::Key_S), 13,
@@ -167,6 +169,14 @@ const std::array kCommands{
     CommandInfo{ID_STEPS_EXPORT_FILM, "Export &Film\u2026", none(), 0,
                 "Saves the film shown as a GIF animation, a PDF handout or SVG frames",
                 "Export Film", "document-export"},
+    // Lessons: keys only; the lesson's outline in the Steps panel has their buttons.
+    CommandInfo{ID_LESSON_NEXT, nullptr, key(Qt::Key_Right, Qt::AltModifier), 0,
+                "Plays the lesson's next operation, and on from there to its next pause", nullptr,
+                nullptr},
+    CommandInfo{ID_LESSON_PREVIOUS, nullptr, key(Qt::Key_Left, Qt::AltModifier), 0,
+                "Goes back to the lesson's operation before", nullptr, nullptr},
+    CommandInfo{ID_LESSON_END, nullptr, none(), 0, "Ends the lesson; its windows stay", nullptr,
+                nullptr},
     CommandInfo{ID_NEXT_PANE, nullptr, key(Qt::Key_F6), 0,
                 "Switch to the next window pane", "Next Pane", nullptr},
     CommandInfo{ID_PREV_PANE, nullptr, key(Qt::Key_F6, Qt::ShiftModifier), 0,
@@ -227,7 +237,8 @@ std::vector<int> ToolbarLayout() {
 std::vector<MenuItem> MainMenu() {
     return {
         popup("&File",
-              {item(ID_FILE_NEW), item(ID_FILE_OPEN), separator(), item(ID_FILE_PRINT_SETUP),
+              {item(ID_FILE_NEW), item(ID_FILE_OPEN), item(ID_FILE_OPEN_LESSON), separator(),
+               item(ID_FILE_PRINT_SETUP),
                separator(), recentFiles(), separator(), item(ID_APP_EXIT)}),
         viewPopup(),
         exercisePopup(),
@@ -237,7 +248,8 @@ std::vector<MenuItem> MainMenu() {
 
 std::vector<MenuItem> DocumentMenu() {
     return {
-        popup("&File", {item(ID_FILE_NEW), item(ID_FILE_OPEN), item(ID_FILE_CLOSE),
+        popup("&File", {item(ID_FILE_NEW), item(ID_FILE_OPEN), item(ID_FILE_OPEN_LESSON),
+                        item(ID_FILE_CLOSE),
                         item(ID_FILE_SAVE), item(ID_FILE_SAVE_AS), item(ID_FILE_EXPORT_PICTURE),
                         separator(), item(ID_FILE_PRINT),
                         item(ID_FILE_PRINT_PREVIEW), item(ID_FILE_PRINT_SETUP), separator(),

@@ -60,10 +60,10 @@ QStringList HandbookWindow::Chapters() {
         QStringLiteral("b-trees.html"),    QStringLiteral("forms.html"),
         QStringLiteral("commands.html"),   QStringLiteral("stores.html"),
         QStringLiteral("playback.html"),   QStringLiteral("history.html"),
-        QStringLiteral("exercises.html"),  QStringLiteral("experiments.html"),
-        QStringLiteral("heap-map.html"),   QStringLiteral("file-format.html"),
-        QStringLiteral("korvel-cli.html"), QStringLiteral("keys.html"),
-        QStringLiteral("about.html"),
+        QStringLiteral("exercises.html"),  QStringLiteral("lessons.html"),
+        QStringLiteral("experiments.html"), QStringLiteral("heap-map.html"),
+        QStringLiteral("file-format.html"), QStringLiteral("korvel-cli.html"),
+        QStringLiteral("keys.html"),       QStringLiteral("about.html"),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "experiment/window/experiment_window.h"
+#include "lesson/window/lessons.h"
 #include "platform/doc_manager.h"
 #include "platform/file_io.h"
 #include "platform/run_flags.h"
@@ -233,6 +234,8 @@ void CKorvelApp::saveProfile() const {
 // Documents
 
 CDocument* CKorvelApp::OpenDocumentFile(const QString& path) {
+    // A lesson opens its starting tree in a new window each time, and plays.
+    if (lesson::Lessons::IsLessonFile(path)) return m_pMainFrame->GetLessons()->Open(path);
     if (CDocument* open = m_pDocManager->FindDocument(path)) {
         AddToRecentFileList(open->GetPathName());
         for (CChildFrame* frame : m_pMainFrame->GetFrames())

@@ -4,6 +4,7 @@
 #include "document/korvel_doc.h"
 #include "exercise/window/exercises.h"
 #include "heapmap/heap_map_dock.h"
+#include "lesson/window/lessons.h"
 #include "platform/doc_manager.h"
 #include "platform/run_flags.h"
 #include "platform/seam.h"
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     m_heapMap = heapmap::HeapMapDock::AddTo(*this, app->GetDocManager());
     addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
     m_pExercises = new exercise::Exercises(*this, *m_pSteps);
+    m_pLessons = new lesson::Lessons(*this, app->GetDocManager(), *m_pSteps);
     // The Steps panel shows itself with the first film; it then takes two fifths of the window's
     // height, so that the document windows above it keep most of the room.
     connect(m_pSteps, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -210,8 +212,9 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
 };
 
 bool CMainFrame::OnCmdMsg(int id) {
-    // The Steps panel and the exercises are targets of their own, asked before the frame's table.
-    return m_pSteps->OnCmdMsg(id) || m_pExercises->OnCmdMsg(id) ||
+    // The Steps panel, the exercises and the lessons are targets of their own, asked before the
+    // frame's table.
+    return m_pSteps->OnCmdMsg(id) || m_pExercises->OnCmdMsg(id) || m_pLessons->OnCmdMsg(id) ||
            RunCommand<CMainFrame>(*this, kCommands, id) ||
            windowListCommand(id);
 }
@@ -228,6 +231,7 @@ bool CMainFrame::windowListCommand(int id) {
 
 bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
     return m_pSteps->OnUpdateCmdUI(ui) || m_pExercises->OnUpdateCmdUI(ui) ||
+           m_pLessons->OnUpdateCmdUI(ui) ||
            UpdateCommand<CMainFrame>(*this, kCommands, ui);
 }
 

@@ -40,6 +40,10 @@ namespace exercise {
 class Exercises;
 } // namespace exercise
 
+namespace lesson {
+class Lessons;
+} // namespace lesson
+
 namespace playback {
 class StepsPanel;
 } // namespace playback
@@ -78,6 +82,7 @@ public:
     Minimap* GetMinimap() const { return m_pMinimap; }
     playback::StepsPanel* GetStepsPanel() const { return m_pSteps; }
     exercise::Exercises* GetExercises() const { return m_pExercises; }
+    lesson::Lessons* GetLessons() const { return m_pLessons; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }
     // The top-level popups of menu resource `resource`.
@@ -159,5 +164,6 @@ private:
     playback::StepsPanel* m_pSteps; // the Steps dock; owned by the frame
     bool m_bStepsSized = false;      // the Steps dock got its first height
     exercise::Exercises* m_pExercises; // the Exercise menu and its panels; owned by the frame
+    lesson::Lessons* m_pLessons;       // the lesson playing and its commands; owned by the frame
     QTimer m_idleTimer;
 };

@@ -37,7 +37,8 @@ protected:
 
 TEST_F(CommandTableTest, MainMenuHasItsItemsInOrder) {
     const QStringList expected{
-        "&File: &New\tCtrl+N|&Open...\tCtrl+O|-|P&rint Setup...|-|Recent File|-|E&xit",
+        "&File: &New\tCtrl+N|&Open...\tCtrl+O|Open &Lesson...|-|P&rint Setup...|-|Recent File|-|"
+        "E&xit",
         "&View: &Toolbar|&Status Bar",
         "E&xercise: &Predict Mode|Find the &Fault\u2026|-|&Score",
         "&Help: Korvel &Handbook\tF1|-|&About Korvel...",
@@ -47,7 +48,7 @@ TEST_F(CommandTableTest, MainMenuHasItsItemsInOrder) {
 
 TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
     const QStringList expected{
-        "&File: &New\tCtrl+N|&Open...\tCtrl+O|&Close|&Save\tCtrl+S|Save &As...|"
+        "&File: &New\tCtrl+N|&Open...\tCtrl+O|Open &Lesson...|&Close|&Save\tCtrl+S|Save &As...|"
         "Export Pic&ture...|-|&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Recent File|-|"
         "E&xit",
         "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|&History...",

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// korvel-cli lesson: a teacher's lesson (lesson/lesson.h) checked or played without a window.
+//
+//   lesson check LESSON
+//       exit 0: one line on `out`, "LESSON: sound, T trees, O operations, R remarks, P pauses"
+//       exit 1: a line on `err` for every bad line, "LESSON:LINE: what is wrong" (LINE counts
+//               every line from 1; "LESSON: ..." for the lesson as a whole), or the reason the
+//               file cannot be read
+//   lesson run LESSON [--save OUT.btr]
+//       Plays every operation in order, one line each on `out`, "LINE: INSTRUCTION: what it
+//       did"; with --save the last tree goes to OUT.btr (replaced as every writer replaces a
+//       file) and a last line tells its keys, pages and levels. Exit 0 played (and saved), 1 a
+//       bad lesson (its lines as check gives them), a tree that could not be made or a failed
+//       save.
+//   exit 2 for a usage error, the usage following on `err`.
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+namespace cli {
+
+// `args` are the command's words, "lesson" first.
+int RunLesson(const QStringList& args, QTextStream& out, QTextStream& err);
+
+} // namespace cli
