@@ -429,6 +429,7 @@ QString Usage() {
         "  korvel-cli exercise predict FILE insert|extract KEY [--json]\n"
         "  korvel-cli lesson check LESSON\n"
         "  korvel-cli lesson run LESSON [--save OUT.btr]\n"
+        "  korvel-cli lesson film LESSON --out OUT.pdf\n"
         "Keys are %2.\n"
         "\n"
         "new makes a classic B-tree of order n (every page but the root holds n to 2n\n"

@@ -7,6 +7,9 @@
 #include "cli/commands.h"
 #include "document/korvel_doc.h"
 #include "lesson/lesson_walk.h"
+#include "playback/film_export.h"
+
+#include <QFileInfo>
 
 #include <QTextStream>
 
@@ -88,6 +91,64 @@ int run(const QString& path, const QString& savePath, QTextStream& out, QTextStr
     return 0;
 }
 
+// A remark page: the teacher's words, headed by the operation they come before (or, after the
+// last operation, by none).
+filmfile::HandoutPage remarkPage(const QString& lessonName, const QString& heading,
+                                 const QString& remark) {
+    filmfile::HandoutPage page;
+    page.title = lessonName;
+    page.heading = heading;
+    page.text = remark;
+    return page;
+}
+
+// The handout of the whole lesson: each operation's remark on a page of its own, then a page for
+// every step of its films; the words after the last operation on a last page.
+int film(const QString& path, const QString& outPath, QTextStream& err) {
+    std::optional<lesson::Lesson> read = readSound(path, err);
+    if (!read) return 1;
+    const QString name = QFileInfo(path).fileName();
+    lesson::LessonWalk walk(std::move(*read));
+    std::vector<filmfile::HandoutPage> pages;
+    const bool played = walk.Run([&](const lesson::PlayedOperation& op) {
+        if (!op.remark.isEmpty()) pages.push_back(remarkPage(name, op.line.text, op.remark));
+        for (const playback::FilmPtr& one : op.take.films)
+            for (filmfile::HandoutPage& page : playback::HandoutPages(one))
+                pages.push_back(std::move(page));
+    });
+    if (!played) return 1; // the document said why
+    if (!walk.Player().Ending().isEmpty())
+        pages.push_back(remarkPage(name, QStringLiteral("The end"), walk.Player().Ending()));
+    if (pages.empty()) {
+        err << "korvel-cli: " << path << ": the lesson has no operation and no remark to print."
+            << Qt::endl;
+        return 1;
+    }
+    QString message;
+    if (filmfile::WriteHandout(pages, outPath, name, &message) == 1) return 0;
+    err << "korvel-cli: " << message << Qt::endl;
+    return 1;
+}
+
+int runFilm(const QStringList& args, QTextStream& err) {
+    const QString usage = QStringLiteral("lesson film needs one LESSON and --out OUT.pdf.");
+    QString lessonPath;
+    QString outPath;
+    for (qsizetype i = 2; i < args.size(); ++i) {
+        if (args[i] == u"--out" && i + 1 < args.size() && outPath.isEmpty())
+            outPath = args[++i];
+        else if (args[i].startsWith(u"--") || !lessonPath.isEmpty())
+            return usageError(usage, err);
+        else
+            lessonPath = args[i];
+    }
+    if (lessonPath.isEmpty() || outPath.isEmpty()) return usageError(usage, err);
+    if (playback::FilmFormatOf(outPath) != playback::FilmFormat::pdf)
+        return usageError(QStringLiteral("lesson film writes a PDF handout: OUT must end in .pdf."),
+                          err);
+    return film(lessonPath, outPath, err);
+}
+
 } // namespace
 
 int RunLesson(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -97,7 +158,8 @@ int RunLesson(const QStringList& args, QTextStream& out, QTextStream& err) {
             return usageError(QStringLiteral("lesson check needs one LESSON and no option."), err);
         return check(args[2], out, err);
     }
-    if (what != u"run") return usageError(QStringLiteral("lesson needs check or run."), err);
+    if (what == u"film") return runFilm(args, err);
+    if (what != u"run") return usageError(QStringLiteral("lesson needs check, run or film."), err);
     QString lessonPath;
     QString savePath;
     for (qsizetype i = 2; i < args.size(); ++i) {

@@ -15,6 +15,11 @@
 //       file) and a last line tells its keys, pages and levels. Exit 0 played (and saved), 1 a
 //       bad lesson (its lines as check gives them), a tree that could not be made or a failed
 //       save.
+//   lesson film LESSON --out OUT.pdf
+//       The handout of the whole lesson: each remark on a page of its own before its
+//       operation's steps, a page for every step (playback/film_export.h's pages), the remarks
+//       after the last operation on a last page. Exit 0 written, 1 a bad lesson, a tree that
+//       could not be made or a failed writing (nothing is left of it; OUT stays as it was).
 //   exit 2 for a usage error, the usage following on `err`.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "cli_process.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -31,6 +32,19 @@ protected:
     QByteArray Bytes(const QString& path) const {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The text of page `page` (from 1) of the PDF `pdf`, every run of white space one space.
+    QString PageText(const QString& pdf, int page) const {
+        const CliResult text = RunProgram(dir.path(), QStringLiteral("pdftotext"),
+                                          {"-f", QString::number(page), "-l",
+                                           QString::number(page), pdf, "-"});
+        EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+        return text.out.simplified();
+    }
+    int Pages(const QString& pdf) const {
+        const CliResult info = RunProgram(dir.path(), QStringLiteral("pdfinfo"), {pdf});
+        return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out).captured(1).toInt();
     }
 
     QTemporaryDir dir;

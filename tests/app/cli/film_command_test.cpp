@@ -26,18 +26,6 @@ protected:
             captions.append(line.section(u':', 1).trimmed());
         return captions;
     }
-    // The text of page `page` (from 1) of `pdf`, every run of white space one space.
-    QString PageText(const QString& pdf, int page) const {
-        const CliResult text = RunProgram(dir.path(), QStringLiteral("pdftotext"),
-                                          {"-f", QString::number(page), "-l",
-                                           QString::number(page), pdf, "-"});
-        EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
-        return text.out.simplified();
-    }
-    int Pages(const QString& pdf) const {
-        const CliResult info = RunProgram(dir.path(), QStringLiteral("pdfinfo"), {pdf});
-        return QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info.out).captured(1).toInt();
-    }
     QStringList Entries(const QString& folder) const {
         return QDir(dir.filePath(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }

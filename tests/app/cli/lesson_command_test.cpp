@@ -125,7 +125,8 @@ TEST_F(LessonCommand, WrongUseGivesTwoAndTheUsage) {
          {QStringList{"lesson"}, QStringList{"lesson", "play", "a.klesson"},
           QStringList{"lesson", "check"}, QStringList{"lesson", "check", "a", "b"},
           QStringList{"lesson", "run"}, QStringList{"lesson", "run", "a", "--json"},
-          QStringList{"lesson", "run", "a", "--save"}}) {
+          QStringList{"lesson", "run", "a", "--save"},
+          QStringList{"lesson", "film", "a"}, QStringList{"lesson", "film", "a", "--out", "a.gif"}}) {
         const CliResult result = Run(args);
         EXPECT_EQ(result.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(result.err.contains("korvel-cli lesson run LESSON [--save OUT.btr]"))
@@ -167,6 +168,26 @@ TEST_F(LessonCommand, RunPlaysEveryOperationAndSavesTheLastTree) {
     EXPECT_EQ(Lines({"keys", "end.btr"}), (QStringList{"10", "20", "30", "40"}));
 }
 
+// The handout: the remark's page before its operation's steps, a page for every step of every
+// film of the operation (one film a key), the last words on the last page.
+TEST_F(LessonCommand, FilmWritesEachRemarkBeforeItsOperationsStepPages) {
+    Write("class.klesson", "tree order 1 pointers int\n"
+                           "say Two keys go in first.\n"
+                           "insert 1 2\n"
+                           "search 2\n"
+                           "say That is all for today.\n");
+    Lines({"new", file, "--order", "1", "--impl", "pointers", "--type", "int"});
+    int steps = 0;
+    for (const QStringList& op : {QStringList{"insert", "1"}, {"insert", "2"}, {"search", "2"}})
+        steps += int(Lines(QStringList{"steps", file} + op + QStringList{"--save"}).size());
+    const CliResult result = Run({"lesson", "film", "class.klesson", "--out", "handout.pdf"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    ASSERT_EQ(Pages("handout.pdf"), 1 + steps + 1);
+    EXPECT_TRUE(PageText("handout.pdf", 1).contains("Two keys go in first."));
+    EXPECT_TRUE(PageText("handout.pdf", 2).contains("Step 1 of"));
+    EXPECT_TRUE(PageText("handout.pdf", steps + 2).contains("That is all for today."));
+}
+
 TEST_F(LessonCommand, ABadLessonIsNotPlayedAndWritesNothing) {
     Write("bad.klesson", "tree order 1 pointers int\ninsert 1\ninsert one\n");
     const CliResult result = Run({"lesson", "run", "bad.klesson", "--save", "end.btr"});
@@ -175,6 +196,8 @@ TEST_F(LessonCommand, ABadLessonIsNotPlayedAndWritesNothing) {
     EXPECT_EQ(result.err.toStdString(),
               "bad.klesson:3: bad key: \"one\" is not a positive number (1 to 4294967295).\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("end.btr")));
+    EXPECT_EQ(Run({"lesson", "film", "bad.klesson", "--out", "handout.pdf"}).exitCode, 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("handout.pdf")));
 }
 
 } // namespace
