@@ -87,6 +87,9 @@ inline constexpr int ID_VIEW_HEAP_MAP = 33100; // the Heap map dock
 // Help: 33120 to 33139
 inline constexpr int ID_HELP_HANDBOOK = 33120; // the Korvel Handbook window
 
+// Twins: 33150 to 33159
+inline constexpr int ID_BTREE_COMPARE = 33150; // a twin of the active tree in another store
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

@@ -121,11 +121,11 @@ bool CKorvelDoc::chooseNewTree() {
            0;
 }
 
-int CKorvelDoc::NewTree(unsigned order, int impl, int nodType) {
+int CKorvelDoc::NewTree(unsigned order, int impl, int nodType, int form) {
     if (order == 0 || order > ZALT::MaxOrder || !nodes::KeyTypeOf(nodType)) return 0;
     const int type = impl == kCursors ? kCursors : kPointers;
     if (type == kCursors && !CheckHeap(order)) return 0;
-    if (!m_pTree->SettleToBe(order, type)) {
+    if (!m_pTree->SettleToBe(order, type, form)) {
         reportNoMemory();
         return 0;
     }

@@ -46,11 +46,15 @@ void CDocManager::add(CDocument* document) {
 }
 
 CDocument* CDocManager::OpenNewDocument() {
+    return OpenNewDocument([](CDocument& document) { return document.OnNewDocument(); });
+}
+
+CDocument* CDocManager::OpenNewDocument(const std::function<bool(CDocument&)>& settle) {
     CDocument* document = createDocument();
     if (!document) return nullptr;
-    // The title is there while OnNewDocument runs; the number is spent only on success.
+    // The title is there while the contents are made; the number is spent only on success.
     document->SetTitle(m_template.m_strBaseName + QString::number(m_nUntitledCount + 1));
-    if (!document->OnNewDocument()) {
+    if (!settle(*document)) {
         delete document;
         return nullptr;
     }

@@ -15,6 +15,7 @@
 #include "platform/seam.h"
 
 #include <QList>
+#include <functional>
 #include <QObject>
 #include <QString>
 
@@ -46,6 +47,9 @@ public:
 
     // File New: the new document, or null when its OnNewDocument refused.
     CDocument* OpenNewDocument();
+    // A new document whose contents `settle` makes in place of its OnNewDocument (a twin's
+    // other half); titled and numbered as New's, and discarded when `settle` gives false.
+    CDocument* OpenNewDocument(const std::function<bool(CDocument&)>& settle);
     // Opens `path` (see above); null when it could not be read.
     CDocument* OpenDocumentFile(const QString& path);
 
