@@ -66,7 +66,7 @@ QWidget* TwinFrame::buildCaptionBar(QWidget* parent) {
     note_ = new QLabel(bar);
     note_->setWordWrap(true);
     note_->setObjectName(QStringLiteral("twinNote"));
-    break_ = new QPushButton(tr("&Break Link"), bar);
+    break_ = new QPushButton(tr("Brea&k Link"), bar);
     break_->setToolTip(tr("Ends the comparison: each tree goes on in a window of its own"));
     row->addWidget(heads_[0], 1);
     row->addWidget(note_, 2);
@@ -126,7 +126,10 @@ void TwinFrame::refresh() {
     showModified();
 }
 
+// A view's own keys come before the frame's: Alt with an arrow is looked at on its way to them.
 bool TwinFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && switchHalf(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
         for (int side : {0, 1})
             if (views_[side] && (watched == views_[side] || watched == views_[side]->viewport()))
@@ -135,14 +138,17 @@ bool TwinFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TwinFrame::keyPressEvent(QKeyEvent* event) {
-    if (event->modifiers() == Qt::AltModifier &&
-        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
-        const int side = event->key() == Qt::Key_Left ? 0 : 1;
-        MakeCurrent(side);
-        views_[side]->setFocus();
-        return;
-    }
-    CChildFrame::keyPressEvent(event);
+    if (!switchHalf(*event)) CChildFrame::keyPressEvent(event);
+}
+
+bool TwinFrame::switchHalf(const QKeyEvent& key) {
+    if (key.modifiers() != Qt::AltModifier ||
+        (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right))
+        return false;
+    const int side = key.key() == Qt::Key_Left ? 0 : 1;
+    MakeCurrent(side);
+    if (views_[side]) views_[side]->setFocus();
+    return true;
 }
 
 void TwinFrame::destroyView() {

@@ -60,6 +60,8 @@ private:
     void refresh();
     void showHeads();
     void showModified();
+    // Alt+Left and Alt+Right choose the half: true when `key` was one of them.
+    bool switchHalf(const QKeyEvent& key);
 
     std::unique_ptr<twin::Twin> twin_;
     std::array<CKorvelDoc*, 2> docs_;

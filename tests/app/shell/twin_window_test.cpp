@@ -13,10 +13,12 @@
 #include "shell/twin_frame.h"
 #include "twin/twin.h"
 #include "twin/twin_films.h"
+#include "view/korvel_view.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace shell_test {
 namespace {
@@ -78,11 +80,22 @@ TEST_F(TwinWindowTest, CommandsGoToTheCurrentHalfAndFromThereToBoth) {
               QStringLiteral("&Undo in Both Trees\tCtrl+Z"));
 }
 
+TEST_F(TwinWindowTest, AClickOrAltWithAnArrowChoosesTheHalfCommandsGoTo) {
+    ShowActive();
+    QTest::mouseClick(twinFrame->View(1)->viewport(), Qt::LeftButton);
+    EXPECT_EQ(twinFrame->CurrentSide(), 1);
+    QTest::keyClick(twinFrame->View(1), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(twinFrame->CurrentSide(), 0);
+    EXPECT_EQ(ActiveFrame()->GetDocument(), &Half(0));
+    QTest::keyClick(twinFrame->View(0), Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(ActiveFrame()->GetDocument(), &Half(1));
+}
+
 TEST_F(TwinWindowTest, BreakLinkLeavesEachTreeInAWindowOfItsOwn) {
     CKorvelDoc* halves[2] = {&Half(0), &Half(1)};
     QPushButton* button = twinFrame->findChild<QPushButton*>();
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->text(), QStringLiteral("&Break Link"));
+    EXPECT_EQ(button->text(), QStringLiteral("Brea&k Link"));
     button->click();
     Settle();
     ASSERT_EQ(Frames().size(), 2);
