@@ -42,8 +42,7 @@ std::vector<CKorvelTree::InsertResult> CKorvelDoc::InsertGiven(std::span<CNod* c
     return results;
 }
 
-std::vector<bool> CKorvelDoc::ExtractGiven(std::span<CNod* const> keys,
-                                           history::Origin origin) {
+std::vector<bool> CKorvelDoc::ExtractGiven(std::span<CNod* const> keys, history::Origin origin) {
     std::vector<bool> results;
     m_pHistory->Begin({TreeOp::extract, origin});
     for (CNod* key : keys) {

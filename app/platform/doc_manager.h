@@ -15,9 +15,9 @@
 #include "platform/seam.h"
 
 #include <QList>
-#include <functional>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class CDocument;
 struct CRuntimeClass;

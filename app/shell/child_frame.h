@@ -51,7 +51,6 @@ protected:
     int WindowNumber() const { return m_nWindow; }
 
 private:
-
     CKorvelDoc* m_pDocument; // not owned; outlives the view
     CKorvelView* m_pView;    // owned through the widget tree
     CloseHandler m_fnClose;

@@ -55,9 +55,8 @@ void CMainFrame::OnBtreeCompare() {
 
 // The twin takes the width of the area: two pictures and the strip between them.
 TwinFrame* CMainFrame::CreateTwinFrame(CKorvelDoc* left, CKorvelDoc* right) {
-    auto* frame = new TwinFrame(left, right, [this](CChildFrame* f) {
-        return onTwinClosing(static_cast<TwinFrame*>(f));
-    });
+    auto* frame = new TwinFrame(
+        left, right, [this](CChildFrame* f) { return onTwinClosing(static_cast<TwinFrame*>(f)); });
     for (int side : {twin::kLeft, twin::kRight})
         frame->View(side)->SetPrinter(&m_pApp->GetPrinter());
     connect(frame, &TwinFrame::breakRequested, this, [this, frame] { BreakTwin(frame); });

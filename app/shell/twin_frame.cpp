@@ -15,9 +15,8 @@
 #include <QVBoxLayout>
 
 TwinFrame::TwinFrame(CKorvelDoc* left, CKorvelDoc* right, CloseHandler onClose)
-    : CChildFrame(left, std::move(onClose)),
-      twin_(std::make_unique<twin::Twin>(*left, *right)), docs_{left, right},
-      views_{GetActiveView(), new CKorvelView(right)} {
+    : CChildFrame(left, std::move(onClose)), twin_(std::make_unique<twin::Twin>(*left, *right)),
+      docs_{left, right}, views_{GetActiveView(), new CKorvelView(right)} {
     setObjectName(QStringLiteral("twinFrame"));
     setWidget(nullptr); // the left view leaves the window for the splitter
     setWidget(buildBody());
@@ -25,6 +24,7 @@ TwinFrame::TwinFrame(CKorvelDoc* left, CKorvelDoc* right, CloseHandler onClose)
         views_[side]->installEventFilter(this);
         views_[side]->viewport()->installEventFilter(this);
         connect(docs_[side], &CDocument::titleChanged, this, &TwinFrame::UpdateFrameTitle);
+        connect(docs_[side], &CDocument::titleChanged, this, &TwinFrame::refresh);
         connect(docs_[side], &CDocument::modifiedChanged, this, &TwinFrame::showModified);
         connect(docs_[side], &CDocument::updateRequested, this, &TwinFrame::refresh);
     }
@@ -93,8 +93,8 @@ void TwinFrame::MakeCurrent(int side) {
 
 // "Compare: BTree1 (Pointers) | BTree2 (Cursors)", modified when either half is.
 void TwinFrame::UpdateFrameTitle() {
-    setWindowTitle(tr("Compare: %1 | %2[*]")
-                       .arg(twin::HalfName(*docs_[0]), twin::HalfName(*docs_[1])));
+    setWindowTitle(
+        tr("Compare: %1 | %2[*]").arg(twin::HalfName(*docs_[0]), twin::HalfName(*docs_[1])));
     showHeads();
 }
 

@@ -68,8 +68,7 @@ public:
     };
     Inserted Insert(std::span<CNod* const> keys, history::Origin origin);
     // Per side, per key: whether the key was there.
-    std::array<std::vector<bool>, 2> Extract(std::span<CNod* const> keys,
-                                             history::Origin origin);
+    std::array<std::vector<bool>, 2> Extract(std::span<CNod* const> keys, history::Origin origin);
     // Per side: whether the tree holds `key`.
     std::array<bool, 2> Search(CNod& key);
 

@@ -133,8 +133,8 @@ void Twin::insertAndTell(std::span<CNod* const> keys, history::Origin origin) {
     if (origin == history::Origin::random) {
         for (int side : {kLeft, kRight})
             for (CKorvelTree::InsertResult why : {CKorvelTree::heapFull, CKorvelTree::noMemory}) {
-                const auto refused = std::count(done.results[side].begin(),
-                                                done.results[side].end(), why);
+                const auto refused =
+                    std::count(done.results[side].begin(), done.results[side].end(), why);
                 if (refused > 0)
                     lines << RunRefused(*halves_[side], unsigned(refused), unsigned(keys.size()),
                                         why);

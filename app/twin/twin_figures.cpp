@@ -27,13 +27,20 @@ struct FigureSource {
 };
 
 const FigureSource kSources[] = {
-    {"Splits", [](const ZALT&, const tagStatus& s) { return double(s.splits); }, 0},
-    {"Merges", [](const ZALT&, const tagStatus& s) { return double(s.merges); }, 0},
-    {"Left borrows", [](const ZALT&, const tagStatus& s) { return double(s.left_borrows); }, 0},
-    {"Right borrows", [](const ZALT&, const tagStatus& s) { return double(s.right_borrows); }, 0},
-    {"Pages", [](const ZALT& t, const tagStatus&) { return double(t.NoPages()); }, 0},
-    {"Levels", [](const ZALT& t, const tagStatus&) { return double(t.NoLevels()); }, 0},
-    {"Fill (%)", [](const ZALT& t, const tagStatus&) { return FillPercent(t); }, 1},
+    {QT_TRANSLATE_NOOP("twin", "Splits"),
+     [](const ZALT&, const tagStatus& s) { return double(s.splits); }, 0},
+    {QT_TRANSLATE_NOOP("twin", "Merges"),
+     [](const ZALT&, const tagStatus& s) { return double(s.merges); }, 0},
+    {QT_TRANSLATE_NOOP("twin", "Left borrows"),
+     [](const ZALT&, const tagStatus& s) { return double(s.left_borrows); }, 0},
+    {QT_TRANSLATE_NOOP("twin", "Right borrows"),
+     [](const ZALT&, const tagStatus& s) { return double(s.right_borrows); }, 0},
+    {QT_TRANSLATE_NOOP("twin", "Pages"),
+     [](const ZALT& t, const tagStatus&) { return double(t.NoPages()); }, 0},
+    {QT_TRANSLATE_NOOP("twin", "Levels"),
+     [](const ZALT& t, const tagStatus&) { return double(t.NoLevels()); }, 0},
+    {QT_TRANSLATE_NOOP("twin", "Fill (%)"),
+     [](const ZALT& t, const tagStatus&) { return FillPercent(t); }, 1},
 };
 
 } // namespace

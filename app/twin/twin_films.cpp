@@ -62,9 +62,8 @@ QString TwinFilms::Caption() const {
 void TwinFilms::keep(const playback::Take& take) {
     if (!Twin::Of(take.doc)) return;
     if (!takes_.contains(take.doc))
-        connect(take.doc, &QObject::destroyed, this, [this, doc = take.doc] {
-            takes_.remove(doc);
-        });
+        connect(take.doc, &QObject::destroyed, this,
+                [this, doc = take.doc] { takes_.remove(doc); });
     takes_.insert(take.doc, take);
     // The other half's take of a command comes after the first half's film started.
     if (Twin* twin = Twin::Of(doc_); twin && twin->Other(doc_) == take.doc) showPartner(0);

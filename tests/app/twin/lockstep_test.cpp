@@ -2,9 +2,9 @@
 // alone from the same operations; the strip's figures are the trees' own.
 #include "twin_fixture.h"
 
+#include "history/tree_history.h"
 #include "twin/counter_strip.h"
 #include "twin/twin_figures.h"
-#include "history/tree_history.h"
 
 #include <cstring>
 #include <random>
@@ -23,8 +23,7 @@ Operation drawOperation(std::mt19937& random) {
     std::uniform_int_distribution<std::uint32_t> value(1, 120);
     const unsigned kind = random() % 6;
     if (kind == 5) { // a random run of insertions or extractions
-        Operation run{random() % 2 ? TreeOp::insert : TreeOp::extract, history::Origin::random,
-                      {}};
+        Operation run{random() % 2 ? TreeOp::insert : TreeOp::extract, history::Origin::random, {}};
         for (unsigned n = 1 + random() % 10; n > 0; --n)
             run.keys.push_back(value(random));
         return run;
@@ -77,8 +76,7 @@ TEST_P(LockstepTest, EachHalfIsTheTreeItsStoreBuildsAloneFromTheSameOperations) 
     CKorvelDoc& right = TwinOf(left);
     const std::unique_ptr<CKorvelTree> pointers = Alone(kPointers, order, start);
     // The twin starts from the compared tree's keys in ascending order.
-    const std::unique_ptr<CKorvelTree> cursors =
-        Alone(kCursors, order, PictureOf(*pointers).keys);
+    const std::unique_ptr<CKorvelTree> cursors = Alone(kCursors, order, PictureOf(*pointers).keys);
     ASSERT_EQ(PictureOf(*right.m_pTree), PictureOf(*cursors));
 
     for (int i = 0; i < 150; ++i) {
@@ -132,7 +130,7 @@ TEST_F(TwinTest, TheStripShowsEachTreesCountersAsGetStatusGivesThem) {
         const auto& e = expected[row];
         const QString a = QString::number(e.value[0], 'f', e.decimals);
         const QString b = QString::number(e.value[1], 'f', e.decimals);
-        const QString sign = a == b                   ? QStringLiteral("=")
+        const QString sign = a == b                    ? QStringLiteral("=")
                              : e.value[0] < e.value[1] ? QStringLiteral("<")
                                                        : QStringLiteral(">");
         EXPECT_EQ(strip.RowText(row), QStringList({QString::fromLatin1(e.name), a, sign, b}));

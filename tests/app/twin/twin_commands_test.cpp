@@ -180,3 +180,31 @@ TEST_F(TwinTest, ABrokenLinkLeavesTwoOrdinaryDocuments) {
 
 } // namespace
 } // namespace twin_test
+
+namespace twin_test {
+namespace {
+
+TEST_F(TwinTest, ACursorTwinAsksTheHeapQuestionOfEveryNewCursorTree) {
+    ASSERT_TRUE(HeapPag::PrepareHeap()); // a heap exists: the question is asked
+    CKorvelDoc& source = Source(2, {1, 2, 3});
+    seam.ExpectModalCancel(); // "Cursor": Canc&el
+    const twin::MadeTwin made = twin::MakeTwin(*docs, source, *twin::PartnerOf(*source.m_pTree));
+    EXPECT_EQ(made.doc, nullptr);
+    EXPECT_EQ(docs->Documents().size(), 1);
+    EXPECT_EQ(seam.ModalRuns(), 2); // the tree type, then the heap question
+}
+
+TEST_F(TwinTest, APointerTwinOfACursorTreeAsksNothing) {
+    seam.ExpectModal(testing_seam::TreeType(kCursors, 0, QStringLiteral("1")));
+    auto* source = qobject_cast<CKorvelDoc*>(docs->OpenNewDocument());
+    ASSERT_TRUE(source);
+    const int runs = seam.ModalRuns();
+    CKorvelDoc& made = TwinOf(*source);
+    EXPECT_EQ(seam.ModalRuns(), runs);
+    EXPECT_EQ(made.m_pTree->Type(), kPointers);
+    EXPECT_TRUE(made.IsModified());
+    EXPECT_FALSE(made.History().CanUndo()) << "the keys it starts with are its start";
+}
+
+} // namespace
+} // namespace twin_test

@@ -94,10 +94,10 @@ protected:
     // The twin of `source` in the other store, as Compare makes it (the heap question answered
     // with `heapAnswer` when a heap exists), and the link.
     CKorvelDoc& TwinOf(CKorvelDoc& source, int heapAnswer = 1054) {
-        if (HeapPag::CurrentHeap() != HeapPag::NoHeap)
+        const twin::TwinStore& store = *twin::PartnerOf(*source.m_pTree);
+        if (store.impl == kCursors && HeapPag::CurrentHeap() != HeapPag::NoHeap)
             seam.ExpectModal(testing_seam::HeapAnswer(heapAnswer));
-        const twin::MadeTwin made =
-            twin::MakeTwin(*docs, source, *twin::PartnerOf(*source.m_pTree));
+        const twin::MadeTwin made = twin::MakeTwin(*docs, source, store);
         EXPECT_TRUE(made.doc);
         twin = std::make_unique<twin::Twin>(source, *made.doc);
         note = made.note;
