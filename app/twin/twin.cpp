@@ -37,6 +37,7 @@ Twin::Twin(CKorvelDoc& left, CKorvelDoc& right) : halves_{&left, &right} {
         halves_[side]->SetLockstep(hooks_[side].get());
         links().insert(halves_[side], this);
         connect(halves_[side], &CKorvelDoc::historyChanged, this, &Twin::followHistories);
+        connect(halves_[side], &QObject::destroyed, this, [this, side] { halfGone(side); });
     }
     points_.push_back(pointNow());
 }
@@ -64,11 +65,19 @@ void Twin::Break() {
     if (!linked_) return;
     linked_ = false;
     for (CKorvelDoc* half : halves_) {
+        if (!half) continue; // gone already
         half->SetLockstep(nullptr);
         links().remove(half);
         disconnect(half, nullptr, this, nullptr);
     }
     emit broken();
+}
+
+// A half went without the link broken first: the other half is an ordinary document again.
+void Twin::halfGone(int side) {
+    links().remove(halves_[side]);
+    halves_[side] = nullptr;
+    Break();
 }
 
 void Twin::SetNote(const QString& note) {

@@ -22,6 +22,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <memory>
 #include <optional>
@@ -53,6 +54,7 @@ public:
     // The twin a document is a half of; null for an ordinary document.
     static Twin* Of(const CDocument* doc);
 
+    // A half; while linked, never null.
     CKorvelDoc& Half(int side) const { return *halves_[side]; }
     // The side of `doc`; -1 when it is no half.
     int SideOf(const CDocument* doc) const;
@@ -97,6 +99,7 @@ private:
     class HalfHook;
     using Point = std::array<unsigned, 2>; // the halves' history points
 
+    void halfGone(int side);
     Point pointNow() const;
     void noteJointChange();
     void followHistories();
@@ -110,6 +113,7 @@ private:
     // Both trees take keys: false, with the reason told, when either is locked.
     bool bothUnlocked();
     void insertAndTell(std::span<CNod* const> keys, history::Origin origin);
+    QStringList keyRefusals(const Inserted& done, const CNod& key) const;
     // The values of a random run asked in `working`; none when the user cancelled.
     static std::optional<std::vector<std::unique_ptr<CNod>>> drawRandomRun(CNod& working);
 

@@ -132,30 +132,31 @@ void Twin::insertAndTell(std::span<CNod* const> keys, history::Origin origin) {
     QStringList lines;
     if (origin == history::Origin::random) {
         for (int side : {kLeft, kRight})
-            for (CKorvelTree::InsertResult why : {CKorvelTree::heapFull, CKorvelTree::noMemory}) {
-                const auto refused =
-                    std::count(done.results[side].begin(), done.results[side].end(), why);
-                if (refused > 0)
-                    lines << RunRefused(*halves_[side], unsigned(refused), unsigned(keys.size()),
-                                        why);
-            }
+            lines << RoomRefusals(*halves_[side], done.results[side], true);
+    } else if (done.results[kLeft][0] == CKorvelTree::duplicate &&
+               done.results[kRight][0] == CKorvelTree::duplicate) {
+        SetNote({});
+        tell(QStringLiteral("Requested node already exists!"), kAttention);
+        return;
     } else {
-        const std::array<CKorvelTree::InsertResult, 2> result{done.results[kLeft][0],
-                                                              done.results[kRight][0]};
-        if (result[kLeft] == CKorvelTree::duplicate && result[kRight] == CKorvelTree::duplicate) {
-            SetNote({});
-            tell(QStringLiteral("Requested node already exists!"), kAttention);
-            return;
-        }
-        for (int side : {kLeft, kRight})
-            if (result[side] != CKorvelTree::inserted)
-                lines << KeyRefused(*halves_[side], *keys[0], result[side]);
-        if (!lines.isEmpty())
-            for (int side : {kLeft, kRight})
-                if (result[side] == CKorvelTree::inserted) lines << TookIt(*halves_[side]);
+        lines = keyRefusals(done, *keys[0]);
     }
     SetNote(lines.join(u'\n'));
     if (!lines.isEmpty()) tell(note_, kAttention);
+}
+
+// Which half refused one key and why, and which took it; nothing when both took it.
+QStringList Twin::keyRefusals(const Inserted& done, const CNod& key) const {
+    QStringList refused;
+    QStringList took;
+    for (int side : {kLeft, kRight}) {
+        const CKorvelTree::InsertResult result = done.results[side][0];
+        if (result == CKorvelTree::inserted)
+            took << TookIt(*halves_[side]);
+        else
+            refused << KeyRefused(*halves_[side], key, result);
+    }
+    return refused.isEmpty() ? refused : refused + took;
 }
 
 void Twin::extractCommand(int side) {

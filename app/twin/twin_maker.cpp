@@ -6,7 +6,6 @@
 #include "twin/twin_store.h"
 #include "twin/twin_words.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace twin {
@@ -24,17 +23,6 @@ std::vector<const CNod*> ascendingKeys(const CKorvelTree& tree) {
     return ascending;
 }
 
-// What the new tree refused of the source's keys: only room can refuse them, they are distinct.
-QString refusals(const CKorvelDoc& twin, const std::vector<CKorvelTree::InsertResult>& results) {
-    QStringList lines;
-    for (CKorvelTree::InsertResult why : {CKorvelTree::heapFull, CKorvelTree::noMemory}) {
-        const auto refused = std::count(results.begin(), results.end(), why);
-        if (refused > 0)
-            lines << KeysLeftOut(twin, unsigned(refused), unsigned(results.size()), why);
-    }
-    return lines.join(u'\n');
-}
-
 } // namespace
 
 MadeTwin MakeTwin(CDocManager& docs, CKorvelDoc& source, const TwinStore& store) {
@@ -49,7 +37,8 @@ MadeTwin MakeTwin(CDocManager& docs, CKorvelDoc& source, const TwinStore& store)
                               &results) != 0;
     });
     made.doc = static_cast<CKorvelDoc*>(doc);
-    if (made.doc) made.note = refusals(*made.doc, results);
+    // Only room can refuse them: the source's keys are distinct.
+    if (made.doc) made.note = RoomRefusals(*made.doc, results, false).join(u'\n');
     return made;
 }
 

@@ -5,6 +5,7 @@
 #include "twin/twin_store.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace twin {
 
@@ -67,6 +68,19 @@ QString KeysLeftOut(const CKorvelDoc& half, unsigned refused, unsigned keys,
         .arg(keys - refused)
         .arg(keys)
         .arg(runOutReason(why));
+}
+
+QStringList RoomRefusals(const CKorvelDoc& half,
+                         const std::vector<CKorvelTree::InsertResult>& results, bool drawn) {
+    QStringList lines;
+    for (CKorvelTree::InsertResult why : {CKorvelTree::heapFull, CKorvelTree::noMemory}) {
+        const auto refused = unsigned(std::count(results.begin(), results.end(), why));
+        if (refused == 0) continue;
+        const auto keys = unsigned(results.size());
+        lines << (drawn ? RunRefused(half, refused, keys, why)
+                        : KeysLeftOut(half, refused, keys, why));
+    }
+    return lines;
 }
 
 QString KeyAbsent(const CKorvelDoc& half, const CNod& key) {

@@ -5,6 +5,8 @@
 #include "document/korvel_tree.h"
 
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 class CKorvelDoc;
 class CNod;
@@ -26,6 +28,10 @@ QString RunRefused(const CKorvelDoc& half, unsigned refused, unsigned drawn,
 // "BTree2 (Cursors) holds only 15 of the 20 keys: its page heap ran out of room."
 QString KeysLeftOut(const CKorvelDoc& half, unsigned refused, unsigned keys,
                     CKorvelTree::InsertResult why);
+// The refusals for want of room among `results` (one per key given to `half`), a line per
+// reason: in a random run's words (RunRefused) when `drawn`, else in a new twin's (KeysLeftOut).
+QStringList RoomRefusals(const CKorvelDoc& half,
+                         const std::vector<CKorvelTree::InsertResult>& results, bool drawn);
 // "BTree1 (Pointers) did not hold 17."
 QString KeyAbsent(const CKorvelDoc& half, const CNod& key);
 // "BTree2 (Cursors) is locked: unlock it to insert or extract keys in both trees."

@@ -178,12 +178,6 @@ TEST_F(TwinTest, ABrokenLinkLeavesTwoOrdinaryDocuments) {
     EXPECT_TRUE(undo.m_strText.startsWith(QStringLiteral("&Undo Insert"))); // its own again
 }
 
-} // namespace
-} // namespace twin_test
-
-namespace twin_test {
-namespace {
-
 TEST_F(TwinTest, ACursorTwinAsksTheHeapQuestionOfEveryNewCursorTree) {
     ASSERT_TRUE(HeapPag::PrepareHeap()); // a heap exists: the question is asked
     CKorvelDoc& source = Source(2, {1, 2, 3});
@@ -204,6 +198,15 @@ TEST_F(TwinTest, APointerTwinOfACursorTreeAsksNothing) {
     EXPECT_EQ(made.m_pTree->Type(), kPointers);
     EXPECT_TRUE(made.IsModified());
     EXPECT_FALSE(made.History().CanUndo()) << "the keys it starts with are its start";
+}
+
+TEST_F(TwinTest, AHalfClosedWhileLinkedLeavesTheOtherAnOrdinaryDocument) {
+    CKorvelDoc& left = Source(1, {1, 2});
+    CKorvelDoc& right = TwinOf(left);
+    docs->CloseDocument(&right);
+    EXPECT_FALSE(twin->IsLinked());
+    EXPECT_EQ(left.GetLockstep(), nullptr);
+    EXPECT_EQ(twin::Twin::Of(&left), nullptr);
 }
 
 } // namespace
