@@ -61,8 +61,12 @@ QWidget* TwinFrame::buildCaptionBar(QWidget* parent) {
     bar->setAutoFillBackground(true);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 3, 6, 3);
-    for (int side : {0, 1})
+    for (int side : {0, 1}) {
         heads_[side] = new QLabel(bar);
+        heads_[side]->installEventFilter(this); // a click on it chooses its half
+        heads_[side]->setToolTip(tr("Click to give your commands to this tree (Alt+Left, "
+                                    "Alt+Right)"));
+    }
     note_ = new QLabel(bar);
     note_->setWordWrap(true);
     note_->setObjectName(QStringLiteral("twinNote"));
@@ -132,7 +136,8 @@ bool TwinFrame::eventFilter(QObject* watched, QEvent* event) {
         return true;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress)
         for (int side : {0, 1})
-            if (views_[side] && (watched == views_[side] || watched == views_[side]->viewport()))
+            if (views_[side] && (watched == views_[side] || watched == views_[side]->viewport() ||
+                                 watched == heads_[side]))
                 MakeCurrent(side);
     return CChildFrame::eventFilter(watched, event);
 }

@@ -2,8 +2,8 @@
 // side by side in a splitter with the counters strip between them. Above them the shared
 // caption bar: over each picture its half's name, store and modified mark, the current half
 // (the one commands go to) marked by a sign and bold type; the twin's note (which half refused
-// what, and why); and "Break Link". A click into a picture, or Alt+Left / Alt+Right, makes
-// that half the current one.
+// what, and why); and "Break Link". A click into a picture or on its head, or Alt+Left /
+// Alt+Right, makes that half the current one.
 //
 // The window's title names both halves. Closing the window closes both documents (each asked
 // to save first); breaking the link leaves each document in a window of its own.

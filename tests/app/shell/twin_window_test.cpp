@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -89,6 +90,10 @@ TEST_F(TwinWindowTest, AClickOrAltWithAnArrowChoosesTheHalfCommandsGoTo) {
     EXPECT_EQ(ActiveFrame()->GetDocument(), &Half(0));
     QTest::keyClick(twinFrame->View(0), Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(ActiveFrame()->GetDocument(), &Half(1));
+    for (QLabel* head : twinFrame->findChildren<QLabel*>())
+        if (head->text() == QStringLiteral("t.btr (Pointers)"))
+            QTest::mouseClick(head, Qt::LeftButton);
+    EXPECT_EQ(twinFrame->CurrentSide(), 0);
 }
 
 TEST_F(TwinWindowTest, BreakLinkLeavesEachTreeInAWindowOfItsOwn) {
