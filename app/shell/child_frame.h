@@ -48,7 +48,6 @@ protected:
     void SetCurrent(CKorvelDoc* doc, CKorvelView* view);
     // Deletes the window's views before their documents go.
     virtual void destroyView();
-    int WindowNumber() const { return m_nWindow; }
 
 private:
     CKorvelDoc* m_pDocument; // not owned; outlives the view
