@@ -94,6 +94,9 @@ inline constexpr int ID_LESSON_NEXT = 33141;      // the lesson's next operation
 inline constexpr int ID_LESSON_PREVIOUS = 33142;  // back to the lesson's operation before
 inline constexpr int ID_LESSON_END = 33143;       // the lesson ends; its windows stay
 
+// Twins: 33150 to 33159
+inline constexpr int ID_BTREE_COMPARE = 33150; // a twin of the active tree in another store
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

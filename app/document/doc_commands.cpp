@@ -3,6 +3,7 @@
 #include "document/korvel_doc.h"
 
 #include "document/korvel_tree.h"
+#include "document/lockstep.h"
 #include "document/operation_watch.h"
 #include "document/password_dlg.h"
 #include "document/properties_dlg.h"
@@ -77,11 +78,14 @@ const CommandEntry<CKorvelDoc> CKorvelDoc::kCommands[] = {
      [](CKorvelDoc& d, CCmdUI& ui) { d.OnUpdateEditRedo(ui, false); }},
 };
 
+// A lockstep (a twin) takes the commands it applies to both its trees before the table does.
 bool CKorvelDoc::OnCmdMsg(int id) {
+    if (lockstep_ && lockstep_->OnCmdMsg(id)) return true;
     return RunCommand<CKorvelDoc>(*this, kCommands, id);
 }
 
 bool CKorvelDoc::OnUpdateCmdUI(CCmdUI& ui) {
+    if (lockstep_ && lockstep_->OnUpdateCmdUI(ui)) return true;
     return UpdateCommand<CKorvelDoc>(*this, kCommands, ui);
 }
 

@@ -5,6 +5,7 @@
 #include "document/history_keys.h"
 #include "document/history_text.h"
 #include "document/korvel_tree.h"
+#include "document/lockstep.h"
 #include "document/operation_watch.h"
 #include "history/tree_history.h"
 #include "nodes/nod.h"
@@ -113,6 +114,10 @@ void CKorvelDoc::ReplayChange(unsigned change) {
 }
 
 int CKorvelDoc::DeleteKey(CNod& key) {
+    return lockstep_ ? lockstep_->DeleteKey(key) : DeleteOwnKey(key);
+}
+
+int CKorvelDoc::DeleteOwnKey(CNod& key) {
     m_pHistory->Begin({TreeOp::extract, history::Origin::doubleClick});
     int removed = 0;
     {

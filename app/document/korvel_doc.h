@@ -66,15 +66,18 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace history {
 class TreeHistory;
 enum class MoveResult;
+enum class Origin;
 }
 
 class CKorvelTree;
 class CNod;
+class Lockstep;
 
 // The tree a New command copies: the main frame sets it on every New (the active document's tree
 // when Shift is held, else null); OnNewDocument only reads it.
@@ -113,6 +116,11 @@ public:
     int NewTree(unsigned order, int impl, int nodType, int form = formClassic);
     // Message when the dialog's order or degree is below the least its form has.
     static QString MsgParameterTooSmall(int form);
+    // Settles the tree of a new document (order 1 to ZALT::MaxOrder; impl kCursors, else
+    // pointers; node type 0 to 2; a FormZALT) and creates the working node, without a dialog: a
+    // cursor tree goes through CheckHeap first. 0, and the tree unsettled, when refused or
+    // cancelled.
+    int NewTree(unsigned order, int impl, int nodType, int form = formClassic);
 
     // Message when a cursor tree's keys fit in its page heap in no order: how many keys, the
     // cells they need at the least, the cells the heap had free.
@@ -189,8 +197,32 @@ public:
     // Whether ReplayChange(change) would be tried: a change of the history, an unlocked tree.
     bool CanReplayChange(unsigned change) const;
     // Deletes the stored key equal to `key` as one change (the view's left double-click): 1 when
-    // a key went.
+    // a key went. A document in lockstep hands it to its lockstep instead.
     int DeleteKey(CNod& key);
+    // DeleteKey in this document alone.
+    int DeleteOwnKey(CNod& key);
+
+    // --- keys given from outside (doc_given.cpp): a twin's halves ----------------------------
+    // The lockstep asked before the document's own commands and given its double-clicks; null
+    // (the default) for none. Not owned: its owner clears it before it goes.
+    void SetLockstep(Lockstep* lockstep) { lockstep_ = lockstep; }
+    Lockstep* GetLockstep() const { return lockstep_; }
+    // NewTree, then copies of `keys` inserted in that order without films; the tree so made is
+    // the start of the history, modified and saved nowhere. `refused` (if given) gets what
+    // became of each key. 0 as NewTree.
+    int NewTreeOf(unsigned order, int impl, int nodType, int form,
+                  std::span<const CNod* const> keys,
+                  std::vector<CKorvelTree::InsertResult>* refused = nullptr);
+    // Inserts copies of `keys` in order, each watched, as one change of `origin`, and tells what
+    // became of each (no message: the caller words refusals). A random run always finishes a
+    // change; a typed key or a double-click only when a key went in. The tree must be unlocked.
+    std::vector<CKorvelTree::InsertResult> InsertGiven(std::span<CNod* const> keys,
+                                                       history::Origin origin);
+    // Extracts the keys equal to `keys` in order, each watched, as one change of `origin`, then
+    // finishes a change: whether each key was there. The tree must be unlocked.
+    std::vector<bool> ExtractGiven(std::span<CNod* const> keys, history::Origin origin);
+    // Searches for `key`, watched, and marks it found (FoundKey) or not: 1 when found.
+    int SearchGiven(CNod& key);
     history::TreeHistory& History() const { return *m_pHistory; }
     static QString MsgUndoNoRoom();
     static QString MsgUndoNoMemory();
@@ -225,6 +257,7 @@ private:
     void recordChange();
     void setFoundKey(const CNod* key);
     std::unique_ptr<CNod> m_pFoundNod; // see FoundKey
+    Lockstep* lockstep_ = nullptr;     // see SetLockstep
 
     void finishChange();
     // Inserts `key` (the tree owns it on success, else it is destroyed) and tells how it went

@@ -159,6 +159,7 @@ QLabel* StepsPanel::buildCaption(QWidget* body) {
 // The film beside the pseudocode and the log.
 QWidget* StepsPanel::buildFilmAndWords(QWidget* body) {
     auto* split = new QSplitter(Qt::Horizontal, body);
+    filmSplit_ = split;
     auto* scroll = new QScrollArea(split);
     view_ = new FilmView;
     scroll->setWidget(view_);
@@ -391,7 +392,19 @@ void StepsPanel::fillFilm() {
         log_->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(playback::Caption(film, i)));
 }
 
+void StepsPanel::SetCompanion(QWidget* companion, FrameFollower follow) {
+    filmSplit_->insertWidget(1, companion);
+    filmSplit_->setStretchFactor(1, 3);
+    filmSplit_->setSizes({540, 540, 300}); // two films share the film's room
+    follow_ = std::move(follow);
+}
+
 void StepsPanel::showFrame(bool glide) {
+    showFilmFrame(glide);
+    if (follow_) follow_(doc_, film_, frame_, glide ? int(GlideMs / speed()) : 0);
+}
+
+void StepsPanel::showFilmFrame(bool glide) {
     const Take* t = take();
     play_->setIcon(QIcon::fromTheme(IsPlaying() ? QStringLiteral("media-playback-pause")
                                                 : QStringLiteral("media-playback-start")));

@@ -32,6 +32,7 @@ class QComboBox;
 class QLabel;
 class QLayout;
 class QListWidget;
+class QSplitter;
 class QToolButton;
 
 namespace playback {
@@ -59,6 +60,11 @@ public:
     void SetHold(std::function<bool(const Take&)> hold) { hold_ = std::move(hold); }
     // The take held for `doc` plays from its first frame, the panel shown when it follows `doc`.
     void Release(const CDocument* doc);
+    // A twin's hook: `companion` stands beside the film, and `follow` is told of every frame the
+    // panel shows: the document it follows (null: none), the film, the frame and the glide (ms).
+    using FrameFollower =
+        std::function<void(const CDocument* doc, int film, int frame, int glideMs)>;
+    void SetCompanion(QWidget* companion, FrameFollower follow);
     bool IsPlaying() const { return timer_.isActive(); }
     // A widget of the caller's shown above the caption and the film (the lesson outline); the
     // panel takes it as its child.
@@ -114,7 +120,8 @@ private:
     void togglePlay();
     void changeFilm(int delta);
     void fillFilm();
-    void showFrame(bool glide);
+    void showFrame(bool glide); // the film's frame, then the companion's
+    void showFilmFrame(bool glide);
     void showCode(const OperationFilm& film);
     void showNote();
     int frames() const; // of the current film, the "before" frame included
@@ -142,6 +149,8 @@ private:
     bool dismissed_ = false; // closed by the user: takes do not show it again
     std::function<bool(const Take&)> hold_;
     std::optional<Take> held_; // the take Predict mode holds, of one document
+    QSplitter* filmSplit_ = nullptr; // the film, then the words; a companion goes between
+    FrameFollower follow_;           // see SetCompanion
 };
 
 } // namespace playback

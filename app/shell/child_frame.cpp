@@ -45,6 +45,11 @@ void CChildFrame::CloseForDocument() {
     close();
 }
 
+void CChildFrame::SetCurrent(CKorvelDoc* doc, CKorvelView* view) {
+    m_pDocument = doc;
+    m_pView = view;
+}
+
 void CChildFrame::destroyView() {
     if (!m_pView) return;
     // The view goes before its document, which may be destroyed right after this window closes.

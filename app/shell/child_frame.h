@@ -33,7 +33,7 @@ public:
 
     // Number among the document's windows (1, 2, ...), 0 when it is the only one.
     void SetWindowNumber(int number);
-    void UpdateFrameTitle();
+    virtual void UpdateFrameTitle();
 
     // Closes the window because its document goes: no question, the view goes at once.
     void CloseForDocument();
@@ -44,10 +44,12 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The document and view the route reaches in this window (a twin's halves take turns).
+    void SetCurrent(CKorvelDoc* doc, CKorvelView* view);
+    // Deletes the window's views before their documents go.
+    virtual void destroyView();
 
 private:
-    void destroyView();
-
     CKorvelDoc* m_pDocument; // not owned; outlives the view
     CKorvelView* m_pView;    // owned through the widget tree
     CloseHandler m_fnClose;

@@ -98,6 +98,9 @@ const std::array kCommands{
     CommandInfo{ID_BTREE_EXPERIMENT, "E&xperiment\u2026", none(), 0,
                 "Measures how height, fill and cost grow with the number of keys", "Experiment",
                 nullptr},
+    CommandInfo{ID_BTREE_COMPARE, "&Compare\u2026", none(), 0,
+                "Opens a twin of the tree in the other store: every key command goes to both",
+                "Compare", nullptr},
     CommandInfo{ID_BTREE_PROPERTIES, "&Properties\t\\", character('\\'), 51,
                 "A short view of the tree properties", "Info", "document-properties"},
     // Zoom In and Zoom Out also answer the main keyboard's Ctrl+= and Ctrl+-, for keyboards
@@ -264,7 +267,7 @@ std::vector<MenuItem> DocumentMenu() {
                popup("&Walk", {item(ID_WALK_UP), item(ID_WALK_DOWN), item(ID_WALK_LEFT),
                                item(ID_WALK_RIGHT)}),
                separator(), item(ID_BTREE_LOCK), item(ID_BTREE_STATISTIC),
-               item(ID_BTREE_EXPERIMENT), item(ID_BTREE_PROPERTIES)}),
+               item(ID_BTREE_EXPERIMENT), item(ID_BTREE_COMPARE), item(ID_BTREE_PROPERTIES)}),
         popup("&Draw", {item(ID_DRAW_ZOOMIN), item(ID_DRAW_ZOOMOUT), item(ID_DRAW_ZOOMFIT),
                         item(ID_DRAW_FIT_WINDOW), item(ID_DRAW_ROTATE), separator(), item(ID_DRAW_ROOT), item(ID_DRAW_REDRAW),
                         separator(), item(ID_DRAW_CUSTOMIZE)}),

@@ -14,6 +14,7 @@
 #include "shell/history_dock.h"
 #include "shell/korvel_app.h"
 #include "shell/theme_icon.h"
+#include "twin/twin_films.h"
 #include "view/korvel_view.h"
 #include "view/minimap.h"
 
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createHistoryDock();
     m_heapMap = heapmap::HeapMapDock::AddTo(*this, app->GetDocManager());
     addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
+    twin::TwinFilms::AddTo(*m_pSteps); // a twin's second film beside the first
     m_pExercises = new exercise::Exercises(*this, *m_pSteps);
     m_pLessons = new lesson::Lessons(*this, app->GetDocManager(), *m_pSteps);
     // The Steps panel shows itself with the first film; it then takes two fifths of the window's
@@ -209,6 +211,8 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
          f.m_pHistoryDock->raise();
      },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
+    {cmd::ID_BTREE_COMPARE, [](CMainFrame& f) { f.OnBtreeCompare(); },
+     [](CMainFrame& f, CCmdUI& ui) { f.onUpdateCompare(ui); }},
 };
 
 bool CMainFrame::OnCmdMsg(int id) {
@@ -253,18 +257,27 @@ QList<CChildFrame*> CMainFrame::GetFrames() const {
 }
 
 CChildFrame* CMainFrame::CreateChildFrame(CKorvelDoc* doc) {
+    CChildFrame* frame = newChildFrame(doc);
+    frame->GetActiveView()->OnInitialUpdate();
+    showMenu(229);
+    return frame;
+}
+
+CChildFrame* CMainFrame::newChildFrame(CKorvelDoc* doc) {
     auto* frame = new CChildFrame(doc, [this](CChildFrame* f) { return onChildClosing(f); });
     frame->GetActiveView()->SetPrinter(&m_pApp->GetPrinter()); // what Print Setup chose holds
+    placeFrame(frame, childFrameSize());
+    return frame;
+}
+
+void CMainFrame::placeFrame(CChildFrame* frame, QSize size) {
     connect(frame, &CChildFrame::closed, this, &CMainFrame::onChildClosed);
     connect(frame, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::updateTitle);
-    frame->resize(childFrameSize());
+    frame->resize(size);
     m_pMdiArea->addSubWindow(frame);
     updateFrameCounts();
     frame->show();
     m_pMdiArea->setActiveSubWindow(frame);
-    frame->GetActiveView()->OnInitialUpdate();
-    showMenu(229);
-    return frame;
 }
 
 // A new window takes about two thirds of the MDI area, so that a tree is seen at once and the
@@ -283,12 +296,13 @@ void CMainFrame::onDocumentAdded(CDocument* doc) {
         updateFrameCounts();
         updateTitle();
     });
-    CreateChildFrame(korvelDoc);
+    if (!makingTwin_) CreateChildFrame(korvelDoc);
 }
 
 void CMainFrame::onDocumentAboutToClose(CDocument* doc) {
     if (m_pMinimap->Document() == doc) m_pMinimap->SetDocument(nullptr);
     m_pSteps->Forget(doc);
+    if (auto* korvelDoc = qobject_cast<CKorvelDoc*>(doc)) breakTwinsOf(korvelDoc);
     for (CChildFrame* frame : GetFrames())
         if (frame->GetDocument() == doc) frame->CloseForDocument();
 }

@@ -22,6 +22,7 @@
 
 class CChildFrame;
 class HistoryDock;
+class TwinFrame;
 class Minimap;
 namespace heapmap {
 class HeapMapDock;
@@ -96,6 +97,12 @@ public:
     // A new window with a new view of `doc`, shown and laid out (its OnInitialUpdate).
     CChildFrame* CreateChildFrame(CKorvelDoc* doc);
 
+    // main_frame_twin.cpp: Compare: a twin of the active tree in the other store, in a window
+    // that takes the place of the tree's; Break Link: each half in a window of its own.
+    void OnBtreeCompare();
+    TwinFrame* CreateTwinFrame(CKorvelDoc* left, CKorvelDoc* right);
+    void BreakTwin(TwinFrame* frame);
+
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
 
@@ -142,9 +149,20 @@ private:
     bool onChildClosing(CChildFrame* frame);
     void onChildClosed();
     QSize childFrameSize() const;
+    // A window with a new view of `doc`, placed, shown and active, not laid out yet.
+    CChildFrame* newChildFrame(CKorvelDoc* doc);
+    void placeFrame(CChildFrame* frame, QSize size);
     void updateFrameCounts();
     void updateTitle();
     void createMinimap();
+
+    // main_frame_twin.cpp
+    void onUpdateCompare(CCmdUI& ui);
+    // Closing a twin's window closes both its documents, each asked to save first.
+    bool onTwinClosing(TwinFrame* frame);
+    // A twin that shows `doc`, which is about to close, breaks first.
+    void breakTwinsOf(CKorvelDoc* doc);
+    bool makingTwin_ = false; // the twin's new half gets no window of its own
 
     CKorvelApp* m_pApp;
     QMdiArea* m_pMdiArea;

@@ -54,7 +54,7 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
         "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|&History...",
         "&View: &Toolbar|&Status Bar|&Minimap|&Heap Map",
         "&Btree: &Insert\t+|&Extract\t-|&Search\t*|-|&Walk>|-||S&tatistic\t/|E&xperiment\u2026|"
-        "&Properties\t\\",
+        "&Compare\u2026|&Properties\t\\",
         "&Walk: &Up|&Down|&Left|&Right",
         "&Draw: Zoom &In\tCtrl++|Zoom &Out\tCtrl+-|Zoom to &Fit\tCtrl+*|Fit to &Window\tCtrl+0|"
         "Ro&tate by 90\u00B0\tCtrl+R|-|&Root\tEnter|Re&draw\tEsc|-|&Customize\tCtrl+/",
