@@ -116,11 +116,6 @@ public:
     int NewTree(unsigned order, int impl, int nodType, int form = formClassic);
     // Message when the dialog's order or degree is below the least its form has.
     static QString MsgParameterTooSmall(int form);
-    // Settles the tree of a new document (order 1 to ZALT::MaxOrder; impl kCursors, else
-    // pointers; node type 0 to 2; a FormZALT) and creates the working node, without a dialog: a
-    // cursor tree goes through CheckHeap first. 0, and the tree unsettled, when refused or
-    // cancelled.
-    int NewTree(unsigned order, int impl, int nodType, int form = formClassic);
 
     // Message when a cursor tree's keys fit in its page heap in no order: how many keys, the
     // cells they need at the least, the cells the heap had free.

@@ -64,8 +64,8 @@ QWidget* TwinFrame::buildCaptionBar(QWidget* parent) {
     for (int side : {0, 1}) {
         heads_[side] = new QLabel(bar);
         heads_[side]->installEventFilter(this); // a click on it chooses its half
-        heads_[side]->setToolTip(tr("Click to give your commands to this tree (Alt+Left, "
-                                    "Alt+Right)"));
+        heads_[side]->setToolTip(tr("Click to give your commands to this tree (Alt+1, "
+                                    "Alt+2)"));
     }
     note_ = new QLabel(bar);
     note_->setWordWrap(true);
@@ -130,7 +130,8 @@ void TwinFrame::refresh() {
     showModified();
 }
 
-// A view's own keys come before the frame's: Alt with an arrow is looked at on its way to them.
+// A view's own keys come before the frame's: Alt+1 and Alt+2 are looked at on their way to them.
+// (Alt with an arrow is the lesson's Previous and Next.)
 bool TwinFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && switchHalf(*static_cast<QKeyEvent*>(event)))
         return true;
@@ -147,10 +148,10 @@ void TwinFrame::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TwinFrame::switchHalf(const QKeyEvent& key) {
-    if (key.modifiers() != Qt::AltModifier ||
-        (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right))
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier ||
+        (key.key() != Qt::Key_1 && key.key() != Qt::Key_2))
         return false;
-    const int side = key.key() == Qt::Key_Left ? 0 : 1;
+    const int side = key.key() == Qt::Key_1 ? 0 : 1;
     MakeCurrent(side);
     if (views_[side]) views_[side]->setFocus();
     return true;

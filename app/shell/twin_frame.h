@@ -2,8 +2,8 @@
 // side by side in a splitter with the counters strip between them. Above them the shared
 // caption bar: over each picture its half's name, store and modified mark, the current half
 // (the one commands go to) marked by a sign and bold type; the twin's note (which half refused
-// what, and why); and "Break Link". A click into a picture or on its head, or Alt+Left /
-// Alt+Right, makes that half the current one.
+// what, and why); and "Break Link". A click into a picture or on its head, or Alt+1 /
+// Alt+2, makes that half the current one.
 //
 // The window's title names both halves. Closing the window closes both documents (each asked
 // to save first); breaking the link leaves each document in a window of its own.
@@ -60,7 +60,7 @@ private:
     void refresh();
     void showHeads();
     void showModified();
-    // Alt+Left and Alt+Right choose the half: true when `key` was one of them.
+    // Alt+1 and Alt+2 choose the half (left, right): true when `key` was one of them.
     bool switchHalf(const QKeyEvent& key);
 
     std::unique_ptr<twin::Twin> twin_;

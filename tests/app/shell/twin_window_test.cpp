@@ -81,14 +81,14 @@ TEST_F(TwinWindowTest, CommandsGoToTheCurrentHalfAndFromThereToBoth) {
               QStringLiteral("&Undo in Both Trees\tCtrl+Z"));
 }
 
-TEST_F(TwinWindowTest, AClickOrAltWithAnArrowChoosesTheHalfCommandsGoTo) {
+TEST_F(TwinWindowTest, AClickOrAltWithItsNumberChoosesTheHalfCommandsGoTo) {
     ShowActive();
     QTest::mouseClick(twinFrame->View(1)->viewport(), Qt::LeftButton);
     EXPECT_EQ(twinFrame->CurrentSide(), 1);
-    QTest::keyClick(twinFrame->View(1), Qt::Key_Left, Qt::AltModifier);
+    QTest::keyClick(twinFrame->View(1), Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(twinFrame->CurrentSide(), 0);
     EXPECT_EQ(ActiveFrame()->GetDocument(), &Half(0));
-    QTest::keyClick(twinFrame->View(0), Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(twinFrame->View(0), Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(ActiveFrame()->GetDocument(), &Half(1));
     for (QLabel* head : twinFrame->findChildren<QLabel*>())
         if (head->text() == QStringLiteral("t.btr (Pointers)"))
