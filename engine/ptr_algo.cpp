@@ -122,19 +122,16 @@ int PtrPagImpl::Search(NodZALT* key) {
     return 0;
 }
 
-// A key lies in the finger page exactly when the descent finds it there, so the finger test
-// only saves the descent when it succeeds; when it fails it costs a cache miss or two on the
-// finger page's first and last keys. After a run of operations whose key was not in the finger
-// page the test is skipped, until a descent ends in the finger page again. While steps are
-// recorded the finger is always tested first, as the steps show it.
+// A key lies in the finger page exactly when the descent finds it there; a failed test costs a
+// cache miss or two on the finger page's first and last keys (testfinger in pagimpl.h).
 int PtrPagImpl::fingerhit() {
     const bool byKey = *finger == *work;
-    const bool test = recording() || fingerless < kFingerlessRun;
+    const bool test = testfinger();
     untested = test ? nullptr : fingerpage.ptr;
     if (byKey || (test && infinger())) {
         notefinger(1, fingerpage, finger);
         notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
-        fingerless = 0;
+        countfinger(true);
         return 1;
     }
     notefinger(0, fingerpage, finger);
@@ -143,7 +140,7 @@ int PtrPagImpl::fingerhit() {
 
 bool PtrPagImpl::fingerheld() {
     const bool held = untested != nullptr && holder >= 0 && trail[holder].page == untested;
-    fingerless = held ? 0 : std::min(fingerless + 1, kFingerlessRun);
+    countfinger(held);
     return held;
 }
 

@@ -76,6 +76,13 @@ NodZALT* PtrPagImpl::KeyAt(tagTImplPag p, unsigned i) const {
     return p.ptr->key(i);
 }
 
+unsigned PtrPagImpl::PlaceOf(tagTImplPag p, const NodZALT* key) const {
+    unsigned i = p.ptr->count();
+    while (i > 0 && p.ptr->key(i) != key)
+        --i;
+    return i;
+}
+
 // --- page records ------------------------------------------------------------------------------
 
 std::size_t PtrPagImpl::pagebytes(bool leaf) const {

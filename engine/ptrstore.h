@@ -115,6 +115,7 @@ public:
     unsigned SizeOf(tagTImplPag p) const final;
     tagTImplPag ChildAt(tagTImplPag p, unsigned k) const final;
     NodZALT* KeyAt(tagTImplPag p, unsigned i) const final;
+    unsigned PlaceOf(tagTImplPag p, const NodZALT* key) const final;
     void VerifyStore(std::vector<std::string>& out) const override;
     std::uintptr_t PageId(tagTImplPag p) const final {
         return reinterpret_cast<std::uintptr_t>(p.ptr);
@@ -189,8 +190,6 @@ protected:
     // After locate(): whether `untested` held `work`; counts the run of operations the finger
     // did not serve.
     bool fingerheld();
-    static constexpr unsigned kFingerlessRun = 8;
-    unsigned fingerless = 0; // operations in a row, up to kFingerlessRun, not served by the finger
     const PtrPage* untested = nullptr; // the finger page of the running operation when not tested
     // Walks from the root to a leaf for `work`, filling the trail, comparing keys by operator<
     // only and one key for equality at the end. The depth of the page holding `work`, else -1.

@@ -224,7 +224,7 @@ int CurPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
         return a;
     };
     root = std::uintptr_t{shape.levels == 0 ? 0u : build(build, shape.levels)};
-    fingerpage = root;
+    fingerat(static_cast<unsigned>(root.cur), static_cast<unsigned>(root.cur));
     finger = root.cur == 0 ? nullptr : heap->Node(heap->Next(static_cast<unsigned>(root.cur)));
     return 1;
 }

@@ -90,14 +90,10 @@ void PagImpl::reportvisit(tagTImplPag page, unsigned pos, const NodZALT* lower,
 // Found and place: the key's place in its page, which is looked for when not known.
 void PagImpl::reportkey(int kind, tagTImplPag page, const NodZALT* stored) {
     unsigned place = 0;
-    if (page.cur == 0) {
+    if (page.cur == 0)
         page = pageholding(stored, place);
-    } else {
-        std::vector<const NodZALT*> keys;
-        KeysOf(page, keys);
-        for (unsigned i = 1; i <= keys.size(); ++i)
-            if (keys[i - 1] == stored) place = i;
-    }
+    else
+        place = PlaceOf(page, stored);
     tagStepZALT step = stepabout(kind, page);
     step.pos = place;
     step.keys[0] = stored;
@@ -153,10 +149,7 @@ void PagImpl::reportmerge(tagTImplPag left, std::uintptr_t goneId, tagTImplPag p
 
 void PagImpl::reportreplace(tagTImplPag page, const NodZALT* replaced, const NodZALT* pred) {
     tagStepZALT step = stepabout(stepReplace, page);
-    std::vector<const NodZALT*> keys;
-    KeysOf(page, keys);
-    for (unsigned i = 1; i <= keys.size(); ++i)
-        if (keys[i - 1] == pred) step.pos = i;
+    step.pos = PlaceOf(page, pred);
     step.keys[0] = replaced;
     step.keys[1] = pred;
     report(step);
