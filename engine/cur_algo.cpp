@@ -14,15 +14,25 @@
 #include "heap.h"
 
 // Each key cell is compared once by operator<, the first one not less than `work` once more for
-// equality. The next cell's key object is prefetched while the current one is compared.
-template <bool Watch> int CurPagImpl::chain(unsigned from, unsigned& at) const {
+// equality. While a key is compared, the next cell's key object and the cell after that are
+// prefetched: a walk along a chain waits for one cell at a time otherwise, the cells of a page
+// lying anywhere in the heap.
+template <bool Watch> int CurPagImpl::chain(unsigned from, unsigned& at, unsigned& prev) const {
+    const HeapCell* cells = heap->cells;
     at = from;
+    prev = 0;
+    __builtin_prefetch(&cells[cells[from].child]);
     bool passed = Watch && from == watched;
-    for (unsigned k = heap->Next(from); k != 0; k = heap->Next(k)) {
-        NodZALT* key = heap->Node(k);
-        if (const unsigned next = heap->Next(k); next != 0) __builtin_prefetch(heap->Node(next));
+    for (unsigned k = cells[from].next; k != 0; k = cells[k].next) {
+        NodZALT* key = reinterpret_cast<NodZALT*>(cells[k].node);
+        if (const unsigned next = cells[k].next; next != 0) {
+            __builtin_prefetch(reinterpret_cast<const void*>(cells[next].node));
+            __builtin_prefetch(&cells[cells[next].next]);
+        }
         if (*key < *work) {
+            prev = at;
             at = k;
+            __builtin_prefetch(&cells[cells[k].child]);
             if constexpr (Watch) passed = passed || k == watched;
             continue;
         }
@@ -35,7 +45,8 @@ template <bool Watch> int CurPagImpl::chain(unsigned from, unsigned& at) const {
 
 int CurPagImpl::scanfrom(unsigned from) {
     unsigned at = 0;
-    const int found = watched != 0 ? chain<true>(from, at) : chain<false>(from, at);
+    const int found =
+        watched != 0 ? chain<true>(from, at, scanprev) : chain<false>(from, at, scanprev);
     scan = std::uintptr_t{at};
     return found;
 }
@@ -53,13 +64,6 @@ int CurPagImpl::fingerhit() {
     }
     notefingercell(0, false);
     return 0;
-}
-
-unsigned CurPagImpl::before(unsigned a, unsigned s) const {
-    unsigned c = a;
-    while (heap->Next(c) != s)
-        c = heap->Next(c);
-    return c;
 }
 
 // --- search ------------------------------------------------------------------------------------
@@ -167,7 +171,8 @@ unsigned CurPagImpl::cellsneeded() const {
 unsigned CurPagImpl::cellsbelow(unsigned a, bool& overflows) const {
     const unsigned full = 2 * ord;
     unsigned s = 0;
-    if (find(a, s)) return 0;
+    unsigned p = 0;
+    if (find(a, s, p)) return 0;
     const unsigned child = heap->Page(s);
     if (child == 0) {
         overflows = heap->Size(a) + 1 > full;
@@ -177,7 +182,7 @@ unsigned CurPagImpl::cellsbelow(unsigned a, bool& overflows) const {
     const unsigned cells = cellsbelow(child, childOverflows);
     overflows = false;
     if (cells == 0 || !childOverflows) return cells;
-    const bool leftHasRoom = s != a && heap->Size(heap->Page(before(a, s))) < full;
+    const bool leftHasRoom = s != a && heap->Size(heap->Page(p)) < full;
     const bool rightHasRoom = heap->Next(s) != 0 && heap->Size(heap->Page(heap->Next(s))) < full;
     if (leftHasRoom || rightHasRoom) return cells;
     overflows = heap->Size(a) + 1 > full;
@@ -194,6 +199,7 @@ int CurPagImpl::insertbelow(unsigned a) {
     }
     notevisitcell(a);
     const unsigned s = static_cast<unsigned>(scan.cur);
+    const unsigned p = scanprev;
     const unsigned child = heap->Page(s);
     if (child == 0) {
         notemissing(std::uintptr_t{a});
@@ -204,15 +210,14 @@ int CurPagImpl::insertbelow(unsigned a) {
     }
     if (!insertbelow(child)) return 0;
     scan = std::uintptr_t{s};
-    return overflow(a, s);
+    return overflow(a, s, p);
 }
 
 // The child of cell s of page a holds 2n + 1 keys. 1 when page a now holds 2n + 1 keys.
-int CurPagImpl::overflow(unsigned a, unsigned s) {
+int CurPagImpl::overflow(unsigned a, unsigned s, unsigned p) {
     const unsigned full = 2 * ord;
     // 1) The left sibling takes the separator, the overflowing page's first key going up.
     if (s != a) {
-        const unsigned p = before(a, s);
         if (heap->Size(heap->Page(p)) < full) {
             rightborrow(p, a);
             return 0;
@@ -272,6 +277,7 @@ int CurPagImpl::extractkey(NodZALT* key) {
 int CurPagImpl::extractbelow(unsigned a) {
     const int found = scanfrom(a);
     const unsigned s = static_cast<unsigned>(scan.cur);
+    const unsigned p = scanprev;
     if (!found) notevisitcell(a);
     if (delnode && found) notefoundcell(a, s); // a predecessor on its way up is no search
     if (heap->Page(a) == 0) {
@@ -310,13 +316,12 @@ int CurPagImpl::extractbelow(unsigned a) {
     }
     if (!extractbelow(heap->Page(s))) return 0;
     scan = std::uintptr_t{s};
-    return underflow(a, s);
+    return underflow(a, s, p);
 }
 
 // The child of cell s of page a holds n - 1 keys. 1 when page a is left with fewer than n keys.
-int CurPagImpl::underflow(unsigned a, unsigned s) {
-    const unsigned p = s != a ? before(a, s) : 0; // cell whose child is the left sibling
-    const unsigned r = heap->Next(s);             // separator before the right sibling
+int CurPagImpl::underflow(unsigned a, unsigned s, unsigned p) {
+    const unsigned r = heap->Next(s); // separator before the right sibling
     // 1) The left sibling lends its last key through the separator s.
     if (p != 0 && heap->Size(heap->Page(p)) > ord) {
         leftborrow(p, a);

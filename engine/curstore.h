@@ -63,21 +63,27 @@ private:
 
     // --- algorithms (cur_store.cpp, cur_algo.cpp): add private helpers below ---------------
     // In-page scan for `work` from cell `from` of a page: 1 when found. `at` := the cell before
-    // the found key, else the last cell whose key is less than `work` (or `from` itself).
-    int find(unsigned from, unsigned& at) const { return chain<false>(from, at); }
+    // the found key, else the last cell whose key is less than `work` (or `from` itself);
+    // `prev` := the cell before `at`, 0 when `at` is `from`.
+    int find(unsigned from, unsigned& at, unsigned& prev) const {
+        return chain<false>(from, at, prev);
+    }
     // find(); with `Watch`, `held` := whether the key was found after the cell `watched`: the
     // scan began at that cell or passed over it.
-    template <bool Watch> int chain(unsigned from, unsigned& at) const;
-    // find(), with `scan` := `at`; while a finger cell is `watched`, its `held` too.
+    template <bool Watch> int chain(unsigned from, unsigned& at, unsigned& prev) const;
+    // find(), with `scan` := `at` and `scanprev` := `prev`; while a finger cell is `watched`,
+    // its `held` too.
     int scanfrom(unsigned from);
-    unsigned before(unsigned a, unsigned s) const; // the cell before s in page a's chain
+    unsigned scanprev = 0; // the cell before `scan` after scanfrom; a repair's left neighbour
     // Cells the insertion of `work` will take (it has no equal key in the finger page).
     unsigned cellsneeded() const;
     unsigned cellsbelow(unsigned a, bool& overflows) const;
     int insertbelow(unsigned a);
-    int overflow(unsigned a, unsigned s);
+    // The child of cell s of page a overflows (overflow) or underflows (underflow); p is the cell
+    // before s, 0 when s is the header a.
+    int overflow(unsigned a, unsigned s, unsigned p);
     int extractbelow(unsigned a);
-    int underflow(unsigned a, unsigned s);
+    int underflow(unsigned a, unsigned s, unsigned p);
     // LeftBorrow and RightBorrow of the separator after cell i of page a, counted and reported.
     void leftborrow(unsigned i, unsigned a);
     void rightborrow(unsigned i, unsigned a);
