@@ -118,7 +118,7 @@ int PtrPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
     };
     if (shape.levels != 0) mark(mark, shape.levels);
     for (std::size_t i = 0; i < shape.sizes.size(); ++i) {
-        PtrPage* p = newpage(leaf[i]);
+        PtrPage* p = leaf[i] ? newleaf(shape.sizes[i]) : newpage(false);
         if (p == nullptr) {
             for (PtrPage* q : fresh)
                 freepage(q);
