@@ -12,7 +12,7 @@ public:
 
     // Algorithms (engine/ptr_algo.cpp, engine/cur_algo.cpp).
     virtual int Insert(NodZALT* key) = 0;  // 1 inserted, 0 an equal key exists (or no room)
-    virtual int Extract(NodZALT* key) = 0; // 1 removed, 0 absent or empty
+    virtual int Extract(NodZALT* key) = 0; // 1 removed, 0 absent or empty (or no memory)
     virtual int Search(NodZALT* key) = 0;  // 1 found, 0 absent or empty
     virtual NodZALT* Max() = 0;
     virtual NodZALT* Min() = 0;
