@@ -76,6 +76,17 @@ inline constexpr int ID_STEPS_NEXT_OPERATION = 33008;
 // Experiments: 33040 to 33059
 inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window
 
+// Exercises: 33080 to 33099
+inline constexpr int ID_EXERCISE_PREDICT = 33080;    // Predict mode on or off
+inline constexpr int ID_EXERCISE_FIND_FAULT = 33081; // the Find the Fault window
+inline constexpr int ID_EXERCISE_SCORE = 33082;      // the Score panel shown or hidden
+
+// Heaps: 33100 to 33119
+inline constexpr int ID_VIEW_HEAP_MAP = 33100; // the Heap map dock
+
+// Help: 33120 to 33139
+inline constexpr int ID_HELP_HANDBOOK = 33120; // the Korvel Handbook window
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

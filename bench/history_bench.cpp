@@ -1,8 +1,10 @@
-// The history of a tree of 32 000 integer keys, made of 1 000 steps: 64 random runs of 500 keys
-// and 936 single inserts and extracts, its keys kept as words or as copies. Counters: the memory the history holds (allocator bytes
-// freed when it goes, so every key copy and checkpoint counts), the key copies and checkpoints
-// it keeps, and the tree's own memory to compare. Timed: one Undo followed by one Redo of a
-// single step at the end of the history, each a rebuild from a checkpoint.
+// The history of a tree of 32 000 integer keys, made of 1 000 changes: 64 random runs of 500 keys
+// and 936 single inserts and extracts, its keys kept as words or as copies. Counters: the memory
+// the history holds (allocator bytes freed when it goes, so every key copy, checkpoint and point
+// counts), the key copies and checkpoints it keeps, and the tree's own memory to compare. Timed:
+// one Undo followed by one Redo of a single change at the end of the history, each a rebuild from
+// a checkpoint; and, to set against it, the finger's part of a move: reading it (as a move does
+// for the point it leaves) and setting it (for the point it arrives at).
 #include "document/history_keys.h"
 #include "history/tree_history.h"
 #include "nodes/nod_int.h"
@@ -16,7 +18,7 @@ namespace {
 
 constexpr std::uint32_t kKeys = 32000;
 constexpr unsigned kRuns = 64;  // random runs of kKeys / kRuns keys each
-constexpr unsigned kSteps = 1000;
+constexpr unsigned kChanges = 1000;
 
 std::size_t Allocated() {
     return mallinfo2().uordblks;
@@ -32,10 +34,10 @@ struct Recorded {
         const std::size_t empty = Allocated();
         record();
         const std::size_t withHistory = Allocated();
-        history->Restart(); // the steps go: what they held was the history's memory
+        history.reset(); // the history goes: what it held was its memory
         historyBytes = withHistory - Allocated();
         treeBytes = Allocated() - empty;
-        // The same steps again, for the undo and redo timed.
+        // The same changes again, for the undo and redo timed.
         tree.Void();
         record();
         keysHeld = history->KeyCount();
@@ -48,15 +50,15 @@ struct Recorded {
         history->Restart();
         std::uint32_t next = 0;
         for (unsigned run = 0; run < kRuns; ++run) {
-            history->Begin(history::StepKind::RandomInsert);
+            history->Begin({TreeOp::insert, history::Origin::random});
             for (std::uint32_t k = 0; k < kKeys / kRuns; ++k)
                 insert(Value(next++));
             history->Commit();
         }
-        for (unsigned step = kRuns; step < kSteps; ++step) {
-            history->Begin(step % 2 ? history::StepKind::Extract : history::StepKind::Insert);
-            if (step % 2) {
-                CNodInt key(Value(step));
+        for (unsigned change = kRuns; change < kChanges; ++change) {
+            history->Begin({change % 2 ? TreeOp::extract : TreeOp::insert, history::Origin::typed});
+            if (change % 2) {
+                CNodInt key(Value(change));
                 if (tree.Extract(key)) history->Note(key);
             } else {
                 insert(Value(next++));
@@ -88,7 +90,7 @@ void BM_UndoRedoAt32000Keys(benchmark::State& state) {
         if (r.history->Redo() != history::MoveResult::moved) state.SkipWithError("redo refused");
     }
     state.counters["keys"] = r.tree.Card();
-    state.counters["steps"] = r.history->Steps();
+    state.counters["changes"] = r.history->Changes();
     state.counters["history_KiB"] = double(r.historyBytes) / 1024.0;
     state.counters["history_B_per_key"] = double(r.historyBytes) / r.tree.Card();
     state.counters["tree_KiB"] = double(r.treeBytes) / 1024.0;
@@ -100,6 +102,17 @@ void BM_UndoRedoAt32000Keys(benchmark::State& state) {
 BENCHMARK(BM_UndoRedoAt32000Keys)
     ->ArgsProduct({{1, 2, 5}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+
+void BM_FingerReadAndSetAt32000Keys(benchmark::State& state) {
+    Recorded r(unsigned(state.range(0)), true);
+    tagFingerZALT finger;
+    for (auto _ : state) {
+        if (!r.tree.GetFinger(finger) || !r.tree.SetFinger(finger))
+            state.SkipWithError("no finger");
+    }
+    state.counters["finger_page"] = finger.keyPage;
+}
+BENCHMARK(BM_FingerReadAndSetAt32000Keys)->Arg(1)->Arg(2)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

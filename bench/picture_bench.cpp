@@ -5,12 +5,14 @@
 //   LayoutAndPaint/S   PreDraw, Draw recorded, then the whole picture painted, every key
 //                      (key side S)
 //   Repaint/S          the paint of a window of 1280 x 800 from the recorded layout
-//   MinimapRefresh     the page traversal behind the minimap and the breadcrumb
+//   MinimapRefresh     the page traversal behind the shown minimap
+//   BreadcrumbPath     the breadcrumb's path from the root to a leaf, read along the level cursor
 //   MinimapPaint       the minimap's paint at 240 x 140
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod_int.h"
 #include "view/minimap.h"
+#include "view/page_map.h"
 #include "view/tree_painter.h"
 
 #include <QImage>
@@ -35,7 +37,7 @@ CKorvelDoc& bigTree() {
     return *doc;
 }
 
-void layOut(CTreePainter& painter, unsigned side) {
+void layOut(TreePainter& painter, unsigned side) {
     painter.m_settings.nNodeSize = side;
     painter.m_settings.nPageGap = std::max(2u, side * 3 / 7);
     painter.m_settings.nLevelGap = std::max(4u, side / 2);
@@ -47,14 +49,14 @@ void layOut(CTreePainter& painter, unsigned side) {
 void BM_LayoutAndPaint(benchmark::State& state) {
     CKorvelDoc& doc = bigTree();
     const unsigned side = unsigned(state.range(0));
-    CTreePainter painter;
+    TreePainter painter;
     layOut(painter, side);
     // The whole picture, every key drawn: an image as large as the picture.
-    QImage whole(CTreePainter::PictureSize(painter.LastLayout()), QImage::Format_RGB32);
+    QImage whole(TreePainter::PictureSize(painter.LastLayout()), QImage::Format_RGB32);
     for (auto _ : state) {
         layOut(painter, side);
         QPainter p(&whole);
-        CTreePainter::SelectDefaults(p);
+        TreePainter::SelectDefaults(p);
         painter.DrawTree(p, doc.m_pTree, doc.m_pNod, QPoint(0, 0));
     }
     state.counters["keys"] = double(painter.LastLayout().keys.size());
@@ -64,13 +66,13 @@ BENCHMARK(BM_LayoutAndPaint)->Arg(35)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_Repaint(benchmark::State& state) {
     CKorvelDoc& doc = bigTree();
-    CTreePainter painter;
+    TreePainter painter;
     layOut(painter, unsigned(state.range(0)));
     QImage window(1280, 800, QImage::Format_RGB32);
     for (auto _ : state) {
         window.fill(Qt::white);
         QPainter p(&window);
-        CTreePainter::SelectDefaults(p);
+        TreePainter::SelectDefaults(p);
         painter.DrawTree(p, doc.m_pTree, doc.m_pNod, QPoint(0, 0));
     }
     state.counters["keys"] = double(painter.LastLayout().keys.size());
@@ -78,8 +80,9 @@ void BM_Repaint(benchmark::State& state) {
 BENCHMARK(BM_Repaint)->Arg(35)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_MinimapRefresh(benchmark::State& state) {
-    CMinimap map;
+    Minimap map;
     map.resize(240, 140);
+    map.show(); // a hidden minimap reads nothing
     map.SetDocument(&bigTree());
     for (auto _ : state)
         map.Refresh();
@@ -87,9 +90,26 @@ void BM_MinimapRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_MinimapRefresh)->Unit(benchmark::kMillisecond);
 
+// The last leaf: the path that climbs from the page farthest from the root's first child.
+void BM_BreadcrumbPath(benchmark::State& state) {
+    CKorvelTree& tree = *bigTree().m_pTree;
+    tree.RootLevel();
+    while (tree.NextLevel()) {
+        while (tree.NextPage()) {
+        }
+    }
+    std::size_t crumbs = 0;
+    for (auto _ : state)
+        crumbs = PathToCurrentPage(tree).size();
+    tree.RootLevel();
+    state.counters["crumbs"] = double(crumbs);
+}
+BENCHMARK(BM_BreadcrumbPath)->Unit(benchmark::kMicrosecond);
+
 void BM_MinimapPaint(benchmark::State& state) {
-    CMinimap map;
+    Minimap map;
     map.resize(240, 140);
+    map.show();
     map.SetDocument(&bigTree());
     QImage image(240, 140, QImage::Format_RGB32);
     for (auto _ : state) {

@@ -1,7 +1,7 @@
 // Start-up of Korvel to a shown main window: the application object, InitInstance and the first
 // exposure of the window. Runs on the offscreen platform unless a display is named.
 //
-//   WithFile   the command line names a tree file of 200 keys: it opens in its window
+//   WithFile/N the command line names a tree file of N keys: it opens in its window
 //   NewCancel  no argument: the new-tree dialog appears and is cancelled at once
 // Every dialog (the new-tree dialog, the new view's "Display features") is answered Cancel at
 // once, so the figures are the program's own time.
@@ -22,13 +22,13 @@ namespace {
 
 QTemporaryDir* g_pDir = nullptr;
 
-QString treeFile() {
-    const QString path = g_pDir->filePath(QStringLiteral("bench.btr"));
+QString treeFile(std::uint32_t keys) {
+    const QString path = g_pDir->filePath(QStringLiteral("bench%1.btr").arg(keys));
     if (QFile::exists(path)) return path;
     CKorvelDoc doc;
     doc.NewTree(3, 1, 0);
-    for (std::uint32_t key = 1; key <= 200; ++key) {
-        auto* node = new CNodInt(key * 7919 % 1000);
+    for (std::uint32_t key = 1; key <= keys; ++key) {
+        auto* node = new CNodInt(key * 7919 % (5 * keys));
         if (!doc.m_pTree->Insert(node)) delete node;
     }
     doc.OnSaveDocument(path);
@@ -57,11 +57,11 @@ void startOnce(benchmark::State& state, const QStringList& arguments) {
 }
 
 void BM_StartupWithFile(benchmark::State& state) {
-    const QStringList arguments{treeFile()};
+    const QStringList arguments{treeFile(std::uint32_t(state.range(0)))};
     for (auto _ : state)
         startOnce(state, arguments);
 }
-BENCHMARK(BM_StartupWithFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithFile)->Arg(200)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 void BM_StartupNewCancel(benchmark::State& state) {
     for (auto _ : state)

@@ -34,7 +34,7 @@ struct Exercised {
     std::vector<std::unique_ptr<IntKey>> shadows;
 };
 
-class NoSink : public CRunSink {
+class NoSink : public RunSink {
 public:
     void OnProgress() override {}
     void OnRunEnded() override {}
@@ -53,7 +53,7 @@ void BM_StatisticRun(benchmark::State& state) {
         targets.push_back(t->Target());
 
     NoSink sink;
-    CBenchmarkWorker worker(sink);
+    BenchmarkWorker worker(sink);
     std::int64_t usage[2][3] = {};
     for (auto _ : state) {
         std::string error;

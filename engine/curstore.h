@@ -30,6 +30,8 @@ public:
     void FreeAll() override;
     int Build(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old) override;
     void Shape(std::vector<std::uint32_t>& sizes, std::vector<const NodZALT*>* keys) const override;
+    int FingerCell(tagTImplPag p) const override;
+    bool PlaceFinger(tagTImplPag p, unsigned cell) override;
 
     void BeginPages() override;
     int VisitPages(unsigned count, unsigned index) override;
@@ -52,6 +54,7 @@ public:
     unsigned PlaceOf(tagTImplPag p, const NodZALT* key) const override;
     // The header cell, or the identity the page had when the running recorded operation began.
     std::uintptr_t PageId(tagTImplPag p) const override;
+    int ReadPage(std::uintptr_t id, tagStepPageZALT& out) const override; // step_pages.cpp
 
     HeapPag* heap = nullptr; // not owned; one of its `refs`
 

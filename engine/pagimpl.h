@@ -26,6 +26,12 @@ public:
     // Appends every page's key count in pre-order to `sizes`, and with `keys` every key in
     // ascending order.
     virtual void Shape(std::vector<std::uint32_t>& sizes, std::vector<const NodZALT*>* keys) const = 0;
+    // The finger page as a place in page p (tagFingerZALT): -1 when p is not the finger page,
+    // else the key after which its scans start (0: the first key; the pointer store always 0).
+    virtual int FingerCell(tagTImplPag p) const = 0;
+    // fingerpage := page p, its scans starting after key `cell`; false, nothing changed, when p
+    // has no such place (engine/rebuild.cpp).
+    virtual bool PlaceFinger(tagTImplPag p, unsigned cell) = 0;
 
     // Traversals (engine/ptr_visit.cpp, engine/cur_visit.cpp).
     virtual void BeginPages() = 0;
@@ -67,6 +73,10 @@ public:
     virtual unsigned PlaceOf(tagTImplPag p, const NodZALT* key) const = 0;
     // Identity of page p in the steps and in PageLevels (zalt.h): stable for one operation.
     virtual std::uintptr_t PageId(tagTImplPag p) const = 0;
+    // The page whose identity in the running operation is `id`, read as ZALT::ReadStepPage gives
+    // it; 0 when the tree has no such page (step_pages.cpp). This default walks the tree and
+    // takes identities to last; a store that finds a page by its identity overrides it.
+    virtual int ReadPage(std::uintptr_t id, tagStepPageZALT& out) const;
 
     // --- forms (formstore.h, page_list.cpp) ------------------------------------------------
     // The leaf after leaf p in a B+ tree's chain; null for the last leaf, for every other page,
@@ -134,7 +144,7 @@ public:
     // A record of `kind` about page p (its identity and key count; p may be null).
     tagStepZALT stepabout(int kind, tagTImplPag p) const;
     // The page holding the key object `key` (compared by address) and its place from 1 there;
-    // the null page when no page holds it. Walks the tree.
+    // the null page when no page holds it. Descends from the root by the key's order.
     tagTImplPag pageholding(const NodZALT* key, unsigned& place) const;
 
     void reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey, unsigned passed);
@@ -176,6 +186,10 @@ public:
     void endpages(unsigned& counter) const { counter = outerdepth; }
     // The start of a node traversal: as beginpages, for `nodepage`.
     void beginnodes();
+
+    // The keys of the page a step record is built about; kept for its room, so that building a
+    // record allocates nothing.
+    mutable std::vector<const NodZALT*> stepkeys;
 
     unsigned pagelimit = 0;  // depth limit of the running page traversal, fixed when it begins
     unsigned outerdepth = 0; // the depth counter of an enclosing traversal, put back at the end

@@ -110,6 +110,8 @@ public:
     void FreeAll() override;
     int Build(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old) override;
     void Shape(std::vector<std::uint32_t>& sizes, std::vector<const NodZALT*>* keys) const override;
+    int FingerCell(tagTImplPag p) const override;
+    bool PlaceFinger(tagTImplPag p, unsigned cell) override;
 
     void BeginPages() override;
     int VisitPages(unsigned count, unsigned index) override;
@@ -131,6 +133,7 @@ public:
     std::uintptr_t PageId(tagTImplPag p) const final {
         return reinterpret_cast<std::uintptr_t>(p.ptr);
     }
+    int ReadPage(std::uintptr_t id, tagStepPageZALT& out) const override; // step_pages.cpp
 
     std::uint32_t idx = 0; // position found by the last in-page search
 

@@ -1,11 +1,35 @@
 // Shapes: reading a tree's page layout, and building a tree of a given layout from its keys.
-// Both stores build all-or-nothing: the room is made sure of before the old pages go.
+// Both stores build all-or-nothing: the room is made sure of before the old pages go. The finger
+// is read and set as places in that layout, so that it fits every tree of the same shape.
 #include "curstore.h"
 #include "formstore.h"
 #include "heap.h"
 #include "levels.h"
 
+#include <algorithm>
 #include <new>
+
+namespace {
+
+// Offers the pages under `root` to `visit(number, page)` in pre-order, numbered from 0 as tagShape
+// numbers them, until it returns true; false when it never did. One stack for the whole walk
+// (ChildrenOf is one pass over a page in both stores). May throw std::bad_alloc.
+template <class Visit>
+bool EachPageInPreorder(const PagImpl& store, tagTImplPag root, Visit&& visit) {
+    std::vector<tagTImplPag> stack{root};
+    std::vector<tagTImplPag> children;
+    for (std::uint32_t number = 0; !stack.empty(); ++number) {
+        const tagTImplPag p = stack.back();
+        stack.pop_back();
+        if (visit(number, p)) return true;
+        children.clear();
+        store.ChildrenOf(p, children);
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    return false;
+}
+
+} // namespace
 
 // --- the tree ------------------------------------------------------------------------------------
 
@@ -77,6 +101,62 @@ int ZALT::Rebuild(const tagShape& shape, NodZALT* const* keys, unsigned n,
     return 1;
 }
 
+// --- the finger ----------------------------------------------------------------------------------
+
+int ZALT::GetFinger(tagFingerZALT& out) const {
+    if (!bSettled || card == 0) return 0;
+    tagFingerZALT at;
+    bool key = false;
+    bool page = false;
+    std::vector<const NodZALT*> keys;
+    const auto look = [&](std::uint32_t number, tagTImplPag p) {
+        if (const int cell = page ? -1 : impl->FingerCell(p); cell >= 0) {
+            at.page = number;
+            at.cell = static_cast<std::uint32_t>(cell);
+            page = true;
+        }
+        if (!key) {
+            keys.clear();
+            impl->KeysOf(p, keys);
+            const auto found = std::find(keys.begin(), keys.end(), impl->finger);
+            if (found != keys.end()) {
+                at.keyPage = number;
+                at.keyPos = static_cast<std::uint32_t>(found - keys.begin()) + 1;
+                key = true;
+            }
+        }
+        return key && page;
+    };
+    try {
+        if (!EachPageInPreorder(*impl, impl->root, look)) return 0; // not in a sound tree
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    out = at;
+    return 1;
+}
+
+int ZALT::SetFinger(const tagFingerZALT& in) {
+    if (!bSettled || card == 0 || bStepping || in.keyPos == 0) return 0;
+    tagTImplPag keyPage{std::uintptr_t{0}};
+    tagTImplPag page{std::uintptr_t{0}};
+    const auto look = [&](std::uint32_t number, tagTImplPag p) {
+        if (number == in.keyPage) keyPage = p;
+        if (number == in.page) page = p;
+        return keyPage.cur != 0 && page.cur != 0;
+    };
+    try {
+        if (!EachPageInPreorder(*impl, impl->root, look)) return 0;
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    if (in.keyPos > impl->SizeOf(keyPage)) return 0;
+    NodZALT* const key = impl->KeyAt(keyPage, in.keyPos);
+    if (!impl->PlaceFinger(page, in.cell)) return 0;
+    impl->finger = key;
+    return 1;
+}
+
 // --- pointer store -------------------------------------------------------------------------------
 
 void PtrPagImpl::Shape(std::vector<std::uint32_t>& sizes,
@@ -91,6 +171,18 @@ void PtrPagImpl::Shape(std::vector<std::uint32_t>& sizes,
         }
     };
     visit(visit, root.ptr);
+}
+
+int PtrPagImpl::FingerCell(tagTImplPag p) const {
+    return p.ptr == fingerpage.ptr ? 0 : -1;
+}
+
+// The finger test starts afresh: the run it counts belonged to the old finger page.
+bool PtrPagImpl::PlaceFinger(tagTImplPag p, unsigned cell) {
+    if (cell != 0) return false;
+    fingerpage = p;
+    fingerless = 0;
+    return true;
 }
 
 int PtrPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<NodZALT*>* old) {
@@ -176,6 +268,22 @@ void CurPagImpl::Shape(std::vector<std::uint32_t>& sizes,
         }
     };
     visit(visit, static_cast<unsigned>(root.cur));
+}
+
+int CurPagImpl::FingerCell(tagTImplPag p) const {
+    int place = 0;
+    for (unsigned c = static_cast<unsigned>(p.cur); c != 0; c = heap->Next(c), ++place)
+        if (c == fingerpage.cur) return place;
+    return -1;
+}
+
+bool CurPagImpl::PlaceFinger(tagTImplPag p, unsigned cell) {
+    unsigned c = static_cast<unsigned>(p.cur);
+    for (unsigned place = 0; place < cell && c != 0; ++place)
+        c = heap->Next(c);
+    if (c == 0) return false;
+    fingerpage = std::uintptr_t{c};
+    return true;
 }
 
 // The new pages take one header cell per page and one cell per key; the old pages' cells count

@@ -111,6 +111,21 @@ struct ZALT_API tagShape {
     std::vector<std::uint32_t> sizes; // key count of each page, in pre-order
 };
 
+// Where a tree's searches begin, as places that outlast its page records: pages numbered from 0
+// in pre-order (as in tagShape), keys from 1 within their page. So a finger read from one tree
+// fits every tree of the same shape, such as the tree Rebuild lays out from that shape.
+//   finger key   the key inserted last (an extraction that takes it moves it to another key):
+//                the key a search or an insertion tries first
+//   finger page  the page searched next; in the cursor store a cell of it, the header (`cell` 0)
+//                or the cell of key `cell`, after which the scan starts
+struct ZALT_API tagFingerZALT {
+    std::uint32_t keyPage = 0; // page holding the finger key
+    std::uint32_t keyPos = 0;  // the finger key's place in that page, from 1; 0: no finger
+    std::uint32_t page = 0;    // the finger page
+    std::uint32_t cell = 0;    // cursor store: the scan starts after key `cell` (0: at key 1);
+                               // always 0 in the pointer store
+};
+
 // Every page of a tree with its keys, which a shape and the sorted keys cannot give for a B+
 // tree: the keys of a list passed beside it follow page after page in the shape's pre-order, each
 // page's keys ascending, separators included (their total is the sum of `shape.sizes`).
@@ -182,6 +197,42 @@ struct HeapCell {
     std::uint32_t next;   // next cell of the chain, 0 = end; free cells carry the free mark
 };
 
+// A look at a heap's cells (engine/heap_look.cpp), for pictures and figures of a heap. It reads
+// the cells and changes nothing, neither in the heap nor in the trees; nothing of it runs unless
+// it is called. The heap knows its free list only: which taken cell is a page header and which a
+// key cell, and of which tree, the trees named to the look tell.
+enum HeapRoleZALT : int {
+    cellReserved, // cell 0, never handed out (index 0 means "none")
+    cellFree,     // on the free list
+    cellHeader,   // the header cell of a page of one of the trees named
+    cellKey,      // a key cell of a page of one of the trees named
+    cellTaken,    // handed out, but to none of the trees named
+    cellRoles     // the number of roles
+};
+
+// One cell as the look saw it.
+struct ZALT_API tagHeapCellZALT {
+    int role = cellReserved; // HeapRoleZALT
+    std::uint32_t next = 0;  // the next cell of its chain (the free list or its page), the free
+                             // mark removed; 0 after the last
+    std::uint32_t child = 0; // header: leftmost child page; key cell: the page right of its key;
+                             // 0 in a leaf and for free cells
+    std::uint32_t page = 0;  // header, key cell: the header cell of its page
+    std::uint32_t size = 0;  // header: the page's key count
+    std::uint32_t place = 0; // key cell: its key's place in the page, from 1; free cell: its
+                             // place on the free list, from 1
+    int owner = -1;          // header, key cell: the index of its tree among the trees named
+    const NodZALT* key = nullptr; // key cell: its key, the tree's; valid until the tree changes
+};
+
+// Every cell of one heap. The counts add up to `capacity`.
+struct ZALT_API tagHeapLookZALT {
+    std::uint32_t capacity = 0;          // cells, cell 0 included
+    std::uint32_t freehead = 0;          // first cell of the free list; 0 when none is free
+    std::uint32_t count[cellRoles] = {}; // cells of each role
+    std::vector<tagHeapCellZALT> cells;  // `capacity` of them, cell 0 first
+};
+
 // A fixed-capacity heap of cells holding the pages of every cursor tree created while it is
 // current. Heaps live in HeapTable in order of preparation; the newest is the current heap. A heap
 // is destroyed with the last cursor store that uses it.
@@ -211,6 +262,12 @@ public:
     unsigned NoFreeCells() const { return nfree; }
     unsigned Capacity() const { return capacity; }
     unsigned Refs() const { return refs; }
+
+    // Every cell as the `n` trees of `trees` see it: cell 0 reserved, the free list's cells free
+    // (with their places in it), the cells of those trees' pages headers and key cells, every
+    // other cell taken. A null entry, a pointer tree and a tree in another heap add nothing. 0,
+    // and `out` empty, when memory runs out. Walks the free list and the trees' pages once.
+    int Look(tagHeapLookZALT& out, const ZALT* const* trees = nullptr, unsigned n = 0) const;
 
 private:
     static constexpr std::uint32_t FreeMark = 0x8000;
@@ -365,6 +422,22 @@ struct ZALT_API tagLevelPageZALT {
     std::uintptr_t next = 0; // B+ leaf: identity of the next leaf in the chain; else 0
 };
 
+// --- reading a watched tree page by page (engine/step_pages.cpp, engine/change_stamp.cpp) -----
+// A receiver that keeps a picture of the tree between operations reads, after each step that
+// changes the tree, only the pages the step names (ZALT::ReadStepPage), and knows from the tree's
+// change stamp (ZALT::ChangeStamp) whether anybody changed the tree since it last looked.
+
+// One page of the running step as ReadStepPage gives it.
+struct ZALT_API tagStepPageZALT {
+    std::uintptr_t id = 0;      // its identity in the running operation's steps
+    std::uintptr_t lasting = 0; // its identity once the operation is over: PageLevels' between
+                                // operations, and the next operation's steps'
+    int root = 0;               // 1 when it is the tree's root
+    std::vector<const NodZALT*> keys;     // ascending, the tree's; valid during the report only
+    std::vector<std::uintptr_t> children; // identities as `id`, from the leftmost; none in a leaf
+};
+// --- end of reading a watched tree --------------------------------------------------------------
+
 // Receiver of the steps of a tree's operations, set with ZALT::SetStepSink; not owned by the
 // tree. During OnStepZALT the tree may be read through PageLevels and its plain queries (Card,
 // Ord, Type, NoPages, NoLevels); it refuses Search, Insert, Extract and Void meanwhile, and its
@@ -499,10 +572,25 @@ public:
     // A B+ tree's separators cannot be told by a shape and the sorted keys: for it GetShape gives
     // every page's size and the leaves' keys, and Rebuild refuses (the page lists below serve).
     // A min-degree tree's shape follows its own fill limits.
+    // The finger as places in the tree's shape; walks the pages up to the finger's. 0 for an
+    // empty or unsettled tree, or when memory runs out.
+    int GetFinger(tagFingerZALT& out) const;
+    // Puts the finger on the places `in` names, read by GetFinger from this tree or from another
+    // of the same shape, so that later searches count finger hits as that tree's would. Moves
+    // nothing else: keys, counters and hit rate stay. 0, with nothing changed, for an empty or
+    // unsettled tree, while a step is being reported, or when the tree has no such places.
+    int SetFinger(const tagFingerZALT& in);
     // Free cells of a cursor tree's own heap (which need not be the current one); NoRoomLimit
     // for a pointer tree or an unsettled one.
     static constexpr unsigned NoRoomLimit = 0xFFFFFFFFu;
     unsigned HeapRoom() const;
+    // The heap holding a cursor tree's pages (which need not be the current one); null for a
+    // pointer tree or an unsettled one.
+    const HeapPag* PageHeap() const;
+    // A cursor tree's pages in pre-order (a page, then the subtree of each of its children from
+    // the leftmost), each as its chain of cells: the header cell, then the key cells in key
+    // order. 0, and `out` empty, for a pointer tree or an unsettled one, or when memory runs out.
+    int PageChains(std::vector<std::vector<std::uint32_t>>& out) const;
 
     // --- forms (engine/forms.cpp) -------------------------------------------------------------
     // As ZALT(ord, type), settled with a form.
@@ -672,4 +760,26 @@ protected:
     StepSinkZALT* stepsink = nullptr; // receiver of the operations' steps; not owned
     int bStepping = 0;                // a step is being reported: searches and changes refused
     int form = formClassic;           // FormZALT, fixed when settled
+
+    // --- reading a watched tree page by page (engine/step_pages.cpp, change_stamp.cpp) ------
+public:
+    // A number that moves with every change of the tree's keys or pages (a successful Insert or
+    // Extract moves it by exactly one; Void, Rebuild and an assignment move it too) and that no
+    // other tree of the process ever has. Searches, level moves and counters leave it. Whoever
+    // keeps a picture of the tree can tell from it whether the picture still holds.
+    std::uint64_t ChangeStamp() const { return changestamp; }
+    // During a report only: page `id` of the running step (its page, other or parent, named as
+    // the step names them), read without walking the tree: its keys and its children's
+    // identities. 0, and `out` untouched, outside a report, for an identity the step does not
+    // name, and for a page the step tells is gone (the right page of a merge, the old root of a
+    // root-shrink).
+    int ReadStepPage(std::uintptr_t id, tagStepPageZALT& out) const;
+
+protected:
+    // The first stamp of a new tree: 2^32 above the last one handed out.
+    static std::uint64_t firststamp();
+    // Stamps move in forgetcursor, which every change of the keys or pages passes.
+    std::uint64_t changestamp = firststamp();
+    const tagStepZALT* runningstep = nullptr; // the step being reported; null between reports
+    // --- end of reading a watched tree ------------------------------------------------------
 };

@@ -27,7 +27,7 @@ void installAnswers() {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
-    static CHeapTableStorage heapTable;
+    static HeapTableStorage heapTable;
     installAnswers();
     return 0;
 }
@@ -42,6 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         doc.LoadFrom(buffer);
     }
     // A heap prepared for a file refused afterwards stays unused; each input starts with none.
-    CHeapTableStorage::ReleaseUnusedHeaps();
+    HeapTableStorage::ReleaseUnusedHeaps();
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "nodes/key_text.h"
 #include "cli/check.h"
+#include "cli/heap_command.h"
+#include "cli/exercise_command.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -10,6 +12,7 @@
 #include "document/unattended_seam.h"
 #include "experiment/command.h"
 #include "nodes/nod.h"
+#include "platform/file_io.h"
 #include "platform/seam.h"
 #include "playback/operation_film.h"
 
@@ -89,6 +92,8 @@ int Command::Run() {
     if (name == u"experiment") return runExperiment();
     if (name == u"steps") return runSteps();
     if (name == u"check") return RunCheck(m_args, m_out, m_err);
+    if (name == u"heap") return RunHeap(m_args.mid(1), m_out, m_err);
+    if (name == u"exercise") return RunExercise(m_args, m_out, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -272,9 +277,9 @@ int Command::runRender() {
     for (qsizetype i = 3; i < m_args.size(); ++i) {
         if (m_args[i] == u"--whole") {
             options.whole = true;
-        } else if (m_args[i] == u"--scale" && i + 1 < m_args.size()) {
+        } else if (m_args[i] == u"--scale") {
             bool ok = false;
-            options.scale = m_args[++i].toDouble(&ok);
+            if (i + 1 < m_args.size()) options.scale = m_args[++i].toDouble(&ok);
             if (!ok) throw UsageError{QStringLiteral("--scale needs a number.")};
         } else {
             throw UsageError{QStringLiteral("Unknown option %1 for render.").arg(m_args[i])};
@@ -288,9 +293,9 @@ int Command::runRender() {
 
 // Standard C++ throughout (experiment/command.h); the streams are handed over flushed.
 int Command::runExperiment() {
-    std::vector<std::string> args;
+    std::vector<std::string> args; // as the system gave them: a file name keeps its bytes
     for (const QString& arg : m_args.mid(1))
-        args.push_back(arg.toStdString());
+        args.push_back(platform::EncodeFileName(arg).toStdString());
     m_out.flush();
     m_err.flush();
     return experiment::RunExperimentCommand(args, std::cout, std::cerr, 2);
@@ -365,7 +370,10 @@ QString Usage() {
         "  korvel-cli check FILE\n"
         "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
+        "  korvel-cli heap FILE [--json]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
+        "  korvel-cli exercise fault --seed S [--order N] [--keys K] [--json] [--answer]\n"
+        "  korvel-cli exercise predict FILE insert|extract KEY [--json]\n"
         "Keys are %2.\n"
         "\n"
         "steps prints every step of one operation on the tree in FILE, one line each:\n"
@@ -393,18 +401,36 @@ QString Usage() {
                      nodes::KeyForms());
 }
 
-int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
+namespace {
+
+int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (args.size() == 1 && (args[0] == u"--help" || args[0] == u"-h" || args[0] == u"help")) {
         out << Usage() << Qt::endl;
         return 0;
     }
-    CUnattendedSeam seam([&err](const QString& text) { err << text << Qt::endl; });
+    UnattendedSeam seam([&err](const QString& text) { err << text << Qt::endl; });
     try {
         return Command(args, out, err).Run();
     } catch (const UsageError& error) {
         err << error.message << '\n' << Usage() << Qt::endl;
         return error.exitCode;
     }
+}
+
+// Whether everything written to `out` reached it; a message on `err` otherwise.
+bool reached(QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() == QTextStream::Ok) return true;
+    const QString reason = out.device() ? platform::WriteError(*out.device()) : QString();
+    err << "Cannot write to standard output: " << reason << Qt::endl;
+    return false;
+}
+
+} // namespace
+
+int Run(const QStringList& args, QTextStream& out, QTextStream& err) {
+    const int code = runCommand(args, out, err);
+    return reached(out, err) ? code : 1; // output lost is a failure, whatever the command did
 }
 
 } // namespace cli

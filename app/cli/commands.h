@@ -8,8 +8,9 @@
 //   experiment [OPTION...]    (app/experiment/command.h: its own exits, 2 for bad arguments)
 //
 // Success gives 0. Any failure writes the program's message to `err` and gives 1, leaving FILE
-// as it was (files are written beside FILE and renamed over it, and only after every key was
-// understood). insert, extract and new apply every key they can and name each key the tree refused
+// as it was (files replace FILE as every writer replaces a file, platform/file_io.h, and only
+// after every key was understood); so does output that cannot be written to `out` (a full disk,
+// a closed standard output), whatever the command did. insert, extract and new apply every key they can and name each key the tree refused
 // on `err`, giving 1 when there was one; FILE is rewritten only when a key was applied.
 #pragma once
 

@@ -6,7 +6,20 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
+
+// A standard stream the caller closed keeps its number taken, by /dev/null opened the wrong way
+// round: the next file opened would get the number otherwise, and the command's output would
+// go into it. Writing to it fails as writing to a closed stream does ("Bad file descriptor").
+void holdClosedStreams() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY); // the lowest free: fd
+}
 
 // Standard error carries the program's own messages; Qt's notes about the environment (a missing
 // runtime folder, fonts) would only get in the way of scripts that read it.
@@ -17,6 +30,7 @@ void keepSeriousMessages(QtMsgType type, const QMessageLogContext&, const QStrin
 } // namespace
 
 int main(int argc, char** argv) {
+    holdClosedStreams();
     // QApplication takes its own options out of argv: keep the command's arguments first.
     QStringList args;
     for (int i = 1; i < argc; ++i)
@@ -24,7 +38,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepSeriousMessages);
     QApplication app(argc, argv);
-    CHeapTableStorage heapTable;
+    HeapTableStorage heapTable;
     QTextStream out(stdout);
     QTextStream err(stderr);
     return cli::Run(args, out, err);

@@ -23,17 +23,17 @@ int RenderTree(CKorvelDoc& doc, const QString& outPath, QString* message,
     }
 
     // A new view: the initial display settings, the whole tree from the root level.
-    CTreePainter painter;
+    TreePainter painter;
     tree.RootLevel();
     unsigned width = 0;
     unsigned height = 0;
-    const unsigned extent = options.whole ? 0xFFFFFFFFu : CTreePainter::MaxExtent;
+    const unsigned extent = options.whole ? 0xFFFFFFFFu : TreePainter::MaxExtent;
     if (painter.Layout(tree, width, height, extent) == 0) {
         *message = QStringLiteral("Not even the root page fits into %1 x %1 pixels.")
-                       .arg(CTreePainter::MaxExtent);
+                       .arg(TreePainter::MaxExtent);
         return 0;
     }
-    const QRect area(QPoint(0, 0), CTreePainter::PictureSize(painter.LastLayout()));
+    const QRect area(QPoint(0, 0), TreePainter::PictureSize(painter.LastLayout()));
     return view::WritePicture(painter, doc, area, options.scale, outPath, message);
 }
 

@@ -88,9 +88,9 @@ bool CKorvelDoc::OnUpdateCmdUI(CCmdUI& ui) {
 // ---------------------------------------------------------------------------------------------
 // Changes of the keys
 
-// The step begun by the command (if it changed keys) is recorded before the views look.
+// The change begun by the command (if it changed keys) is recorded before the views look.
 void CKorvelDoc::finishChange() {
-    recordStep();
+    recordChange();
     SetModifiedFlag(true);
     m_pTree->RootLevel(); // a modification leaves the level cursor nowhere
     UpdateAllViews(nullptr);
@@ -105,7 +105,7 @@ int CKorvelDoc::refuseWhileLocked() {
 CKorvelTree::InsertResult CKorvelDoc::insertCopy(CNod* key) {
     CKorvelTree::InsertResult result;
     {
-        const COperationWatch watch(this, *m_pTree, TreeOp::insert, *key);
+        const OperationWatch watch(this, *m_pTree, TreeOp::insert, *key);
         result = m_pTree->InsertKey(key);
     }
     if (result == CKorvelTree::inserted)
@@ -120,7 +120,7 @@ void CKorvelDoc::OnBtreeInsert() {
     m_bAsk = 1; // every Insert leaves it so, whichever way it ends
     if (refuseWhileLocked()) return;
     const bool random = ask && platform::IsShiftDown();
-    m_pHistory->Begin(random ? history::StepKind::RandomInsert : history::StepKind::Insert);
+    m_pHistory->Begin({TreeOp::insert, random ? history::Origin::random : history::Origin::typed});
     if (random) {
         insertRandomRun();
         return;
@@ -182,13 +182,13 @@ void CKorvelDoc::insertRandomRun() {
 void CKorvelDoc::OnBtreeExtract() {
     if (refuseWhileLocked()) return;
     if (platform::IsShiftDown()) {
-        m_pHistory->Begin(history::StepKind::RandomExtract);
+        m_pHistory->Begin({TreeOp::extract, history::Origin::random});
         extractRandomRun();
         return;
     }
     if (!m_pNod->Edit()) return;
-    m_pHistory->Begin(history::StepKind::Extract);
-    if (COperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
+    m_pHistory->Begin({TreeOp::extract, history::Origin::typed});
+    if (OperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
         m_pTree->Extract(*m_pNod)) {
         m_pHistory->NoteDrawn();
         m_pHistory->Note(*m_pNod);
@@ -207,7 +207,7 @@ void CKorvelDoc::extractRandomRun() {
     if (!m_pNod->AskRandom()) return;
     while (m_pNod->NextRandom()) {
         m_pHistory->NoteDrawn();
-        const COperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
+        const OperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
         if (m_pTree->Extract(*m_pNod)) m_pHistory->Note(*m_pNod); // absent values: passed over
     }
     finishChange();
@@ -220,7 +220,7 @@ void CKorvelDoc::OnBtreeSearch() {
     if (!m_pNod->Edit()) return;
     int found = 0;
     {
-        const COperationWatch watch(this, *m_pTree, TreeOp::search, *m_pNod);
+        const OperationWatch watch(this, *m_pTree, TreeOp::search, *m_pNod);
         found = m_pTree->Search(*m_pNod);
     }
     setFoundKey(found ? m_pNod : nullptr);

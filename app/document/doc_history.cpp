@@ -1,5 +1,5 @@
 // The document's history commands: Undo, Redo and moves to any point, and the key changes the
-// editing commands record as steps (tree_history.h).
+// editing commands record as changes (tree_history.h).
 #include "document/korvel_doc.h"
 
 #include "document/history_keys.h"
@@ -25,19 +25,19 @@ QString CKorvelDoc::MsgHistoryLost() {
               "but its history is gone.");
 }
 
-// The items name the step they would take back or do again: "&Undo Insert 42\tCtrl+Z".
+// The items name the change they would take back or do again: "&Undo Insert 42\tCtrl+Z".
 namespace {
-QString namedStep(const QString& verb, const history::Step* step, const char* key) {
+QString namedChange(const QString& verb, const history::Change* change, const char* key) {
     QString text = verb;
-    if (step) text += u' ' + history::StepTitle(*step).replace(u'&', QStringLiteral("&&"));
+    if (change) text += u' ' + history::ChangeTitle(*change).replace(u'&', QStringLiteral("&&"));
     return text + u'\t' + QLatin1String(key);
 }
 } // namespace
 
 void CKorvelDoc::OnUpdateEditUndo(CCmdUI& ui) {
     const history::TreeHistory& h = *m_pHistory;
-    ui.SetText(namedStep(tr("&Undo"), h.CanUndo() ? &h.StepAt(h.Current() - 1) : nullptr,
-                         "Ctrl+Z"));
+    ui.SetText(
+        namedChange(tr("&Undo"), h.CanUndo() ? &h.ChangeAt(h.Current() - 1) : nullptr, "Ctrl+Z"));
     ui.Enable(h.CanUndo());
 }
 
@@ -45,8 +45,8 @@ void CKorvelDoc::OnUpdateEditUndo(CCmdUI& ui) {
 void CKorvelDoc::OnUpdateEditRedo(CCmdUI& ui, bool named) {
     const history::TreeHistory& h = *m_pHistory;
     if (named)
-        ui.SetText(namedStep(tr("&Redo"), h.CanRedo() ? &h.StepAt(h.Current()) : nullptr,
-                             "Ctrl+Y"));
+        ui.SetText(
+            namedChange(tr("&Redo"), h.CanRedo() ? &h.ChangeAt(h.Current()) : nullptr, "Ctrl+Y"));
     ui.Enable(h.CanRedo());
 }
 
@@ -96,36 +96,35 @@ void CKorvelDoc::MoveInHistory(unsigned point) {
     emit historyChanged();
 }
 
-bool CKorvelDoc::CanReplayStep(unsigned step) const {
-    return step < m_pHistory->Steps() && !m_pTree->IsLocked();
+bool CKorvelDoc::CanReplayChange(unsigned change) const {
+    return change < m_pHistory->Changes() && !m_pTree->IsLocked();
 }
 
-void CKorvelDoc::ReplayStep(unsigned step) {
-    if (step >= m_pHistory->Steps() || refuseWhileLocked()) return;
-    // Each engine call of the step itself runs inside the watch the commands use, so the film
-    // is made the way a command's is; the replay up to the step runs bare.
-    const history::StepWatch watch = [this](history::StepKind kind, const NodZALT& key) {
-        return std::make_shared<COperationWatch>(
-            this, *m_pTree, history::Inserts(kind) ? TreeOp::insert : TreeOp::extract, key);
+void CKorvelDoc::ReplayChange(unsigned change) {
+    if (change >= m_pHistory->Changes() || refuseWhileLocked()) return;
+    // Each engine call of the change itself runs inside the watch the commands use, so the film
+    // is made the way a command's is; the replay up to the change runs bare.
+    const history::ChangeWatch watch = [this](history::ChangeKind kind, const NodZALT& key) {
+        return std::make_shared<OperationWatch>(this, *m_pTree, kind.op, key);
     };
     // The modified flag stays: the tree is as it was.
-    if (!movedInHistory(m_pHistory->ReplayStep(step, watch))) return;
+    if (!movedInHistory(m_pHistory->ReplayChange(change, watch))) return;
     UpdateAllViews(nullptr); // the same keys on pages laid out anew
 }
 
 int CKorvelDoc::DeleteKey(CNod& key) {
-    m_pHistory->Begin(history::StepKind::Delete);
+    m_pHistory->Begin({TreeOp::extract, history::Origin::doubleClick});
     int removed = 0;
     {
         // The view's double-click: an operation the Steps panel films like Extract.
-        const COperationWatch watch(this, *m_pTree, TreeOp::extract, key);
+        const OperationWatch watch(this, *m_pTree, TreeOp::extract, key);
         removed = m_pTree->Extract(key);
     }
     if (removed) {
         m_pHistory->NoteDrawn();
         m_pHistory->Note(key);
     }
-    recordStep();
+    recordChange();
     return removed;
 }
 
@@ -136,6 +135,6 @@ void CKorvelDoc::restartHistory(bool saved) {
     emit historyChanged();
 }
 
-void CKorvelDoc::recordStep() {
+void CKorvelDoc::recordChange() {
     if (m_pHistory->Commit()) emit historyChanged();
 }

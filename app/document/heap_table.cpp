@@ -4,13 +4,13 @@
 
 #include <zalt.h>
 
-CHeapTableStorage::CHeapTableStorage() {
+HeapTableStorage::HeapTableStorage() {
     if (HeapTable) return;
     HeapTable = new HeapPag*[HeapPag::MaxHeaps]();
     m_bOwner = true;
 }
 
-void CHeapTableStorage::ReleaseUnusedHeaps() {
+void HeapTableStorage::ReleaseUnusedHeaps() {
     while (HeapTable && HeapPag::CurrentHeap() != HeapPag::NoHeap &&
            HeapTable[HeapPag::CurrentHeap()]->Refs() == 0) {
         // A heap goes with the last tree using it: a tree settled on it for a moment takes it.
@@ -19,7 +19,7 @@ void CHeapTableStorage::ReleaseUnusedHeaps() {
     }
 }
 
-CHeapTableStorage::~CHeapTableStorage() {
+HeapTableStorage::~HeapTableStorage() {
     if (!m_bOwner) return;
     ReleaseUnusedHeaps();
     delete[] HeapTable;

@@ -2,15 +2,15 @@
 // engine supplies: one object of this class lives as long as the program uses cursor trees.
 #pragma once
 
-class CHeapTableStorage {
+class HeapTableStorage {
 public:
     // Allocates the table unless one is installed already (then this object does nothing).
-    CHeapTableStorage();
+    HeapTableStorage();
     // Frees the table it allocated, with the heaps prepared but never used by a tree (those
     // stay in the table otherwise). Every cursor tree must be gone by then.
-    ~CHeapTableStorage();
-    CHeapTableStorage(const CHeapTableStorage&) = delete;
-    CHeapTableStorage& operator=(const CHeapTableStorage&) = delete;
+    ~HeapTableStorage();
+    HeapTableStorage(const HeapTableStorage&) = delete;
+    HeapTableStorage& operator=(const HeapTableStorage&) = delete;
 
     // Destroys the heaps from the current one down that no tree uses; stops at one in use.
     static void ReleaseUnusedHeaps();

@@ -22,7 +22,7 @@ QString counted(std::uint32_t n, const char* one, const char* many) {
     return n == 1 ? tr(one) : tr(many).arg(n);
 }
 
-// What the step did to the pages, read from the counters before and after it.
+// What the change did to the pages, read from the counters before and after it.
 QStringList pageChanges(const Figures& before, const Figures& after) {
     QStringList parts;
     const tagStatus& b = before.status;
@@ -38,24 +38,11 @@ QStringList pageChanges(const Figures& before, const Figures& after) {
     return parts;
 }
 
-const char* kindName(StepKind kind) {
-    switch (kind) {
-    case StepKind::Insert:
-        return "Insert";
-    case StepKind::Extract:
-        return "Extract";
-    case StepKind::Delete:
-        return "Delete";
-    case StepKind::RandomInsert:
-        return "Random Insert";
-    case StepKind::RandomExtract:
-        return "Random Extract";
-    }
-    return "";
-}
-
-bool isRandom(StepKind kind) {
-    return kind == StepKind::RandomInsert || kind == StepKind::RandomExtract;
+// The name of a kind as the menus and the History window give it.
+const char* kindName(ChangeKind kind) {
+    if (kind.origin == Origin::doubleClick) return "Delete";
+    if (kind.Inserts()) return kind.IsRandom() ? "Random Insert" : "Insert";
+    return kind.IsRandom() ? "Random Extract" : "Extract";
 }
 
 } // namespace
@@ -75,33 +62,33 @@ QString KeyLabel(const KeyList& keys, std::size_t i) {
     return key ? KeyLabel(*key) : QStringLiteral("?");
 }
 
-QString StepTitle(const Step& step) {
-    const QString name = tr(kindName(step.kind));
-    if (isRandom(step.kind)) return tr("%1 of %2 keys").arg(name).arg(step.drawn);
-    return step.keys.Empty() ? name : name + u' ' + KeyLabel(step.keys, 0);
+QString ChangeTitle(const Change& change) {
+    const QString name = tr(kindName(change.kind));
+    if (change.kind.IsRandom()) return tr("%1 of %2 keys").arg(name).arg(change.drawn);
+    return change.keys.Empty() ? name : name + u' ' + KeyLabel(change.keys, 0);
 }
 
-QString StepLine(const Step& step, const Figures& before, const Figures& after) {
+QString ChangeLine(const Change& change, const Figures& before, const Figures& after) {
     QStringList parts;
-    QString head = tr(kindName(step.kind));
-    if (isRandom(step.kind)) {
-        const bool inserts = Inserts(step.kind);
-        const unsigned changed = unsigned(step.keys.Size());
+    QString head = tr(kindName(change.kind));
+    if (change.kind.IsRandom()) {
+        const bool inserts = change.kind.Inserts();
+        const unsigned changed = unsigned(change.keys.Size());
         QStringList named;
-        for (std::size_t i = 0; i < step.keys.Size() && i < kKeysNamed; ++i)
-            named << KeyLabel(step.keys, i);
-        if (step.keys.Size() > kKeysNamed) named << QStringLiteral("…");
-        parts << tr("%1 keys drawn").arg(step.drawn);
+        for (std::size_t i = 0; i < change.keys.Size() && i < kKeysNamed; ++i)
+            named << KeyLabel(change.keys, i);
+        if (change.keys.Size() > kKeysNamed) named << QStringLiteral("…");
+        parts << tr("%1 keys drawn").arg(change.drawn);
         QString done = (inserts ? tr("%1 inserted") : tr("%1 extracted")).arg(changed);
         if (!named.isEmpty()) done += QStringLiteral(": ") + named.join(QStringLiteral(", "));
         parts << done;
-        const unsigned passed = step.drawn - changed - step.refused;
+        const unsigned passed = change.drawn - changed - change.refused;
         if (passed)
             parts << (inserts ? counted(passed, "1 duplicate", "%1 duplicates")
                               : counted(passed, "1 absent", "%1 absent"));
-        if (step.refused) parts << tr("%1 found no room").arg(step.refused);
-    } else if (!step.keys.Empty()) {
-        head += u' ' + KeyLabel(step.keys, 0);
+        if (change.refused) parts << tr("%1 found no room").arg(change.refused);
+    } else if (!change.keys.Empty()) {
+        head += u' ' + KeyLabel(change.keys, 0);
     }
     parts << pageChanges(before, after);
     return parts.isEmpty() ? head : head + QStringLiteral(": ") + parts.join(QStringLiteral(", "));

@@ -126,21 +126,21 @@ public:
     static QString MsgTreeLocked();
 
     // --- the history of the tree (doc_history.cpp) -------------------------------------------
-    // Undo and Redo: the tree exactly as it was before (after) the step, the level cursor on the
+    // Undo and Redo: the tree exactly as it was before (after) the change, the level cursor on the
     // root, modified unless that is the saved point. Refused on a locked tree.
     void OnEditUndo();
     void OnEditRedo();
-    // Undoes or redoes every step between the current point and `point`.
+    // Undoes or redoes every change between the current point and `point`.
     void MoveInHistory(unsigned point);
-    // Shows step `step` happen again for the operation watch (the Steps panel's film): the
-    // tree is taken to the pages before the step, the step's engine calls run watched, and the
-    // tree comes back as it is (pages, counters, hit rate, level cursor, modified flag,
-    // history). Refused on a locked tree and when the step cannot be rebuilt, with the same
-    // messages as Undo.
-    void ReplayStep(unsigned step);
-    // Whether ReplayStep(step) would be tried: a step of the history, an unlocked tree.
-    bool CanReplayStep(unsigned step) const;
-    // Deletes the stored key equal to `key` as one step (the view's left double-click): 1 when
+    // Shows change `change` happen again for the operation watch (the Steps panel's film): the
+    // tree is taken to the pages before the change, the change's engine calls run watched, and
+    // the tree comes back as it is (pages, counters, hit rate, finger, level cursor, modified
+    // flag, history). Refused on a locked tree and when the change cannot be rebuilt, with the
+    // same messages as Undo.
+    void ReplayChange(unsigned change);
+    // Whether ReplayChange(change) would be tried: a change of the history, an unlocked tree.
+    bool CanReplayChange(unsigned change) const;
+    // Deletes the stored key equal to `key` as one change (the view's left double-click): 1 when
     // a key went.
     int DeleteKey(CNod& key);
     history::TreeHistory& History() const { return *m_pHistory; }
@@ -163,7 +163,7 @@ signals:
     void foundKeyChanged();
     // Redraw: the document's first view repaints all of itself, even when it draws on demand.
     void redrawRequested();
-    // A step was recorded, or the tree moved in its history, or the history started anew.
+    // A change was recorded, or the tree moved in its history, or the history started anew.
     void historyChanged();
 
 private:
@@ -174,7 +174,7 @@ private:
     void OnUpdateEditRedo(CCmdUI& ui, bool named = true);
     // A new history from the tree as it is; `saved`: the tree is what its file holds.
     void restartHistory(bool saved);
-    void recordStep();
+    void recordChange();
     void setFoundKey(const CNod* key);
     std::unique_ptr<CNod> m_pFoundNod; // see FoundKey
 

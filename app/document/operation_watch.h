@@ -1,4 +1,4 @@
-// COperationWatch: lets an observer that the document does not know (the Steps panel's film
+// OperationWatch: lets an observer that the document does not know (the Steps panel's film
 // recorder) watch the engine operations of the document's commands and of the view's
 // double-click. Put one around the single engine call; while no watcher is installed it does
 // nothing.
@@ -15,21 +15,21 @@
 class CDocument;
 
 // A watcher's business with one operation; it ends when the object goes.
-class CWatchedOperation {
+class WatchedOperation {
 public:
-    virtual ~CWatchedOperation() = default;
+    virtual ~WatchedOperation() = default;
 };
 
-class COperationWatch {
+class OperationWatch {
 public:
-    using Watcher = std::function<std::unique_ptr<CWatchedOperation>(const CDocument*, ZALT&,
+    using Watcher = std::function<std::unique_ptr<WatchedOperation>(const CDocument*, ZALT&,
                                                                      TreeOp, const NodZALT&)>;
 
-    COperationWatch(const CDocument* doc, ZALT& tree, TreeOp op, const NodZALT& key) {
+    OperationWatch(const CDocument* doc, ZALT& tree, TreeOp op, const NodZALT& key) {
         if (watcher()) m_pWatched = watcher()(doc, tree, op, key);
     }
-    COperationWatch(const COperationWatch&) = delete;
-    COperationWatch& operator=(const COperationWatch&) = delete;
+    OperationWatch(const OperationWatch&) = delete;
+    OperationWatch& operator=(const OperationWatch&) = delete;
 
     // The one watcher of the process (empty: none).
     static void SetWatcher(Watcher w) { watcher() = std::move(w); }
@@ -40,5 +40,5 @@ private:
         return installed;
     }
 
-    std::unique_ptr<CWatchedOperation> m_pWatched;
+    std::unique_ptr<WatchedOperation> m_pWatched;
 };

@@ -25,9 +25,9 @@ QStringList nodTypeLabels() {
 }
 
 // The window of one run of the dialog; it exchanges its controls with the lasting object.
-class CBTreeTypeWnd : public platform::CDialog {
+class TreeTypeWindow : public platform::CDialog {
 public:
-    explicit CBTreeTypeWnd(CBTreeTypeDlg& data);
+    explicit TreeTypeWindow(CBTreeTypeDlg& data);
 
 protected:
     void DoDataExchange(platform::CDataExchange& dx) override;
@@ -46,7 +46,7 @@ private:
     CSpinButtonCtrl* m_pSpin = nullptr; // spin 1040
 };
 
-CBTreeTypeWnd::CBTreeTypeWnd(CBTreeTypeDlg& data) : m_data(data) {
+TreeTypeWindow::TreeTypeWindow(CBTreeTypeDlg& data) : m_data(data) {
     setWindowTitle(QStringLiteral("B Tree Type"));
     auto* choices = new QHBoxLayout;
     choices->addWidget(radioGroup(QStringLiteral("Implementation used"), 1000,
@@ -59,7 +59,7 @@ CBTreeTypeWnd::CBTreeTypeWnd(CBTreeTypeDlg& data) : m_data(data) {
     layout->addLayout(buttonRow());
 }
 
-QGroupBox* CBTreeTypeWnd::radioGroup(const QString& title, int firstId, const QStringList& texts,
+QGroupBox* TreeTypeWindow::radioGroup(const QString& title, int firstId, const QStringList& texts,
                                      QList<QAbstractButton*>& buttons) {
     auto* group = new QGroupBox(title, this);
     auto* column = new QVBoxLayout(group);
@@ -72,7 +72,7 @@ QGroupBox* CBTreeTypeWnd::radioGroup(const QString& title, int firstId, const QS
     return group;
 }
 
-QGroupBox* CBTreeTypeWnd::orderGroup() {
+QGroupBox* TreeTypeWindow::orderGroup() {
     auto* group = new QGroupBox(QStringLiteral(" &Order"), this);
     m_pOrder = new QComboBox(group);
     m_pOrder->setObjectName(IdName(1006));
@@ -91,14 +91,14 @@ QGroupBox* CBTreeTypeWnd::orderGroup() {
     return group;
 }
 
-QHBoxLayout* CBTreeTypeWnd::buttonRow() {
+QHBoxLayout* TreeTypeWindow::buttonRow() {
     auto* ok = new QPushButton(QStringLiteral("O&K"), this);
     ok->setObjectName(IdName(1));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &CBTreeTypeWnd::accept);
+    connect(ok, &QPushButton::clicked, this, &TreeTypeWindow::accept);
     auto* cancel = new QPushButton(QStringLiteral("Canc&el"), this);
     cancel->setObjectName(IdName(2));
-    connect(cancel, &QPushButton::clicked, this, &CBTreeTypeWnd::reject);
+    connect(cancel, &QPushButton::clicked, this, &TreeTypeWindow::reject);
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(ok);
@@ -106,12 +106,12 @@ QHBoxLayout* CBTreeTypeWnd::buttonRow() {
     return row;
 }
 
-void CBTreeTypeWnd::OnInitDialog() {
+void TreeTypeWindow::OnInitDialog() {
     CDialog::OnInitDialog();
     m_pSpin->SetRange(CBTreeTypeDlg::kSpinMin, CBTreeTypeDlg::kSpinMax);
 }
 
-void CBTreeTypeWnd::DoDataExchange(platform::CDataExchange& dx) {
+void TreeTypeWindow::DoDataExchange(platform::CDataExchange& dx) {
     platform::DDX_Radio(dx, m_impl, m_data.m_nImpl);
     platform::DDX_Radio(dx, m_nodType, m_data.m_nNodType);
     if (dx.m_bSaveAndValidate) {
@@ -134,7 +134,7 @@ QStringList CBTreeTypeDlg::OrderChoices() {
 }
 
 int CBTreeTypeDlg::DoModal() {
-    CBTreeTypeWnd wnd(*this);
+    TreeTypeWindow wnd(*this);
     const int result = wnd.DoModal();
     m_spinOrder = nullptr;
     return result;

@@ -1,4 +1,4 @@
-// CUnattendedSeam: the document's questions answered with nobody at the screen, for as long as it
+// UnattendedSeam: the document's questions answered with nobody at the screen, for as long as it
 // lives (korvel-cli, the print verbs). Each message box's text goes to `sink` and the box is
 // answered as if its first button were OK and the others Cancel; the only dialog the document may
 // run (which page heap a cursor tree takes) is answered "&New", any other dialog is cancelled.
@@ -11,9 +11,9 @@
 #include <functional>
 #include <utility>
 
-class CUnattendedSeam {
+class UnattendedSeam {
 public:
-    explicit CUnattendedSeam(std::function<void(const QString&)> sink)
+    explicit UnattendedSeam(std::function<void(const QString&)> sink)
         : m_saved(platform::Hooks()) {
         platform::SeamHooks& hooks = platform::Hooks();
         hooks.messageBox = [sink = std::move(sink)](const QString& text, const QString&,
@@ -25,9 +25,9 @@ public:
             return dynamic_cast<CHeapDlg*>(&dlg) ? CHeapDlg::IDNEW : platform::IDCANCEL;
         };
     }
-    ~CUnattendedSeam() { platform::Hooks() = m_saved; }
-    CUnattendedSeam(const CUnattendedSeam&) = delete;
-    CUnattendedSeam& operator=(const CUnattendedSeam&) = delete;
+    ~UnattendedSeam() { platform::Hooks() = m_saved; }
+    UnattendedSeam(const UnattendedSeam&) = delete;
+    UnattendedSeam& operator=(const UnattendedSeam&) = delete;
 
 private:
     platform::SeamHooks m_saved;

@@ -3,15 +3,14 @@
 #include "experiment/csv.h"
 #include "experiment/options.h"
 #include "experiment/progress.h"
+#include "platform/replacing_file.h"
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <ostream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace experiment {
@@ -49,59 +48,52 @@ private:
     struct sigaction m_oldInt {}, m_oldTerm {};
 };
 
-// Rows for FILE go to a temporary file beside it (same folder, so the rename is atomic); only
-// Commit puts it in FILE's place. Otherwise the destructor removes it.
-class CsvFile {
+// Where the rows go: FILE, through the file that replaces it only at Close
+// (platform/replacing_file.h), an anonymous file until then, so that an interrupted or killed run
+// leaves FILE as it was; else standard output. The first failed write is kept, in the system's
+// words, and every later line is dropped.
+class RowSink {
 public:
-    bool Open(const std::string& path, std::string* error) {
+    explicit RowSink(std::ostream& out) : m_out(out) {}
+
+    // `path` empty: standard output. False with Error() set when FILE cannot be written.
+    bool Open(const std::string& path) {
+        if (path.empty()) return true;
         m_path = path;
-        m_temp = path + ".XXXXXX";
-        const int fd = mkstemp(m_temp.data());
-        if (fd < 0 || !(m_file = fdopen(fd, "w"))) {
-            *error = "cannot write \"" + path + "\": " + std::strerror(errno);
-            if (fd >= 0) close(fd);
-            m_temp.clear();
-            return false;
-        }
-        fchmod(fd, 0644 & ~currentUmask());
-        return true;
+        m_file = std::make_unique<platform::ReplacingFile>(path);
+        return m_file->Open() || failed();
     }
-    void Line(const std::string& line) {
-        std::fputs(line.c_str(), m_file);
-        std::fputc('\n', m_file);
+    bool Line(const std::string& line) {
+        if (!m_error.empty()) return false;
+        if (m_file) return m_file->Write(line + '\n') || failed();
+        m_out << line << std::endl; // a line at a time: a watching program sees each row come
+        return static_cast<bool>(m_out) || outFailed(errno);
     }
-    bool Commit(std::string* error) {
-        const bool written = std::fflush(m_file) == 0 && fsync(fileno(m_file)) == 0;
-        const bool closed = std::fclose(m_file) == 0;
-        m_file = nullptr;
-        if (!written || !closed || std::rename(m_temp.c_str(), m_path.c_str()) != 0) {
-            *error = "cannot write \"" + m_path + "\": " + std::strerror(errno);
-            return false;
-        }
-        m_temp.clear();
-        return true;
-    }
-    ~CsvFile() {
-        if (m_file) std::fclose(m_file);
-        if (!m_temp.empty()) std::remove(m_temp.c_str());
-    }
+    // Puts FILE in place; false with Error() set after any failure.
+    bool Close() { return m_error.empty() && (!m_file || m_file->Commit() || failed()); }
+    const std::string& Error() const { return m_error; }
 
 private:
-    static mode_t currentUmask() {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return mask;
+    bool failed() {
+        m_error = "cannot write \"" + m_path + "\": " + m_file->Error();
+        return false;
+    }
+    bool outFailed(int error) {
+        m_error = std::string("cannot write to standard output: ") + std::strerror(error);
+        return false;
     }
 
-    std::string m_path, m_temp;
-    std::FILE* m_file = nullptr;
+    std::ostream& m_out;
+    std::string m_path;
+    std::unique_ptr<platform::ReplacingFile> m_file;
+    std::string m_error;
 };
 
-// Rows to the CSV (file or `out`), everything else through the progress display.
+// Rows to the sink, everything else through the progress display. A row that cannot be written
+// stops the run.
 class CommandListener : public PlanListener {
 public:
-    CommandListener(CsvFile* file, std::ostream& out, Progress& progress)
-        : m_file(file), m_out(out), m_progress(progress) {}
+    CommandListener(RowSink& rows, Progress& progress) : m_rows(rows), m_progress(progress) {}
 
     void OnStarting(const std::string& point, unsigned long long done,
                     unsigned long long total) override {
@@ -110,8 +102,7 @@ public:
     void OnMeasured(const Measurement& m, unsigned long long done,
                     unsigned long long total) override {
         const std::string row = FormatRow(m);
-        if (m_file) m_file->Line(row);
-        else m_out << row << std::endl;
+        if (!m_rows.Line(row)) g_bInterrupted.store(true);
         m_progress.Measured(row, done, total);
     }
     void OnSkipped(const std::string& why, unsigned long long done,
@@ -120,8 +111,7 @@ public:
     }
 
 private:
-    CsvFile* m_file;
-    std::ostream& m_out;
+    RowSink& m_rows;
     Progress& m_progress;
 };
 
@@ -145,31 +135,28 @@ int RunExperimentCommand(const std::vector<std::string>& args, std::ostream& out
     if (!ParseOptions(args, &options, &error)) return usageError(err, error);
     if (options.help) {
         out << ExperimentUsage() << std::flush;
-        return 0;
+        return out ? 0 : failure(err, std::string("cannot write to standard output: ") +
+                                          std::strerror(errno));
     }
-
-    CsvFile file;
-    if (!options.csvFile.empty() && !file.Open(options.csvFile, &error))
-        return failure(err, error);
-    CsvFile* const csv = options.csvFile.empty() ? nullptr : &file;
-    if (csv) csv->Line(kCsvHeader);
-    else out << kCsvHeader << std::endl;
+    // FILE is checked, and its file made, before the first measurement.
+    RowSink rows(out);
+    if (!rows.Open(options.csvFile) || !rows.Line(kCsvHeader)) return failure(err, rows.Error());
 
     const Progress::Style style = options.progressLines ? Progress::lines
                                   : isatty(errFd)       ? Progress::bar
                                                         : Progress::quiet;
     Progress progress(err, style);
-    CommandListener listener(csv, out, progress);
+    CommandListener listener(rows, progress);
     PlanResult result;
     {
         InterruptScope interrupts;
         result = RunPlan(options.plan, g_bInterrupted, listener);
     }
     progress.Finish();
-    if (result == PlanResult::stopped)
-        return failure(err, csv ? "interrupted; no CSV written" : "interrupted");
-    if (csv && !file.Commit(&error)) return failure(err, error);
-    return 0;
+    if (!rows.Error().empty()) return failure(err, rows.Error());
+    if (result == PlanResult::stopped) // FILE goes with `rows`
+        return failure(err, options.csvFile.empty() ? "interrupted" : "interrupted; no CSV written");
+    return rows.Close() ? 0 : failure(err, rows.Error());
 }
 
 std::string ExperimentUsage() {
@@ -188,8 +175,9 @@ std::string ExperimentUsage() {
            "                    default 10:100000:log10, that is 10, 100, 1000, 10000, 100000\n"
            "  --reps N          repetitions of every point, each with its own keys (default 1)\n"
            "  --seed S          seed of the random patterns (default 1)\n"
-           "  --extract PATTERN order of the searches and extractions after the insertions\n"
-           "                    (default: the insertion pattern, drawn afresh)\n"
+           "  --extract PATTERN order of the searches and extractions after the insertions:\n"
+           "                    ascending, descending, random or zigzag (default: the\n"
+           "                    insertion pattern, drawn afresh; random after random-repeats)\n"
            "  --csv FILE        write the CSV to FILE (default: standard output); FILE appears\n"
            "                    only when the run is complete\n"
            "  --progress        one line per point on standard error, for programs:\n"

@@ -4,8 +4,10 @@
 //                         [--reps N] [--seed S] [--extract PATTERN] [--csv FILE] [--progress]
 //
 // Exit: 0 every point measured or skipped for want of heap cells, 1 failed or stopped (an
-// interrupt, a CSV file that cannot be written), 2 usage. On anything but 0 no CSV file is left:
-// rows go to a temporary file beside FILE, renamed to FILE only at the end.
+// interrupt, a CSV file or a standard output that cannot be written), 2 usage. FILE is checked
+// before the first measurement (a folder, a pipe, a device or a read-only file is refused at
+// once) and replaced only at the end, as every writer replaces a file
+// (platform/replacing_file.h): on anything but 0 it is left as it was.
 #pragma once
 
 #include <iosfwd>

@@ -1,17 +1,17 @@
 #include "experiment/csv.h"
 
 #include <charconv>
-#include <cstdio>
 #include <sstream>
 
 namespace experiment {
 
 namespace {
 
+// Six significant digits as printf's %.6g writes them in the C locale, whatever the program's
+// locale: a comma-decimal locale would split one field into two.
 std::string number(double v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6g", v);
-    return buf;
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6).ptr);
 }
 
 bool parseUnsigned(const std::string& s, unsigned* v) {

@@ -1,6 +1,7 @@
 // The experiment's CSV: one header line, then one row per point and repetition, fields in the
-// header's order. Numbers are written in the C locale: whole numbers as such, rates and times
-// with six significant digits. The window reads back what the command line writes.
+// header's order. Numbers never follow the program's locale (std::to_chars out, std::from_chars
+// in: a decimal comma would split a field): whole numbers as such, rates and times with six
+// significant digits. The window reads back what the command line writes.
 #pragma once
 
 #include "experiment/measurement.h"

@@ -5,16 +5,16 @@
 
 namespace experiment {
 
-class CIntKey : public NodZALT {
+class ExperimentKey : public NodZALT {
 public:
-    explicit CIntKey(unsigned v) : m_nValue(v) {}
-    NodZALT* Clone() const override { return new CIntKey(*this); }
-    // The engine compares only keys of one tree, and every key of an experiment tree is a CIntKey.
+    explicit ExperimentKey(unsigned v) : m_nValue(v) {}
+    NodZALT* Clone() const override { return new ExperimentKey(*this); }
+    // The engine compares only keys of one tree, and every key of an experiment tree is a ExperimentKey.
     int operator==(const NodZALT& o) const override {
-        return m_nValue == static_cast<const CIntKey&>(o).m_nValue;
+        return m_nValue == static_cast<const ExperimentKey&>(o).m_nValue;
     }
     int operator<(const NodZALT& o) const override {
-        return m_nValue < static_cast<const CIntKey&>(o).m_nValue;
+        return m_nValue < static_cast<const ExperimentKey&>(o).m_nValue;
     }
 
     unsigned m_nValue;

@@ -126,10 +126,10 @@ public:
         bool heapFull = false;
         if (!timedPass(inserts, m_stop, m_times, [&](unsigned k) {
                 if (stored[k]) { // a repeat: refused, the probe stays ours
-                    CIntKey probe(k);
+                    ExperimentKey probe(k);
                     return tree.Insert(probe) == 0;
                 }
-                auto key = std::make_unique<CIntKey>(k);
+                auto key = std::make_unique<ExperimentKey>(k);
                 if (!tree.Insert(key.get())) return !(heapFull = true);
                 key.release(); // the tree's from here on
                 stored[k] = true;
@@ -151,7 +151,7 @@ public:
         // 3) Search every key, then 4) extract every key, both in the second pattern.
         const std::vector<unsigned> second = extractionSequence(m_setup, out->keys);
         if (!timedPass(second, m_stop, m_times, [&](unsigned k) {
-                CIntKey probe(k);
+                ExperimentKey probe(k);
                 tree.Search(probe);
                 return true;
             }))
@@ -159,7 +159,7 @@ public:
         out->searchNs = medianNs(m_times);
         out->hitRate = tree.CacheHitRate();
         if (!timedPass(second, m_stop, m_times, [&](unsigned k) {
-                CIntKey probe(k);
+                ExperimentKey probe(k);
                 tree.Extract(probe);
                 return true;
             }))

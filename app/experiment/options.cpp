@@ -83,6 +83,20 @@ bool pattern(const std::string& item, Pattern* p, std::string* error) {
     return true;
 }
 
+// The searches and extractions visit every key of the full tree once: a pattern that repeats keys
+// is no such order.
+bool extraction(const std::string& text, Plan* plan, std::string* error) {
+    Pattern p;
+    if (!pattern(text, &p, error)) return false;
+    if (p == Pattern::randomRepeats) {
+        *error = "random-repeats repeats keys, which no order of searches and extractions does "
+                 "(ascending, descending, random or zigzag)";
+        return false;
+    }
+    plan->extraction = p;
+    return true;
+}
+
 bool patterns(const std::string& text, Plan* plan, std::string* error) {
     plan->patterns.clear();
     for (const std::string& item : items(text)) {
@@ -125,12 +139,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
         {"--sizes", [](const std::string& v, Options* o, std::string* e) { return ParseSizes(v, &o->plan.sizes, e); }},
         {"--reps", [](const std::string& v, Options* o, std::string* e) { return reps(v, &o->plan, e); }},
         {"--seed", [](const std::string& v, Options* o, std::string* e) { return seed(v, &o->plan, e); }},
-        {"--extract", [](const std::string& v, Options* o, std::string* e) {
-             Pattern p;
-             if (!pattern(v, &p, e)) return false;
-             o->plan.extraction = p;
-             return true;
-         }},
+        {"--extract", [](const std::string& v, Options* o, std::string* e) { return extraction(v, &o->plan, e); }},
         {"--csv", [](const std::string& v, Options* o, std::string* e) {
              o->csvFile = v;
              if (!v.empty()) return true;

@@ -18,7 +18,7 @@ CNod::~CNod() {
 // Random runs
 
 unsigned CNod::AskRandom() {
-    CRandomDlg dlg;
+    RandomNodesDlg dlg;
     m_nRandom = 0;
     if (dlg.DoModal() != platform::IDOK) return 0;
     // A count of 0 is a confirmed run too: it seeds, sets the mode and asks the limits, which a

@@ -8,7 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-CRandomDlg::CRandomDlg(QWidget* parent) : CDialog(parent) {
+RandomNodesDlg::RandomNodesDlg(QWidget* parent) : CDialog(parent) {
     setWindowTitle(QStringLiteral("After this enter min & MAX"));
 
     m_pCount = new QLineEdit(this);
@@ -41,12 +41,12 @@ CRandomDlg::CRandomDlg(QWidget* parent) : CDialog(parent) {
     ok->setDefault(true);
     buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
         ->setObjectName(IdName(2));
-    connect(buttons, &QDialogButtonBox::accepted, this, &CRandomDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CRandomDlg::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &RandomNodesDlg::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &RandomNodesDlg::reject);
     layout->addWidget(buttons);
 }
 
-void CRandomDlg::DoDataExchange(platform::CDataExchange& dx) {
+void RandomNodesDlg::DoDataExchange(platform::CDataExchange& dx) {
     platform::DDX_Text(dx, m_pCount, m_nRandom);
     platform::DDX_Radio(dx, m_modes, m_nLimits);
 }

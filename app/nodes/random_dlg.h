@@ -9,11 +9,11 @@
 class QAbstractButton;
 class QLineEdit;
 
-class CRandomDlg : public platform::CDialog {
+class RandomNodesDlg : public platform::CDialog {
 public:
     enum { IDD = 153, IDC_COUNT = 1035, IDC_NO_LIMITS = 1037, IDC_LEAVE = 1038, IDC_ERASE = 1039 };
 
-    explicit CRandomDlg(QWidget* parent = nullptr);
+    explicit RandomNodesDlg(QWidget* parent = nullptr);
 
     std::uint32_t m_nRandom = 10; // count of random nodes
     int m_nLimits = 1;            // 0 don't set, 1 set and leave, 2 set and erase

@@ -1,11 +1,8 @@
 #include "platform/file_io.h"
 
 #include <QCoreApplication>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,9 +74,7 @@ void appendUtf8(QByteArray& out, char32_t code) {
 
 // Why the entry `st` cannot be read as a tree file; empty for a regular file.
 QString notRegular(const struct stat& st) {
-    if (S_ISREG(st.st_mode)) return QString();
-    if (S_ISDIR(st.st_mode)) return tr("It is a folder, not a file.");
-    return tr("It is not a regular file (a pipe, a device or a socket).");
+    return QString::fromStdString(NotRegularReason(st.st_mode));
 }
 
 } // namespace
@@ -161,99 +156,39 @@ bool OpenRegularFile(const QString& path, QFile& file, QString* error) {
 // ---------------------------------------------------------------------------------------------
 // Saving
 
-CAtomicFile::CAtomicFile(const QString& path) : m_target(EncodeFileName(path)) {
-    struct stat st {};
-    if (::lstat(m_target.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(m_target.constData(), resolved)) m_target = resolved;
-    }
-}
-
-CAtomicFile::~CAtomicFile() {
-    Cancel();
-}
-
-CFileWriter::CFileWriter(int fd) : m_fd(fd) {
+CFileWriter::CFileWriter(ReplacingFile& file) : m_file(file) {
     QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
-CFileWriter::~CFileWriter() {
-    close();
-}
-
-void CFileWriter::close() {
-    if (m_fd >= 0) ::close(m_fd);
-    m_fd = -1;
-    QIODevice::close();
-}
+CFileWriter::~CFileWriter() = default;
 
 qint64 CFileWriter::writeData(const char* data, qint64 size) {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(m_fd, data + done, static_cast<std::size_t>(size - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            m_bFailed = true;
-            setErrorString(systemError(n < 0 ? errno : ENOSPC));
-            return -1;
-        }
-        done += n;
-    }
-    return done;
+    if (m_file.Write(data, static_cast<std::size_t>(size))) return size;
+    m_bFailed = true;
+    setErrorString(QString::fromLocal8Bit(m_file.Error()));
+    return -1;
 }
 
+CAtomicFile::CAtomicFile(const QString& path) : m_file(EncodeFileName(path).toStdString()) {}
+
 bool CAtomicFile::Open(QString* error) {
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        const QByteArray scratch =
-            m_target + ".korvel-" +
-            QByteArray::number(QRandomGenerator::global()->generate() & 0xFFFFFF, 16);
-        // 0666 less the umask: the permissions a new file gets.
-        fd = ::open(scratch.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            m_scratch = scratch;
-        else if (errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        *error = systemError(errno);
+    m_device.reset();
+    if (!m_file.Open()) {
+        *error = QString::fromLocal8Bit(m_file.Error());
         return false;
     }
-    struct stat st {};
-    if (::stat(m_target.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        ::fchmod(fd, st.st_mode & 07777); // the file replaced keeps its permissions
-    m_file = std::make_unique<CFileWriter>(fd);
+    m_device = std::make_unique<CFileWriter>(m_file);
     return true;
 }
 
 bool CAtomicFile::Commit(QString* error) {
-    if (m_scratch.isEmpty()) {
-        *error = systemError(EBADF);
-        return false;
-    }
-    QString reason;
-    if (m_file->Failed())
-        reason = WriteError(*m_file);
-    else if (::fsync(m_file->Handle()) != 0)
-        reason = systemError(errno);
-    if (reason.isEmpty()) {
-        m_file->close();
-        if (::rename(m_scratch.constData(), m_target.constData()) == 0) {
-            m_scratch.clear();
-            return true;
-        }
-        reason = systemError(errno);
-    }
-    *error = reason;
-    Cancel();
+    if (m_file.Commit()) return true;
+    *error = QString::fromLocal8Bit(m_file.Error());
     return false;
 }
 
 void CAtomicFile::Cancel() {
-    if (m_file) m_file->close();
-    if (m_scratch.isEmpty()) return;
-    ::unlink(m_scratch.constData());
-    m_scratch.clear();
+    m_file.Cancel();
 }
 
 QString WriteError(const QIODevice& device) {

@@ -6,10 +6,12 @@
 // into the byte when the name goes to the system. Valid UTF-8 decodes as Qt decodes it.
 //
 // Reading opens regular files only: a pipe, a device or a folder is refused at once, never
-// opened in a way that could wait. Writing goes to a fresh file beside the target, renamed over
-// it only once every byte is on the disk, so a failed save leaves the old file whole. Failures
-// carry the system's own text ("No space left on device").
+// opened in a way that could wait. Writing replaces a file the one way every writer of the
+// program does (platform/replacing_file.h): the old file stays whole until the new one is
+// complete on the disk. Failures carry the system's own text ("No space left on device").
 #pragma once
+
+#include "platform/replacing_file.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -25,18 +27,16 @@ QByteArray EncodeFileName(const QString& name);
 // (the reason only, without the name) when it cannot be opened or is no regular file.
 bool OpenRegularFile(const QString& path, QFile& file, QString* error);
 
-// A write-only device over an open file descriptor, which it owns. Writes are not buffered:
-// the archive buffers. A failed write keeps the system's reason as the error string.
+// The write-only device over a ReplacingFile: writes go into it, which buffers and checks them. A
+// failed write keeps the system's reason as the error string.
 class CFileWriter : public QIODevice {
 public:
-    explicit CFileWriter(int fd);
+    explicit CFileWriter(ReplacingFile& file);
     ~CFileWriter() override;
     CFileWriter(const CFileWriter&) = delete;
     CFileWriter& operator=(const CFileWriter&) = delete;
 
     bool isSequential() const override { return true; }
-    void close() override;
-    int Handle() const { return m_fd; }
     // True once a write failed.
     bool Failed() const { return m_bFailed; }
 
@@ -45,34 +45,32 @@ protected:
     qint64 writeData(const char* data, qint64 size) override;
 
 private:
-    int m_fd;
+    ReplacingFile& m_file;
     bool m_bFailed = false;
 };
 
-// A file written beside `path` and put in its place by Commit. The target keeps its permissions
-// (a new one gets those of the umask); a symbolic link is followed. Destroying an uncommitted
-// save removes what was written.
+// A file that replaces `path` only when Commit is called, written through ReplacingFile (see its
+// contract: regular targets only, through links; nothing left behind; the old file kept on any
+// failure). Destroying an uncommitted file removes what was written.
 class CAtomicFile {
 public:
     explicit CAtomicFile(const QString& path);
-    ~CAtomicFile();
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
 
-    // Creates the scratch file; false with `error` (the reason) when that cannot be done.
+    // Checks the target and makes the file written; false with `error` (the reason) otherwise.
     bool Open(QString* error);
     // The device to write to, valid after Open.
-    CFileWriter& Device() { return *m_file; }
-    // Writes everything out, syncs it and renames it over the target; false with `error` (the
-    // reason, the first failure of the device if any) and the target untouched otherwise.
+    CFileWriter& Device() { return *m_device; }
+    // Writes everything out, syncs it and puts it in the target's place; false with `error` (the
+    // first failure, a write's included) and the target untouched otherwise.
     bool Commit(QString* error);
     // Drops what was written; the target stays as it was.
     void Cancel();
 
 private:
-    QByteArray m_target;  // the file replaced, symbolic links resolved
-    QByteArray m_scratch; // the file written; empty when none exists
-    std::unique_ptr<CFileWriter> m_file;
+    ReplacingFile m_file;
+    std::unique_ptr<CFileWriter> m_device;
 };
 
 // The reason a write to `device` failed, in the system's words.

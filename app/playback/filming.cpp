@@ -24,10 +24,16 @@ FilmHub& FilmHub::Instance() {
 }
 
 FilmHub::FilmHub() {
-    COperationWatch::SetWatcher([](const CDocument* doc, ZALT& tree, TreeOp op,
-                                   const NodZALT& key) -> std::unique_ptr<CWatchedOperation> {
+    OperationWatch::SetWatcher([](const CDocument* doc, ZALT& tree, TreeOp op,
+                                   const NodZALT& key) -> std::unique_ptr<WatchedOperation> {
         return std::make_unique<Filming>(doc, tree, op, key);
     });
+}
+
+std::shared_ptr<TreeMirror>* FilmHub::MirrorOf(const CDocument* doc) {
+    if (doc && !mirrors_.contains(doc))
+        connect(doc, &QObject::destroyed, this, [this, doc] { mirrors_.remove(doc); });
+    return &mirrors_[doc];
 }
 
 bool FilmHub::Admit(const CDocument* doc) {
@@ -52,9 +58,9 @@ void FilmHub::Deliver(const CDocument* doc, std::unique_ptr<OperationFilm> film)
     }
 }
 
-void FilmHub::NoteReplayed(const CDocument* doc, unsigned step) {
+void FilmHub::NoteReplayed(const CDocument* doc, unsigned change) {
     if (take_.doc == doc && !take_.films.isEmpty()) {
-        take_.historyStep = int(step);
+        take_.historyChange = int(change);
         pointBefore_ = -1;
     }
 }
@@ -64,7 +70,7 @@ void FilmHub::seal() {
     sealPending_ = false;
     if (take_.films.isEmpty()) return;
     Take take = take_;
-    if (pointBefore_ >= 0 && PointOf(take.doc) == pointBefore_ + 1) take.historyStep = pointBefore_;
+    if (pointBefore_ >= 0 && PointOf(take.doc) == pointBefore_ + 1) take.historyChange = pointBefore_;
     take_ = Take{};
     pointBefore_ = -1;
     emit takeReady(take);
@@ -73,7 +79,8 @@ void FilmHub::seal() {
 Filming::Filming(const CDocument* doc, ZALT& tree, TreeOp op, const NodZALT& key)
     : doc_(doc), tree_(tree) {
     if (tree.GetStepSink() != nullptr || !FilmHub::Instance().Admit(doc)) return;
-    recorder_ = std::make_unique<FilmRecorder>(op, tree, key);
+    recorder_ =
+        std::make_unique<FilmRecorder>(op, tree, key, FilmHub::Instance().MirrorOf(doc));
     tree.SetStepSink(recorder_.get());
 }
 

@@ -197,6 +197,15 @@ void StepsPanel::closeEvent(QCloseEvent* event) {
 // --- takes -------------------------------------------------------------------------------------
 
 void StepsPanel::onTake(const Take& take) {
+    if (held_ && held_->doc == take.doc) held_.reset(); // a newer take replaces it
+    if (take.doc == doc_ && hold_ && hold_(take)) {
+        held_ = take; // kept, shown and played by Release
+        return;
+    }
+    play(take);
+}
+
+void StepsPanel::play(const Take& take) {
     Position& position = takes_[take.doc];
     position = Position{take, 0, 0};
     watchHistory(take.doc);
@@ -206,8 +215,20 @@ void StepsPanel::onTake(const Take& take) {
     film_ = 0;
     frame_ = 0;
     fillFilm();
+    if (isVisible()) timer_.start(int(TickMs / speed())); // playback is on: the film starts
     showFrame(false);
-    if (isVisible()) togglePlay(); // playback is on: the film starts
+}
+
+// Asked for, the film shows even when the user closed the panel.
+void StepsPanel::Release(const CDocument* doc) {
+    if (!held_ || held_->doc != doc) return;
+    const Take take = *held_;
+    held_.reset();
+    if (doc == doc_) {
+        show();
+        raise();
+    }
+    play(take);
 }
 
 // Undo, Redo and moves in the History window tell through the document's history signal.
@@ -235,6 +256,7 @@ void StepsPanel::Follow(const CDocument* doc) {
 }
 
 void StepsPanel::Forget(const CDocument* doc) {
+    if (held_ && held_->doc == doc) held_.reset();
     takes_.remove(doc);
     disconnect(historyWatch_.take(doc));
     if (doc == doc_) {
@@ -271,9 +293,9 @@ qreal StepsPanel::speed() const {
 bool StepsPanel::undone() const {
     const Take* t = take();
     const auto* korvel = qobject_cast<const CKorvelDoc*>(doc_);
-    if (!t || !korvel || t->historyStep < 0) return false;
+    if (!t || !korvel || t->historyChange < 0) return false;
     const history::TreeHistory& h = korvel->History();
-    return unsigned(t->historyStep) < h.Steps() && h.Current() <= unsigned(t->historyStep);
+    return unsigned(t->historyChange) < h.Changes() && h.Current() <= unsigned(t->historyChange);
 }
 
 // --- moving through the take -------------------------------------------------------------------

@@ -23,6 +23,8 @@
 #include <QDockWidget>
 #include <QHash>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 class CDocument;
 class QCheckBox;
@@ -51,6 +53,12 @@ public:
     void Forget(const CDocument* doc);
     // Stops playing and shows the end of the take at once.
     void FinishPlaying();
+    // Predict mode's hook: `hold` is asked about each take of the followed document as it is
+    // about to play; when it answers true the take is kept aside, neither shown nor played (its
+    // steps would tell the answers), until Release.
+    void SetHold(std::function<bool(const Take&)> hold) { hold_ = std::move(hold); }
+    // The take held for `doc` plays from its first frame, the panel shown when it follows `doc`.
+    void Release(const CDocument* doc);
     bool IsPlaying() const { return timer_.isActive(); }
 
     bool OnCmdMsg(int id) override;
@@ -96,6 +104,7 @@ private:
     QListWidget* buildLog(QWidget* parent);
 
     void onTake(const Take& take);
+    void play(const Take& take);
     void watchHistory(const CDocument* doc);
     void tick();
     void moveBy(int by); // frames, on into the next or previous film at either end
@@ -128,6 +137,8 @@ private:
     QToolButton* play_ = nullptr;
     QCheckBox* record_ = nullptr;
     bool dismissed_ = false; // closed by the user: takes do not show it again
+    std::function<bool(const Take&)> hold_;
+    std::optional<Take> held_; // the take Predict mode holds, of one document
 };
 
 } // namespace playback

@@ -35,23 +35,23 @@ int MatchAccelerator(int key, Qt::KeyboardModifiers modifiers, const QString& te
     return 0;
 }
 
-CAcceleratorFilter::CAcceleratorFilter(QWidget* window, std::function<void(int)> dispatch)
+AcceleratorFilter::AcceleratorFilter(QWidget* window, std::function<void(int)> dispatch)
     : QObject(window), m_pWindow(window), m_fnDispatch(std::move(dispatch)) {
     qApp->installEventFilter(this);
 }
 
-CAcceleratorFilter::~CAcceleratorFilter() {
+AcceleratorFilter::~AcceleratorFilter() {
     qApp->removeEventFilter(this);
 }
 
-bool CAcceleratorFilter::isForWindow(QObject* watched) const {
+bool AcceleratorFilter::isForWindow(QObject* watched) const {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != m_pWindow) return false;
     // A modal dialog or an open menu has the keyboard, even when the event still goes here.
     return !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
 }
 
-bool CAcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
+bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !isForWindow(watched)) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int id = MatchAccelerator(key->key(), key->modifiers(), key->text());

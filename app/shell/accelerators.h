@@ -18,12 +18,12 @@ namespace cmd {
 // The command of the key `key` pressed with `modifiers`, producing `text`; 0 for none.
 int MatchAccelerator(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
-class CAcceleratorFilter : public QObject {
+class AcceleratorFilter : public QObject {
 public:
     // Keys pressed in `window` or its children (not in other top-level windows) are offered to
     // `dispatch` as command ids. The filter is installed on the application while it lives.
-    CAcceleratorFilter(QWidget* window, std::function<void(int)> dispatch);
-    ~CAcceleratorFilter() override;
+    AcceleratorFilter(QWidget* window, std::function<void(int)> dispatch);
+    ~AcceleratorFilter() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

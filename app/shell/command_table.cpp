@@ -71,6 +71,8 @@ const std::array kCommands{
                 "Show or hide the status bar", "Toggle StatusBar", nullptr, true},
     CommandInfo{ID_VIEW_MINIMAP, "&Minimap", none(), 0,
                 "Show or hide the overview of the whole tree", "Minimap", nullptr, true},
+    CommandInfo{ID_VIEW_HEAP_MAP, "&Heap Map", none(), 0,
+                "Show or hide the cells of the page heaps", "Heap Map", nullptr, true},
     CommandInfo{ID_BTREE_INSERT, "&Insert\t+", pad(Qt::Key_Plus), 41,
                 "Inserts nodes in the tree", "Insert", "list-add"},
     CommandInfo{ID_BTREE_EXTRACT, "&Extract\t-", pad(Qt::Key_Minus), 42,
@@ -128,6 +130,17 @@ const std::array kCommands{
                 "Arrange windows so they overlap", "Cascade Windows", nullptr},
     CommandInfo{ID_WINDOW_TILE_HORZ, "&Tile", none(), 0,
                 "Arrange windows as non-overlapping tiles", "Tile Windows", nullptr},
+    CommandInfo{ID_EXERCISE_PREDICT, "&Predict Mode", none(), 0,
+                "Asks what each Insert or Extract will do before its film plays", "Predict Mode",
+                nullptr, true},
+    CommandInfo{ID_EXERCISE_FIND_FAULT, "Find the &Fault\u2026", none(), 0,
+                "Draws a tree that breaks one rule: find the page and the rule", "Find the Fault",
+                nullptr},
+    CommandInfo{ID_EXERCISE_SCORE, "&Score", none(), 0,
+                "Shows or hides how many of your answers were right", "Score", nullptr, true},
+    CommandInfo{ID_HELP_HANDBOOK, "Korvel &Handbook\tF1", key(Qt::Key_F1), 0,
+                "Opens the handbook: every command, the two stores, playback and the exercises",
+                "Handbook", "help-contents"},
     CommandInfo{ID_APP_ABOUT, "&About Korvel...", none(), 31,
                 "Display program information, version number and copyright", "About",
                 "help-about"},
@@ -177,8 +190,12 @@ MenuItem windowList() {
 MenuItem viewPopup() {
     return popup("&View", {item(ID_VIEW_TOOLBAR), item(ID_VIEW_STATUS_BAR)});
 }
+MenuItem exercisePopup() {
+    return popup("E&xercise", {item(ID_EXERCISE_PREDICT), item(ID_EXERCISE_FIND_FAULT),
+                               separator(), item(ID_EXERCISE_SCORE)});
+}
 MenuItem helpPopup() {
-    return popup("&Help", {item(ID_APP_ABOUT)});
+    return popup("&Help", {item(ID_HELP_HANDBOOK), separator(), item(ID_APP_ABOUT)});
 }
 
 } // namespace
@@ -210,6 +227,7 @@ std::vector<MenuItem> MainMenu() {
               {item(ID_FILE_NEW), item(ID_FILE_OPEN), separator(), item(ID_FILE_PRINT_SETUP),
                separator(), recentFiles(), separator(), item(ID_APP_EXIT)}),
         viewPopup(),
+        exercisePopup(),
         helpPopup(),
     };
 }
@@ -224,7 +242,8 @@ std::vector<MenuItem> DocumentMenu() {
         popup("&Edit", {item(ID_EDIT_UNDO), item(ID_EDIT_REDO), separator(),
                         item(ID_EDIT_HISTORY)}),
         popup("&View",
-              {item(ID_VIEW_TOOLBAR), item(ID_VIEW_STATUS_BAR), item(ID_VIEW_MINIMAP)}),
+              {item(ID_VIEW_TOOLBAR), item(ID_VIEW_STATUS_BAR), item(ID_VIEW_MINIMAP),
+               item(ID_VIEW_HEAP_MAP)}),
         popup("&Btree",
               {item(ID_BTREE_INSERT), item(ID_BTREE_EXTRACT), item(ID_BTREE_SEARCH), separator(),
                popup("&Walk", {item(ID_WALK_UP), item(ID_WALK_DOWN), item(ID_WALK_LEFT),
@@ -236,6 +255,7 @@ std::vector<MenuItem> DocumentMenu() {
                         separator(), item(ID_DRAW_CUSTOMIZE)}),
         popup("&Window", {item(ID_WINDOW_NEW), item(ID_WINDOW_CASCADE), item(ID_WINDOW_TILE_HORZ),
                           windowList()}),
+        exercisePopup(),
         helpPopup(),
     };
 }

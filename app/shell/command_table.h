@@ -57,9 +57,9 @@ struct MenuItem {
     std::vector<MenuItem> items;
 };
 
-// Menu 228 (no document open): File, View, Help.
+// Menu 228 (no document open): File, View, Exercise, Help.
 std::vector<MenuItem> MainMenu();
-// Menu 229 (a document is active): File, Edit, View, Btree, Draw, Window, Help.
+// Menu 229 (a document is active): File, Edit, View, Btree, Draw, Window, Exercise, Help.
 std::vector<MenuItem> DocumentMenu();
 
 // Text shown for the recent-file placeholder while the list is empty.

@@ -19,6 +19,7 @@ namespace {
 
 constexpr qint64 kMaxMessage = 64 * 1024; // bytes; longer messages are dropped
 const QByteArray kAnswer = QByteArrayLiteral("OK\n");
+const QByteArray kNotTaken = QByteArrayLiteral("NO\n"); // as long as kAnswer
 
 // A folder only this user can enter: a real folder (no link), owned by the user, mode 0700.
 bool isPrivateFolder(const QString& path) {
@@ -47,7 +48,7 @@ void ignoreLine(const QString& path, const QString& why) {
 
 } // namespace
 
-QString CInstanceChannel::PrivateRuntimeFolder(const QString& xdgRuntimeDir,
+QString InstanceChannel::PrivateRuntimeFolder(const QString& xdgRuntimeDir,
                                                const QString& tempFolder) {
     if (isPrivateFolder(xdgRuntimeDir)) return xdgRuntimeDir;
     if (tempFolder.isEmpty()) return QString();
@@ -56,7 +57,7 @@ QString CInstanceChannel::PrivateRuntimeFolder(const QString& xdgRuntimeDir,
     return isPrivateFolder(own) ? own : QString();
 }
 
-QString CInstanceChannel::DisplayKey(const QString& platform, const QProcessEnvironment& env) {
+QString InstanceChannel::DisplayKey(const QString& platform, const QProcessEnvironment& env) {
     QString display;
     if (platform == u"xcb") {
         // host:display.screen; the screens of one display are one desk.
@@ -72,7 +73,7 @@ QString CInstanceChannel::DisplayKey(const QString& platform, const QProcessEnvi
     return key;
 }
 
-QString CInstanceChannel::DefaultName() {
+QString InstanceChannel::DefaultName() {
     const QString folder =
         PrivateRuntimeFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QDir::tempPath());
     if (folder.isEmpty()) return QString();
@@ -81,7 +82,7 @@ QString CInstanceChannel::DefaultName() {
            QStringLiteral(".socket");
 }
 
-bool CInstanceChannel::AcceptablePath(const QString& path, QString* why) {
+bool InstanceChannel::AcceptablePath(const QString& path, QString* why) {
     if (path.contains(QChar(u'\0'))) {
         *why = QStringLiteral("it holds a NUL");
         return false;
@@ -98,12 +99,12 @@ bool CInstanceChannel::AcceptablePath(const QString& path, QString* why) {
     return true;
 }
 
-CInstanceChannel::CInstanceChannel(const QString& name, QObject* parent)
+InstanceChannel::InstanceChannel(const QString& name, QObject* parent)
     : QObject(parent), m_strName(name.isEmpty() ? DefaultName() : name) {}
 
-CInstanceChannel::~CInstanceChannel() = default;
+InstanceChannel::~InstanceChannel() = default;
 
-bool CInstanceChannel::HandOff(const QStringList& files, int timeoutMs) const {
+bool InstanceChannel::HandOff(const QStringList& files, int timeoutMs) const {
     if (!IsAvailable()) return false;
     QByteArray message;
     for (const QString& file : files) {
@@ -123,7 +124,7 @@ bool CInstanceChannel::HandOff(const QStringList& files, int timeoutMs) const {
     return socket.read(kAnswer.size()) == kAnswer;
 }
 
-bool CInstanceChannel::Listen() {
+bool InstanceChannel::Listen() {
     if (!IsAvailable()) return false;
     m_pServer = new QLocalServer(this);
     m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
@@ -143,11 +144,11 @@ bool CInstanceChannel::Listen() {
             return false;
         }
     }
-    connect(m_pServer, &QLocalServer::newConnection, this, &CInstanceChannel::onConnection);
+    connect(m_pServer, &QLocalServer::newConnection, this, &InstanceChannel::onConnection);
     return true;
 }
 
-void CInstanceChannel::onConnection() {
+void InstanceChannel::onConnection() {
     while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!peerIsThisUser(*socket)) {
@@ -159,7 +160,7 @@ void CInstanceChannel::onConnection() {
     }
 }
 
-void CInstanceChannel::readFrom(QLocalSocket* socket) {
+void InstanceChannel::readFrom(QLocalSocket* socket) {
     if (socket->bytesAvailable() > kMaxMessage) {
         socket->abort();
         return;
@@ -167,6 +168,11 @@ void CInstanceChannel::readFrom(QLocalSocket* socket) {
     const QByteArray pending = socket->peek(socket->bytesAvailable());
     if (!pending.endsWith("\n\n") && pending != "\n") return; // not complete yet
     socket->readAll();
+    if (!m_bTaking) {
+        socket->write(kNotTaken);
+        socket->flush();
+        return;
+    }
     QStringList files;
     for (const QByteArray& line : pending.split('\n')) {
         if (line.isEmpty()) continue;

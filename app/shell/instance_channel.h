@@ -9,8 +9,9 @@
 // open to its owner only, and a peer of another user is dropped unheard.
 //
 // Message: the absolute paths as the system spells them (platform::EncodeFileName), one a line,
-// ended by an empty line; answer "OK\n". The running instance treats every line as a path to
-// open and never as an option; a line that is not an absolute path without NUL naming a regular
+// ended by an empty line; answer "OK\n" when the instance takes the files, "NO\n" when it takes
+// no more (it is closing: files taken now would be lost), so that the second start opens them
+// itself. The running instance treats every line as a path to open and never as an option; a line that is not an absolute path without NUL naming a regular
 // file is ignored, with a line on standard error. The files are announced from the event loop
 // once the message was answered, never from inside the socket's own handlers.
 #pragma once
@@ -23,7 +24,7 @@
 class QLocalServer;
 class QLocalSocket;
 
-class CInstanceChannel : public QObject {
+class InstanceChannel : public QObject {
     Q_OBJECT
 
 public:
@@ -40,8 +41,8 @@ public:
     static bool AcceptablePath(const QString& path, QString* why);
 
     // `name`: a socket name or path (empty: DefaultName()).
-    explicit CInstanceChannel(const QString& name, QObject* parent = nullptr);
-    ~CInstanceChannel() override;
+    explicit InstanceChannel(const QString& name, QObject* parent = nullptr);
+    ~InstanceChannel() override;
 
     // Whether there is a channel at all (false without a private runtime folder).
     bool IsAvailable() const { return !m_strName.isEmpty(); }
@@ -49,6 +50,9 @@ public:
     bool HandOff(const QStringList& files, int timeoutMs = 3000) const;
     // Starts answering other starts; false when another instance answers already.
     bool Listen();
+    // Whether files handed over are taken (true from Listen on); while not, every start is
+    // answered "not taken".
+    void SetTakingFiles(bool taking) { m_bTaking = taking; }
 
 signals:
     // Files handed over by another start, in the order named there; emitted from the event
@@ -61,4 +65,5 @@ private:
 
     QString m_strName;
     QLocalServer* m_pServer = nullptr;
+    bool m_bTaking = true;
 };

@@ -4,11 +4,13 @@
 #include "document/korvel_doc.h"
 #include "experiment/window/experiment_window.h"
 #include "platform/doc_manager.h"
+#include "platform/file_io.h"
 #include "platform/run_flags.h"
 #include "platform/seam.h"
 #include "shell/about_dlg.h"
 #include "shell/child_frame.h"
 #include "shell/command_line.h"
+#include "shell/handbook_window.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
 #include "shell/unattended_print.h"
@@ -93,6 +95,10 @@ int CKorvelApp::InitInstance(const QStringList& arguments) {
     m_recentFiles.ReadList(*openProfile());
 
     const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
+    if (const std::optional<int> answered = info.AnswerAtOnce()) {
+        m_nExitCode = *answered;
+        return 0;
+    }
     if (info.m_nShellCommand == CCommandLineInfo::Invalid) {
         reportStartError(info.m_strError + QStringLiteral("\n\n") + CCommandLineInfo::Usage());
         m_nExitCode = 2;
@@ -102,6 +108,7 @@ int CKorvelApp::InitInstance(const QStringList& arguments) {
 
     createDocManager();
     m_pMainFrame = std::make_unique<CMainFrame>(this);
+    m_pMainFrame->RestoreLayout(*openProfile()); // before the first document's window
     createStatisticDlg();
 
     if (!processShellCommand(info)) return 0;
@@ -123,7 +130,7 @@ void CKorvelApp::createStatisticDlg() {
     m_statDlg->SmallSlider()->setValue(1);
     m_statDlg->BigSlider()->setValue(1);
     m_pStatRun =
-        std::make_unique<CStatisticRun>(*m_pDocManager, *m_statDlg, m_statPointers, m_statCursors);
+        std::make_unique<StatisticRun>(*m_pDocManager, *m_statDlg, m_statPointers, m_statCursors);
 }
 
 bool CKorvelApp::StopStatisticRun() {
@@ -134,7 +141,7 @@ bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
     if (!m_options.singleInstance || info.m_nShellCommand == CCommandLineInfo::FilePrint ||
         info.m_nShellCommand == CCommandLineInfo::FilePrintTo)
         return true;
-    m_pInstance = std::make_unique<CInstanceChannel>(m_options.instanceName);
+    m_pInstance = std::make_unique<InstanceChannel>(m_options.instanceName);
     if (!m_pInstance->IsAvailable()) {
         std::fputs("korvel: no private runtime folder: files of later starts open there\n",
                    stderr);
@@ -150,7 +157,7 @@ bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
         m_pInstance.reset(); // another instance answers: this one runs on its own
         return true;
     }
-    connect(m_pInstance.get(), &CInstanceChannel::filesReceived, this,
+    connect(m_pInstance.get(), &InstanceChannel::filesReceived, this,
             &CKorvelApp::openHandedFiles);
     return true;
 }
@@ -172,8 +179,10 @@ bool CKorvelApp::processShellCommand(const CCommandLineInfo& info) {
     case CCommandLineInfo::FilePrintTo:
         m_nExitCode = printFile(info) ? 0 : 1;
         return false; // printed: the program ends
+    case CCommandLineInfo::ShowHelp:
+    case CCommandLineInfo::ShowVersion:
     case CCommandLineInfo::Invalid:
-        break;
+        break; // answered before
     }
     return false;
 }
@@ -200,11 +209,24 @@ bool CKorvelApp::printFile(const CCommandLineInfo& info) {
 }
 
 int CKorvelApp::ExitInstance() {
+    m_pInstance.reset(); // a later start finds no channel and runs on its own
+    for (const QString& file : std::as_const(m_handedFiles)) {
+        const QByteArray line = "korvel: handed-over file not opened, the program was closing: " +
+                                platform::EncodeFileName(file) + '\n';
+        std::fputs(line.constData(), stderr);
+    }
     StopStatisticRun();
     delete m_statDlg;
-    if (m_pDocManager)
-        m_recentFiles.WriteList(*openProfile()); // a start that ended early keeps the list
+    if (m_pDocManager) // a start that ended early keeps what the last run left
+        saveProfile();
     return m_nExitCode;
+}
+
+// What the next start takes back: the recent files, the main window's place and layout.
+void CKorvelApp::saveProfile() const {
+    const std::unique_ptr<QSettings> profile = openProfile();
+    m_recentFiles.WriteList(*profile);
+    if (m_pMainFrame) m_pMainFrame->SaveLayout(*profile);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -234,6 +256,10 @@ void CKorvelApp::AddToRecentFileList(const QString& path) {
     m_recentFiles.Add(path);
     m_recentFiles.WriteList(*openProfile());
     emit recentFilesChanged();
+}
+
+void CKorvelApp::SetClosing(bool closing) {
+    if (m_pInstance) m_pInstance->SetTakingFiles(!closing);
 }
 
 // Files of a second start join the queue of handed-over files.
@@ -275,8 +301,9 @@ const CommandEntry<CKorvelApp> CKorvelApp::kCommands[] = {
     {cmd::ID_FILE_PRINT_SETUP, [](CKorvelApp& a) { a.onFilePrintSetup(); }},
     {cmd::ID_APP_EXIT, [](CKorvelApp& a) { a.m_pMainFrame->close(); }},
     {cmd::ID_APP_ABOUT, [](CKorvelApp& a) { a.onAppAbout(); }},
+    {cmd::ID_HELP_HANDBOOK, [](CKorvelApp& a) { HandbookWindow::Show(a.m_pMainFrame.get()); }},
     {cmd::ID_BTREE_EXPERIMENT,
-     [](CKorvelApp& a) { experiment::CExperimentWindow::Show(a.m_pMainFrame.get()); }},
+     [](CKorvelApp& a) { experiment::ExperimentWindow::Show(a.m_pMainFrame.get()); }},
 };
 
 // The recent files and the table, then the benchmark run's commands (Statistic, its dialog's

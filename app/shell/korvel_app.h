@@ -14,12 +14,13 @@
 //      files: opened; --print / --print-to: printed unattended (no window, no dialog, the
 //      reason on standard error; exit 0 printed, 1 not), then the program ends
 //   6. main window shown
-// ExitInstance stops a statistics run, destroys the Statistic dialog and stores the recent-file
-// list.
+// ExitInstance stops answering later starts, stops a statistics run, destroys the Statistic
+// dialog and stores the recent-file list and the main window's geometry and dock layout, which
+// the next start's main frame takes back before it is shown.
 //
 // Commands of the application object: New, Open, Print Setup, the recent files, Exit, About,
-// and those of the statistics benchmark (Statistic, the dialog's Close and the run toggle), which
-// it passes to its CStatisticRun.
+// the Handbook, and those of the statistics benchmark (Statistic, the dialog's Close and the run
+// toggle), which it passes to its StatisticRun.
 #pragma once
 
 #include "document/heap_table.h"
@@ -37,9 +38,9 @@
 class CCommandLineInfo;
 class CDocManager;
 class CDocument;
-class CInstanceChannel;
+class InstanceChannel;
 class CMainFrame;
-class CStatisticRun;
+class StatisticRun;
 class QPrinter;
 class QSettings;
 
@@ -87,6 +88,11 @@ public:
     // the program closes). False when no run was on.
     bool StopStatisticRun();
 
+    // The main frame is closing (true) or stays after all (false). Meanwhile files handed over
+    // by later starts are not taken, since they would go with the program: those starts open
+    // them themselves.
+    void SetClosing(bool closing);
+
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
 
@@ -100,6 +106,7 @@ private:
     static const CommandEntry<CKorvelApp> kCommands[]; // the application's own commands
 
     std::unique_ptr<QSettings> openProfile() const;
+    void saveProfile() const;
     void createDocManager();
     void createStatisticDlg();
     // 0 when this start ends here (its files went to the running instance).
@@ -116,15 +123,15 @@ private:
     void onOpenRecentFile(int index);
     void onAppAbout();
 
-    CHeapTableStorage m_heapTable; // first in, last out: every cursor tree goes before it
+    HeapTableStorage m_heapTable; // first in, last out: every cursor tree goes before it
     Options m_options;
     CRecentFileList m_recentFiles;
     std::unique_ptr<CDocManager> m_pDocManager; // destroyed after the windows showing documents
     std::unique_ptr<QPrinter> m_pPrinter; // see GetPrinter; outlives the views that print on it
     std::unique_ptr<CMainFrame> m_pMainFrame;
-    QPointer<CStatisticDlg> m_statDlg;         // a child of the main frame
-    std::unique_ptr<CStatisticRun> m_pStatRun; // the benchmark; goes before the documents
-    std::unique_ptr<CInstanceChannel> m_pInstance;
+    QPointer<CStatisticDlg> m_statDlg;        // a child of the main frame
+    std::unique_ptr<StatisticRun> m_pStatRun; // the benchmark; goes before the documents
+    std::unique_ptr<InstanceChannel> m_pInstance;
     QStringList m_handedFiles;     // handed over by later starts, not opened yet
     bool m_bOpeningHanded = false; // openQueuedFiles is opening them
     int m_nExitCode = 0;

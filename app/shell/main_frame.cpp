@@ -2,6 +2,8 @@
 
 #include "command_ids.h"
 #include "document/korvel_doc.h"
+#include "exercise/window/exercises.h"
+#include "heapmap/heap_map_dock.h"
 #include "platform/doc_manager.h"
 #include "platform/run_flags.h"
 #include "platform/seam.h"
@@ -40,7 +42,7 @@ QStringList localFiles(const QMimeData* data) {
 
 CMainFrame::CMainFrame(CKorvelApp* app)
     : m_pApp(app), m_pMdiArea(new QMdiArea(this)),
-      m_pAccelerators(new cmd::CAcceleratorFilter(this, [this](int id) { onAccelerator(id); })),
+      m_pAccelerators(new cmd::AcceleratorFilter(this, [this](int id) { onAccelerator(id); })),
       m_pSteps(new playback::StepsPanel(this)) {
     setWindowIcon(ThemeIcon(QStringLiteral("korvel"))); // installed in hicolor, else ours
     setCentralWidget(m_pMdiArea);
@@ -52,7 +54,9 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createMinimap();
     createMenus();
     createHistoryDock();
+    m_heapMap = heapmap::HeapMapDock::AddTo(*this, app->GetDocManager());
     addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
+    m_pExercises = new exercise::Exercises(*this, *m_pSteps);
     // The Steps panel shows itself with the first film; it then takes two fifths of the window's
     // height, so that the document windows above it keep most of the room.
     connect(m_pSteps, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -70,7 +74,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     m_idleTimer.start(kIdleMs);
     updateRecentFiles();
     updateTitle();
-    resize(800, 600);
+    placeOnScreen();
 }
 
 CMainFrame::~CMainFrame() {
@@ -81,6 +85,7 @@ CMainFrame::~CMainFrame() {
 // ---------------------------------------------------------------------------------------------
 // Commands
 
+// The command route, of which this is the filter (steps 2 and 3): DESIGN.md, "The command route".
 bool CMainFrame::OnCommand(int id) {
     // 1. While the worker may use the trees only Statistic passes; the rest is dropped.
     if (RunOwnsTrees() && id != cmd::ID_BTREE_STATISTIC) return false;
@@ -103,18 +108,18 @@ bool CMainFrame::OnCommand(int id) {
 // Hidden until Edit > History...; a move asked from it is a command like Undo, refused while a
 // Statistic run owns the trees.
 void CMainFrame::createHistoryDock() {
-    m_pHistoryDock = new CHistoryDock(this);
+    m_pHistoryDock = new HistoryDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_pHistoryDock);
     m_pHistoryDock->hide();
-    connect(m_pHistoryDock, &CHistoryDock::moveRequested, this, [](CKorvelDoc* doc, unsigned point) {
+    connect(m_pHistoryDock, &HistoryDock::moveRequested, this, [](CKorvelDoc* doc, unsigned point) {
         if (!RunOwnsTrees()) doc->MoveInHistory(point);
     });
-    connect(m_pHistoryDock, &CHistoryDock::replayRequested, this, &CMainFrame::replayStep);
+    connect(m_pHistoryDock, &HistoryDock::replayRequested, this, &CMainFrame::replayChange);
 }
 
 // Asked for by name, the film is recorded even with "Play operations" off, and the Steps panel
 // shows it even when the user closed it.
-void CMainFrame::replayStep(CKorvelDoc* doc, unsigned step) {
+void CMainFrame::replayChange(CKorvelDoc* doc, unsigned change) {
     if (RunOwnsTrees()) return;
     m_pSteps->FinishPlaying();
     playback::FilmHub& hub = playback::FilmHub::Instance();
@@ -122,11 +127,12 @@ void CMainFrame::replayStep(CKorvelDoc* doc, unsigned step) {
     hub.SetEnabled(true);
     m_pSteps->show();
     m_pSteps->raise();
-    doc->ReplayStep(step);
-    hub.NoteReplayed(doc, step);
+    doc->ReplayChange(change);
+    hub.NoteReplayed(doc, change);
     hub.SetEnabled(recording);
 }
 
+// Step 3 of the command route (DESIGN.md): view, document, child frame, this frame, application.
 bool CMainFrame::route(int id) {
     if (CChildFrame* frame = GetActiveFrame()) {
         if (CKorvelView* view = frame->GetActiveView())
@@ -139,6 +145,7 @@ bool CMainFrame::route(int id) {
     return m_pApp->OnCmdMsg(id);
 }
 
+// The same route for update handlers (step 5).
 bool CMainFrame::routeUpdate(CCmdUI& ui) {
     if (CChildFrame* frame = GetActiveFrame()) {
         if (CKorvelView* view = frame->GetActiveView())
@@ -179,6 +186,8 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
     {cmd::ID_VIEW_MINIMAP,
      [](CMainFrame& f) { f.m_pMinimapDock->setVisible(!f.m_pMinimapDock->isVisible()); },
      [](CMainFrame& f, CCmdUI& ui) { ui.SetCheck(f.m_pMinimapDock->isVisibleTo(&f)); }},
+    {cmd::ID_VIEW_HEAP_MAP, [](CMainFrame& f) { f.m_heapMap->Toggle(); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.SetCheck(f.m_heapMap->isVisibleTo(&f)); }},
     {cmd::ID_WINDOW_NEW,
      [](CMainFrame& f) {
          if (CChildFrame* active = f.GetActiveFrame()) f.CreateChildFrame(active->GetDocument());
@@ -201,8 +210,9 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
 };
 
 bool CMainFrame::OnCmdMsg(int id) {
-    // The Steps panel is a target of its own, asked before the frame's table.
-    return m_pSteps->OnCmdMsg(id) || RunCommand<CMainFrame>(*this, kCommands, id) ||
+    // The Steps panel and the exercises are targets of their own, asked before the frame's table.
+    return m_pSteps->OnCmdMsg(id) || m_pExercises->OnCmdMsg(id) ||
+           RunCommand<CMainFrame>(*this, kCommands, id) ||
            windowListCommand(id);
 }
 
@@ -217,7 +227,8 @@ bool CMainFrame::windowListCommand(int id) {
 }
 
 bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
-    return m_pSteps->OnUpdateCmdUI(ui) || UpdateCommand<CMainFrame>(*this, kCommands, ui);
+    return m_pSteps->OnUpdateCmdUI(ui) || m_pExercises->OnUpdateCmdUI(ui) ||
+           UpdateCommand<CMainFrame>(*this, kCommands, ui);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -337,8 +348,10 @@ void CMainFrame::updateTitle() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     CDocManager& docs = m_pApp->GetDocManager();
+    m_pApp->SetClosing(true);
     m_pApp->StopStatisticRun(); // every tree is its document's again before anything is saved
     if (!docs.SaveAllModified()) {
+        m_pApp->SetClosing(false);
         event->ignore();
         return;
     }

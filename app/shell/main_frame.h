@@ -21,8 +21,11 @@
 #include <memory>
 
 class CChildFrame;
-class CHistoryDock;
-class CMinimap;
+class HistoryDock;
+class Minimap;
+namespace heapmap {
+class HeapMapDock;
+} // namespace heapmap
 class QDockWidget;
 class CDocument;
 class CKorvelApp;
@@ -31,13 +34,18 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QSettings;
+
+namespace exercise {
+class Exercises;
+} // namespace exercise
 
 namespace playback {
 class StepsPanel;
 } // namespace playback
 
 namespace cmd {
-class CAcceleratorFilter;
+class AcceleratorFilter;
 struct MenuItem;
 } // namespace cmd
 
@@ -47,6 +55,7 @@ class CMainFrame : public QMainWindow, public CCmdTarget {
 public:
     static constexpr int kPaneWidth = 80; // pixels, each figure pane
     static constexpr int kIdleMs = 200;   // period of the toolbar and pane updates
+    static constexpr QSize kMinimumSize{800, 600}; // of a first start, where the screen has room
 
     // The frame with its bars and menus; `app` is the route's last target and outlives it.
     explicit CMainFrame(CKorvelApp* app);
@@ -65,8 +74,10 @@ public:
     QAction* GetAction(int id) const;
     QLabel* GetPane(int id) const; // 101 to 105
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
-    CHistoryDock* GetHistoryDock() const { return m_pHistoryDock; }
+    HistoryDock* GetHistoryDock() const { return m_pHistoryDock; }
+    Minimap* GetMinimap() const { return m_pMinimap; }
     playback::StepsPanel* GetStepsPanel() const { return m_pSteps; }
+    exercise::Exercises* GetExercises() const { return m_pExercises; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }
     // The top-level popups of menu resource `resource`.
@@ -82,6 +93,13 @@ public:
 
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
+
+    // main_frame_layout.cpp: the size of a first start on a screen of `available` room (two
+    // thirds of it, at least kMinimumSize where it fits); the geometry and the layout of the
+    // toolbar and docks kept in, and taken back from, the profile.
+    static QSize InitialSize(const QSize& available);
+    void SaveLayout(QSettings& settings) const;
+    void RestoreLayout(QSettings& settings);
 
 protected:
     // Exit: asks to save the modified documents (Cancel keeps everything), then closes them.
@@ -101,10 +119,13 @@ private:
     void updateRecentFiles();
     void updateMenu(QMenu* menu);
 
+    // main_frame_layout.cpp
+    void placeOnScreen();
+
     // main_frame.cpp
     void createHistoryDock();
-    // Replay Film of the History window: step `step` of `doc` plays again in the Steps panel.
-    void replayStep(CKorvelDoc* doc, unsigned step);
+    // Replay Film of the History window: change `change` of `doc` plays again in the Steps panel.
+    void replayChange(CKorvelDoc* doc, unsigned change);
     bool route(int id);
     bool routeUpdate(CCmdUI& ui);
     static const CommandEntry<CMainFrame> kCommands[]; // the frame's own commands
@@ -124,17 +145,19 @@ private:
     QMdiArea* m_pMdiArea;
     QToolBar* m_wndToolBar = nullptr;
     QStatusBar* m_wndStatusBar = nullptr;
-    CHistoryDock* m_pHistoryDock = nullptr; // follows the active document
+    HistoryDock* m_pHistoryDock = nullptr; // follows the active document
     QDockWidget* m_pMinimapDock = nullptr; // the overview of the active tree; hidden at first
-    CMinimap* m_pMinimap = nullptr;
+    Minimap* m_pMinimap = nullptr;
+    heapmap::HeapMapDock* m_heapMap = nullptr; // every page heap's cells; hidden at first
     std::map<int, QAction*> m_actions;    // by command id, owned by the frame
     std::map<int, QLabel*> m_panes;       // 101 to 105
     std::map<int, QList<QMenu*>> m_menus; // 228 and 229: their top-level popups
     QMenu* m_pWindowMenu = nullptr;       // the Window popup, which lists the windows
     QList<QAction*> m_windowList;         // the list's items, rebuilt when shown
     int m_nMenu = 0;
-    cmd::CAcceleratorFilter* m_pAccelerators;
+    cmd::AcceleratorFilter* m_pAccelerators;
     playback::StepsPanel* m_pSteps; // the Steps dock; owned by the frame
     bool m_bStepsSized = false;      // the Steps dock got its first height
+    exercise::Exercises* m_pExercises; // the Exercise menu and its panels; owned by the frame
     QTimer m_idleTimer;
 };

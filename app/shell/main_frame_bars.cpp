@@ -122,7 +122,7 @@ void CMainFrame::createStatusBar() {
 void CMainFrame::createMinimap() {
     m_pMinimapDock = new QDockWidget(tr("Minimap"), this);
     m_pMinimapDock->setObjectName(QStringLiteral("minimap"));
-    m_pMinimap = new CMinimap(m_pMinimapDock);
+    m_pMinimap = new Minimap(m_pMinimapDock);
     m_pMinimapDock->setWidget(m_pMinimap);
     addDockWidget(Qt::RightDockWidgetArea, m_pMinimapDock);
     m_pMinimapDock->hide();

@@ -12,7 +12,7 @@ bool PrintUnattended(const QString& path, QPrinter& printer, QString* reason) {
     QStringList messages;
     bool printed = false;
     {
-        CUnattendedSeam seam([&messages](const QString& text) { messages.append(text); });
+        UnattendedSeam seam([&messages](const QString& text) { messages.append(text); });
         CKorvelDoc doc;
         if (doc.OnOpenDocument(path)) {
             CKorvelView view(&doc);

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <cassert>
+#include <utility>
 
 namespace {
 
@@ -27,44 +28,44 @@ void addInto(tagStatus& sum, const tagStatus& s) {
 
 } // namespace
 
-CStatisticRun::CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
-                             tagStatus& statCursors, QObject* parent)
-    : QObject(parent), m_docs(docs), m_pDlg(&dlg), m_statPointers(statPointers),
-      m_statCursors(statCursors), m_worker(*this) {
+StatisticRun::StatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
+                           tagStatus& statCursors, QObject* parent)
+    : QObject(parent), m_docs(docs), m_dlg(&dlg), m_sumPointers(statPointers),
+      m_sumCursors(statCursors), m_worker(*this) {
     // No document may go while the worker uses its tree.
     connect(&m_docs, &CDocManager::documentAboutToClose, this, [this] { StopAndWait(); });
 }
 
-CStatisticRun::~CStatisticRun() {
+StatisticRun::~StatisticRun() {
     StopAndWait();
 }
 
-bool CStatisticRun::IsRunning() {
+bool StatisticRun::IsRunning() {
     return RunOwnsTrees();
 }
 
-const CommandEntry<CStatisticRun> CStatisticRun::kCommands[] = {
+const CommandEntry<StatisticRun> StatisticRun::kCommands[] = {
     {cmd::ID_BTREE_STATISTIC,
-     [](CStatisticRun& r) {
-         if (!r.m_pDlg) return;
-         r.m_pDlg->showNormal();
-         r.m_pDlg->raise();
-         r.m_pDlg->activateWindow();
+     [](StatisticRun& r) {
+         if (!r.m_dlg) return;
+         r.m_dlg->showNormal();
+         r.m_dlg->raise();
+         r.m_dlg->activateWindow();
      }},
     {cmd::IDC_STATISTIC_CLOSE,
-     [](CStatisticRun& r) {
-         if (r.m_pDlg) r.m_pDlg->hide();
+     [](StatisticRun& r) {
+         if (r.m_dlg) r.m_dlg->hide();
      }},
-    {cmd::ID_STATISTIC_RUN, [](CStatisticRun& r) { r.OnStatisticRun(); }},
+    {cmd::ID_STATISTIC_RUN, [](StatisticRun& r) { r.OnStatisticRun(); }},
 };
 
-bool CStatisticRun::OnCmdMsg(int id) {
-    return RunCommand<CStatisticRun>(*this, kCommands, id);
+bool StatisticRun::OnCmdMsg(int id) {
+    return RunCommand<StatisticRun>(*this, kCommands, id);
 }
 
-void CStatisticRun::OnStatisticRun() {
+void StatisticRun::OnStatisticRun() {
     if (g_bRunRequested.load()) {
-        CBenchmarkWorker::RequestStop(); // the buttons change once the worker has ended
+        BenchmarkWorker::RequestStop(); // the buttons change once the worker has ended
         return;
     }
     if (g_bRestorePending.load()) {
@@ -76,41 +77,39 @@ void CStatisticRun::OnStatisticRun() {
     showState();
 }
 
-bool CStatisticRun::StopAndWait() {
+bool StatisticRun::StopAndWait() {
     if (!IsRunning() && !m_worker.Joinable()) return false;
-    CBenchmarkWorker::RequestStop();
+    BenchmarkWorker::RequestStop();
     finish();
     showState();
     return true;
 }
 
-void CStatisticRun::start() {
-    m_statPointers = tagStatus{};
-    m_statCursors = tagStatus{};
+void StatisticRun::start() {
+    m_sumPointers = tagStatus{};
+    m_sumCursors = tagStatus{};
     std::vector<CRunTarget> targets = prepareTrees();
-    const unsigned iterations = m_pDlg ? m_pDlg->SliderIterations() : 1;
-    if (m_pDlg) m_pDlg->ShowSums(iterations, m_statPointers, m_statCursors);
+    const unsigned iterations = m_dlg ? m_dlg->SliderIterations() : 1;
+    if (m_dlg) m_dlg->ShowSums(iterations, m_sumPointers, m_sumCursors);
 
     std::string error;
     if (m_worker.Start(std::move(targets), iterations, error)) return;
-    restoreTrees(); // nothing ran: the trees only get their own keys back
+    giveTreesBack(); // nothing ran: the trees only get their own keys back
     report({tr("The benchmark could not start its thread: %1")
                 .arg(QString::fromLocal8Bit(error.c_str()))});
 }
 
 // The worker has ended or been asked to: wait for it, then give the trees back their state.
-void CStatisticRun::finish() {
+void StatisticRun::finish() {
     m_worker.Join();
     showProgress(); // the final figures
-    const QStringList problems = restoreTrees();
-    g_bRestorePending.store(0);
-    report(problems);
+    report(giveTreesBack());
 }
 
 // ---------------------------------------------------------------------------------------------
 // Preparation
 
-std::vector<CRunTarget> CStatisticRun::prepareTrees() {
+std::vector<CRunTarget> StatisticRun::prepareTrees() {
     assert(m_prepared.empty());
     std::vector<CRunTarget> targets;
     for (CDocument* document : m_docs.Documents()) {
@@ -124,12 +123,12 @@ std::vector<CRunTarget> CStatisticRun::prepareTrees() {
     return targets;
 }
 
-CRunTarget CStatisticRun::prepare(CKorvelDoc& doc) {
+CRunTarget StatisticRun::prepare(CKorvelDoc& doc) {
     CKorvelTree& tree = *doc.m_pTree;
     delete tree.m_pSavedStatus;
     tree.m_pSavedStatus = new tagStatus{};
     tree.GetStatus(tree.m_pSavedStatus);
-    addInto(tree.Type() != kCursors ? m_statPointers : m_statCursors, *tree.m_pSavedStatus);
+    addInto(tree.Type() != kCursors ? m_sumPointers : m_sumCursors, *tree.m_pSavedStatus);
 
     assert(tree.m_nShadows == 0);
     tree.m_shadows->assign(tree.Card(), nullptr);
@@ -153,25 +152,29 @@ CRunTarget CStatisticRun::prepare(CKorvelDoc& doc) {
 // ---------------------------------------------------------------------------------------------
 // Restore
 
-QStringList CStatisticRun::restoreTrees() {
+// A view told of the restore while the flag is up would keep its picture of the run's start,
+// whose keys the worker destroyed: the views hear of it only once the trees are given back.
+QStringList StatisticRun::giveTreesBack() {
     QStringList problems;
-    const std::vector<CPrepared> prepared = std::move(m_prepared);
-    m_prepared.clear();
-    for (const CPrepared& p : prepared) {
+    const std::vector<Prepared> prepared = std::exchange(m_prepared, {});
+    for (const Prepared& p : prepared) {
         if (!p.doc) continue;
-        const unsigned lost = restore(*p.doc, p.nKeys);
+        const unsigned lost = restore(*p.doc, p.keys);
         if (lost != 0)
             problems << tr("The page heap has no room for all the keys of %1: %2 of them could "
                            "not be put back.")
                             .arg(p.doc->GetTitle())
                             .arg(lost);
     }
+    g_bRestorePending.store(0);
+    for (const Prepared& p : prepared)
+        if (p.doc) p.doc->UpdateAllViews(nullptr);
     return problems;
 }
 
 // Shown once the restore is over and the flags are down, so that no message's own event loop
 // meets a half-restored run.
-void CStatisticRun::report(const QStringList& problems) {
+void StatisticRun::report(const QStringList& problems) {
     for (const QString& text : problems)
         platform::MessageBox(text, platform::AppTitle(),
                              platform::MB_OK | platform::MB_ICONEXCLAMATION);
@@ -179,10 +182,10 @@ void CStatisticRun::report(const QStringList& problems) {
 
 // The keys of the tree's Start that it could not take back: only when the page heap cannot hold
 // them in any order the restore tries.
-unsigned CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
+unsigned StatisticRun::restore(CKorvelDoc& doc, unsigned keys) {
     CKorvelTree& tree = *doc.m_pTree;
     tree.RestoreShadows();
-    doc.History().NoteReshaped(); // same keys, other pages: no step, the history stays
+    doc.History().NoteReshaped(); // same keys, other pages: no change, the history stays
     if (tree.m_pSavedStatus) {
         tree.SetStatus(tree.m_pSavedStatus);
         delete tree.m_pSavedStatus;
@@ -192,28 +195,27 @@ unsigned CStatisticRun::restore(CKorvelDoc& doc, unsigned nKeys) {
     tree.Locate(doc.m_pSavedNode); // a null key finds nothing: the cursor stays on the root
     delete doc.m_pSavedNode;
     doc.m_pSavedNode = nullptr;
-    doc.UpdateAllViews(nullptr);
-    return tree.Card() < nKeys ? nKeys - tree.Card() : 0;
+    return tree.Card() < keys ? keys - tree.Card() : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The dialog
 
-void CStatisticRun::showState() {
-    if (m_pDlg) m_pDlg->ShowRunState(g_bRunRequested.load() != 0);
+void StatisticRun::showState() {
+    if (m_dlg) m_dlg->ShowRunState(g_bRunRequested.load() != 0);
 }
 
-void CStatisticRun::showProgress() {
+void StatisticRun::showProgress() {
     const CRunProgress progress = m_worker.Progress().Take();
-    if (m_pDlg) m_pDlg->ShowProgress(progress);
+    if (m_dlg) m_dlg->ShowProgress(progress);
 }
 
-void CStatisticRun::OnProgress() {
+void StatisticRun::OnProgress() {
     QMetaObject::invokeMethod(
         this, [this] { showProgress(); }, Qt::QueuedConnection);
 }
 
-void CStatisticRun::OnRunEnded() {
+void StatisticRun::OnRunEnded() {
     QMetaObject::invokeMethod(
         this, [this] { onWorkerEnded(); }, Qt::QueuedConnection);
 }
@@ -221,7 +223,7 @@ void CStatisticRun::OnRunEnded() {
 // The worker's run toggle. It restores only what is still pending: a Stop that waited for the
 // worker (StopAndWait) or a press in between may have restored the trees already, and a stale
 // toggle must not start a new run.
-void CStatisticRun::onWorkerEnded() {
+void StatisticRun::onWorkerEnded() {
     showProgress();
     if (g_bRestorePending.load() && !g_bWorkerActive.load()) OnStatisticRun();
 }

@@ -1,4 +1,4 @@
-// CStatisticRun: the statistics benchmark on the GUI thread. It owns the worker thread, prepares
+// StatisticRun: the statistics benchmark on the GUI thread. It owns the worker thread, prepares
 // the trees before a run, restores them after it, and drives the Statistic dialog's buttons and
 // bars. The application object owns one and passes it the dialog's commands.
 //
@@ -12,7 +12,8 @@
 // current page kept (m_pSavedNode), and a shadow copy of every key collected through the tree's
 // node traversal, in ascending order. Restore, for the same documents: the shadows put back
 // (CKorvelTree::RestoreShadows), the counters set back, the level cursor on the page that holds
-// the saved key, and the views redrawn.
+// the saved key; then, once the trees are the documents' again, every view lays its tree out
+// anew, so that no picture keeps a key the run freed.
 //
 // From Start until the restore the trees are the run's (IsRunning, that is RunOwnsTrees): the
 // main frame refuses every command but Statistic, and nothing may read or change a tree (views
@@ -35,15 +36,15 @@ class CKorvelDoc;
 class CKorvelTree;
 class CStatisticDlg;
 
-class CStatisticRun : public QObject, public CCmdTarget, private CRunSink {
+class StatisticRun : public QObject, public CCmdTarget, private RunSink {
     Q_OBJECT
 
 public:
     // `docs` and the two sums outlive this object; the dialog may go first.
-    CStatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
-                  tagStatus& statCursors, QObject* parent = nullptr);
+    StatisticRun(CDocManager& docs, CStatisticDlg& dlg, tagStatus& statPointers,
+                 tagStatus& statCursors, QObject* parent = nullptr);
     // StopAndWait.
-    ~CStatisticRun() override;
+    ~StatisticRun() override;
 
     // Statistic (32778) shows the dialog in its normal state, Close (1070) hides it, the run
     // toggle (106) runs OnStatisticRun. False for every other command.
@@ -58,20 +59,22 @@ public:
     static bool IsRunning();
 
 private:
-    static const CommandEntry<CStatisticRun> kCommands[]; // the commands it handles
+    static const CommandEntry<StatisticRun> kCommands[]; // the commands it handles
 
-    struct CPrepared {
+    struct Prepared {
         QPointer<CKorvelDoc> doc;
-        unsigned nKeys; // the tree's key count at Start
+        unsigned keys; // the tree's key count at Start
     };
 
     void start();
     void finish();
     std::vector<CRunTarget> prepareTrees();
     CRunTarget prepare(CKorvelDoc& doc);
-    // Messages about keys that could not be put back, one per document.
-    QStringList restoreTrees();
-    unsigned restore(CKorvelDoc& doc, unsigned nKeys);
+    // The run's trees restored while the run still owns them, then given back to their
+    // documents (g_bRestorePending down), then laid out by their views. Messages about keys
+    // that could not be put back, one per document.
+    QStringList giveTreesBack();
+    unsigned restore(CKorvelDoc& doc, unsigned keys);
     static void report(const QStringList& problems);
     void showState();
     void showProgress();
@@ -82,9 +85,9 @@ private:
     void onWorkerEnded();
 
     CDocManager& m_docs;
-    QPointer<CStatisticDlg> m_pDlg;
-    tagStatus& m_statPointers;
-    tagStatus& m_statCursors;
-    std::vector<CPrepared> m_prepared; // documents of the run, in list order
-    CBenchmarkWorker m_worker;
+    QPointer<CStatisticDlg> m_dlg;
+    tagStatus& m_sumPointers;
+    tagStatus& m_sumCursors;
+    std::vector<Prepared> m_prepared; // documents of the run, in list order
+    BenchmarkWorker m_worker;
 };

@@ -1,8 +1,8 @@
 #include "view/breadcrumb.h"
 
-#include "nodes/key_text.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "nodes/key_text.h"
 #include "nodes/nod.h"
 #include "view/page_map.h"
 
@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr int kPadding = 6;                        // pixels around a step's text
-const QString kSeparator = QStringLiteral(" \u203A "); // between two steps
+constexpr int kPadding = 6;                            // pixels around a crumb's text
+const QString kSeparator = QStringLiteral(" \u203A "); // between two crumbs
 
 } // namespace
 
-CBreadcrumb::CBreadcrumb(CKorvelDoc* doc, QWidget* parent) : QWidget(parent), m_pDocument(doc) {
+BreadcrumbBar::BreadcrumbBar(CKorvelDoc* doc, QWidget* parent) : QWidget(parent), m_doc(doc) {
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setFixedHeight(fontMetrics().height() + 2 * kPadding);
@@ -25,68 +25,65 @@ CBreadcrumb::CBreadcrumb(CKorvelDoc* doc, QWidget* parent) : QWidget(parent), m_
                               "each page named by its first key. Click one to show it."));
 }
 
-void CBreadcrumb::Refresh() {
-    QStringList steps;
-    std::vector<const NodZALT*> keys;
-    const PageMap map = MapPages(*m_pDocument->m_pTree);
-    for (const std::size_t i : map.PathToCurrent()) {
-        const PageMapEntry& page = map.pages[i];
-        const QString key =
-            page.first ? nodes::FormatKey(*static_cast<const CNod*>(page.first)) : QString();
-        steps.append(keys.empty() ? QStringLiteral("Root %1").arg(key) : key);
-        keys.push_back(page.first);
+void BreadcrumbBar::Refresh() {
+    std::vector<const NodZALT*> keys = PathToCurrentPage(*m_doc->m_pTree);
+    QStringList crumbs;
+    for (const NodZALT* first : keys) {
+        // Every key of the document's tree is a CNod.
+        const QString key = nodes::FormatKey(*static_cast<const CNod*>(first));
+        crumbs.append(crumbs.isEmpty() ? QStringLiteral("Root %1").arg(key) : key);
     }
-    if (steps == m_steps && keys == m_keys) return;
-    m_steps = steps;
-    m_keys = keys;
+    if (crumbs == m_crumbs && keys == m_keys) return;
+    m_crumbs = crumbs;
+    m_keys = std::move(keys);
     update();
 }
 
-QStringList CBreadcrumb::Steps() const {
-    return m_steps;
+QStringList BreadcrumbBar::Crumbs() const {
+    return m_crumbs;
 }
 
-QRect CBreadcrumb::StepRect(int index) const {
+QRect BreadcrumbBar::CrumbRect(int index) const {
     const QFontMetrics fm = fontMetrics();
     int x = kPadding;
-    for (int i = 0; i < m_steps.size(); ++i) {
-        const int w = fm.horizontalAdvance(m_steps[i]);
+    for (int i = 0; i < m_crumbs.size(); ++i) {
+        const int w = fm.horizontalAdvance(m_crumbs[i]);
         if (i == index) return QRect(x - kPadding / 2, 0, w + kPadding, height());
         x += w + fm.horizontalAdvance(kSeparator);
     }
     return {};
 }
 
-void CBreadcrumb::paintEvent(QPaintEvent*) {
+void BreadcrumbBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics fm = fontMetrics();
     const int baseline = (height() + fm.ascent() - fm.descent()) / 2;
-    for (int i = 0; i < m_steps.size(); ++i) {
-        const QRect step = StepRect(i);
-        const bool current = i + 1 == m_steps.size();
+    for (int i = 0; i < m_crumbs.size(); ++i) {
+        const QRect crumb = CrumbRect(i);
+        const bool current = i + 1 == m_crumbs.size();
         QFont font = this->font();
         font.setBold(current); // where the picture starts; the others are links up
         font.setUnderline(!current);
         painter.setFont(font);
         painter.setPen(palette().color(current ? QPalette::WindowText : QPalette::Link));
-        painter.drawText(step.left() + kPadding / 2, baseline, m_steps[i]);
+        painter.drawText(crumb.left() + kPadding / 2, baseline, m_crumbs[i]);
         if (!current) {
             painter.setFont(this->font());
             painter.setPen(palette().color(QPalette::WindowText));
-            painter.drawText(step.right() + 1 - kPadding / 2, baseline, kSeparator);
+            painter.drawText(crumb.right() + 1 - kPadding / 2, baseline, kSeparator);
         }
     }
 }
 
-void CBreadcrumb::mousePressEvent(QMouseEvent* event) {
-    for (int i = 0; i + 1 < m_steps.size(); ++i)
-        if (StepRect(i).contains(event->position().toPoint())) {
-            ClickStep(i);
+void BreadcrumbBar::mousePressEvent(QMouseEvent* event) {
+    for (int i = 0; i + 1 < m_crumbs.size(); ++i)
+        if (CrumbRect(i).contains(event->position().toPoint())) {
+            ClickCrumb(i);
             return;
         }
 }
 
-void CBreadcrumb::ClickStep(int index) {
+void BreadcrumbBar::ClickCrumb(int index) {
     if (index < 0 || std::size_t(index) >= m_keys.size()) return;
-    ShowPageOf(*m_pDocument, m_keys[std::size_t(index)]);
+    ShowPageOf(*m_doc, m_keys[std::size_t(index)]);
 }

@@ -1,7 +1,8 @@
-// CBreadcrumb: the bar above a tree view's picture with the path from the root to the current
-// page, each step named by its page's first key (the root's step first). Clicking a step makes
-// that page the current page. The view refreshes it after each of its layouts. It paints its
-// steps itself (no child widgets), so a refresh repaints the bar alone, never the picture.
+// BreadcrumbBar: the bar above a tree view's picture with the path from the root to the current
+// page, each page a crumb named by its first key (the root's first). Clicking a crumb makes that
+// page the current page. The view refreshes it before each of its layouts, which reads the pages
+// of the path alone. It paints its crumbs itself (no child widgets), so a refresh repaints the
+// bar alone, never the picture.
 #pragma once
 
 #include <zalt.h>
@@ -11,27 +12,27 @@
 
 class CKorvelDoc;
 
-class CBreadcrumb : public QWidget {
+class BreadcrumbBar : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CBreadcrumb(CKorvelDoc* doc, QWidget* parent = nullptr);
+    explicit BreadcrumbBar(CKorvelDoc* doc, QWidget* parent = nullptr);
 
     // Reads the path from the document's tree again (nothing for an empty tree).
     void Refresh();
-    // The steps' texts, root first: "Root 12", "5", "3".
-    QStringList Steps() const;
-    // Clicks step `index` (0: the root).
-    void ClickStep(int index);
-    // Where step `index` is drawn.
-    QRect StepRect(int index) const;
+    // The crumbs' texts, root first: "Root 12", "5", "3".
+    QStringList Crumbs() const;
+    // Clicks crumb `index` (0: the root); nothing while a statistics run owns the trees.
+    void ClickCrumb(int index);
+    // Where crumb `index` is drawn.
+    QRect CrumbRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    CKorvelDoc* m_pDocument; // not owned
-    QStringList m_steps;
-    std::vector<const NodZALT*> m_keys; // each step's first key, for its click
+    CKorvelDoc* m_doc; // not owned
+    QStringList m_crumbs;
+    std::vector<const NodZALT*> m_keys; // each crumb's first key, for its click
 };

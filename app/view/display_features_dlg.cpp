@@ -76,7 +76,7 @@ constexpr std::array kFrameIds{1030, 1031};
 // A group box with its caption on the frame's top line, at the left or the right, the way the
 // dialog was laid out (some styles put the caption above the frame, into the space of the
 // controls below it).
-class CCaptionOnFrameBox : public QGroupBox {
+class CaptionOnFrameBox : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
@@ -107,9 +107,9 @@ int Low16(unsigned value) {
 }
 
 // The window of one run of the dialog; it exchanges its controls with the lasting object.
-class CDisplayFeaturesWnd : public platform::CDialog {
+class DisplayFeaturesWindow : public platform::CDialog {
 public:
-    explicit CDisplayFeaturesWnd(CDisplayFeaturesDlg& data);
+    explicit DisplayFeaturesWindow(CDisplayFeaturesDlg& data);
 
     // Every way of closing the window ends here: the numbers are read back whatever closed it.
     void done(int result) override;
@@ -134,7 +134,7 @@ private:
 };
 
 // Owned by the window the user works in, so it opens centred over it.
-CDisplayFeaturesWnd::CDisplayFeaturesWnd(CDisplayFeaturesDlg& data)
+DisplayFeaturesWindow::DisplayFeaturesWindow(CDisplayFeaturesDlg& data)
     : CDialog(QApplication::activeWindow()), m_data(data) {
     setWindowTitle(QStringLiteral("Display features"));
     createControls();
@@ -145,14 +145,14 @@ CDisplayFeaturesWnd::CDisplayFeaturesWnd(CDisplayFeaturesDlg& data)
     m_data.m_spinPages = control<CSpinButtonCtrl>(1024);
     m_data.m_spinSize = control<CSpinButtonCtrl>(1021);
     m_data.m_spinEllipse = control<CSpinButtonCtrl>(1032);
-    connect(control<QPushButton>(1), &QPushButton::clicked, this, &CDisplayFeaturesWnd::accept);
-    connect(control<QPushButton>(2), &QPushButton::clicked, this, &CDisplayFeaturesWnd::reject);
+    connect(control<QPushButton>(1), &QPushButton::clicked, this, &DisplayFeaturesWindow::accept);
+    connect(control<QPushButton>(2), &QPushButton::clicked, this, &DisplayFeaturesWindow::reject);
     connect(control<QRadioButton>(1031), &QRadioButton::toggled, this,
-            &CDisplayFeaturesWnd::enableEllipse);
+            &DisplayFeaturesWindow::enableEllipse);
     layOutControls();
 }
 
-void CDisplayFeaturesWnd::createControls() {
+void DisplayFeaturesWindow::createControls() {
     QWidget* previous = nullptr;
     for (const ControlDef& def : kControls)
         m_controls.push_back(previous = createControl(def, previous));
@@ -160,7 +160,7 @@ void CDisplayFeaturesWnd::createControls() {
 
 // `previous` is the control made just before: a label's edit box names it as its buddy for the
 // mnemonic, and a spin button takes it as its buddy.
-QWidget* CDisplayFeaturesWnd::createControl(const ControlDef& def, QWidget* previous) {
+QWidget* DisplayFeaturesWindow::createControl(const ControlDef& def, QWidget* previous) {
     const QString text = QString::fromLatin1(def.text);
     QWidget* w = nullptr;
     switch (def.kind) {
@@ -196,7 +196,7 @@ QWidget* CDisplayFeaturesWnd::createControl(const ControlDef& def, QWidget* prev
         static_cast<CSpinButtonCtrl*>(w)->SetBuddy(previous);
         break;
     case Kind::Group: {
-        auto* group = new CCaptionOnFrameBox(text, this);
+        auto* group = new CaptionOnFrameBox(text, this);
         group->setAlignment(def.align);
         group->setFocusPolicy(Qt::NoFocus);
         group->lower(); // behind the controls it frames, so it takes none of their clicks
@@ -211,7 +211,7 @@ QWidget* CDisplayFeaturesWnd::createControl(const ControlDef& def, QWidget* prev
 // The positions of the resource in this window's dialog units. The check boxes and radio buttons
 // of this platform may need more room than the layout gives them; then the whole layout grows
 // evenly until every text fits, so it keeps its proportions.
-void CDisplayFeaturesWnd::layOutControls() {
+void DisplayFeaturesWindow::layOutControls() {
     CDialogUnits units(fontMetrics());
     double growth = 1.0;
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
@@ -231,7 +231,7 @@ void CDisplayFeaturesWnd::layOutControls() {
 }
 
 template <std::size_t N>
-QList<QAbstractButton*> CDisplayFeaturesWnd::radioGroup(const std::array<int, N>& ids) {
+QList<QAbstractButton*> DisplayFeaturesWindow::radioGroup(const std::array<int, N>& ids) {
     auto* group = new QButtonGroup(this);
     QList<QAbstractButton*> buttons;
     for (int id : ids) {
@@ -242,12 +242,12 @@ QList<QAbstractButton*> CDisplayFeaturesWnd::radioGroup(const std::array<int, N>
     return buttons;
 }
 
-void CDisplayFeaturesWnd::enableEllipse(bool bEnable) {
+void DisplayFeaturesWindow::enableEllipse(bool bEnable) {
     control<QLineEdit>(1033)->setEnabled(bEnable);
     m_data.m_spinEllipse->setEnabled(bEnable);
 }
 
-void CDisplayFeaturesWnd::OnInitDialog() {
+void DisplayFeaturesWindow::OnInitDialog() {
     CDialog::OnInitDialog();
     enableEllipse(m_data.m_nFrame == 1);
     using D = CDisplayFeaturesDlg;
@@ -261,7 +261,7 @@ void CDisplayFeaturesWnd::OnInitDialog() {
     m_data.m_spinEllipse->SetPos(Low16(m_data.m_nEllipse));
 }
 
-void CDisplayFeaturesWnd::DoDataExchange(platform::CDataExchange& dx) {
+void DisplayFeaturesWindow::DoDataExchange(platform::CDataExchange& dx) {
     platform::DDX_Check(dx, control<QCheckBox>(1026), m_data.m_bSepLine);
     platform::DDX_Radio(dx, m_frame, m_data.m_nFrame);
     platform::DDX_Radio(dx, m_drawing, m_data.m_nDrawing);
@@ -269,7 +269,7 @@ void CDisplayFeaturesWnd::DoDataExchange(platform::CDataExchange& dx) {
     platform::DDX_Radio(dx, m_link, m_data.m_nLink);
 }
 
-void CDisplayFeaturesWnd::done(int result) {
+void DisplayFeaturesWindow::done(int result) {
     // Positions are within 1 to 32767, so they fit the unsigned members unchanged.
     m_data.m_nLevelGap = static_cast<unsigned>(m_data.m_spinLevels->GetPos());
     m_data.m_nPageGap = static_cast<unsigned>(m_data.m_spinPages->GetPos());
@@ -281,7 +281,7 @@ void CDisplayFeaturesWnd::done(int result) {
 } // namespace
 
 int CDisplayFeaturesDlg::DoModal() {
-    CDisplayFeaturesWnd wnd(*this);
+    DisplayFeaturesWindow wnd(*this);
     const int result = wnd.DoModal();
     m_spinPages = m_spinEllipse = m_spinSize = m_spinLevels = nullptr;
     return result;

@@ -20,10 +20,17 @@ QHash<const CKorvelDoc*, QList<CKorvelView*>>& viewsOfDocuments() {
     return views;
 }
 
+// The view whose layout each tree had last (GUI thread only): the tree's mark, within which that
+// view's hit tests walk, is that layout's.
+QHash<const CKorvelTree*, const CKorvelView*>& lastLayoutOfTrees() {
+    static QHash<const CKorvelTree*, const CKorvelView*> views;
+    return views;
+}
+
 } // namespace
 
 CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
-    : QAbstractScrollArea(parent), m_pDocument(doc), m_pBreadcrumb(new CBreadcrumb(doc, this)) {
+    : QAbstractScrollArea(parent), m_pDocument(doc), m_pBreadcrumb(new BreadcrumbBar(doc, this)) {
     setViewportMargins(0, m_pBreadcrumb->height(), 0, 0);
     viewsOfDocuments()[doc].append(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -40,13 +47,14 @@ CKorvelView::~CKorvelView() {
     auto views = viewsOfDocuments().find(m_pDocument);
     views->removeOne(this);
     if (views->isEmpty()) viewsOfDocuments().erase(views);
+    lastLayoutOfTrees().removeIf([this](const auto& entry) { return entry.value() == this; });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Layout
 
 void CKorvelView::OnInitialUpdate() {
-    OnUpdate(nullptr, 0, nullptr);
+    refreshLayout();
     OnCustomize();
 }
 
@@ -61,7 +69,18 @@ void CKorvelView::OnUpdate(QObject* sender, qint64 hint, CObject*) {
 }
 
 void CKorvelView::OnActivateFrame() {
-    UpdateLayout();
+    refreshLayout();
+}
+
+void CKorvelView::refreshLayout() {
+    if (!layoutIsCurrent()) UpdateLayout();
+}
+
+bool CKorvelView::layoutIsCurrent() const {
+    const CKorvelTree* tree = m_pDocument->m_pTree;
+    const TreeLayout& last = m_painter.LastLayout();
+    return !m_bRelayout && tree && !last.IsEmpty() && last.tree == tree &&
+           last.settings == Settings() && lastLayoutOfTrees().value(tree) == this;
 }
 
 void CKorvelView::OnRedraw() {
@@ -69,7 +88,11 @@ void CKorvelView::OnRedraw() {
 }
 
 void CKorvelView::UpdateLayout() {
-    if (RunOwnsTrees()) return;
+    if (RunOwnsTrees()) { // the run may free the keys of the record: lay out after it
+        m_painter.ForgetLayout();
+        m_bRelayout = true;
+        return;
+    }
     m_bRelayout = false;
     if (!layOut()) return; // keeps the old scroll sizes and picture
     if (!Settings().bOnDemand) viewport()->update();
@@ -85,8 +108,10 @@ bool CKorvelView::layOut() {
     }
     unsigned width = 0;
     unsigned height = 0;
+    ++m_layouts;
+    lastLayoutOfTrees()[m_pTree] = this;
     if (m_painter.Layout(*m_pTree, width, height) == 0) return false;
-    height += 2 * CTreePainter::Margin; // the margin above the top page, and as much below
+    height += 2 * TreePainter::Margin; // the margin above the top page, and as much below
 
     const DisplaySettings& s = Settings();
     const int across = int(s.nNodeSize + s.nPageGap); // from one page's key to the next page's
@@ -162,7 +187,7 @@ void CKorvelView::paintEvent(QPaintEvent*) {
         layOut();
     }
     QPainter painter(viewport());
-    CTreePainter::SelectDefaults(painter);
+    TreePainter::SelectDefaults(painter);
     m_painter.m_pBoxRecord = &m_shownBoxes;
     OnDraw(painter);
     m_painter.m_pBoxRecord = nullptr;

@@ -1,16 +1,20 @@
 // CKorvelView: the one view of a tree document. A scrolling window that shows the subtree under
 // its tree's current page, as many levels deep as fit into 32767 x 32767 pixels, painted by its
-// own CTreePainter with the view's display settings.
+// own TreePainter with the view's display settings.
 //
 // Layout and painting are separate steps: UpdateLayout lays the tree out (after every document
-// update and frame activation) and sets the scroll sizes; a paint only paints the view's own last
+// update and display command) and sets the scroll sizes; a paint only paints the view's own last
 // layout, always the whole picture, subtracting the scroll position itself. Because the painter
 // keeps that layout, a window repainted while another window's tree or view was laid out last
-// still shows its own picture. With drawing on demand
-// (m_bOnDemand) a new layout leaves the window as it is until something repaints it: the
-// document's Redraw repaints its first view (the earliest made of its views still open). While a
-// statistics run owns the trees (RunOwnsTrees) the view neither lays out, nor paints, nor
-// answers double-clicks.
+// still shows its own picture. Frame activation, the first update and the "Display features"
+// dialog lay out only when the layout is not current (another view of the tree laid it out
+// since, the settings changed, or the layout was dropped): the engine's layout parameters are
+// read by nothing but the layout itself, and the tree's mark, which the hit test walks within, is
+// then this view's already. So a new window is laid out once before its first paint. With
+// drawing on demand (m_bOnDemand) a new layout leaves the window as it is until something
+// repaints it: the document's Redraw repaints its first view (the earliest made of its views
+// still open). While a statistics run owns the trees (RunOwnsTrees) the view neither lays out,
+// nor paints, nor answers double-clicks.
 //
 // Mouse: a right double-click on a page shows the subtree under it; a left double-click on a key
 // deletes it. Both find what is under the pointer by walking the picture's pages with the view as
@@ -28,7 +32,7 @@
 #include <QSize>
 #include <functional>
 
-class CBreadcrumb;
+class BreadcrumbBar;
 class CKorvelDoc;
 class CObject;
 class QMouseEvent;
@@ -55,13 +59,14 @@ public:
     DisplaySettings& Settings() { return m_painter.m_settings; }
     const DisplaySettings& Settings() const { return m_painter.m_settings; }
     // The painter and its last layout (what the window shows after its next paint).
-    const CTreePainter& Painter() const { return m_painter; }
+    const TreePainter& Painter() const { return m_painter; }
     // The bar above the picture with the path from the root to the current page; it follows
     // every layout.
-    CBreadcrumb* Breadcrumb() const { return m_pBreadcrumb; }
+    BreadcrumbBar* Breadcrumb() const { return m_pBreadcrumb; }
 
-    // Once, right after the view was created and put into its frame: the first layout, then the
-    // "Display features" dialog, so that every new window starts by asking for its settings.
+    // Once, right after the view was created and put into its frame: the first layout (unless its
+    // activation made it), then the "Display features" dialog, so that every new window starts by
+    // asking for its settings.
     void OnInitialUpdate();
     // The hint of the update a left double-click sends when it deleted a key: the document's
     // other views are not laid out again, but their layouts held the key, so each drops its
@@ -69,16 +74,20 @@ public:
     static constexpr qint64 kHintKeyDeleted = 1;
     // The document changed (its tree or its level cursor); see kHintKeyDeleted.
     void OnUpdate(QObject* sender, qint64 hint, CObject* hintObject);
-    // Its child frame became the active one: the engine's shared layout parameters become this
-    // view's again.
+    // Its child frame became the active one: the tree's layout becomes this view's again, unless
+    // it is this view's already.
     void OnActivateFrame();
     // The document's Redraw, after its views were laid out again: the document's first view
     // repaints all of itself, also when it draws on demand; its other views do nothing more.
     void OnRedraw();
 
     // Lays the tree out again, sets the scroll sizes and, unless drawing is on demand, repaints.
-    // Does nothing while a statistics run is active.
+    // While a statistics run owns the trees it only drops the layout, whose keys the run may
+    // free: the first paint after the run lays out again.
     void UpdateLayout();
+    // Layouts this view has made since it was created (what the start-up's one layout is
+    // counted by).
+    unsigned LayoutsMade() const { return m_layouts; }
 
     // Paints the tree on `painter` as the window shows it, offset by the scroll position, with
     // the marks of the current page (the picture's top page) and of the document's found key:
@@ -202,14 +211,19 @@ private:
 
     // The layout step without the repaint: false when nothing could be laid out.
     bool layOut();
+    // UpdateLayout unless the recorded layout is what it would record: the document did not
+    // change since (m_bRelayout), this view laid the tree out last, with the settings it has.
+    void refreshLayout();
+    bool layoutIsCurrent() const;
     void setScrollSizes(QSize total, QSize page, QSize line);
     // The scroll bars' ranges for the total size and the window's current size.
     void updateScrollRanges();
 
     CKorvelDoc* m_pDocument;        // not owned
-    CTreePainter m_painter;         // the settings, the last layout and the painting state
-    CBreadcrumb* m_pBreadcrumb;     // owned through the widget tree
+    TreePainter m_painter;         // the settings, the last layout and the painting state
+    BreadcrumbBar* m_pBreadcrumb;   // owned through the widget tree
     bool m_bRelayout = false;       // the layout was dropped: lay out before the next paint
+    unsigned m_layouts = 0;         // see LayoutsMade
     bool m_bFitted = false;         // the settings are Fit to Window's
     bool m_bFitting = false;        // inside the fit that a resize started
     QPrinter* m_pPrinter = nullptr; // not owned; see SetPrinter

@@ -16,7 +16,7 @@ constexpr double kMinBlock = 2.5;  // narrower blocks merge into their level's b
 
 } // namespace
 
-CMinimap::CMinimap(QWidget* parent) : QWidget(parent) {
+Minimap::Minimap(QWidget* parent) : QWidget(parent) {
     setMinimumSize(80, 40);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
@@ -24,23 +24,29 @@ CMinimap::CMinimap(QWidget* parent) : QWidget(parent) {
                               "window shows. Click a page to show it."));
 }
 
-void CMinimap::SetDocument(CKorvelDoc* doc) {
-    if (doc == m_pDocument) return;
+void Minimap::SetDocument(CKorvelDoc* doc) {
+    if (doc == m_doc) return;
     disconnect(m_update);
-    m_pDocument = doc;
-    if (doc) m_update = connect(doc, &CDocument::updateRequested, this, &CMinimap::Refresh);
+    m_doc = doc;
+    if (doc) m_update = connect(doc, &CDocument::updateRequested, this, &Minimap::Refresh);
     Refresh();
 }
 
-void CMinimap::Refresh() {
+void Minimap::Refresh() {
     if (RunOwnsTrees()) return;
-    m_map = m_pDocument ? MapPages(*m_pDocument->m_pTree) : PageMap{};
+    m_stale = !isVisible();
+    m_map = m_doc && !m_stale ? MapPages(*m_doc->m_pTree) : PageMap{};
     layOutRows();
     update();
 }
 
+void Minimap::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale) Refresh();
+}
+
 // Each level's pages side by side, as wide as their keys plus one for the gap after each.
-void CMinimap::layOutRows() {
+void Minimap::layOutRows() {
     const std::size_t n = m_map.pages.size();
     m_start.assign(n, 0);
     m_width.assign(n, 0);
@@ -59,7 +65,7 @@ void CMinimap::layOutRows() {
     }
 }
 
-QRectF CMinimap::PageRect(std::size_t i, QSizeF size) const {
+QRectF Minimap::PageRect(std::size_t i, QSizeF size) const {
     if (i >= m_map.pages.size() || m_map.levels == 0) return {};
     const double width = size.width() - 2 * kMargin;
     const double row = (size.height() - 2 * kMargin) / m_map.levels;
@@ -69,12 +75,12 @@ QRectF CMinimap::PageRect(std::size_t i, QSizeF size) const {
                   std::max(1.0, m_width[i] * width), std::max(1.0, row * 2 / 3));
 }
 
-void CMinimap::paintEvent(QPaintEvent*) {
+void Minimap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintMap(painter, size());
 }
 
-void CMinimap::PaintMap(QPainter& painter, QSizeF size) const {
+void Minimap::PaintMap(QPainter& painter, QSizeF size) const {
     if (m_map.pages.empty()) return;
     const double width = size.width() - 2 * kMargin;
     const QColor block(0xBB, 0xCC, 0xE4);
@@ -101,7 +107,7 @@ void CMinimap::PaintMap(QPainter& painter, QSizeF size) const {
     std::vector<QRectF> span(m_map.levels + 1);
     for (std::size_t i = m_map.current; i < end; ++i)
         span[m_map.pages[i].level] |= PageRect(i, size);
-    QPen outline(CTreePainter::TopPageColour(), 2);
+    QPen outline(TreePainter::TopPageColour(), 2);
     outline.setDashPattern({3, 2});
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
@@ -109,13 +115,13 @@ void CMinimap::PaintMap(QPainter& painter, QSizeF size) const {
         if (!r.isNull()) painter.drawRect(r.adjusted(-1.5, -1.5, 1.5, 1.5));
 }
 
-void CMinimap::mousePressEvent(QMouseEvent* event) {
-    if (!m_pDocument || RunOwnsTrees()) return;
+void Minimap::mousePressEvent(QMouseEvent* event) {
+    if (!m_doc || RunOwnsTrees()) return;
     const QPointF at = event->position();
     for (std::size_t i = 0; i < m_map.pages.size(); ++i)
         if (PageRect(i, size()).adjusted(-1, -1, 1, 1).contains(at)) {
             const NodZALT* key = m_map.pages[i].first;
-            ShowPageOf(*m_pDocument, key); // the map is read again through the update
+            ShowPageOf(*m_doc, key); // the map is read again through the update
             return;
         }
 }

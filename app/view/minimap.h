@@ -1,7 +1,8 @@
-// CMinimap: a small overview of a whole tree, pages as blocks (no keys), one row per level, each
+// Minimap: a small overview of a whole tree, pages as blocks (no keys), one row per level, each
 // page as wide as its share of its level's keys; the subtree a view shows (under the current
 // page) is outlined. Clicking a page makes it the current page. Its cost grows with the pages,
-// not the keys, and a level too crowded for blocks is drawn as one band.
+// not the keys, and a level too crowded for blocks is drawn as one band. While hidden it reads
+// nothing and holds no key: it reads the tree when it is shown.
 #pragma once
 
 #include "view/page_map.h"
@@ -10,16 +11,17 @@
 
 class CKorvelDoc;
 
-class CMinimap : public QWidget {
+class Minimap : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CMinimap(QWidget* parent = nullptr);
+    explicit Minimap(QWidget* parent = nullptr);
 
     // The document shown (null: none); follows its updates until another is set.
     void SetDocument(CKorvelDoc* doc);
-    CKorvelDoc* Document() const { return m_pDocument; }
-    // Reads the tree's pages again; nothing while a statistics run owns the trees.
+    CKorvelDoc* Document() const { return m_doc; }
+    // Reads the tree's pages again; nothing while a statistics run owns the trees. While hidden
+    // it only forgets the map, to read the tree when shown.
     void Refresh();
 
     // Where page `i` of the map is drawn in a widget of `size` (empty when too thin to hit).
@@ -31,13 +33,15 @@ public:
     QSize sizeHint() const override { return QSize(240, 140); }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void layOutRows();
 
-    CKorvelDoc* m_pDocument = nullptr; // not owned
+    CKorvelDoc* m_doc = nullptr; // not owned
+    bool m_stale = true;         // the map is not the tree's: read it when shown
     QMetaObject::Connection m_update;
     PageMap m_map;
     // Per page: where it starts along its level and its width, as shares (0 to 1) of the row.

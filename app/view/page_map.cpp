@@ -3,6 +3,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
+#include "platform/run_flags.h"
 
 namespace {
 
@@ -27,19 +28,6 @@ private:
 };
 
 } // namespace
-
-std::vector<std::size_t> PageMap::PathToCurrent() const {
-    std::vector<std::size_t> path;
-    if (current >= pages.size()) return path;
-    // Going back from the current page, the last page seen on each higher level is its ancestor.
-    unsigned wanted = pages[current].level;
-    for (std::size_t i = current + 1; i-- > 0 && wanted > 0;)
-        if (pages[i].level == wanted) {
-            path.insert(path.begin(), i);
-            --wanted;
-        }
-    return path;
-}
 
 std::size_t PageMap::SubtreeEnd(std::size_t i) const {
     std::size_t end = i + 1;
@@ -66,9 +54,55 @@ PageMap MapPages(CKorvelTree& tree) {
     return map;
 }
 
+namespace {
+
+class StopAtOnce : public UserZALT {
+protected:
+    int OnWalkZALT() override { return 1; }
+};
+
+// The level cursor's page: its first key and its place among its parent's children.
+bool ReadCurrentPage(CKorvelTree& tree, const NodZALT*& first, unsigned& place) {
+    tagPageInfo page{};
+    tree.SetComBuff(page);
+    StopAtOnce stop;
+    if (!tree.WalkOnSnake(stop)) return false; // the walk reports the page, then stops there
+    first = tree[1u];
+    place = page.pos;
+    return true;
+}
+
+} // namespace
+
+// The level records from the root to the current level hold the path (engine/levels.h): going up
+// keeps them, and each page comes back as the child of the page above at the place read.
+std::vector<const NodZALT*> PathToCurrentPage(CKorvelTree& tree) {
+    const unsigned depth = tree.CrtLevel();
+    std::vector<const NodZALT*> path(depth, nullptr);
+    std::vector<unsigned> places(depth, 0);
+    unsigned level = depth; // the level cursor's
+    bool read = depth > 0;
+    while (read) {
+        read = ReadCurrentPage(tree, path[level - 1], places[level - 1]);
+        if (!read || level == 1 || !tree.PrevLevel()) break;
+        --level;
+    }
+    for (; level < depth; ++level) {
+        tree.NextLevel();
+        for (unsigned k = 0; k < places[level]; ++k)
+            tree.NextPage();
+    }
+    // The current page selected again: tree[i] reads the page the cursor last selected.
+    const NodZALT* first = nullptr;
+    unsigned place = 0;
+    if (depth > 0) ReadCurrentPage(tree, first, place);
+    if (!read || !path.front()) return {};
+    return path;
+}
+
 void ShowPageOf(CKorvelDoc& doc, const NodZALT* key) {
     CKorvelTree& tree = *doc.m_pTree;
-    if (!key || tree.IsVoid()) return;
+    if (!key || RunOwnsTrees() || tree.IsVoid()) return;
     tree.RootLevel();
     tree.Locate(key);
     doc.UpdateAllViews(nullptr);

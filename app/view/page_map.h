@@ -1,5 +1,7 @@
-// The shape of a whole tree, pages only, gathered by one pre-order page traversal without moving
-// the level cursor: what the breadcrumb and the minimap show. Valid until the tree changes.
+// What the breadcrumb and the minimap read of a tree: the path from the root to the current page,
+// climbed along the level cursor (the path's pages alone), and the shape of the whole tree, pages
+// only, gathered by one pre-order page traversal. Neither moves the level cursor for good; both
+// hold keys of the tree, valid until it changes.
 #pragma once
 
 #include <zalt.h>
@@ -20,8 +22,6 @@ struct PageMap {
     std::size_t current = 0;         // index of the level cursor's page; pages.size(): none
     unsigned levels = 0;
 
-    // The pages from the root down to the current page.
-    std::vector<std::size_t> PathToCurrent() const;
     // One past the last page of the subtree under page `i` (pre-order keeps a subtree together).
     std::size_t SubtreeEnd(std::size_t i) const;
 };
@@ -29,5 +29,11 @@ struct PageMap {
 // The map of `tree` (empty for an empty tree, or while one of its scans runs).
 PageMap MapPages(CKorvelTree& tree);
 
-// Makes the page holding `key` the current page of `doc`'s tree and updates its views.
+// The first key of each page from the root down to the current page: up the level cursor from
+// the current page, reading each page, then down again to it. Empty for an empty tree, or while
+// one of its scans runs.
+std::vector<const NodZALT*> PathToCurrentPage(CKorvelTree& tree);
+
+// Makes the page holding `key` the current page of `doc`'s tree and updates its views; nothing
+// while a statistics run owns the trees.
 void ShowPageOf(CKorvelDoc& doc, const NodZALT* key);

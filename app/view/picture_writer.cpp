@@ -3,7 +3,9 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/key_types.h"
+#include "platform/file_io.h"
 #include "view/png_writer.h"
+#include "view/svg_stream.h"
 #include "view/tree_painter.h"
 
 #include <QFileInfo>
@@ -13,11 +15,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPalette>
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace view {
 
@@ -48,11 +52,12 @@ struct Part {
 };
 
 // Paints the part of the last layout on `painter`, as a view does, over the background filled in
-// `background` (file pixels).
-void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, const Part& part,
+// `background` (file pixels; none when empty).
+void paintPicture(QPainter& painter, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                   QRect background) {
-    painter.fillRect(background, QGuiApplication::palette().color(QPalette::Base));
-    CTreePainter::SelectDefaults(painter);
+    if (!background.isEmpty())
+        painter.fillRect(background, QGuiApplication::palette().color(QPalette::Base));
+    TreePainter::SelectDefaults(painter);
     painter.scale(part.scale, part.scale);
     tree.DrawTree(painter, doc.m_pTree, doc.m_pNod, part.area.topLeft());
 }
@@ -62,7 +67,7 @@ void paintPicture(QPainter& painter, CTreePainter& tree, CKorvelDoc& doc, const 
 // own format is the fastest to paint on).
 constexpr int kBandRows = 160;
 // Every segment the writer compresses on its own is then as high as it can be.
-static_assert(kBandRows % CPngWriter::kSegmentRows == 0);
+static_assert(kBandRows % PngWriter::kSegmentRows == 0);
 
 // What a writer tells of its steps: whether to go on (true when nobody asked).
 bool goOn(const PictureProgress& progress, int done, int total) {
@@ -72,13 +77,27 @@ bool goOn(const PictureProgress& progress, int done, int total) {
 // How a format's writer ended: written, failed, or stopped by its progress.
 enum class Outcome { written, failed, stopped };
 
+// Runs `step(i)` for i = 0 .. total - 1, then `finish()`, telling `progress` of each step; the
+// last one only once the file is complete, so that done == total means that nothing but taking
+// the name is left.
+template <class Step, class Finish>
+Outcome inSteps(const PictureProgress& progress, int total, Step step, Finish finish) {
+    if (!goOn(progress, 0, total)) return Outcome::stopped;
+    for (int i = 0; i < total; ++i) {
+        if (!step(i)) return Outcome::failed;
+        if (i + 1 < total && !goOn(progress, i + 1, total)) return Outcome::stopped;
+    }
+    if (!finish()) return Outcome::failed;
+    return goOn(progress, total, total) ? Outcome::written : Outcome::stopped;
+}
+
 bool isGrey(const QColor& c) {
     return c.red() == c.green() && c.green() == c.blue();
 }
 
 // Keys of a grey type (integers: black text and lines on the background) give grey levels only
 // while the palette is grey and no coloured mark is painted. Colours and images need 24 bits.
-bool pictureIsGrey(const CKorvelDoc& doc, const CTreePainter& tree) {
+bool pictureIsGrey(const CKorvelDoc& doc, const TreePainter& tree) {
     const QPalette palette = QGuiApplication::palette();
     const nodes::KeyType* type = nodes::KeyTypeOf(doc.m_pTree->m_nNodType);
     return type && type->greyPicture && !tree.m_pFound && !tree.m_bMarkTopPage &&
@@ -90,7 +109,7 @@ bool pictureIsGrey(const CKorvelDoc& doc, const CTreePainter& tree) {
 // line cut by the image's edge could be drawn with other pixels than the whole line, and the
 // bands would not join up. A link runs from its parent's bottom to its child's top, one level gap;
 // a page is a key box high; each spans at most the larger of the two, with its outline and marks.
-Outcome writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part,
+Outcome writePng(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                  const PictureProgress& progress) {
     const QSize size = part.Size();
     const DisplaySettings& settings = tree.LastLayout().settings;
@@ -103,52 +122,91 @@ Outcome writePng(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Par
     QImage band(size.width(), rows + 2 * reach,
                 grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
     if (band.isNull()) return Outcome::failed;
-    const int bands = (size.height() + rows - 1) / rows;
-    if (!goOn(progress, 0, bands)) return Outcome::stopped;
-    CPngWriter png(&file, size, grey);
-    if (!png.Begin()) return Outcome::failed;
-    for (int top = 0; top < size.height(); top += rows) {
+    PngWriter png(&file, size, grey);
+    const auto paintBand = [&](int i) {
+        const int top = i * rows;
         const int imageTop = top - reach;
         {
             QPainter painter(&band);
             painter.translate(0, -imageTop);
             paintPicture(painter, tree, doc, part, QRect(0, imageTop, size.width(), band.height()));
         }
-        const int written = std::min(rows, size.height() - top);
-        if (!png.WriteRows(band, reach, written)) return Outcome::failed;
-        // The last band is told only once the file is complete, so that done == total means
-        // that nothing but taking the name is left.
-        const int done = top / rows + 1;
-        if (done < bands && !goOn(progress, done, bands)) return Outcome::stopped;
+        return (i > 0 || png.Begin()) && png.WriteRows(band, reach, std::min(rows, size.height() - top));
+    };
+    return inSteps(progress, (size.height() + rows - 1) / rows, paintBand, [&] { return png.End(); });
+}
+
+// Pages drawn into one piece of an SVG file (svg_stream.h): enough keys that the pieces are
+// few, few enough that a piece's document stays small. A page with more keys is a piece alone.
+constexpr std::size_t kSvgPieceKeys = 1000;
+
+// The pages of `layout`, in drawing order, cut into pieces: [first, end) of each; at least one.
+std::vector<std::pair<std::size_t, std::size_t>> svgPieces(const TreeLayout& layout) {
+    std::vector<std::pair<std::size_t, std::size_t>> pieces;
+    std::size_t first = 0, keys = 0;
+    for (std::size_t i = 0; i < layout.pages.size(); ++i) {
+        keys += layout.pages[i].info.size;
+        if (keys < kSvgPieceKeys && i + 1 < layout.pages.size()) continue;
+        pieces.emplace_back(first, i + 1);
+        first = i + 1;
+        keys = 0;
     }
-    if (!png.End()) return Outcome::failed;
-    return goOn(progress, bands, bands) ? Outcome::written : Outcome::stopped;
+    if (pieces.empty()) pieces.emplace_back(0, 0); // the background alone
+    return pieces;
 }
 
-// An SVG or a PDF is one drawing that cannot be cut into steps without changing what the file
-// holds: the progress is told before and after it.
-template <class Draw>
-Outcome inOneStep(const PictureProgress& progress, Draw draw) {
-    if (!goOn(progress, 0, 1)) return Outcome::stopped;
-    if (!draw()) return Outcome::failed;
-    return goOn(progress, 1, 1) ? Outcome::written : Outcome::stopped;
+// The pages [first, end) of `whole`, with their keys, as a layout of their own.
+TreeLayout pagesOf(const TreeLayout& whole, std::pair<std::size_t, std::size_t> range) {
+    TreeLayout part;
+    part.tree = whole.tree;
+    part.settings = whole.settings;
+    part.depth = whole.depth;
+    part.size = whole.size;
+    for (std::size_t i = range.first; i < range.second; ++i) {
+        LaidOutPage page = whole.pages[i];
+        const auto keys = whole.keys.begin() + std::ptrdiff_t(page.first);
+        page.first = part.keys.size();
+        part.keys.insert(part.keys.end(), keys, keys + page.info.size);
+        part.pages.push_back(page);
+    }
+    return part;
 }
 
-bool writeSvg(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part) {
+// One piece of an SVG picture as a whole document of its own; the first piece has the
+// background.
+bool drawSvgPiece(TreePainter& piece, CKorvelDoc& doc, const Part& part, bool first,
+                  QByteArray* document) {
     const QSize size = part.Size();
+    QBuffer buffer(document);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setResolution(kDotsPerInch);
     generator.setTitle(QFileInfo(doc.GetPathName()).fileName());
     QPainter painter;
     if (!painter.begin(&generator)) return false;
-    paintPicture(painter, tree, doc, part, QRect(QPoint(0, 0), size));
+    paintPicture(painter, piece, doc, part, first ? QRect(QPoint(0, 0), size) : QRect());
     return painter.end();
 }
 
-bool writePdf(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& part) {
+// An SVG is written a piece of pages at a time, each piece a step.
+Outcome writeSvg(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part,
+                 const PictureProgress& progress) {
+    const auto pieces = svgPieces(tree.LastLayout());
+    SvgStream svg(file);
+    const auto drawPiece = [&](int i) {
+        TreePainter piece;
+        piece.SetLayout(pagesOf(tree.LastLayout(), pieces[std::size_t(i)]));
+        piece.m_bMarkTopPage = tree.m_bMarkTopPage;
+        piece.m_pFound = tree.m_pFound;
+        QByteArray document;
+        return drawSvgPiece(piece, doc, part, i == 0, &document) && svg.Append(document);
+    };
+    return inSteps(progress, int(pieces.size()), drawPiece, [&] { return svg.Finish(); });
+}
+
+bool drawPdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part) {
     const QSize size = part.Size();
     QPdfWriter writer(&file);
     writer.setResolution(kDotsPerInch);
@@ -162,57 +220,68 @@ bool writePdf(QSaveFile& file, CTreePainter& tree, CKorvelDoc& doc, const Part& 
     return painter.end();
 }
 
+// A PDF is one drawing that cannot be cut into steps without changing what the file holds: the
+// progress is told before and after it.
+Outcome writePdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part,
+                 const PictureProgress& progress) {
+    return inSteps(progress, 1, [&](int) { return drawPdf(file, tree, doc, part); },
+                   [] { return true; });
+}
+
+// Why the part `part` of a picture cannot be written as `format`; empty when it can.
+QString refusal(Format format, const QString& outPath, const Part& part) {
+    if (format == Format::unknown)
+        return QStringLiteral("\"%1\": the picture's name must end in .png, .svg or .pdf.")
+            .arg(outPath);
+    if (!(part.scale >= kMinScale && part.scale <= kMaxScale))
+        return QStringLiteral("The scale must lie between %1 and %2.").arg(kMinScale).arg(kMaxScale);
+    const QSize size = part.Size();
+    if (format == Format::png && (size.width() > kMaxPngSide || size.height() > kMaxPngSide))
+        return QStringLiteral("The picture would be %1 x %2 pixels, more than %3 on a side: "
+                              "choose a smaller scale.")
+            .arg(size.width())
+            .arg(size.height())
+            .arg(kMaxPngSide);
+    return QString();
+}
+
 } // namespace
 
 bool IsPictureName(const QString& outPath) {
     return formatOf(outPath) != Format::unknown;
 }
 
-int WritePicture(CTreePainter& painter, CKorvelDoc& doc, QRect area, double scale,
+int WritePicture(TreePainter& painter, CKorvelDoc& doc, QRect area, double scale,
                  const QString& outPath, QString* message, const PictureProgress& progress) {
     const Format format = formatOf(outPath);
-    if (format == Format::unknown) {
-        *message = QStringLiteral("\"%1\": the picture's name must end in .png, .svg or .pdf.")
-                       .arg(outPath);
-        return 0;
-    }
-    if (!(scale >= kMinScale && scale <= kMaxScale)) {
-        *message =
-            QStringLiteral("The scale must lie between %1 and %2.").arg(kMinScale).arg(kMaxScale);
-        return 0;
-    }
     const Part part{area, scale};
-    const QSize size = part.Size();
-    if (format == Format::png && (size.width() > kMaxPngSide || size.height() > kMaxPngSide)) {
-        *message = QStringLiteral("The picture would be %1 x %2 pixels, more than %3 on a side: "
-                                  "choose a smaller scale.")
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(kMaxPngSide);
+    if (QString why = refusal(format, outPath, part); !why.isEmpty()) {
+        *message = why;
         return 0;
     }
-
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *message = QStringLiteral("%1: %2").arg(outPath, file.errorString());
+    platform::CAtomicFile file(outPath);
+    QString reason;
+    if (!file.Open(&reason)) {
+        *message = QStringLiteral("%1: %2").arg(outPath, reason);
         return 0;
     }
-    const Outcome outcome =
-        format == Format::png
-            ? writePng(file, painter, doc, part, progress)
-            : inOneStep(progress, [&] {
-                  return format == Format::svg ? writeSvg(file, painter, doc, part)
-                                               : writePdf(file, painter, doc, part);
-              });
+    using Writer = Outcome (*)(QIODevice&, TreePainter&, CKorvelDoc&, const Part&,
+                               const PictureProgress&);
+    const Writer write = format == Format::png   ? writePng
+                         : format == Format::svg ? writeSvg
+                                                 : writePdf;
+    const Outcome outcome = write(file.Device(), painter, doc, part, progress);
     if (outcome == Outcome::stopped) {
-        // The temporary file goes; whatever `outPath` named stays as it was.
-        file.cancelWriting();
+        // The file written goes; whatever `outPath` named stays as it was.
+        file.Cancel();
         return kPictureStopped;
     }
-    const bool painted = outcome == Outcome::written;
-    if (!painted || !file.commit()) {
-        *message = QStringLiteral("%1: %2").arg(outPath, painted ? file.errorString()
-                                                                 : QStringLiteral("not written"));
+    if (outcome == Outcome::failed)
+        reason = file.Device().Failed() ? platform::WriteError(file.Device())
+                                        : QStringLiteral("not written");
+    if (outcome == Outcome::failed || !file.Commit(&reason)) {
+        file.Cancel();
+        *message = QStringLiteral("%1: %2").arg(outPath, reason);
         return 0;
     }
     return 1;

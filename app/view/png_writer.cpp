@@ -127,38 +127,38 @@ void compressAll(const QImage& image, int width, bool grey, std::vector<Segment>
 
 } // namespace
 
-CPngWriter::CPngWriter(QIODevice* device, QSize size, bool grey)
+PngWriter::PngWriter(QIODevice* device, QSize size, bool grey)
     : m_pDevice(device), m_size(size), m_bGrey(grey) {
     m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (m_png) m_info = png_create_info_struct(m_png);
     if (!m_png || !m_info) m_bFailed = true;
 }
 
-CPngWriter::~CPngWriter() {
+PngWriter::~PngWriter() {
     if (m_png) png_destroy_write_struct(&m_png, m_info ? &m_info : nullptr);
 }
 
-void CPngWriter::writeData(png_struct_def* png, unsigned char* data, std::size_t size) {
-    auto* self = static_cast<CPngWriter*>(png_get_io_ptr(png));
+void PngWriter::writeData(png_struct_def* png, unsigned char* data, std::size_t size) {
+    auto* self = static_cast<PngWriter*>(png_get_io_ptr(png));
     const auto bytes = static_cast<qint64>(size);
     if (!self->m_bFailed &&
         self->m_pDevice->write(reinterpret_cast<const char*>(data), bytes) != bytes)
         self->m_bFailed = true;
 }
 
-void CPngWriter::flushData(png_struct_def*) {}
+void PngWriter::flushData(png_struct_def*) {}
 
-bool CPngWriter::writeChunk(const char* name, const unsigned char* data, std::size_t size) {
+bool PngWriter::writeChunk(const char* name, const unsigned char* data, std::size_t size) {
     if (m_bFailed) return false;
     if (setjmp(png_jmpbuf(m_png))) return !(m_bFailed = true);
     png_write_chunk(m_png, reinterpret_cast<png_const_bytep>(name), data, size);
     return !m_bFailed;
 }
 
-bool CPngWriter::Begin() {
+bool PngWriter::Begin() {
     if (m_bFailed) return false;
     if (setjmp(png_jmpbuf(m_png))) return !(m_bFailed = true);
-    png_set_write_fn(m_png, this, &CPngWriter::writeData, &CPngWriter::flushData);
+    png_set_write_fn(m_png, this, &PngWriter::writeData, &PngWriter::flushData);
     png_set_IHDR(m_png, m_info, png_uint_32(m_size.width()), png_uint_32(m_size.height()), 8,
                  m_bGrey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -166,7 +166,7 @@ bool CPngWriter::Begin() {
     return writeChunk("IDAT", kZlibHeader, sizeof kZlibHeader);
 }
 
-bool CPngWriter::WriteRows(const QImage& image, int first, int count) {
+bool PngWriter::WriteRows(const QImage& image, int first, int count) {
     if (m_bFailed) return false;
     if (count <= 0 || m_nRowsDone + count > m_size.height() || image.width() < m_size.width() ||
         first < 0 || first + count > image.height() ||
@@ -194,7 +194,7 @@ bool CPngWriter::WriteRows(const QImage& image, int first, int count) {
     return true;
 }
 
-bool CPngWriter::End() {
+bool PngWriter::End() {
     if (m_bFailed) return false;
     if (m_nRowsDone != m_size.height()) return !(m_bFailed = true);
     // The zlib stream ends with the Adler-32 of everything it holds, most significant byte first.

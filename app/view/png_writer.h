@@ -20,16 +20,16 @@ class QImage;
 struct png_struct_def;
 struct png_info_def;
 
-class CPngWriter {
+class PngWriter {
 public:
     static constexpr int kSegmentRows = 16;
 
     // Rows of `size.width()` pixels, from Format_Grayscale8 images when `grey`, else from
     // Format_RGB32 images (written as red, green, blue).
-    CPngWriter(QIODevice* device, QSize size, bool grey);
-    ~CPngWriter();
-    CPngWriter(const CPngWriter&) = delete;
-    CPngWriter& operator=(const CPngWriter&) = delete;
+    PngWriter(QIODevice* device, QSize size, bool grey);
+    ~PngWriter();
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
 
     // Each returns false once libpng, zlib, memory or the device has failed; the file is then
     // unusable.

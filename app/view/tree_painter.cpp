@@ -8,7 +8,7 @@
 #include <QPen>
 #include <algorithm>
 
-unsigned CTreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& height,
+unsigned TreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& height,
                               unsigned extent) {
     const DisplaySettings& s = m_settings;
     unsigned w = extent;
@@ -39,22 +39,22 @@ unsigned CTreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& heig
     return depth;
 }
 
-void CTreePainter::ForgetLayout() {
+void TreePainter::ForgetLayout() {
     m_layout = TreeLayout{};
     m_bDrawable = 0;
 }
 
-void CTreePainter::SetLayout(TreeLayout layout) {
+void TreePainter::SetLayout(TreeLayout layout) {
     m_layout = std::move(layout);
     m_bDrawable = m_layout.IsEmpty() ? 0 : 1;
 }
 
-QSize CTreePainter::PictureSize(const TreeLayout& layout) {
+QSize TreePainter::PictureSize(const TreeLayout& layout) {
     const QSize size(layout.size.width(), layout.size.height() + 2 * Margin);
     return layout.settings.bVertical ? size.transposed() : size;
 }
 
-void CTreePainter::OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) {
+void TreePainter::OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) {
     LaidOutPage page;
     // Layout coordinates of a picture within an int's range are exact as ints.
     page.from = QPoint(int(x1), int(y1));
@@ -66,7 +66,7 @@ void CTreePainter::OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2
     m_layout.pages.push_back(page);
 }
 
-void CTreePainter::SelectDefaults(QPainter& painter) {
+void TreePainter::SelectDefaults(QPainter& painter) {
     QPen pen(Qt::black, 1);
     pen.setCosmetic(true);
     pen.setCapStyle(Qt::FlatCap); // a line ends before its last point
@@ -76,7 +76,7 @@ void CTreePainter::SelectDefaults(QPainter& painter) {
 }
 
 // Keys outside the device draw nothing one could see; their boxes are still recorded.
-QRectF CTreePainter::visibleArea(const QPainter& painter) {
+QRectF TreePainter::visibleArea(const QPainter& painter) {
     const QRectF device = painter.device()
                               ? QRectF(0, 0, painter.device()->width(), painter.device()->height())
                               : QRectF();
@@ -84,9 +84,18 @@ QRectF CTreePainter::visibleArea(const QPainter& painter) {
                                  : painter.transform().inverted().mapRect(device);
 }
 
-void CTreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll) {
+void TreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll) {
     if (!tree || tree->IsVoid() || !m_bDrawable || !node || m_layout.IsEmpty()) return;
     if (m_layout.tree != tree) return;
+    paintLayout(painter, scroll);
+}
+
+void TreePainter::DrawLayout(QPainter& painter, QPoint scroll) {
+    if (m_layout.IsEmpty() || m_layout.tree) return;
+    paintLayout(painter, scroll);
+}
+
+void TreePainter::paintLayout(QPainter& painter, QPoint scroll) {
     m_pDC = &painter;
     m_pSet = &m_layout.settings;
     m_ptOrg = scroll;
@@ -100,7 +109,7 @@ void CTreePainter::DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QP
     m_pSet = nullptr;
 }
 
-void CTreePainter::PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
+void TreePainter::PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
                              const QList<const CNod*>& keys, QPoint scroll, bool keyPictures) {
     m_pDC = &painter;
     m_pSet = &m_settings;
@@ -118,7 +127,7 @@ void CTreePainter::PaintPage(QPainter& painter, const tagPageInfo& page, QPoint 
     m_pSet = nullptr;
 }
 
-void CTreePainter::paintPage(const LaidOutPage& page) {
+void TreePainter::paintPage(const LaidOutPage& page) {
     QPoint from = page.from + QPoint(0, Margin);
     QPoint corner = page.corner + QPoint(0, Margin);
     if (m_pSet->bVertical) {
@@ -136,17 +145,17 @@ void CTreePainter::paintPage(const LaidOutPage& page) {
     if (page.info.level == 1 && m_bMarkTopPage) markTopPage(frame, length);
 }
 
-const QColor& CTreePainter::TopPageColour() {
+const QColor& TreePainter::TopPageColour() {
     static const QColor blue(0x00, 0x72, 0xB2);
     return blue;
 }
 
-const QColor& CTreePainter::FoundColour() {
+const QColor& TreePainter::FoundColour() {
     static const QColor vermilion(0xD5, 0x5E, 0x00);
     return vermilion;
 }
 
-void CTreePainter::markTopPage(QPoint frame, int length) {
+void TreePainter::markTopPage(QPoint frame, int length) {
     const int thickness = int(m_pSet->nNodeSize) + 2;
     const QSize size = m_pSet->bVertical ? QSize(thickness, length) : QSize(length, thickness);
     QPen pen(TopPageColour(), 2);
@@ -160,7 +169,7 @@ void CTreePainter::markTopPage(QPoint frame, int length) {
     m_pDC->restore();
 }
 
-void CTreePainter::markFound(const QRect& box) {
+void TreePainter::markFound(const QRect& box) {
     const QRectF inside = QRectF(box).adjusted(2, 1, -1, -1);
     if (inside.width() < 4 || inside.height() < 4) return;
     m_pDC->save();
@@ -181,7 +190,7 @@ void CTreePainter::markFound(const QRect& box) {
 
 // Boxes follow each other along the page, each one pixel longer than the key side, so that
 // neighbours share the column (or row) of their separation line.
-QRect CTreePainter::KeyBox(const DisplaySettings& settings, QPoint corner, unsigned i) {
+QRect TreePainter::KeyBox(const DisplaySettings& settings, QPoint corner, unsigned i) {
     const bool vertical = settings.bVertical != 0;
     const int side = int(settings.nNodeSize);
     QPoint at = corner + QPoint(0, Margin);
@@ -192,7 +201,7 @@ QRect CTreePainter::KeyBox(const DisplaySettings& settings, QPoint corner, unsig
     return QRect(first + step * int(i - 1), box);
 }
 
-void CTreePainter::drawKeys(const LaidOutPage& page) {
+void TreePainter::drawKeys(const LaidOutPage& page) {
     const bool vertical = m_pSet->bVertical != 0;
     const int side = int(m_pSet->nNodeSize);
     for (unsigned i = 1; i <= page.info.size; ++i) {
@@ -217,7 +226,7 @@ void CTreePainter::drawKeys(const LaidOutPage& page) {
     }
 }
 
-void CTreePainter::drawFrame(QPoint frame, int length) {
+void TreePainter::drawFrame(QPoint frame, int length) {
     const int thickness = int(m_pSet->nNodeSize) + 2;
     const int w = m_pSet->bVertical ? thickness : length;
     const int h = m_pSet->bVertical ? length : thickness;
@@ -241,7 +250,7 @@ void CTreePainter::drawFrame(QPoint frame, int length) {
                        h + 2 * (ey / 2) - 1);
 }
 
-void CTreePainter::drawLink(const LaidOutPage& page, QPoint from, QPoint frame, int length) {
+void TreePainter::drawLink(const LaidOutPage& page, QPoint from, QPoint frame, int length) {
     unsigned offset = 0;
     switch (m_pSet->nLink) {
     case linkLeft:

@@ -1,4 +1,4 @@
-// CTreePainter: the layout of a subtree and its painting on any QPainter (window, printer,
+// TreePainter: the layout of a subtree and its painting on any QPainter (window, printer,
 // picture file), with the display settings that decide what it looks like. The tree view paints
 // through it, and so does korvel-cli's render command, so a rendered file shows exactly what a
 // new view shows.
@@ -66,7 +66,7 @@ struct TreeLayout {
     CNod* Key(const LaidOutPage& page, unsigned i) const { return keys[page.first + i - 1]; }
 };
 
-class CTreePainter : public virtual UserZALT {
+class TreePainter : public virtual UserZALT {
 public:
     // Link styles: where a page's link meets its frame.
     enum LinkStyle : int { linkLeft = 0, linkRight = 1, linkCenter = 2, linkNatural = 3 };
@@ -94,6 +94,11 @@ public:
     // is not the tree laid out, a null node or an empty record. Uses the painter's pen for every
     // line.
     void DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll);
+    // Paints a layout made without the engine (given to SetLayout with a null tree: the pages of
+    // a model, as the exercises draw them) exactly as DrawTree paints a recorded one. A null key
+    // leaves its box empty, so a page shown with one box and no key is an empty page. Nothing is
+    // painted for an empty record or an engine tree's.
+    void DrawLayout(QPainter& painter, QPoint scroll);
 
     // Paints one page of a picture the engine did not lay out (a film of an operation) with
     // m_settings, as DrawTree paints a recorded page: `page` describes it, `from` and `corner`
@@ -138,6 +143,7 @@ protected:
     void OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) override;
 
 private:
+    void paintLayout(QPainter& painter, QPoint scroll);
     void paintPage(const LaidOutPage& page);
     void drawKeys(const LaidOutPage& page);
     // The frame's top-left pixel is `frame`; its length L along the page.

@@ -63,7 +63,7 @@ void CKorvelView::OnRotate() {
 void CKorvelView::OnCustomize() {
     m_bFitted = false;
     RunDisplayFeatures(Settings());
-    UpdateLayout();
+    refreshLayout(); // after Cancel, or OK with the same settings, the picture stays
 }
 
 namespace {
@@ -90,7 +90,7 @@ void CKorvelView::OnFitToWindow() {
     // The room in layout coordinates: unrotated, without the margins above and below.
     QSize room = viewport()->size();
     if (s.bVertical) room.transpose();
-    room.rheight() -= 2 * CTreePainter::Margin;
+    room.rheight() -= 2 * TreePainter::Margin;
     if (room.width() < 1 || room.height() < 1) return;
 
     const unsigned depth = tree->NoLevels() - tree->CrtLevel() + 1;
@@ -124,8 +124,8 @@ void CKorvelView::OnFitToWindow() {
     if (side == 0) {
         // The window's width fits and the picture scrolls down; in vertical orientation the
         // window's width holds the levels, the layout's height.
-        side = s.bVertical ? largestFitting(CTreePainter::MaxExtent, height)
-                           : largestFitting(width, CTreePainter::MaxExtent);
+        side = s.bVertical ? largestFitting(TreePainter::MaxExtent, height)
+                           : largestFitting(width, TreePainter::MaxExtent);
     }
     if (side == 0) side = legible;
 

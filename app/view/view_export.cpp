@@ -93,7 +93,7 @@ int CKorvelView::ExportWindow(const QString& path, QString* message,
     m_painter.m_pFound = m_pDocument->FoundKey();
     // The writing paints a copy of this view's record: a paint or a layout of the view while the
     // progress processes events cannot change the picture between two bands.
-    CTreePainter shown;
+    TreePainter shown;
     shown.SetLayout(m_painter.LastLayout());
     shown.m_bMarkTopPage = m_painter.m_bMarkTopPage;
     shown.m_pFound = m_painter.m_pFound;
@@ -104,7 +104,7 @@ int CKorvelView::ExportWindow(const QString& path, QString* message,
 int CKorvelView::ExportWholeTree(const QString& path, QString* message,
                                  const view::PictureProgress& progress) {
     CKorvelTree& tree = *m_pDocument->m_pTree;
-    CTreePainter whole;
+    TreePainter whole;
     whole.m_settings = Settings();
     whole.m_bMarkTopPage = false; // the root is the top of this picture, not the current page
     whole.m_pFound = m_pDocument->FoundKey();
@@ -121,7 +121,7 @@ int CKorvelView::ExportWholeTree(const QString& path, QString* message,
         *message = QStringLiteral("The tree cannot be laid out now.");
         return 0;
     }
-    const QSize size = CTreePainter::PictureSize(whole.LastLayout());
+    const QSize size = TreePainter::PictureSize(whole.LastLayout());
     const double scale =
         std::min(1.0, kMaxWholeSide / std::max(size.width(), size.height()));
     return view::WritePicture(whole, *m_pDocument, QRect(QPoint(0, 0), size), scale, path, message,

@@ -73,7 +73,7 @@ void CKorvelView::PaintPrintout(QPainter& painter, QSize page, int dpi,
     const QRect area = inside.adjusted(0, headerHeight, 0, 0);
     if (area.width() < 1 || area.height() < 1) return;
 
-    const QSize picture = CTreePainter::PictureSize(m_painter.LastLayout());
+    const QSize picture = TreePainter::PictureSize(m_painter.LastLayout());
     const double natural = dpi / 96.0; // the screen's size, at 96 pixels an inch
     double scale = 1.0;
     int columns = 1;
@@ -110,7 +110,7 @@ void CKorvelView::PaintPrintout(QPainter& painter, QSize page, int dpi,
             painter.save();
             painter.setClipRect(area);
             painter.translate(area.topLeft());
-            CTreePainter::SelectDefaults(painter);
+            TreePainter::SelectDefaults(painter);
             painter.scale(scale, scale);
             // The piece of the picture on this page, in picture pixels.
             const QPoint piece(int(column * area.width() / scale), int(row * area.height() / scale));

@@ -1,6 +1,7 @@
 #include "dialog_scripts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,25 @@ ScriptedSeam::DialogScript RandomNodes(const QString& count, int modeId) {
         edit->setText(count);
         Ctl<QAbstractButton>(d, modeId)->click();
         Ctl<QAbstractButton>(d, 1)->click();
+    };
+}
+
+ScriptedSeam::DialogScript TreeType(int impl, int nodType, const QString& order) {
+    return [=](QDialog& d) {
+        QComboBox* combo = Ctl<QComboBox>(d, 1006);
+        ASSERT_TRUE(combo) << "no order box in " << d.windowTitle().toStdString();
+        Ctl<QAbstractButton>(d, 1000 + impl)->click();
+        Ctl<QAbstractButton>(d, 1002 + nodType)->click();
+        combo->setEditText(order);
+        Ctl<QAbstractButton>(d, 1)->click();
+    };
+}
+
+ScriptedSeam::DialogScript HeapAnswer(int id) {
+    return [=](QDialog& d) {
+        QAbstractButton* button = Ctl<QAbstractButton>(d, id);
+        ASSERT_TRUE(button) << "no button " << id << " in " << d.windowTitle().toStdString();
+        button->click();
     };
 }
 

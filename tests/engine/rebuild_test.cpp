@@ -1,6 +1,8 @@
 // Shapes: a tree read with GetShape and built again with Rebuild has the same pages holding the
 // same keys; a shape no B-tree of the order can have, keys out of order, or too little room leave
-// the tree exactly as it was; a cursor tree that fills its heap rebuilds in that heap.
+// the tree exactly as it was; a cursor tree that fills its heap rebuilds in that heap. The finger,
+// read as places in the shape, put on a tree rebuilt in that shape makes its searches count as the
+// first tree's do.
 #include "store_fixture.h"
 
 #include <algorithm>
@@ -147,6 +149,98 @@ TEST_P(Rebuild, RefusesWhatNoTreeOfTheOrderIsAndChangesNothing) {
     EXPECT_EQ(t.Rebuild(tagShape{1, {1}}, fresh.data(), 1), 0) << "a locked tree";
     Destroy(fresh);
     t.Unlock();
+}
+
+tagStatus StatusOf(const ZALT& t) {
+    tagStatus s{};
+    t.GetStatus(&s);
+    return s;
+}
+
+// Searches every value from 0 to `to` (0 and those extracted miss), then the given ones again:
+// the counters and the hit rate then tell every finger hit from every root hit.
+void SearchAround(const ZALT& t, int to, const std::vector<int>& again) {
+    for (int v = 0; v <= to; ++v)
+        SearchFor(t, v);
+    for (int v : again)
+        SearchFor(t, v);
+}
+
+TEST_P(Rebuild, AFingerPutOnATreeOfTheSameShapeCountsItsSearchesAsTheFirstTreeDoes) {
+    for (unsigned ord : {1u, 2u, 5u}) {
+        SCOPED_TRACE(::testing::Message() << "order " << ord);
+        ZALT& source = Tree(ord, Shuffled(120, ord));
+        for (int v = 3; v <= 120; v += 7)
+            ASSERT_EQ(ExtractValue(source, v), 1);
+        ASSERT_EQ(InsertAll(source, {3}), 1); // the finger key: the key inserted last
+        SearchFor(source, 61);                // the finger page: where this search ended
+        tagFingerZALT finger;
+        ASSERT_EQ(source.GetFinger(finger), 1);
+        EXPECT_GE(finger.keyPos, 1u);
+
+        tagShape shape;
+        std::vector<const NodZALT*> keys;
+        source.GetShape(shape, &keys);
+        ZALT& copy = Tree(ord);
+        std::vector<NodZALT*> fresh = Keys(Values(keys));
+        ASSERT_EQ(copy.Rebuild(shape, fresh.data(), unsigned(fresh.size())), 1);
+        const tagStatus counters = StatusOf(source);
+        copy.SetStatus(&counters);
+        copy.SetHitRate(source.CacheHitRate());
+        ASSERT_EQ(copy.SetFinger(finger), 1);
+        EXPECT_SOUND(copy);
+        tagFingerZALT again;
+        ASSERT_EQ(copy.GetFinger(again), 1);
+        EXPECT_EQ(std::memcmp(&again, &finger, sizeof finger), 0) << "the same places";
+
+        // The key inserted last is a finger hit in both, and so is every later search alike.
+        const unsigned hits = StatusOf(copy).hit_searches;
+        const double rate = copy.CacheHitRate();
+        SearchFor(copy, 3);
+        EXPECT_EQ(StatusOf(copy).hit_searches, hits + 1);
+        EXPECT_EQ(copy.CacheHitRate(), (rate + 0.01) * 0.9900990099009901);
+        SearchFor(source, 3);
+        SearchAround(source, 121, {61, 62, 60, 3, 117});
+        SearchAround(copy, 121, {61, 62, 60, 3, 117});
+        const tagStatus got = StatusOf(copy);
+        const tagStatus want = StatusOf(source);
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0);
+        EXPECT_EQ(copy.CacheHitRate(), source.CacheHitRate());
+        EXPECT_SOUND(copy);
+    }
+}
+
+TEST_P(Rebuild, AFingerOnPlacesTheTreeDoesNotHaveIsRefusedAndChangesNothing) {
+    ZALT& empty = Tree(2);
+    tagFingerZALT finger;
+    EXPECT_EQ(empty.GetFinger(finger), 0) << "an empty tree has no finger";
+    EXPECT_EQ(empty.SetFinger(tagFingerZALT{0, 1, 0, 0}), 0);
+
+    ZALT& t = Tree(1, Ascending(1, 12)); // a root and its leaves: 3 levels at order 1
+    ASSERT_EQ(t.GetFinger(finger), 1);
+    tagShape shape;
+    t.GetShape(shape);
+    const std::uint32_t pages = std::uint32_t(shape.sizes.size());
+    const struct {
+        const char* name;
+        tagFingerZALT at;
+    } cases[] = {
+        {"no key place", {0, 0, 0, 0}},
+        {"key page beyond the last", {pages, 1, 0, 0}},
+        {"key beyond its page", {0, shape.sizes[0] + 1, 0, 0}},
+        {"finger page beyond the last", {0, 1, pages, 0}},
+        {"cell beyond its page", {0, 1, 0, shape.sizes[0] + 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(t.SetFinger(c.at), 0);
+        tagFingerZALT now;
+        ASSERT_EQ(t.GetFinger(now), 1);
+        EXPECT_EQ(std::memcmp(&now, &finger, sizeof finger), 0);
+    }
+    // The pointer store's finger page is a whole page: only a cursor page has cells to start at.
+    EXPECT_EQ(t.SetFinger(tagFingerZALT{0, 1, 1, 1}), GetParam() == 0 ? 1 : 0);
+    EXPECT_SOUND(t);
 }
 
 TEST_F(StoreTest, ACursorTreeThatFilledItsHeapRebuildsInItAndNoLargerShapeFits) {

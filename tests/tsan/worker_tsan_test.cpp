@@ -17,7 +17,7 @@
 namespace {
 
 // The GUI side of the sink: counts wake-ups, and lets the main thread wait for the end.
-class Sink : public CRunSink {
+class Sink : public RunSink {
 public:
     void OnProgress() override { ++wakeups; }
     void OnRunEnded() override {
@@ -81,7 +81,7 @@ protected:
     void TearDown() override {
         EXPECT_EQ(IntKey::live, 0);
         g_bRestorePending = 0;
-        CBenchmarkWorker::StartHook() = nullptr;
+        BenchmarkWorker::StartHook() = nullptr;
     }
 
     Sink m_sink;
@@ -94,7 +94,7 @@ TEST_F(WorkerThreadTest, WholeRunLeavesEveryKeyInAndTheFlagsEnded) {
     tagStatus before{};
     pointers.tree.GetStatus(&before);
     {
-        CBenchmarkWorker worker(m_sink);
+        BenchmarkWorker worker(m_sink);
         std::string error;
         ASSERT_TRUE(worker.Start(targets, 20, error));
         // The GUI thread meanwhile: flags and progress only.
@@ -132,11 +132,11 @@ TEST_F(WorkerThreadTest, StopAtAnyMomentKeepsTheMarksTrue) {
         Exercised pointers(1, 1, 2000);
         Exercised cursors(3, 0, 1500);
         Sink sink;
-        CBenchmarkWorker worker(sink);
+        BenchmarkWorker worker(sink);
         std::string error;
         ASSERT_TRUE(worker.Start({pointers.Target(), cursors.Target()}, 90000, error));
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
-        CBenchmarkWorker::RequestStop();
+        BenchmarkWorker::RequestStop();
         EXPECT_EQ(g_bRestorePending.load(), 1);
         worker.Join();
         EXPECT_EQ(g_bWorkerActive.load(), 0);
@@ -152,7 +152,7 @@ TEST_F(WorkerThreadTest, StopAtAnyMomentKeepsTheMarksTrue) {
 TEST_F(WorkerThreadTest, DestroyingTheWorkerStopsAndJoinsIt) {
     Exercised pointers(2, 1, 1000);
     {
-        CBenchmarkWorker worker(m_sink);
+        BenchmarkWorker worker(m_sink);
         std::string error;
         ASSERT_TRUE(worker.Start({pointers.Target()}, 90000, error));
         while (worker.Progress().Take().done < 2)
@@ -165,13 +165,13 @@ TEST_F(WorkerThreadTest, DestroyingTheWorkerStopsAndJoinsIt) {
 // Between Start and the thread's first step the flags are up already; a thread that cannot be
 // started leaves them down.
 TEST_F(WorkerThreadTest, FlagsRiseBeforeTheThreadAndFallWhenItCannotStart) {
-    CBenchmarkWorker::StartHook() = [](std::function<void()> body) {
+    BenchmarkWorker::StartHook() = [](std::function<void()> body) {
         EXPECT_EQ(g_bWorkerActive.load(), 1);
         EXPECT_EQ(g_bRunRequested.load(), 1);
         return std::thread(std::move(body));
     };
     {
-        CBenchmarkWorker worker(m_sink);
+        BenchmarkWorker worker(m_sink);
         std::string error;
         ASSERT_TRUE(worker.Start({}, 3, error));
         worker.Join();
@@ -180,10 +180,10 @@ TEST_F(WorkerThreadTest, FlagsRiseBeforeTheThreadAndFallWhenItCannotStart) {
     }
     g_bRestorePending = 0;
 
-    CBenchmarkWorker::StartHook() = [](std::function<void()>) -> std::thread {
+    BenchmarkWorker::StartHook() = [](std::function<void()>) -> std::thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     };
-    CBenchmarkWorker worker(m_sink);
+    BenchmarkWorker worker(m_sink);
     std::string error;
     EXPECT_FALSE(worker.Start({}, 3, error));
     EXPECT_FALSE(error.empty());
@@ -195,7 +195,7 @@ TEST_F(WorkerThreadTest, FlagsRiseBeforeTheThreadAndFallWhenItCannotStart) {
 
 // The mailbox: one wake-up per take, however many posts came in between.
 TEST(ProgressMailbox, AsksForOneWakeUpPerTake) {
-    CProgressMailbox mailbox;
+    ProgressMailbox mailbox;
     CRunProgress progress;
     progress.iterations = 5;
     EXPECT_TRUE(mailbox.Post(progress));

@@ -13,7 +13,9 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace experiment {
@@ -129,7 +131,8 @@ void addBounds(QChart* chart, const std::vector<Measurement>& rows,
     }
 }
 
-void addFillMarks(QChart* chart, const std::vector<Measurement>& rows) {
+void addFillMarks(QChart* chart, const std::vector<Measurement>& rows,
+                  const std::map<unsigned, QColor>&) {
     const Range r = keyRange(rows);
     showValues(reference(chart, QStringLiteral("0.5: every page half full"), Qt::DashLine,
                          Qt::darkGray, {{r.lo, 0.5}, {r.hi, 0.5}}),
@@ -137,29 +140,6 @@ void addFillMarks(QChart* chart, const std::vector<Measurement>& rows) {
     showValues(reference(chart, QStringLiteral("ln 2 \u2248 0.693: random insertion"),
                          Qt::DotLine, Qt::black, {{r.lo, std::log(2.0)}, {r.hi, std::log(2.0)}}),
                "fill");
-}
-
-Metric metricOf(Plot plot, Metric timeMetric) {
-    switch (plot) {
-    case Plot::levels: return Metric::levels;
-    case Plot::fill: return Metric::fill;
-    case Plot::splits: return Metric::splits;
-    case Plot::time: return timeMetric;
-    }
-    return Metric::levels;
-}
-
-QString valueTitle(Plot plot, Metric timeMetric) {
-    switch (plot) {
-    case Plot::levels: return QStringLiteral("levels");
-    case Plot::fill: return QStringLiteral("fill = keys / (pages \u00D7 2n)");
-    case Plot::splits: return QStringLiteral("splits per insertion");
-    case Plot::time:
-        return timeMetric == Metric::insertNs   ? QStringLiteral("ns per insertion (median)")
-               : timeMetric == Metric::searchNs ? QStringLiteral("ns per search (median)")
-                                                : QStringLiteral("ns per extraction (median)");
-    }
-    return {};
 }
 
 // The smallest and largest y of every series drawn, or (0, 1) for none.
@@ -182,36 +162,83 @@ QLogValueAxis* logAxis(QChart* chart, double lo, double hi) {
     return axis;
 }
 
+// Value axes over the values [lo, hi] of a plot's series, one kind a plot.
+QAbstractAxis* levelsAxis(QChart* chart, double, double hi) {
+    auto* v = new QValueAxis(chart);
+    v->setRange(0, std::ceil(hi) + 0.5);
+    v->setLabelFormat("%d");
+    v->setTickType(QValueAxis::TicksDynamic);
+    v->setTickAnchor(0);
+    v->setTickInterval(1);
+    return v;
+}
+
+QAbstractAxis* fractionAxis(QChart* chart, double, double) {
+    auto* v = new QValueAxis(chart);
+    v->setRange(0, 1);
+    v->setTickCount(6);
+    return v;
+}
+
+QAbstractAxis* rateAxis(QChart* chart, double, double hi) {
+    auto* v = new QValueAxis(chart);
+    v->setRange(0, std::max(hi, 0.01) * 1.1);
+    v->applyNiceNumbers();
+    return v;
+}
+
+QAbstractAxis* timeAxis(QChart* chart, double lo, double hi) {
+    return logAxis(chart, std::pow(10, std::floor(std::log10(std::max(lo, 0.1)))),
+                   std::pow(10, std::ceil(std::log10(std::max(hi, 1.0)))));
+}
+
+using ValueAxis = QAbstractAxis* (*)(QChart* chart, double lo, double hi);
+// Reference curves drawn with a plot's series, over the rows' sizes, in the orders' colours.
+using Marks = void (*)(QChart* chart, const std::vector<Measurement>& rows,
+                       const std::map<unsigned, QColor>& colours);
+
+// One row per plot: its title, the value it plots, its value axis and the reference curves drawn
+// with it.
+struct PlotRow {
+    Plot plot;
+    const char* title;
+    std::optional<Metric> metric; // none: the operation chosen for the plot (kTimeMetrics)
+    const char* axisTitle;        // null: the chosen operation's
+    ValueAxis axis;
+    double least; // smaller values are drawn at this one (a log axis cannot show 0)
+    Marks marks;  // null: none
+};
+
+const PlotRow kPlotRows[] = {
+    {Plot::levels, "Levels", Metric::levels, "levels", &levelsAxis, -HUGE_VAL, &addBounds},
+    {Plot::fill, "Fill", Metric::fill, "fill = keys / (pages \u00D7 2n)", &fractionAxis, -HUGE_VAL,
+     &addFillMarks},
+    {Plot::splits, "Splits per insertion", Metric::splits, "splits per insertion", &rateAxis,
+     -HUGE_VAL, nullptr},
+    // A time below the clock's resolution is drawn at 0.1 ns.
+    {Plot::time, "Time per operation", std::nullopt, nullptr, &timeAxis, 0.1, nullptr},
+};
+
+const PlotRow& rowOf(Plot plot) {
+    return *std::find_if(std::begin(kPlotRows), std::end(kPlotRows),
+                         [plot](const PlotRow& row) { return row.plot == plot; });
+}
+
+QString axisTitle(const PlotRow& row, Metric timeMetric) {
+    if (row.axisTitle) return QString::fromUtf8(row.axisTitle);
+    for (const TimeMetric& time : kTimeMetrics)
+        if (time.metric == timeMetric) return QString::fromUtf8(time.axisTitle);
+    return QString();
+}
+
 // Axes with explicit ranges: a log axis does not follow series that grow after it was made.
-void addAxes(QChart* chart, Plot plot, Metric timeMetric, Range keys) {
+void addAxes(QChart* chart, const PlotRow& row, const QString& title, Range keys) {
     auto* x = logAxis(chart, keys.lo / 1.4, keys.hi * 1.4);
     x->setTitleText(QStringLiteral("N, keys in the tree (log scale)"));
     chart->addAxis(x, Qt::AlignBottom);
     const auto [lo, hi] = valueRange(chart);
-    QAbstractAxis* y;
-    if (plot == Plot::time) {
-        y = logAxis(chart, std::pow(10, std::floor(std::log10(std::max(lo, 0.1)))),
-                    std::pow(10, std::ceil(std::log10(std::max(hi, 1.0)))));
-    } else {
-        auto* v = new QValueAxis(chart);
-        if (plot == Plot::fill) {
-            v->setRange(0, 1);
-            v->setTickCount(6);
-        }
-        if (plot == Plot::splits) {
-            v->setRange(0, std::max(hi, 0.01) * 1.1);
-            v->applyNiceNumbers();
-        }
-        if (plot == Plot::levels) {
-            v->setRange(0, std::ceil(hi) + 0.5);
-            v->setLabelFormat("%d");
-            v->setTickType(QValueAxis::TicksDynamic);
-            v->setTickAnchor(0);
-            v->setTickInterval(1);
-        }
-        y = v;
-    }
-    y->setTitleText(valueTitle(plot, timeMetric));
+    QAbstractAxis* y = row.axis(chart, lo, hi);
+    y->setTitleText(title);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
         s->attachAxis(x);
@@ -222,13 +249,7 @@ void addAxes(QChart* chart, Plot plot, Metric timeMetric, Range keys) {
 } // namespace
 
 QString PlotTitle(Plot plot) {
-    switch (plot) {
-    case Plot::levels: return QStringLiteral("Levels");
-    case Plot::fill: return QStringLiteral("Fill");
-    case Plot::splits: return QStringLiteral("Splits per insertion");
-    case Plot::time: return QStringLiteral("Time per operation");
-    }
-    return {};
+    return QString::fromUtf8(rowOf(plot).title);
 }
 
 QString SeriesName(const SeriesKey& key) {
@@ -238,6 +259,7 @@ QString SeriesName(const SeriesKey& key) {
 }
 
 QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeMetric) {
+    const PlotRow& row = rowOf(plot);
     auto* chart = new QChart;
     chart->setTitle(PlotTitle(plot));
     chart->legend()->setAlignment(Qt::AlignRight);
@@ -250,8 +272,8 @@ QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeM
     for (auto& [order, colour] : colours)
         colour = kOrderColours[i++ % std::size(kOrderColours)];
 
-    const Metric metric = metricOf(plot, timeMetric);
-    for (const Series& series : GroupSeries(rows, metric)) {
+    const QString title = axisTitle(row, timeMetric);
+    for (const Series& series : GroupSeries(rows, row.metric.value_or(timeMetric))) {
         auto* s = new QLineSeries(chart);
         s->setName(SeriesName(series.key));
         const QColor colour = colours[series.key.order];
@@ -259,14 +281,12 @@ QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeM
         s->setLightMarker(marker(series.key.pattern, colour));
         s->setMarkerSize(kMarkerPx);
         for (const SeriesPoint& p : series.points)
-            // a log axis cannot show 0: a time below the clock's resolution is drawn at 0.1 ns
-            s->append(p.keys, plot == Plot::time ? std::max(p.value, 0.1) : p.value);
+            s->append(p.keys, std::max(p.value, row.least));
         chart->addSeries(s);
-        showValues(s, valueTitle(plot, timeMetric));
+        showValues(s, title);
     }
-    if (plot == Plot::levels && !rows.empty()) addBounds(chart, rows, colours);
-    if (plot == Plot::fill && !rows.empty()) addFillMarks(chart, rows);
-    addAxes(chart, plot, timeMetric, keyRange(rows));
+    if (row.marks && !rows.empty()) row.marks(chart, rows, colours);
+    addAxes(chart, row, title, keyRange(rows));
     return chart;
 }
 

@@ -19,11 +19,25 @@ namespace experiment {
 enum class Plot { levels, fill, splits, time };
 inline constexpr Plot kAllPlots[] = {Plot::levels, Plot::fill, Plot::splits, Plot::time};
 
+// The operations the time plot can show, one row each: the window's choice and the plot's
+// value axis.
+struct TimeMetric {
+    Metric metric;
+    const char* label;     // the window's choice
+    const char* axisTitle; // the value axis of the time plot
+};
+inline constexpr TimeMetric kTimeMetrics[] = {
+    {Metric::insertNs, "Insert", "ns per insertion (median)"},
+    {Metric::searchNs, "Search", "ns per search (median)"},
+    {Metric::extractNs, "Extract", "ns per extraction (median)"},
+};
+
 QString PlotTitle(Plot plot);
 // "order 16, cursors, random"
 QString SeriesName(const SeriesKey& key);
 
-// A new chart of `rows` (the caller owns it). The time plot shows `timeMetric`.
+// A new chart of `rows` (the caller owns it). The time plot shows `timeMetric`, one of
+// kTimeMetrics.
 QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeMetric);
 
 } // namespace experiment

@@ -30,14 +30,14 @@ bool progressLine(const QString& text, const QString& word, qulonglong* done, qu
 
 } // namespace
 
-CExperimentRun::CExperimentRun(QObject* parent) : QObject(parent), m_killTimer(new QTimer(this)) {
+ExperimentRun::ExperimentRun(QObject* parent) : QObject(parent), m_killTimer(new QTimer(this)) {
     m_killTimer->setSingleShot(true);
     connect(m_killTimer, &QTimer::timeout, this, [this] {
         if (m_process) m_process->kill();
     });
 }
 
-CExperimentRun::~CExperimentRun() {
+ExperimentRun::~ExperimentRun() {
     if (!m_process) return;
     m_process->disconnect(this);
     m_process->terminate();
@@ -47,7 +47,7 @@ CExperimentRun::~CExperimentRun() {
     }
 }
 
-QString CExperimentRun::CliPath() {
+QString ExperimentRun::CliPath() {
     const QString fromEnv = qEnvironmentVariable("KORVEL_CLI");
     if (!fromEnv.isEmpty()) return fromEnv;
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("korvel-cli");
@@ -59,7 +59,7 @@ QString CExperimentRun::CliPath() {
     return QStandardPaths::findExecutable("korvel-cli");
 }
 
-bool CExperimentRun::Start(const QStringList& args, QString* error) {
+bool ExperimentRun::Start(const QStringList& args, QString* error) {
     if (m_process) {
         *error = tr("An experiment is running already.");
         return false;
@@ -77,8 +77,8 @@ bool CExperimentRun::Start(const QStringList& args, QString* error) {
     m_process = std::make_unique<QProcess>();
     m_process->setReadChannel(QProcess::StandardError);
     m_process->setStandardOutputFile(QProcess::nullDevice());
-    connect(m_process.get(), &QProcess::readyReadStandardError, this, &CExperimentRun::readLines);
-    connect(m_process.get(), &QProcess::finished, this, &CExperimentRun::onFinished);
+    connect(m_process.get(), &QProcess::readyReadStandardError, this, &ExperimentRun::readLines);
+    connect(m_process.get(), &QProcess::finished, this, &ExperimentRun::onFinished);
     m_bCancelled = false;
     m_lastMessage.clear();
     m_process->start(cli, QStringList{"experiment"} + args +
@@ -91,19 +91,19 @@ bool CExperimentRun::Start(const QStringList& args, QString* error) {
     return true;
 }
 
-void CExperimentRun::Cancel() {
+void ExperimentRun::Cancel() {
     if (!m_process || m_bCancelled) return;
     m_bCancelled = true;
     m_process->terminate();
     m_killTimer->start(kKillAfterMs);
 }
 
-void CExperimentRun::readLines() {
+void ExperimentRun::readLines() {
     while (m_process && m_process->canReadLine())
         line(QString::fromUtf8(m_process->readLine()).trimmed());
 }
 
-void CExperimentRun::line(const QString& text) {
+void ExperimentRun::line(const QString& text) {
     qulonglong done = 0, total = 0;
     QString rest;
     if (progressLine(text, "measuring", &done, &total, &rest)) {
@@ -119,7 +119,7 @@ void CExperimentRun::line(const QString& text) {
     }
 }
 
-void CExperimentRun::onFinished(int exitCode, QProcess::ExitStatus status) {
+void ExperimentRun::onFinished(int exitCode, QProcess::ExitStatus status) {
     readLines();
     m_killTimer->stop();
     std::vector<Measurement> rows;

@@ -18,13 +18,13 @@ class QTimer;
 
 namespace experiment {
 
-class CExperimentRun : public QObject {
+class ExperimentRun : public QObject {
     Q_OBJECT
 
 public:
-    explicit CExperimentRun(QObject* parent = nullptr);
+    explicit ExperimentRun(QObject* parent = nullptr);
     // Ends a child still running (it is told to stop first) and waits for it.
-    ~CExperimentRun() override;
+    ~ExperimentRun() override;
 
     // The korvel-cli to run: $KORVEL_CLI, else beside this program, else the one of this build,
     // else the first on PATH; empty when none is found.

@@ -2,6 +2,7 @@
 
 #include "experiment/csv.h"
 #include "experiment/window/experiment_run.h"
+#include "platform/file_io.h"
 #include "platform/seam.h"
 
 #include <QBoxLayout>
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QSplitter>
@@ -30,11 +30,21 @@ namespace experiment {
 
 namespace {
 
-QPointer<CExperimentWindow> g_pWindow; // the program's one window
+QPointer<ExperimentWindow> g_pWindow; // the program's one window
 
-const char* const kPatternLabels[] = {"ascending", "descending", "random",
-                                      "zigzag 1, N, 2, N\u22121, \u2026",
-                                      "random, 10 % of the keys repeated"};
+// The patterns offered, one row each: the label, and whether a new window has it chosen.
+struct PatternChoice {
+    Pattern pattern;
+    const char* label;
+    bool chosen;
+};
+const PatternChoice kPatternChoices[] = {
+    {Pattern::ascending, "ascending", true},
+    {Pattern::descending, "descending", false},
+    {Pattern::random, "random", true},
+    {Pattern::zigzag, "zigzag 1, N, 2, N\u22121, \u2026", false},
+    {Pattern::randomRepeats, "random, 10 % of the keys repeated", false},
+};
 
 // Steps of the sizes: the korvel-cli STEP they write (experiment/sizes.h), or "" for linear.
 struct StepChoice {
@@ -51,8 +61,8 @@ constexpr int kReplotMs = 400; // between chart rebuilds while rows arrive
 
 } // namespace
 
-CExperimentWindow::CExperimentWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), m_run(new CExperimentRun(this)) {
+ExperimentWindow::ExperimentWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_run(new ExperimentRun(this)) {
     setWindowTitle(tr("Experiment"));
     setObjectName("ExperimentWindow");
     auto* splitter = new QSplitter(this);
@@ -61,39 +71,48 @@ CExperimentWindow::CExperimentWindow(QWidget* parent)
     splitter->setStretchFactor(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(splitter);
-    connect(m_run, &CExperimentRun::measuring, this,
+    connect(m_run, &ExperimentRun::measuring, this,
             [this](qulonglong done, qulonglong total, const QString& point) {
                 m_progress->setRange(0, static_cast<int>(total));
                 m_progress->setValue(static_cast<int>(done));
                 status(tr("Measuring %1").arg(point));
             });
-    connect(m_run, &CExperimentRun::measured, this, &CExperimentWindow::onMeasured);
-    connect(m_run, &CExperimentRun::skipped, this, [this](const QString& why) { m_skipped << why; });
-    connect(m_run, &CExperimentRun::finished, this, &CExperimentWindow::onFinished);
+    connect(m_run, &ExperimentRun::measured, this, &ExperimentWindow::onMeasured);
+    connect(m_run, &ExperimentRun::skipped, this, [this](const QString& why) { m_skipped << why; });
+    connect(m_run, &ExperimentRun::finished, this, &ExperimentWindow::onFinished);
     // Rows can come faster than charts are rebuilt: rebuild at most a few times a second.
     m_replotTimer = new QTimer(this);
     m_replotTimer->setSingleShot(true);
     m_replotTimer->setInterval(kReplotMs);
-    connect(m_replotTimer, &QTimer::timeout, this, &CExperimentWindow::replot);
+    connect(m_replotTimer, &QTimer::timeout, this, &ExperimentWindow::replot);
     replot();
     updateButtons();
     resize(1200, 720);
 }
 
-CExperimentWindow::~CExperimentWindow() = default;
+ExperimentWindow::~ExperimentWindow() = default;
 
-CExperimentWindow* CExperimentWindow::Show(QWidget* parent) {
-    if (!g_pWindow) g_pWindow = new CExperimentWindow(parent);
+ExperimentWindow* ExperimentWindow::Show(QWidget* parent) {
+    if (!g_pWindow) g_pWindow = new ExperimentWindow(parent);
     g_pWindow->show();
     g_pWindow->raise();
     g_pWindow->activateWindow();
     return g_pWindow;
 }
 
-QWidget* CExperimentWindow::createChoices() {
+QWidget* ExperimentWindow::createChoices() {
     auto* box = new QGroupBox(tr("Measure"));
     auto* form = new QFormLayout(box);
+    addTreeChoices(form);
+    addSizeChoices(form);
+    addRunChoices(form);
+    addButtons(form);
+    addProgress(form);
+    return box;
+}
 
+// Orders, stores and insertion patterns: which trees are built.
+void ExperimentWindow::addTreeChoices(QFormLayout* form) {
     m_orders = new QLineEdit(QStringLiteral("1, 2, 4, 16, 64"));
     m_orders->setToolTip(tr("Orders n, separated by commas (1 to %1)").arg(ZALT::MaxOrder));
     m_orders->setObjectName("orders");
@@ -101,25 +120,27 @@ QWidget* CExperimentWindow::createChoices() {
 
     m_pointers = new QCheckBox(tr("&Pointers"));
     m_cursors = new QCheckBox(tr("&Cursors"));
-    m_pointers->setObjectName("pointers");
-    m_cursors->setObjectName("cursors");
-    m_pointers->setChecked(true);
-    m_cursors->setChecked(true);
     auto* stores = new QHBoxLayout;
-    stores->addWidget(m_pointers);
-    stores->addWidget(m_cursors);
+    for (QCheckBox* store : {m_pointers, m_cursors}) {
+        store->setObjectName(store == m_pointers ? "pointers" : "cursors");
+        store->setChecked(true);
+        stores->addWidget(store);
+    }
     form->addRow(tr("Stores:"), stores);
 
     auto* patterns = new QVBoxLayout;
-    for (Pattern p : kAllPatterns) {
-        auto* check = new QCheckBox(tr(kPatternLabels[static_cast<int>(p)]));
-        check->setObjectName(QString::fromLatin1(PatternName(p)));
-        check->setChecked(p == Pattern::random || p == Pattern::ascending);
+    for (const PatternChoice& choice : kPatternChoices) {
+        auto* check = new QCheckBox(tr(choice.label));
+        check->setObjectName(QString::fromLatin1(PatternName(choice.pattern)));
+        check->setChecked(choice.chosen);
         m_patterns.push_back(check);
         patterns->addWidget(check);
     }
     form->addRow(tr("Patterns:"), patterns);
+}
 
+// The sizes N: from, to and the step between them.
+void ExperimentWindow::addSizeChoices(QFormLayout* form) {
     m_from = new QSpinBox;
     m_to = new QSpinBox;
     for (QSpinBox* s : {m_from, m_to}) {
@@ -149,7 +170,10 @@ QWidget* CExperimentWindow::createChoices() {
                                 .arg(HeapPag::MaxCells));
     note->setWordWrap(true);
     form->addRow(note);
+}
 
+// Repetitions, seed and the order of the searches and extractions.
+void ExperimentWindow::addRunChoices(QFormLayout* form) {
     m_reps = new QSpinBox;
     m_reps->setRange(1, 100);
     m_reps->setObjectName("reps");
@@ -160,23 +184,29 @@ QWidget* CExperimentWindow::createChoices() {
     form->addRow(tr("S&eed:"), m_seed);
     m_extraction = new QComboBox;
     m_extraction->addItem(tr("as inserted, drawn afresh"));
-    for (Pattern p : kAllPatterns)
-        if (p != Pattern::randomRepeats) m_extraction->addItem(tr(kPatternLabels[static_cast<int>(p)]));
+    for (const PatternChoice& choice : kPatternChoices)
+        if (choice.pattern != Pattern::randomRepeats) // no order of extractions repeats keys
+            m_extraction->addItem(tr(choice.label), static_cast<int>(choice.pattern));
     form->addRow(tr("Searches and e&xtractions:"), m_extraction);
+}
 
+void ExperimentWindow::addButtons(QFormLayout* form) {
     m_runButton = new QPushButton(QIcon::fromTheme("media-playback-start"), tr("R&un"));
     m_cancelButton = new QPushButton(QIcon::fromTheme("process-stop"), tr("Cancel"));
     m_csvButton = new QPushButton(QIcon::fromTheme("document-save-as"), tr("Export CS&V\u2026"));
-    connect(m_runButton, &QPushButton::clicked, this, &CExperimentWindow::Run);
-    connect(m_cancelButton, &QPushButton::clicked, this, &CExperimentWindow::Cancel);
-    connect(m_csvButton, &QPushButton::clicked, this, &CExperimentWindow::chooseCsvFile);
-    connect(m_step, &QComboBox::currentIndexChanged, this, &CExperimentWindow::updateButtons);
+    connect(m_runButton, &QPushButton::clicked, this, &ExperimentWindow::Run);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ExperimentWindow::Cancel);
+    connect(m_csvButton, &QPushButton::clicked, this, &ExperimentWindow::chooseCsvFile);
+    connect(m_step, &QComboBox::currentIndexChanged, this, &ExperimentWindow::updateButtons);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_runButton);
     buttons->addWidget(m_cancelButton);
     form->addRow(buttons);
     form->addRow(m_csvButton);
+}
 
+// The progress bar and the status line, which a long run may fill with skipped points.
+void ExperimentWindow::addProgress(QFormLayout* form) {
     m_progress = new QProgressBar;
     m_progress->setFormat(tr("%v of %m points"));
     m_status = new QLabel;
@@ -185,15 +215,14 @@ QWidget* CExperimentWindow::createChoices() {
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     form->addRow(m_progress);
-    auto* scroll = new QScrollArea; // a long run may skip many points
+    auto* scroll = new QScrollArea;
     scroll->setWidget(m_status);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     form->addRow(scroll);
-    return box;
 }
 
-QWidget* CExperimentWindow::createPlots() {
+QWidget* ExperimentWindow::createPlots() {
     m_tabs = new QTabWidget;
     for (Plot plot : kAllPlots) {
         auto* page = new QWidget;
@@ -205,8 +234,9 @@ QWidget* CExperimentWindow::createPlots() {
         auto* bar = new QHBoxLayout;
         if (plot == Plot::time) {
             m_timeMetric = new QComboBox;
-            m_timeMetric->addItems({tr("Insert"), tr("Search"), tr("Extract")});
-            connect(m_timeMetric, &QComboBox::currentIndexChanged, this, &CExperimentWindow::replot);
+            for (const TimeMetric& time : kTimeMetrics)
+                m_timeMetric->addItem(tr(time.label));
+            connect(m_timeMetric, &QComboBox::currentIndexChanged, this, &ExperimentWindow::replot);
             bar->addWidget(new QLabel(tr("Operation:")));
             bar->addWidget(m_timeMetric);
         }
@@ -221,12 +251,12 @@ QWidget* CExperimentWindow::createPlots() {
     return m_tabs;
 }
 
-QStringList CExperimentWindow::Arguments() const {
+QStringList ExperimentWindow::Arguments() const {
     QStringList stores, patterns;
     if (m_pointers->isChecked()) stores << "pointers";
     if (m_cursors->isChecked()) stores << "cursors";
     for (std::size_t i = 0; i < m_patterns.size(); ++i)
-        if (m_patterns[i]->isChecked()) patterns << PatternName(kAllPatterns[i]);
+        if (m_patterns[i]->isChecked()) patterns << PatternName(kPatternChoices[i].pattern);
     const StepChoice& step = kSteps[m_step->currentIndex()];
     const QString sizes = QStringLiteral("%1:%2:%3")
                               .arg(m_from->value())
@@ -240,11 +270,12 @@ QStringList CExperimentWindow::Arguments() const {
                      "--reps", QString::number(m_reps->value()),
                      "--seed", QString::number(m_seed->value())};
     if (m_extraction->currentIndex() > 0)
-        args << "--extract" << PatternName(kAllPatterns[m_extraction->currentIndex() - 1]);
+        args << "--extract"
+             << PatternName(static_cast<Pattern>(m_extraction->currentData().toInt()));
     return args;
 }
 
-void CExperimentWindow::Run() {
+void ExperimentWindow::Run() {
     if (!m_pointers->isChecked() && !m_cursors->isChecked()) {
         status(tr("Choose at least one store."));
         return;
@@ -271,27 +302,27 @@ void CExperimentWindow::Run() {
     updateButtons();
 }
 
-void CExperimentWindow::Cancel() {
+void ExperimentWindow::Cancel() {
     m_run->Cancel();
     status(tr("Cancelling\u2026"));
 }
 
-bool CExperimentWindow::IsRunning() const {
+bool ExperimentWindow::IsRunning() const {
     return m_run->IsRunning();
 }
 
-QChartView* CExperimentWindow::ChartView(Plot plot) const {
+QChartView* ExperimentWindow::ChartView(Plot plot) const {
     return m_views[static_cast<std::size_t>(plot)];
 }
 
-void CExperimentWindow::onMeasured(const Measurement& row, qulonglong done, qulonglong total) {
+void ExperimentWindow::onMeasured(const Measurement& row, qulonglong done, qulonglong total) {
     m_rows.push_back(row);
     m_progress->setRange(0, static_cast<int>(total));
     m_progress->setValue(static_cast<int>(done));
     if (!m_replotTimer->isActive()) m_replotTimer->start();
 }
 
-void CExperimentWindow::onFinished(bool completed, const std::vector<Measurement>& rows,
+void ExperimentWindow::onFinished(bool completed, const std::vector<Measurement>& rows,
                                    const QString& message) {
     if (completed) m_rows = rows; // the file's rows: the same, read back once more
     m_replotTimer->stop();
@@ -307,17 +338,15 @@ void CExperimentWindow::onFinished(bool completed, const std::vector<Measurement
     emit runEnded();
 }
 
-void CExperimentWindow::updateButtons() {
+void ExperimentWindow::updateButtons() {
     const bool running = m_run->IsRunning();
     m_runButton->setEnabled(!running);
     m_cancelButton->setEnabled(running);
     m_linearStep->setEnabled(!*kSteps[m_step->currentIndex()].step);
 }
 
-void CExperimentWindow::replot() {
-    const Metric time = m_timeMetric->currentIndex() == 1   ? Metric::searchNs
-                        : m_timeMetric->currentIndex() == 2 ? Metric::extractNs
-                                                            : Metric::insertNs;
+void ExperimentWindow::replot() {
+    const Metric time = kTimeMetrics[std::size_t(m_timeMetric->currentIndex())].metric;
     for (Plot plot : kAllPlots) {
         QChartView* view = ChartView(plot);
         QChart* old = view->chart();
@@ -326,11 +355,11 @@ void CExperimentWindow::replot() {
     }
 }
 
-void CExperimentWindow::status(const QString& text) {
+void ExperimentWindow::status(const QString& text) {
     m_status->setText(text);
 }
 
-void CExperimentWindow::choosePlotFile(Plot plot) {
+void ExperimentWindow::choosePlotFile(Plot plot) {
     platform::FileDialogRequest request;
     request.caption = tr("Export %1").arg(PlotTitle(plot));
     request.nameFilters = {tr("PNG image (*.png)"), tr("SVG drawing (*.svg)")};
@@ -340,7 +369,7 @@ void CExperimentWindow::choosePlotFile(Plot plot) {
     if (!path.isEmpty()) ExportPlot(plot, path);
 }
 
-void CExperimentWindow::chooseCsvFile() {
+void ExperimentWindow::chooseCsvFile() {
     platform::FileDialogRequest request;
     request.caption = tr("Export CSV");
     request.nameFilters = {tr("CSV file (*.csv)")};
@@ -350,37 +379,44 @@ void CExperimentWindow::chooseCsvFile() {
     if (!path.isEmpty()) ExportCsv(path);
 }
 
-bool CExperimentWindow::ExportPlot(Plot plot, const QString& path) {
-    QChartView* view = ChartView(plot);
-    bool ok;
-    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(view->size());
-        svg.setViewBox(view->rect());
-        svg.setTitle(PlotTitle(plot));
-        QPainter painter;
-        ok = painter.begin(&svg);
-        if (ok) view->render(&painter);
-        ok = painter.end() && ok;
-    } else {
-        ok = view->grab().save(path, "PNG");
+// Both exports replace their file as every writer of the program does (platform/file_io.h): a
+// regular file only, through links, the old one kept on any failure.
+bool ExperimentWindow::writeFile(const QString& path,
+                                  const std::function<bool(QIODevice&)>& write) {
+    platform::CAtomicFile file(path);
+    QString reason;
+    if (file.Open(&reason)) {
+        if (write(file.Device()) && file.Commit(&reason)) return true;
+        if (reason.isEmpty()) reason = platform::WriteError(file.Device());
     }
-    if (!ok) status(tr("%1 could not be written.").arg(path));
-    return ok;
+    status(tr("%1 could not be written: %2").arg(path, reason));
+    return false;
 }
 
-bool CExperimentWindow::ExportCsv(const QString& path) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(kCsvHeader);
-        file.write("\n");
+bool ExperimentWindow::ExportPlot(Plot plot, const QString& path) {
+    QChartView* view = ChartView(plot);
+    const bool svg = path.endsWith(".svg", Qt::CaseInsensitive);
+    return writeFile(path, [&](QIODevice& device) {
+        if (!svg) return view->grab().save(&device, "PNG");
+        QSvgGenerator generator;
+        generator.setOutputDevice(&device);
+        generator.setSize(view->size());
+        generator.setViewBox(view->rect());
+        generator.setTitle(PlotTitle(plot));
+        QPainter painter;
+        if (!painter.begin(&generator)) return false;
+        view->render(&painter);
+        return painter.end();
+    });
+}
+
+bool ExperimentWindow::ExportCsv(const QString& path) {
+    return writeFile(path, [this](QIODevice& device) {
+        QByteArray text = QByteArray(kCsvHeader) + '\n';
         for (const Measurement& m : m_rows)
-            file.write(QByteArray::fromStdString(FormatRow(m) + '\n'));
-        if (file.commit()) return true;
-    }
-    status(tr("%1 could not be written: %2").arg(path, file.errorString()));
-    return false;
+            text += QByteArray::fromStdString(FormatRow(m) + '\n');
+        return device.write(text) == text.size();
+    });
 }
 
 } // namespace experiment

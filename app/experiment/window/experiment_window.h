@@ -9,11 +9,14 @@
 #include "experiment/window/experiment_charts.h"
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
 class QChartView;
 class QComboBox;
+class QFormLayout;
+class QIODevice;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -24,18 +27,18 @@ class QTimer;
 
 namespace experiment {
 
-class CExperimentRun;
+class ExperimentRun;
 
-class CExperimentWindow : public QWidget {
+class ExperimentWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit CExperimentWindow(QWidget* parent = nullptr);
-    ~CExperimentWindow() override;
+    explicit ExperimentWindow(QWidget* parent = nullptr);
+    ~ExperimentWindow() override;
 
     // The program's one window (made on first use, a top-level window owned by `parent`), shown
     // and raised.
-    static CExperimentWindow* Show(QWidget* parent);
+    static ExperimentWindow* Show(QWidget* parent);
 
     // The korvel-cli arguments of the current choices.
     QStringList Arguments() const;
@@ -55,23 +58,29 @@ signals:
 
 private:
     QWidget* createChoices();
+    void addTreeChoices(QFormLayout* form);
+    void addSizeChoices(QFormLayout* form);
+    void addRunChoices(QFormLayout* form);
+    void addButtons(QFormLayout* form);
+    void addProgress(QFormLayout* form);
     QWidget* createPlots();
     void updateButtons();
     void replot();
     void choosePlotFile(Plot plot);
     void chooseCsvFile();
+    bool writeFile(const QString& path, const std::function<bool(QIODevice&)>& write);
     void onMeasured(const Measurement& row, qulonglong done, qulonglong total);
     void onFinished(bool completed, const std::vector<Measurement>& rows, const QString& message);
     void status(const QString& text);
 
-    CExperimentRun* m_run;
+    ExperimentRun* m_run;
     std::vector<Measurement> m_rows;
     QStringList m_skipped;
 
     QLineEdit* m_orders;
     QCheckBox* m_pointers;
     QCheckBox* m_cursors;
-    std::vector<QCheckBox*> m_patterns; // in kAllPatterns order
+    std::vector<QCheckBox*> m_patterns; // in kPatternChoices order
     QSpinBox* m_from;
     QSpinBox* m_to;
     QComboBox* m_step;

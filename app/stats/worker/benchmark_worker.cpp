@@ -70,14 +70,14 @@ void exercise(const CRunTarget& target) {
     g_usage[k][USAGE_SEARCH] += timed(searchPass, tree, target.shadows);
 }
 
-void post(CProgressMailbox& mailbox, const CRunProgress& progress, CRunSink& sink) {
+void post(ProgressMailbox& mailbox, const CRunProgress& progress, RunSink& sink) {
     if (mailbox.Post(progress)) sink.OnProgress();
 }
 
 } // namespace
 
 int RunStatistic(const std::vector<CRunTarget>& targets, unsigned iterations,
-                 CProgressMailbox& mailbox, CRunSink& sink) {
+                 ProgressMailbox& mailbox, RunSink& sink) {
     g_bWorkerActive.store(1); // raised by Start already; kept for a direct call
     CRunProgress progress;
     progress.iterations = iterations;
@@ -110,18 +110,18 @@ int RunStatistic(const std::vector<CRunTarget>& targets, unsigned iterations,
 
 // ---------------------------------------------------------------------------------------------
 
-CBenchmarkWorker::ThreadStarter& CBenchmarkWorker::StartHook() {
+BenchmarkWorker::ThreadStarter& BenchmarkWorker::StartHook() {
     static ThreadStarter hook;
     return hook;
 }
 
-CBenchmarkWorker::~CBenchmarkWorker() {
+BenchmarkWorker::~BenchmarkWorker() {
     if (!Joinable()) return;
     RequestStop();
     Join();
 }
 
-bool CBenchmarkWorker::Start(std::vector<CRunTarget> targets, unsigned iterations,
+bool BenchmarkWorker::Start(std::vector<CRunTarget> targets, unsigned iterations,
                              std::string& error) {
     assert(!Joinable());
     m_targets = std::move(targets);
@@ -142,13 +142,13 @@ bool CBenchmarkWorker::Start(std::vector<CRunTarget> targets, unsigned iteration
     return true;
 }
 
-void CBenchmarkWorker::RequestStop() {
+void BenchmarkWorker::RequestStop() {
     if (!g_bRunRequested.load()) return;
     g_bRestorePending.store(1);
     g_bRunRequested.store(0);
 }
 
-void CBenchmarkWorker::Join() {
+void BenchmarkWorker::Join() {
     if (m_thread.joinable()) m_thread.join();
     m_targets.clear();
 }

@@ -51,9 +51,9 @@ extern std::int32_t g_usage[2][3];
 
 // What the worker tells the GUI, from the worker thread. Implementations return at once and
 // never wait for the GUI thread, which may itself be waiting for the worker.
-class CRunSink {
+class RunSink {
 public:
-    virtual ~CRunSink() = default;
+    virtual ~RunSink() = default;
     // The mailbox holds progress that the reader has not been told about.
     virtual void OnProgress() = 0;
     // The worker's last act; the flags are final (g_bWorkerActive clear) and the thread ends.
@@ -65,21 +65,21 @@ public:
 // `progress`; `sink` is told of it and of the end. Ends with the flags of the worker's end
 // (above). Returns 0.
 int RunStatistic(const std::vector<CRunTarget>& targets, unsigned iterations,
-                 CProgressMailbox& progress, CRunSink& sink);
+                 ProgressMailbox& progress, RunSink& sink);
 
 // The worker thread of one run at a time.
-class CBenchmarkWorker {
+class BenchmarkWorker {
 public:
     // How a thread is started; the empty hook starts a std::thread. Tests replace it (to delay a
     // start or to make it fail); it may throw std::system_error like std::thread.
     using ThreadStarter = std::function<std::thread(std::function<void()>)>;
     static ThreadStarter& StartHook();
 
-    explicit CBenchmarkWorker(CRunSink& sink) : m_sink(sink) {}
+    explicit BenchmarkWorker(RunSink& sink) : m_sink(sink) {}
     // Stops a run still going and waits for its thread.
-    ~CBenchmarkWorker();
-    CBenchmarkWorker(const CBenchmarkWorker&) = delete;
-    CBenchmarkWorker& operator=(const CBenchmarkWorker&) = delete;
+    ~BenchmarkWorker();
+    BenchmarkWorker(const BenchmarkWorker&) = delete;
+    BenchmarkWorker& operator=(const BenchmarkWorker&) = delete;
 
     // Raises g_bRunRequested and g_bWorkerActive, then starts the thread running RunStatistic
     // over `targets`. When no thread can be started, both flags are cleared again, `error` gets
@@ -91,11 +91,11 @@ public:
     void Join();
     bool Joinable() const { return m_thread.joinable(); }
 
-    CProgressMailbox& Progress() { return m_progress; }
+    ProgressMailbox& Progress() { return m_progress; }
 
 private:
-    CRunSink& m_sink;
-    CProgressMailbox m_progress;
+    RunSink& m_sink;
+    ProgressMailbox m_progress;
     std::vector<CRunTarget> m_targets; // the running thread's; not touched until it was joined
     unsigned m_nIterations = 0;
     std::thread m_thread;

@@ -13,7 +13,7 @@ std::int32_t UsageRange(const std::int32_t usage[2][3]) {
         std::min<std::int64_t>(range, std::numeric_limits<std::int32_t>::max()));
 }
 
-bool CProgressMailbox::Post(const CRunProgress& progress) {
+bool ProgressMailbox::Post(const CRunProgress& progress) {
     m_nIterations.store(progress.iterations);
     m_nDone.store(progress.done);
     m_nUsageRange.store(progress.usageRange);
@@ -24,7 +24,7 @@ bool CProgressMailbox::Post(const CRunProgress& progress) {
     return !m_bUnread.exchange(true);
 }
 
-CRunProgress CProgressMailbox::Take() {
+CRunProgress ProgressMailbox::Take() {
     m_bUnread.store(false);
     CRunProgress progress;
     progress.iterations = m_nIterations.load();

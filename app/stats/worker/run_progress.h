@@ -25,7 +25,7 @@ struct CRunProgress {
 // 0 when all six are 0. Clamped to the largest int32 value.
 std::int32_t UsageRange(const std::int32_t usage[2][3]);
 
-class CProgressMailbox {
+class ProgressMailbox {
 public:
     // Worker: replaces the progress. True when the reader has taken every earlier post and must
     // be told that there is something new.

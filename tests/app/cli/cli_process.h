@@ -14,6 +14,14 @@ struct CliResult {
     QStringList Lines() const { return out.split('\n', Qt::SkipEmptyParts); }
 };
 
+// Standard outputs that take nothing, as a shell redirection, and what the system says of them.
+struct LostOutput {
+    const char* redirection;
+    const char* says;
+};
+inline constexpr LostOutput kLostOutputs[] = {{"> /dev/full", "No space left on device"},
+                                              {">&-", "Bad file descriptor"}};
+
 // Runs `program` with `args` in `folder` and waits for it, at most `timeoutMs` (30 s).
 inline CliResult RunProgram(const QString& folder, const QString& program, const QStringList& args,
                             int timeoutMs = 30000) {

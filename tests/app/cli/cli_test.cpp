@@ -1,46 +1,18 @@
 // korvel-cli, run as its own process: each command's output, and failures that say why on
 // standard error, exit 1 and leave the file as it was.
-#include "cli_process.h"
+#include "cli_fixture.h"
 #include "file_words.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtEndian>
-#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-using Result = CliResult;
-
-class KorvelCli : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        file = dir.filePath("tree.btr");
-    }
-
-    Result Run(const QStringList& args) const { return RunCli(dir.path(), args); }
-    // Runs a command that must succeed; its standard output as lines.
-    QStringList Lines(const QStringList& args) const {
-        const Result result = Run(args);
-        EXPECT_EQ(result.exitCode, 0)
-            << args.join(' ').toStdString() << ": " << result.err.toStdString();
-        EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
-        return result.out.split('\n', Qt::SkipEmptyParts);
-    }
-    QByteArray Bytes(const QString& path) const {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    QTemporaryDir dir;
-    QString file;
-};
-
+using namespace cli_testing;
 using file_words::Words;
 
 TEST_F(KorvelCli, NewThenEveryReadingCommand) {
@@ -167,6 +139,7 @@ TEST_F(KorvelCli, FailuresSayWhyAndLeaveTheFileAlone) {
         {{"new", dir.filePath("plain/tree.btr"), "--order", "2", "--impl", "pointers", "--type",
           "int"},
          "Cannot save"},
+        {{"render", file, dir.filePath("out.png"), "--scale"}, "--scale needs a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -197,12 +170,6 @@ TEST_F(KorvelCli, OnlyRegularFilesAreRead) {
             EXPECT_EQ(result.exitCode, 1);
             EXPECT_TRUE(result.err.contains(c.reason)) << result.err.toStdString();
         }
-}
-
-// Runs korvel-cli through the shell, so that its arguments can be any bytes and its limits set.
-Result RunShell(const QString& workDir, const QString& script) {
-    return RunProgram(workDir, QStringLiteral("/bin/sh"),
-                      {QStringLiteral("-c"), script, QStringLiteral(KORVEL_CLI_PATH)});
 }
 
 TEST_F(KorvelCli, AFileNameThatIsNoUtf8KeepsItsBytes) {

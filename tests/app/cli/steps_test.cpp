@@ -134,7 +134,7 @@ TEST_F(StepsCommand, BadFileAndBadUsage) {
 // a search found 5 in (4 5 6), that page; the cursor store's finger is the cell of 4, so its scan
 // looks only at the keys after 4.
 TEST(StepLines, TheFingerStepNamesTheFingerPage) {
-    const CHeapTableStorage storage;
+    const HeapTableStorage storage;
     for (int type : {0, 1}) {
         if (type == 0) {
             ASSERT_EQ(HeapPag::PrepareHeap(HeapPag::MaxCells), 1);
@@ -167,7 +167,7 @@ TEST(StepLines, TheFingerStepNamesTheFingerPage) {
             << store;
         tree.Void();
     }
-    CHeapTableStorage::ReleaseUnusedHeaps();
+    HeapTableStorage::ReleaseUnusedHeaps();
 }
 
 } // namespace

@@ -52,7 +52,7 @@ QStringList Pages(CKorvelDoc& doc) {
 }
 
 void DropUnusedHeaps() {
-    CHeapTableStorage::ReleaseUnusedHeaps();
+    HeapTableStorage::ReleaseUnusedHeaps();
     ASSERT_EQ(HeapPag::CurrentHeap(), HeapPag::NoHeap) << "a cursor tree outlived its test";
 }
 

@@ -8,14 +8,14 @@ namespace {
 
 class HeapTableEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { m_storage = std::make_unique<CHeapTableStorage>(); }
+    void SetUp() override { m_storage = std::make_unique<HeapTableStorage>(); }
     void TearDown() override {
         doc_test::DropUnusedHeaps();
         m_storage.reset();
     }
 
 private:
-    std::unique_ptr<CHeapTableStorage> m_storage;
+    std::unique_ptr<HeapTableStorage> m_storage;
 };
 
 [[maybe_unused]] const ::testing::Environment* const environment =

@@ -1,6 +1,6 @@
-// The document's Undo and Redo: the items name the step, the modified flag follows the saved
+// The document's Undo and Redo: the items name the change, the modified flag follows the saved
 // point, a locked tree refuses them with the lock's message, and every editing command that
-// changes keys is one step.
+// changes keys is one change of the history.
 #include "dialog_scripts.h"
 #include "doc_fixtures.h"
 
@@ -64,7 +64,7 @@ TEST_F(HistoryCommands, TheModifiedFlagFollowsTheSavedPoint) {
     EXPECT_TRUE(doc->IsModified());
     doc->OnCmdMsg(cmd::ID_EDIT_REDO_SECOND_KEY);
     EXPECT_EQ(Keys(*doc), (QStringList{"4"}));
-    // A new step where the saved point could still be redone drops it.
+    // A new change where the saved point could still be redone drops it.
     Insert(9);
     doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
     EXPECT_TRUE(doc->IsModified());
@@ -72,7 +72,7 @@ TEST_F(HistoryCommands, TheModifiedFlagFollowsTheSavedPoint) {
     EXPECT_TRUE(seam.Messages().empty());
 }
 
-TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
+TEST_F(HistoryCommands, TheItemsNameTheChangeTheyWouldTakeBackOrDoAgain) {
     CCmdUI undo = Update(cmd::ID_EDIT_UNDO);
     EXPECT_EQ(undo.m_strText, "&Undo\tCtrl+Z");
     EXPECT_FALSE(undo.m_bEnabled);
@@ -86,7 +86,7 @@ TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
     EXPECT_EQ(Update(cmd::ID_EDIT_REDO).m_strText, "&Redo Extract 42\tCtrl+Y");
     EXPECT_EQ(Update(cmd::ID_EDIT_UNDO).m_strText, "&Undo Insert 42\tCtrl+Z");
 
-    // A random run of 20 values between 1 and 5: one step, named by the values drawn.
+    // A random run of 20 values between 1 and 5: one change, named by the values drawn.
     seam.SetShift(true);
     seam.ExpectModal(RandomNodes("20", 1039));
     seam.ExpectModal(PositiveNumber("1"));
@@ -97,6 +97,42 @@ TEST_F(HistoryCommands, TheItemsNameTheStepTheyWouldTakeBackOrDoAgain) {
     EXPECT_FALSE(Update(cmd::ID_EDIT_REDO).m_bEnabled);
     doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
     EXPECT_EQ(Keys(*doc), (QStringList{"42"}));
+}
+
+// The finger comes back with the pages: after Undo, Redo and a jump the key inserted last is found
+// by the finger, which keeps a hit rate of 1.0 exactly (a search from the root would lower it).
+// Point 100 holds a checkpoint, so arriving there replays nothing that would set the finger.
+TEST_F(HistoryCommands, AfterEachMoveTheKeyInsertedLastIsAFingerHit) {
+    for (std::uint32_t v = 1; v <= history::TreeHistory::kCheckpointChanges + 1; ++v)
+        Insert(v);
+    const struct {
+        const char* name;
+        int command;       // the move, or 0 for a jump to `point`
+        unsigned point;
+        std::uint32_t last; // the key inserted last at the point arrived at
+    } moves[] = {
+        {"undo", cmd::ID_EDIT_UNDO, 0, 100},
+        {"redo", cmd::ID_EDIT_REDO, 0, 101},
+        {"jump", 0, 100, 100},
+        {"jump back", 0, 101, 101},
+        {"jump to the first", 0, 1, 1},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        if (move.command)
+            doc->OnCmdMsg(move.command);
+        else
+            doc->MoveInHistory(move.point);
+        tagStatus before{};
+        doc->m_pTree->GetStatus(&before);
+        ASSERT_EQ(doc->m_pTree->CacheHitRate(), 1.0);
+        CNodInt last(move.last);
+        EXPECT_TRUE(doc->m_pTree->Search(last));
+        tagStatus after{};
+        doc->m_pTree->GetStatus(&after);
+        EXPECT_EQ(after.hit_searches, before.hit_searches + 1);
+        EXPECT_EQ(doc->m_pTree->CacheHitRate(), 1.0) << "a finger hit";
+    }
 }
 
 TEST_F(HistoryCommands, ALockedTreeRefusesUndoAndRedoWithTheLocksMessage) {

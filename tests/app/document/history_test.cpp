@@ -1,7 +1,7 @@
-// The tree history on its own: random sequences of steps undone one by one give back every
+// The tree history on its own: random sequences of changes undone one by one give back every
 // earlier tree exactly (pages, keys, counters, hit rate) and redone give the last one; a cursor
 // tree that filled its heap goes back and forth; a rebuild without room changes nothing; the
-// oldest steps go beyond the limit; a locked tree does not move; the saved point; a step
+// oldest changes go beyond the limit; a locked tree does not move; the saved point; a change
 // replayed through a watch.
 #include "doc_fixtures.h"
 #include "document/history_keys.h"
@@ -13,13 +13,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <random>
 
 namespace {
 
+using history::ChangeKind;
 using history::MoveResult;
-using history::StepKind;
+using history::Origin;
 using history::TreeHistory;
+
+const ChangeKind kInsert{TreeOp::insert, Origin::typed};
+const ChangeKind kExtract{TreeOp::extract, Origin::typed};
+const ChangeKind kDelete{TreeOp::extract, Origin::doubleClick};
+const ChangeKind kRandomInsert{TreeOp::insert, Origin::random};
+const ChangeKind kRandomExtract{TreeOp::extract, Origin::random};
 
 // Everything of a tree that undo gives back.
 struct Picture {
@@ -27,6 +35,7 @@ struct Picture {
     std::vector<std::uint32_t> keys;
     tagStatus status{};
     double hitRate = 0;
+    tagFingerZALT finger{};
 
     static Picture Of(const ZALT& t) {
         Picture p;
@@ -36,6 +45,7 @@ struct Picture {
             p.keys.push_back(static_cast<const CNodInt*>(k)->m_dwValue);
         t.GetStatus(&p.status);
         p.hitRate = t.CacheHitRate();
+        t.GetFinger(p.finger);
         return p;
     }
 };
@@ -48,6 +58,7 @@ void ExpectSame(const ZALT& t, const Picture& want, bool moved = true) {
     EXPECT_EQ(got.keys, want.keys);
     EXPECT_EQ(std::memcmp(&got.status, &want.status, sizeof(tagStatus)), 0) << "counters";
     EXPECT_EQ(got.hitRate, want.hitRate);
+    EXPECT_EQ(std::memcmp(&got.finger, &want.finger, sizeof(tagFingerZALT)), 0) << "finger";
     EXPECT_TRUE(t.Verify().empty());
     if (moved && t.Card() != 0) {
         EXPECT_EQ(t.CrtLevel(), 1u) << "the level cursor on the root";
@@ -60,19 +71,19 @@ public:
     Driver(ZALT& tree, TreeHistory& history) : t(tree), h(history) {}
 
     bool Insert(std::uint32_t v) {
-        h.Begin(StepKind::Insert);
+        h.Begin(kInsert);
         h.NoteDrawn();
         insertOne(v);
         return h.Commit() != 0;
     }
-    bool Extract(std::uint32_t v, StepKind kind = StepKind::Extract) {
+    bool Extract(std::uint32_t v, ChangeKind kind = kExtract) {
         h.Begin(kind);
         h.NoteDrawn();
         extractOne(v);
         return h.Commit() != 0;
     }
     bool RandomInsert(const std::vector<std::uint32_t>& values) {
-        h.Begin(StepKind::RandomInsert);
+        h.Begin(kRandomInsert);
         for (std::uint32_t v : values) {
             h.NoteDrawn();
             if (!insertOne(v) && heapRefused) h.NoteRefused();
@@ -80,7 +91,7 @@ public:
         return h.Commit() != 0;
     }
     bool RandomExtract(const std::vector<std::uint32_t>& values) {
-        h.Begin(StepKind::RandomExtract);
+        h.Begin(kRandomExtract);
         for (std::uint32_t v : values) {
             h.NoteDrawn();
             extractOne(v);
@@ -150,15 +161,36 @@ std::vector<SequenceCase> SequenceCases() {
     return cases;
 }
 
-class RandomSequences : public History, public ::testing::WithParamInterface<SequenceCase> {};
+// The case's tree, empty, with its history keeping keys as the case says.
+class Sequences : public History, public ::testing::WithParamInterface<SequenceCase> {
+protected:
+    void SetUp() override {
+        tree = &Tree(GetParam().type, GetParam().ord);
+        history.emplace(*tree);
+        history->SetKeyWords(GetParam().words ? HistoryWordsFor(NOD_INT) : nullptr);
+    }
+    void TearDown() override {
+        history.reset();
+        History::TearDown();
+    }
+
+    ZALT* tree = nullptr;
+    std::optional<TreeHistory> history;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<SequenceCase>& info) {
+    return std::string(info.param.type == 0 ? "Cursors" : "Pointers") + "Order" +
+           std::to_string(info.param.ord) + (info.param.words ? "Words" : "Copies");
+}
+
+class RandomSequences : public Sequences {};
 
 // 200 commands of every kind over keys 1 to 150, so that many inserts meet duplicates and many
 // extractions meet absent keys; searches between them move counters and hit rate.
-TEST_P(RandomSequences, UndoingEveryStepGivesBackEveryTreeAndRedoingGivesTheLast) {
+TEST_P(RandomSequences, UndoingEveryChangeGivesBackEveryTreeAndRedoingGivesTheLast) {
     const SequenceCase c = GetParam();
-    ZALT& t = Tree(c.type, c.ord);
-    TreeHistory h(t);
-    h.SetKeyWords(c.words ? HistoryWordsFor(NOD_INT) : nullptr);
+    ZALT& t = *tree;
+    TreeHistory& h = *history;
     Driver d(t, h);
     std::mt19937 rng(1000 * c.ord + c.type);
     const auto value = [&] { return std::uint32_t(rng() % 150 + 1); };
@@ -171,38 +203,38 @@ TEST_P(RandomSequences, UndoingEveryStepGivesBackEveryTreeAndRedoingGivesTheLast
 
     std::vector<Picture> points{Picture::Of(t)};
     for (int op = 0; op < 200; ++op) {
-        bool stepped = false;
+        bool changed = false;
         switch (rng() % 8) {
         case 0:
         case 1:
         case 2:
-            stepped = d.Insert(value());
+            changed = d.Insert(value());
             break;
         case 3:
         case 4:
-            stepped = d.Extract(value(), rng() % 2 ? StepKind::Extract : StepKind::Delete);
+            changed = d.Extract(value(), rng() % 2 ? kExtract : kDelete);
             break;
         case 5:
-            stepped = d.RandomInsert(values(rng() % 30 + 1));
+            changed = d.RandomInsert(values(rng() % 30 + 1));
             break;
         case 6:
-            stepped = d.RandomExtract(values(rng() % 30 + 1));
+            changed = d.RandomExtract(values(rng() % 30 + 1));
             break;
         case 7:
             d.Search(value());
             break;
         }
-        if (stepped) {
+        if (changed) {
             points.push_back(Picture::Of(t));
         } else {
             points.back() = Picture::Of(t); // the point as the tree leaves it
         }
-        ASSERT_EQ(h.Steps() + 1, points.size());
+        ASSERT_EQ(h.Changes() + 1, points.size());
     }
-    ASSERT_GT(h.Steps(), TreeHistory::kCheckpointSteps);
+    ASSERT_GT(h.Changes(), TreeHistory::kCheckpointChanges);
     EXPECT_GT(h.Checkpoints(), 1u) << "the rebuild starts from a later checkpoint too";
 
-    for (unsigned p = h.Steps(); p-- > 0;) {
+    for (unsigned p = h.Changes(); p-- > 0;) {
         SCOPED_TRACE(::testing::Message() << "undone to point " << p);
         ASSERT_EQ(h.Undo(), MoveResult::moved);
         ASSERT_EQ(h.Current(), p);
@@ -210,26 +242,136 @@ TEST_P(RandomSequences, UndoingEveryStepGivesBackEveryTreeAndRedoingGivesTheLast
         if (HasFailure()) return;
     }
     EXPECT_EQ(h.Undo(), MoveResult::refused);
-    for (unsigned p = 1; p <= h.Steps(); ++p) {
+    for (unsigned p = 1; p <= h.Changes(); ++p) {
         SCOPED_TRACE(::testing::Message() << "redone to point " << p);
         ASSERT_EQ(h.Redo(), MoveResult::moved);
         ExpectSame(t, points[p]);
         if (HasFailure()) return;
     }
     // Any point straight from any other.
-    for (unsigned p : {37u, h.Steps() - 3, 0u, h.Steps()}) {
+    for (unsigned p : {37u, h.Changes() - 3, 0u, h.Changes()}) {
         SCOPED_TRACE(::testing::Message() << "moved to point " << p);
         ASSERT_EQ(h.MoveTo(p), MoveResult::moved);
         ExpectSame(t, points[p]);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomSequences, ::testing::ValuesIn(SequenceCases()),
-                         [](const auto& info) {
-                             return std::string(info.param.type == 0 ? "Cursors" : "Pointers") +
-                                    "Order" + std::to_string(info.param.ord) +
-                                    (info.param.words ? "Words" : "Copies");
-                         });
+INSTANTIATE_TEST_SUITE_P(, RandomSequences, ::testing::ValuesIn(SequenceCases()), CaseName);
+
+// One command of a recorded sequence, kept so that a twin tree can make the same ones.
+struct Command {
+    enum What { insert, extract, randomInsert, randomExtract, search } what;
+    std::vector<std::uint32_t> values;
+
+    bool MadeBy(Driver& d) const {
+        switch (what) {
+        case insert:
+            return d.Insert(values[0]);
+        case extract:
+            return d.Extract(values[0]);
+        case randomInsert:
+            return d.RandomInsert(values);
+        case randomExtract:
+            return d.RandomExtract(values);
+        case search:
+            d.Search(values[0]);
+        }
+        return false;
+    }
+};
+
+std::vector<Command> RandomCommands(std::mt19937& rng, int count) {
+    const auto values = [&](unsigned n) {
+        std::vector<std::uint32_t> v;
+        while (n-- > 0)
+            v.push_back(std::uint32_t(rng() % 150 + 1));
+        return v;
+    };
+    std::vector<Command> commands;
+    for (int i = 0; i < count; ++i) {
+        switch (rng() % 6) {
+        case 0:
+        case 1:
+            commands.push_back({Command::insert, values(1)});
+            break;
+        case 2:
+            commands.push_back({Command::extract, values(1)});
+            break;
+        case 3:
+            commands.push_back({Command::randomInsert, values(rng() % 20 + 1)});
+            break;
+        case 4:
+            commands.push_back({Command::randomExtract, values(rng() % 20 + 1)});
+            break;
+        default:
+            commands.push_back({Command::search, values(1)});
+        }
+    }
+    return commands;
+}
+
+// Searches for every value the commands use, absent ones too, and then for the last value
+// inserted: after them the counters and the hit rate tell every finger hit from a root hit.
+void SearchAround(Driver& d, std::uint32_t lastInserted) {
+    for (std::uint32_t v = 0; v <= 151; ++v)
+        d.Search(v);
+    d.Search(lastInserted);
+}
+
+class FingerSequences : public Sequences {};
+
+// Each point is held against a twin: a fresh tree that made the commands the tree had made when it
+// was last at that point, and the searches made there since. Both then search alike, and must
+// count alike: the finger came back with the pages.
+TEST_P(FingerSequences, SearchesAfterAMoveCountAsTheyDidAtThatPoint) {
+    const SequenceCase c = GetParam();
+    Driver d(*tree, *history);
+    std::mt19937 rng(77 * c.ord + c.type);
+    const std::vector<Command> commands = RandomCommands(rng, 150);
+    std::vector<std::size_t> madeAt{0}; // per point: the commands made when the tree left it
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (commands[i].MadeBy(d))
+            madeAt.push_back(i + 1);
+        else
+            madeAt.back() = i + 1;
+    }
+    ASSERT_EQ(madeAt.size(), history->Changes() + 1);
+    std::vector<unsigned> searchedAround(madeAt.size(), 0); // SearchAround calls made at a point
+
+    const auto expectLikeTwin = [&](unsigned p) {
+        SCOPED_TRACE(::testing::Message() << "point " << p);
+        ZALT& twin = Tree(c.type, c.ord);
+        TreeHistory twinHistory(twin);
+        Driver twinDriver(twin, twinHistory);
+        std::uint32_t last = 0;
+        for (std::size_t i = 0; i < madeAt[p]; ++i) {
+            commands[i].MadeBy(twinDriver);
+            if (commands[i].what == Command::insert || commands[i].what == Command::randomInsert)
+                last = commands[i].values.back();
+        }
+        for (unsigned n = 0; n < searchedAround[p]; ++n)
+            SearchAround(twinDriver, last);
+        ExpectSame(*tree, Picture::Of(twin));
+        SearchAround(d, last);
+        SearchAround(twinDriver, last);
+        ++searchedAround[p];
+        ExpectSame(*tree, Picture::Of(twin), false);
+        trees.pop_back();
+    };
+    for (unsigned p = history->Changes(); p-- > 0;) {
+        ASSERT_EQ(history->Undo(), MoveResult::moved);
+        expectLikeTwin(p);
+        if (HasFailure()) return;
+    }
+    const unsigned newest = history->Changes();
+    for (unsigned p : {newest, 5u, newest / 2, 5u}) {
+        ASSERT_EQ(history->MoveTo(p), MoveResult::moved);
+        expectLikeTwin(p);
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FingerSequences, ::testing::ValuesIn(SequenceCases()), CaseName);
 
 TEST_F(History, ACursorTreeThatFilledItsHeapUndoesAndRedoes) {
     ZALT& t = Tree(0, 1, 120);
@@ -242,16 +384,16 @@ TEST_F(History, ACursorTreeThatFilledItsHeapUndoesAndRedoes) {
     ASSERT_TRUE(d.heapRefused);
     ASSERT_LE(t.HeapRoom(), 2u);
     const Picture full = Picture::Of(t);
-    for (unsigned p = h.Steps(); p-- > h.Steps() - 5;) {
+    for (unsigned p = h.Changes(); p-- > h.Changes() - 5;) {
         ASSERT_EQ(h.Undo(), MoveResult::moved);
         ExpectSame(t, points[p]);
     }
-    ASSERT_EQ(h.MoveTo(h.Steps()), MoveResult::moved);
+    ASSERT_EQ(h.MoveTo(h.Changes()), MoveResult::moved);
     ExpectSame(t, full);
     EXPECT_LE(t.HeapRoom(), 2u);
     ASSERT_EQ(h.MoveTo(0), MoveResult::moved);
     EXPECT_EQ(t.Card(), 0u);
-    ASSERT_EQ(h.MoveTo(h.Steps()), MoveResult::moved);
+    ASSERT_EQ(h.MoveTo(h.Changes()), MoveResult::moved);
     ExpectSame(t, full);
 }
 
@@ -297,7 +439,7 @@ TEST_F(History, WithoutMemoryForTheRebuildNothingChangesAndTheRecordingStartsAne
         ZALT& t = Tree(type, 2);
         TreeHistory h(t);
         for (std::uint32_t v = 1; v <= 12; ++v) {
-            h.Begin(StepKind::Insert);
+            h.Begin(kInsert);
             auto* k = new FailingKey(v);
             ASSERT_TRUE(t.Insert(k));
             h.Note(*k);
@@ -308,13 +450,13 @@ TEST_F(History, WithoutMemoryForTheRebuildNothingChangesAndTheRecordingStartsAne
         EXPECT_EQ(h.Undo(), MoveResult::noMemory);
         EXPECT_EQ(h.Current(), 12u);
         ExpectSame(t, was, false);
-        // A step whose key cannot be kept cannot be replayed: the history starts from the tree.
-        h.Begin(StepKind::Extract);
+        // A change whose key cannot be kept cannot be replayed: the history starts from the tree.
+        h.Begin(kExtract);
         FailingKey probe(4);
         ASSERT_TRUE(t.Extract(probe));
         h.Note(probe);
         EXPECT_EQ(h.Commit(), 0);
-        EXPECT_EQ(h.Steps(), 0u);
+        EXPECT_EQ(h.Changes(), 0u);
         FailingKey::failing = false;
         ASSERT_TRUE(Driver(t, h).Insert(4));
         ASSERT_EQ(h.Undo(), MoveResult::moved);
@@ -322,7 +464,7 @@ TEST_F(History, WithoutMemoryForTheRebuildNothingChangesAndTheRecordingStartsAne
     }
 }
 
-TEST_F(History, BeyondTheLimitTheOldestStepsGoAndThePointsLeftStayExact) {
+TEST_F(History, BeyondTheLimitTheOldestChangesGoAndThePointsLeftStayExact) {
     ZALT& t = Tree(1, 2);
     TreeHistory h(t);
     h.SetKeyWords(HistoryWordsFor(NOD_INT));
@@ -335,19 +477,19 @@ TEST_F(History, BeyondTheLimitTheOldestStepsGoAndThePointsLeftStayExact) {
             ASSERT_TRUE(d.Insert(v * 7919 % 5003));
         points.push_back(Picture::Of(t));
     }
-    EXPECT_GE(h.Steps(), TreeHistory::kDefaultLimit);
-    EXPECT_LT(h.Steps(), TreeHistory::kDefaultLimit + TreeHistory::kCheckpointSteps);
-    const unsigned first = unsigned(points.size()) - 1 - h.Steps();
+    EXPECT_GE(h.Changes(), TreeHistory::kDefaultLimit);
+    EXPECT_LT(h.Changes(), TreeHistory::kDefaultLimit + TreeHistory::kCheckpointChanges);
+    const unsigned first = unsigned(points.size()) - 1 - h.Changes();
     ASSERT_EQ(h.MoveTo(0), MoveResult::moved);
     ExpectSame(t, points[first]);
-    ASSERT_EQ(h.MoveTo(h.Steps() / 2), MoveResult::moved);
-    ExpectSame(t, points[first + h.Steps() / 2]);
+    ASSERT_EQ(h.MoveTo(h.Changes() / 2), MoveResult::moved);
+    ExpectSame(t, points[first + h.Changes() / 2]);
     // The limit is never below its minimum.
     h.SetLimit(5);
     EXPECT_EQ(h.Limit(), TreeHistory::kMinLimit);
 }
 
-TEST_F(History, ALockedTreeDoesNotMoveAndANewStepDropsTheRedoneOnes) {
+TEST_F(History, ALockedTreeDoesNotMoveAndANewChangeDropsTheRedoneOnes) {
     ZALT& t = Tree(1, 1);
     TreeHistory h(t);
     Driver d(t, h);
@@ -365,20 +507,20 @@ TEST_F(History, ALockedTreeDoesNotMoveAndANewStepDropsTheRedoneOnes) {
     ASSERT_EQ(h.Redo(), MoveResult::moved);
     EXPECT_TRUE(h.AtSaved());
     ASSERT_EQ(h.MoveTo(2), MoveResult::moved);
-    // Nothing changed is no step; a change drops the steps that could be redone, and the saved
+    // Nothing changed is no change; a change drops the changes that could be redone, and the saved
     // point with them.
     EXPECT_FALSE(d.Insert(5));
-    EXPECT_EQ(h.Steps(), 4u);
+    EXPECT_EQ(h.Changes(), 4u);
     ASSERT_TRUE(d.Insert(9));
-    EXPECT_EQ(h.Steps(), 3u);
+    EXPECT_EQ(h.Changes(), 3u);
     EXPECT_FALSE(h.CanRedo());
     EXPECT_EQ(h.Saved(), -1);
 }
 
 // A run of more keys than a checkpoint waits for puts a checkpoint right after it, so a move to
-// that point would lay it out without taking the step; its replay still takes the step, and only
+// that point would lay it out without making the change; its replay still makes it, and only
 // it, through the watch, and leaves the tree and the history as they were.
-TEST_F(History, ReplayingAStepWatchesOnlyItsOwnCallsAndGivesTheTreeBack) {
+TEST_F(History, ReplayingAChangeWatchesOnlyItsOwnCallsAndGivesTheTreeBack) {
     ZALT& t = Tree(0, 2);
     TreeHistory h(t);
     h.SetKeyWords(HistoryWordsFor(NOD_INT));
@@ -397,27 +539,27 @@ TEST_F(History, ReplayingAStepWatchesOnlyItsOwnCallsAndGivesTheTreeBack) {
 
     std::vector<std::uint32_t> watched;
     unsigned cardAtFirst = 0;
-    const history::StepWatch watch = [&](StepKind kind, const NodZALT& key) {
-        EXPECT_EQ(kind, StepKind::RandomInsert);
+    const history::ChangeWatch watch = [&](ChangeKind kind, const NodZALT& key) {
+        EXPECT_EQ(kind, kRandomInsert);
         if (watched.empty()) cardAtFirst = t.Card();
         watched.push_back(static_cast<const CNodInt&>(key).m_dwValue);
         return std::shared_ptr<void>();
     };
-    ASSERT_EQ(h.ReplayStep(1, watch), MoveResult::moved);
+    ASSERT_EQ(h.ReplayChange(1, watch), MoveResult::moved);
     EXPECT_EQ(watched, run);
-    EXPECT_EQ(cardAtFirst, 1u) << "the tree of the point before the step";
+    EXPECT_EQ(cardAtFirst, 1u) << "the tree of the point before the change";
     ExpectSame(t, was, false);
     EXPECT_EQ(t.CrtLevel(), level);
     EXPECT_EQ(h.Current(), 3u);
-    EXPECT_EQ(h.Steps(), 3u);
+    EXPECT_EQ(h.Changes(), 3u);
 
     // A locked tree refuses, and nothing is watched.
     watched.clear();
     t.Lock();
-    EXPECT_EQ(h.ReplayStep(1, watch), MoveResult::refused);
+    EXPECT_EQ(h.ReplayChange(1, watch), MoveResult::refused);
     EXPECT_TRUE(watched.empty());
     t.Unlock();
-    EXPECT_EQ(h.ReplayStep(3, watch), MoveResult::refused) << "no such step";
+    EXPECT_EQ(h.ReplayChange(3, watch), MoveResult::refused) << "no such change";
 }
 
 TEST_F(History, KeysChangedOutsideTheHistoryStartItAnew) {
@@ -428,14 +570,14 @@ TEST_F(History, KeysChangedOutsideTheHistoryStartItAnew) {
         ASSERT_TRUE(d.Insert(v));
     ASSERT_TRUE(t.Insert(new CNodInt(9))); // as when a run could not give back every key
     EXPECT_EQ(h.Undo(), MoveResult::refused);
-    EXPECT_EQ(h.Steps(), 0u);
+    EXPECT_EQ(h.Changes(), 0u);
     EXPECT_EQ(t.Card(), 4u);
     ASSERT_TRUE(d.Insert(1));
     ASSERT_EQ(h.Undo(), MoveResult::moved);
     EXPECT_EQ(t.Card(), 4u);
 }
 
-TEST_F(History, LinesNameWhatEachStepDid) {
+TEST_F(History, LinesNameWhatEachChangeDid) {
     ZALT& t = Tree(1, 1);
     TreeHistory h(t);
     Driver d(t, h);
@@ -443,17 +585,17 @@ TEST_F(History, LinesNameWhatEachStepDid) {
     ASSERT_TRUE(d.Insert(17));
     ASSERT_TRUE(d.Insert(50)); // order 1: the root splits
     ASSERT_TRUE(d.RandomInsert({3, 17, 9, 42, 11}));
-    ASSERT_TRUE(d.Extract(17, StepKind::Delete));
+    ASSERT_TRUE(d.Extract(17, kDelete));
     const auto line = [&](unsigned i) {
-        return history::StepLine(h.StepAt(i), h.PointAt(i), h.PointAt(i + 1));
+        return history::ChangeLine(h.ChangeAt(i), h.PointAt(i), h.PointAt(i + 1));
     };
     EXPECT_EQ(line(0), "Insert 42");
     EXPECT_EQ(line(2), "Insert 50: split, root grew");
     EXPECT_TRUE(line(3).startsWith("Random Insert: 5 keys drawn, 3 inserted: 3, 9, 11, 2 duplicates"))
         << line(3).toStdString();
     EXPECT_TRUE(line(4).startsWith("Delete 17")) << line(4).toStdString();
-    EXPECT_EQ(history::StepTitle(h.StepAt(3)), "Random Insert of 5 keys");
-    EXPECT_EQ(history::StepTitle(h.StepAt(4)), "Delete 17");
+    EXPECT_EQ(history::ChangeTitle(h.ChangeAt(3)), "Random Insert of 5 keys");
+    EXPECT_EQ(history::ChangeTitle(h.ChangeAt(4)), "Delete 17");
     const history::Figures& last = h.PointAt(5);
     EXPECT_EQ(last.keys, 5u);
     EXPECT_EQ(history::FiguresText(last),

@@ -69,7 +69,7 @@ TEST_F(TreeCheck, EveryChangeOfTheDocumentIsCheckedAsItLeftTheTree) {
         {"undo", [this] { doc->OnCmdMsg(cmd::ID_EDIT_UNDO); }, 3},
         {"redo", [this] { doc->OnCmdMsg(cmd::ID_EDIT_REDO); }, 4},
         {"history move", [this] { doc->MoveInHistory(0); }, 3},
-        {"replay film", [this] { doc->ReplayStep(0); }, 3},
+        {"replay film", [this] { doc->ReplayChange(0); }, 3},
         {"open", [this] { doc = Read(Write(*doc)); }, 3},
     };
     for (const Case& c : cases) {

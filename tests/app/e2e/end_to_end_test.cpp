@@ -412,7 +412,7 @@ TEST_F(EndToEnd, CtrlZAndCtrlYBringBackTheTreeOfTheirPointAndItIsWhatIsSaved) {
 
     // The History window: the start, seven inserts and the delete, the marker on the seventh.
     Frame().GetAction(ID_EDIT_HISTORY)->trigger();
-    CHistoryDock* dock = Frame().GetHistoryDock();
+    HistoryDock* dock = Frame().GetHistoryDock();
     ASSERT_TRUE(dock->isVisible());
     QTreeWidget* lines = dock->Lines();
     ASSERT_EQ(lines->topLevelItemCount(), 9);

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,7 +36,21 @@ protected:
     }
     // The folder holds nothing but `names`: no temporary file was left behind.
     void ExpectOnly(const QStringList& names) const {
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), names);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), names);
+    }
+    // Starts a long run of random pointer trees of `sizes`, each `reps` times, into the CSV file,
+    // with progress lines on its standard error, which is then read.
+    void StartLongRun(QProcess& process, const char* sizes, const char* reps) const {
+        process.start(QStringLiteral(KORVEL_CLI_PATH),
+                      {"experiment", "--orders", "1", "--stores", "pointers", "--patterns",
+                       "random", "--sizes", sizes, "--reps", reps, "--progress", "--csv", csv});
+        ASSERT_TRUE(process.waitForStarted());
+        process.setReadChannel(QProcess::StandardError);
+    }
+    // Runs `script` with /bin/sh in the folder, korvel-cli as $0: arguments of any bytes,
+    // redirections and environments of the script's own.
+    CliResult RunShell(const QString& script) const {
+        return RunProgram(dir.path(), "/bin/sh", {"-c", script, QStringLiteral(KORVEL_CLI_PATH)});
     }
 
     QTemporaryDir dir;
@@ -109,6 +125,7 @@ TEST_F(ExperimentCli, BadArgumentsAreNamedAndLeaveNoFile) {
         {{"--stores", "arrays"}, "--stores: unknown store \"arrays\""},
         {{"--reps", "0"}, "--reps: \"0\""},
         {{"--extract", "up"}, "--extract: unknown pattern \"up\""},
+        {{"--extract", "random-repeats"}, "--extract: random-repeats repeats keys"},
         {{"--loud"}, "--loud: unknown argument"},
         {{"--seed"}, "--seed: a value is missing"},
     };
@@ -131,12 +148,8 @@ TEST_F(ExperimentCli, AFileThatCannotBeWrittenFails) {
 
 TEST_F(ExperimentCli, AnInterruptStopsTheRunAndLeavesNoFile) {
     QProcess process;
-    process.start(QStringLiteral(KORVEL_CLI_PATH),
-                  {"experiment", "--orders", "1", "--stores", "pointers", "--patterns", "random",
-                   "--sizes", "1000000", "--reps", "100", "--progress", "--csv", csv});
-    ASSERT_TRUE(process.waitForStarted());
+    StartLongRun(process, "1000000", "100");
     // The first line comes as the first repetition starts: the handler is in place by then.
-    process.setReadChannel(QProcess::StandardError);
     while (!process.canReadLine())
         ASSERT_TRUE(process.waitForReadyRead(20000));
     ASSERT_TRUE(process.readLine().startsWith("measuring 0 100 "));
@@ -146,6 +159,101 @@ TEST_F(ExperimentCli, AnInterruptStopsTheRunAndLeavesNoFile) {
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(process.readAllStandardError().contains("interrupted; no CSV written"));
     ExpectOnly({});
+}
+
+TEST_F(ExperimentCli, AFileThatCannotBeReplacedIsRefusedBeforeTheFirstMeasurement) {
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    ASSERT_EQ(::mkfifo(folder + "fifo", 0600), 0);
+    QFile locked(dir.filePath("locked.csv"));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.write("kept");
+    locked.close();
+    ::chmod(folder + "locked.csv", 0444);
+    for (const char* name : {"fifo", "locked.csv", "loop"})
+        ::symlink(name, folder + "to-" + name);
+    ::symlink("to-loop", folder + "loop");
+    const struct {
+        QString target;
+        const char* says;
+    } cases[] = {{dir.path(), "It is a folder"},
+                 {"fifo", "not a regular file"},
+                 {"to-fifo", "not a regular file"},
+                 {"locked.csv", "The file is read-only."},
+                 {"to-locked.csv", "The file is read-only."},
+                 {"to-loop", "Too many levels of symbolic links"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        const CliResult r = Run({"--orders", "1,2,16", "--sizes", "10:100000:log10", "--progress",
+                                 "--csv", c.target});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.err.startsWith("korvel-cli experiment: cannot write")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("measuring")) << "refused before measuring";
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(folder + "fifo", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(folder + "to-locked.csv", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    QFile kept(dir.filePath("locked.csv"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+}
+
+TEST_F(ExperimentCli, TheFileNamedIsWrittenThroughItsLinkUnderItsOwnBytes) {
+    const CliResult r = RunShell(QStringLiteral(R"(name=$(printf '\351t\351.csv')
+        ln -s "$name" link.csv &&
+        "$0" experiment --orders 2 --stores pointers --patterns ascending --sizes 7 --csv link.csv)"));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    struct stat st {};
+    ASSERT_EQ(::lstat(folder + "link.csv", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+    ASSERT_EQ(::lstat(folder + "\xE9t\xE9.csv", &st), 0) << "the bytes of the name are kept";
+    EXPECT_EQ(Rows(dir.filePath("link.csv")).size(), 1u);
+    EXPECT_EQ(::unlink(folder + "\xE9t\xE9.csv"), 0); // QTemporaryDir cannot spell it
+}
+
+TEST_F(ExperimentCli, AKilledRunLeavesNoFileBehind) {
+    QProcess process;
+    StartLongRun(process, "10,1000000", "3");
+    // Killed once a row has been written to the file.
+    QByteArray seen;
+    while (!seen.contains("\npoint "))
+        if (process.waitForReadyRead(20000)) seen += process.readAllStandardError();
+        else FAIL() << seen.toStdString();
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    ASSERT_TRUE(process.waitForFinished(20000));
+    ExpectOnly({});
+}
+
+TEST_F(ExperimentCli, RowsThatCannotReachStandardOutputFailTheRun) {
+    for (const LostOutput& c : kLostOutputs)
+        for (const char* args : {"--sizes 7 --orders 1 --stores pointers --patterns ascending",
+                                 "--help"}) {
+            SCOPED_TRACE(std::string(args) + ' ' + c.redirection);
+            const CliResult r = RunShell(QStringLiteral("\"$0\" experiment %1 %2")
+                                             .arg(QString::fromUtf8(args), QString::fromUtf8(c.redirection)));
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err.trimmed(), QStringLiteral("korvel-cli experiment: cannot write to "
+                                                      "standard output: ") + c.says);
+        }
+}
+
+TEST_F(ExperimentCli, NumbersInTheFileDoNotFollowTheLocale) {
+    // A comma-decimal locale of the test's own, made where the system has none.
+    const CliResult made = RunShell(QStringLiteral(
+        "localedef -i de_DE -f UTF-8 \"$PWD/de_DE.UTF-8\" 2>/dev/null; " // a folder: no system change
+        "LOCPATH=$PWD LC_ALL=de_DE.UTF-8 locale -k decimal_point"));
+    if (!made.out.contains("decimal_point=\",\""))
+        GTEST_SKIP() << "no de_DE locale can be made here: " << made.err.toStdString();
+    const CliResult r = RunShell(QStringLiteral(
+        "LOCPATH=$PWD LC_ALL=de_DE.UTF-8 \"$0\" experiment --orders 1 --stores pointers "
+        "--patterns ascending --sizes 10 --csv points.csv"));
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const std::vector<experiment::Measurement> rows = Rows(csv);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(rows[0].fill, 0.625);
 }
 
 TEST_F(ExperimentCli, HelpDescribesEveryOptionAndColumn) {

@@ -14,16 +14,17 @@
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace experiment {
 namespace {
 
-class ExperimentWindow : public ::testing::Test {
+class ExperimentWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("KORVEL_CLI", KORVEL_CLI_PATH);
         ASSERT_TRUE(dir.isValid());
-        window = std::make_unique<CExperimentWindow>();
+        window = std::make_unique<ExperimentWindow>();
     }
     void TearDown() override { qunsetenv("KORVEL_CLI"); }
 
@@ -52,21 +53,21 @@ protected:
     QString Status() const { return Field<QLabel>("status")->text(); }
 
     QTemporaryDir dir;
-    std::unique_ptr<CExperimentWindow> window;
+    std::unique_ptr<ExperimentWindow> window;
 };
 
 TEST(ExperimentWindowInstance, OneModelessWindowPerProgram) {
-    CExperimentWindow* first = CExperimentWindow::Show(nullptr);
-    EXPECT_EQ(CExperimentWindow::Show(nullptr), first);
+    ExperimentWindow* first = ExperimentWindow::Show(nullptr);
+    EXPECT_EQ(ExperimentWindow::Show(nullptr), first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowModality(), Qt::NonModal);
     delete first;
-    CExperimentWindow* second = CExperimentWindow::Show(nullptr);
+    ExperimentWindow* second = ExperimentWindow::Show(nullptr);
     EXPECT_TRUE(second->isVisible());
     delete second;
 }
 
-TEST_F(ExperimentWindow, MeasuresInAChildProcessAndPlotsEverySeriesWithItsMarks) {
+TEST_F(ExperimentWindowTest, MeasuresInAChildProcessAndPlotsEverySeriesWithItsMarks) {
     Choose("1, 4", true, 10, 1000);
     Field<QCheckBox>("ascending")->setChecked(false);
     EXPECT_EQ(window->Arguments(),
@@ -108,7 +109,7 @@ TEST_F(ExperimentWindow, MeasuresInAChildProcessAndPlotsEverySeriesWithItsMarks)
     EXPECT_TRUE(svg.readAll().contains("<svg"));
 }
 
-TEST_F(ExperimentWindow, CancelStopsTheChildAndKeepsThePointsMeasured) {
+TEST_F(ExperimentWindowTest, CancelStopsTheChildAndKeepsThePointsMeasured) {
     Choose("2", false, 10, 1000000);
     Field<QSpinBox>("reps")->setValue(20);
     window->Run();
@@ -120,7 +121,28 @@ TEST_F(ExperimentWindow, CancelStopsTheChildAndKeepsThePointsMeasured) {
     EXPECT_FALSE(SeriesNames(Plot::levels).isEmpty());
 }
 
-TEST_F(ExperimentWindow, ARefusedChoiceShowsTheReason) {
+TEST_F(ExperimentWindowTest, ExportsReplaceOnlyARegularFileAndSayWhyNot) {
+    const QByteArray fifo = QFile::encodeName(dir.filePath("plot.csv"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const QString locked = dir.filePath("locked.svg");
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept");
+    file.close();
+    ::chmod(QFile::encodeName(locked).constData(), 0444);
+    EXPECT_FALSE(window->ExportCsv(QFile::decodeName(fifo)));
+    EXPECT_TRUE(Status().contains("not a regular file")) << Status().toStdString();
+    EXPECT_FALSE(window->ExportPlot(Plot::fill, locked));
+    EXPECT_TRUE(Status().endsWith("could not be written: The file is read-only."))
+        << Status().toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "kept");
+}
+
+TEST_F(ExperimentWindowTest, ARefusedChoiceShowsTheReason) {
     Choose("0", true, 10, 100);
     window->Run();
     ASSERT_TRUE(WaitForEnd(30000));

@@ -1,5 +1,6 @@
 // Tree files by their system names: undecodable bytes survive, only regular files are opened and
 // never in a way that waits, a save replaces its target whole or not at all and says why not.
+#include "full_disk.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 
@@ -130,7 +131,12 @@ TEST_F(Files, ASaveReplacesItsTargetOnlyWhenCommitted) {
 }
 
 TEST(WriteErrors, AFullDiskSaysSoInTheSystemsWords) {
-    CFileWriter full(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+    QTemporaryDir dir;
+    full_disk::FullDisk disk(dir.path());
+    disk.Fill(0);
+    ReplacingFile file(EncodeFileName(dir.filePath("tree.btr")).toStdString());
+    ASSERT_TRUE(file.Open()) << file.Error();
+    CFileWriter full(file);
     bool failed = false;
     {
         CArchive ar(&full, CArchive::store);

@@ -101,7 +101,7 @@ TEST_F(FilmOfTree, FramesAreLaidOutAsTheViewDrawsTheTree) {
             tree.Insert(new CNodInt(v));
         const std::unique_ptr<OperationFilm> film = Film(tree, TreeOp::insert, 65);
         tree.RootLevel();
-        CTreePainter painter;
+        TreePainter painter;
         unsigned width = 0;
         unsigned height = 0;
         ASSERT_NE(painter.Layout(tree, width, height), 0u);
@@ -135,7 +135,7 @@ TEST_F(FilmOfTree, FramesAreLaidOutAsTheViewDrawsTheTree) {
         // The boxes a film's frame works out without painting are those painted.
         for (const playback::PlacedPage& page : layout.pages)
             for (std::size_t i = 0; i < page.page->keys.size(); ++i)
-                EXPECT_EQ(CTreePainter::KeyBox(painter.m_settings, page.corner, unsigned(i + 1))
+                EXPECT_EQ(TreePainter::KeyBox(painter.m_settings, page.corner, unsigned(i + 1))
                               .topLeft(),
                           framed.value(ValueOf(film->Key(page.page->keys[i]))));
         for (auto it = drawn.begin(); it != drawn.end(); ++it)

@@ -39,7 +39,8 @@ TEST_F(CommandTableTest, MainMenuHasItsItemsInOrder) {
     const QStringList expected{
         "&File: &New\tCtrl+N|&Open...\tCtrl+O|-|P&rint Setup...|-|Recent File|-|E&xit",
         "&View: &Toolbar|&Status Bar",
-        "&Help: &About Korvel...",
+        "E&xercise: &Predict Mode|Find the &Fault\u2026|-|&Score",
+        "&Help: Korvel &Handbook\tF1|-|&About Korvel...",
     };
     EXPECT_EQ(Menus(228), expected);
 }
@@ -50,14 +51,15 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
         "Export Pic&ture...|-|&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Recent File|-|"
         "E&xit",
         "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|&History...",
-        "&View: &Toolbar|&Status Bar|&Minimap",
+        "&View: &Toolbar|&Status Bar|&Minimap|&Heap Map",
         "&Btree: &Insert\t+|&Extract\t-|&Search\t*|-|&Walk>|-||S&tatistic\t/|E&xperiment\u2026|"
         "&Properties\t\\",
         "&Walk: &Up|&Down|&Left|&Right",
         "&Draw: Zoom &In\tCtrl++|Zoom &Out\tCtrl+-|Zoom to &Fit\tCtrl+*|Fit to &Window\tCtrl+0|"
         "Ro&tate by 90\u00B0\tCtrl+R|-|&Root\tEnter|Re&draw\tEsc|-|&Customize\tCtrl+/",
         "&Window: &New Window|&Cascade|&Tile",
-        "&Help: &About Korvel...",
+        "E&xercise: &Predict Mode|Find the &Fault\u2026|-|&Score",
+        "&Help: Korvel &Handbook\tF1|-|&About Korvel...",
     };
     EXPECT_EQ(Menus(229), expected);
 }

@@ -6,6 +6,7 @@
 #include "platform/doc_manager.h"
 #include "platform/document.h"
 #include "shell/instance_channel.h"
+#include "shell/main_frame.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,7 +73,7 @@ protected:
     }
     bool HandOff(const QStringList& files) {
         bool taken = false;
-        WhileSending([&] { taken = CInstanceChannel(m_strChannel).HandOff(files); });
+        WhileSending([&] { taken = InstanceChannel(m_strChannel).HandOff(files); });
         return taken;
     }
     QStringList OpenPaths() {
@@ -98,7 +99,7 @@ TEST_F(HandOverTest, EachDisplayHasAChannelOfItsOwn) {
         env.clear();
         env.insert(QStringLiteral("XDG_SESSION_ID"), QStringLiteral("7"));
         env.insert(QString::fromUtf8(variable), QString::fromUtf8(value));
-        return CInstanceChannel::DisplayKey(QString::fromUtf8(platform), env);
+        return InstanceChannel::DisplayKey(QString::fromUtf8(platform), env);
     };
     EXPECT_NE(key("xcb", "DISPLAY", ":0"), key("xcb", "DISPLAY", ":1"));
     EXPECT_EQ(key("xcb", "DISPLAY", ":1"), key("xcb", "DISPLAY", ":1.0")); // one desk, any screen
@@ -124,26 +125,26 @@ TEST_F(HandOverTest, TheChannelLivesInAFolderOnlyItsUserCanEnter) {
     ASSERT_EQ(::mkdir(QFile::encodeName(temp).constData(), 0777), 0);
     const QString own = temp + QStringLiteral("/korvel-runtime-%1").arg(::geteuid());
 
-    EXPECT_EQ(CInstanceChannel::PrivateRuntimeFolder(good, temp), good);
+    EXPECT_EQ(InstanceChannel::PrivateRuntimeFolder(good, temp), good);
     // A folder others may enter, a link, or none at all: a folder of its own is made instead.
     for (const QString& runtime : {open, link, QString()}) {
         SCOPED_TRACE(runtime.toStdString());
-        EXPECT_EQ(CInstanceChannel::PrivateRuntimeFolder(runtime, temp), own);
+        EXPECT_EQ(InstanceChannel::PrivateRuntimeFolder(runtime, temp), own);
         struct stat st {};
         ASSERT_EQ(::lstat(QFile::encodeName(own).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0700u);
     }
     // That folder taken over by someone (here: opened to all): no channel at all.
     ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
-    EXPECT_EQ(CInstanceChannel::PrivateRuntimeFolder(open, temp), QString());
-    EXPECT_EQ(CInstanceChannel::PrivateRuntimeFolder(QString(), QString()), QString());
+    EXPECT_EQ(InstanceChannel::PrivateRuntimeFolder(open, temp), QString());
+    EXPECT_EQ(InstanceChannel::PrivateRuntimeFolder(QString(), QString()), QString());
 }
 
 TEST_F(HandOverTest, OnlyAbsolutePathsOfRegularFilesAreTaken) {
     const QString name = ChannelName();
-    CInstanceChannel channel(name);
+    InstanceChannel channel(name);
     ASSERT_TRUE(channel.Listen());
-    QSignalSpy received(&channel, &CInstanceChannel::filesReceived);
+    QSignalSpy received(&channel, &InstanceChannel::filesReceived);
     const QString tree = WriteTree(QStringLiteral("good.btr"), 0, {"1"});
     const QByteArray fifo = QFile::encodeName(m_dir.filePath(QStringLiteral("pipe.btr")));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
@@ -163,7 +164,7 @@ TEST_F(HandOverTest, FilesAreAnnouncedOutsideTheSocketsHandler) {
     // goes away and its socket is deleted: the files are announced only once the socket's read
     // handler has returned, never from inside it.
     const QString name = ChannelName();
-    CInstanceChannel channel(name);
+    InstanceChannel channel(name);
     ASSERT_TRUE(channel.Listen());
     auto* server = channel.findChild<QLocalServer*>();
     ASSERT_TRUE(server);
@@ -175,7 +176,7 @@ TEST_F(HandOverTest, FilesAreAnnouncedOutsideTheSocketsHandler) {
     });
     const QString tree = WriteTree(QStringLiteral("good.btr"), 0, {"1"});
     int announced = 0;
-    QObject::connect(&channel, &CInstanceChannel::filesReceived, &channel, [&] {
+    QObject::connect(&channel, &InstanceChannel::filesReceived, &channel, [&] {
         ++announced;
         EXPECT_TRUE(handlerReturned);
         EXPECT_TRUE(
@@ -211,6 +212,40 @@ TEST_F(HandOverTest, FilesHandedOverDuringAQuestionOpenAfterIt) {
     EXPECT_EQ(questions, 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return OpenPaths().size() == 3; }, 5000));
     EXPECT_EQ(OpenPaths(), QStringList({a, b, handed}));
+}
+
+TEST_F(HandOverTest, FilesHandedOverWhileTheProgramClosesAreNotTaken) {
+    // Taken then, they would go with the program: the second start opens them itself.
+    StartListening();
+    const QString a = WriteTree(QStringLiteral("a.btr"), 0, {"1"});
+    const QString handed = WriteTree(QStringLiteral("handed.btr"), 0, {"3"});
+    App().OpenDocumentFile(a)->SetModifiedFlag();
+    auto scripted = platform::Hooks().messageBox;
+    int asked = 0;
+    bool taken = true;
+    platform::Hooks().messageBox = [&](const QString& text, const QString& caption, unsigned type) {
+        ++asked;
+        taken = HandOff({handed}); // while "Save changes to a.btr?" is open
+        return scripted(text, caption, type);
+    };
+    m_seam.AnswerMessage(platform::IDCANCEL);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(taken);
+    // The program stays: files are taken again.
+    platform::Hooks().messageBox = scripted;
+    EXPECT_TRUE(HandOff({handed}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OpenPaths().size() == 2; }, 5000));
+    platform::Hooks().messageBox = [&](const QString& text, const QString& caption, unsigned type) {
+        ++asked;
+        taken = HandOff({handed});
+        return scripted(text, caption, type);
+    };
+    m_seam.AnswerMessage(platform::IDNO);
+    EXPECT_TRUE(Frame().close());
+    platform::Hooks().messageBox = scripted;
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(taken);
 }
 
 TEST_F(HandOverTest, MessagesOfHandedOverFilesComeOneAtATime) {

@@ -32,7 +32,7 @@ protected:
     }
     testing_seam::ScriptedSeam seam;
     CKorvelDoc doc;
-    CHistoryDock dock;
+    HistoryDock dock;
 };
 
 TEST_F(HistoryDockTest, ShowsALinePerPointWithTheMarkerOnTheCurrentOne) {
@@ -72,7 +72,7 @@ TEST_F(HistoryDockTest, ADoubleClickAsksToMoveToItsPoint) {
     dock.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dock));
     std::vector<unsigned> asked;
-    QObject::connect(&dock, &CHistoryDock::moveRequested,
+    QObject::connect(&dock, &HistoryDock::moveRequested,
                      [&](CKorvelDoc* d, unsigned point) {
                          EXPECT_EQ(d, &doc);
                          asked.push_back(point);

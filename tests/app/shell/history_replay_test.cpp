@@ -1,5 +1,5 @@
-// Replay Film of the History window: a step's film shows the tree as it was before the step and
-// after it, through the same watched engine calls as the command, and the document comes back
+// Replay Film of the History window: a change's film shows the tree as it was before the change
+// and after it, through the same watched engine calls as the command, and the document comes back
 // exactly as it was; a locked tree refuses it.
 #include "shell_fixture.h"
 #include "dialog_scripts.h"
@@ -67,11 +67,12 @@ struct DocState {
     QString pages;
     tagStatus status{};
     double hitRate = 0;
+    tagFingerZALT finger{};
     unsigned level = 0;
     std::uint32_t pageFirst = 0;
     bool modified = false;
     unsigned current = 0;
-    unsigned steps = 0;
+    unsigned changes = 0;
 
     static DocState Of(CKorvelDoc& doc) {
         DocState s;
@@ -79,29 +80,31 @@ struct DocState {
         s.pages = TextOf(t.PageLevels());
         t.GetStatus(&s.status);
         s.hitRate = t.CacheHitRate();
+        t.GetFinger(s.finger);
         s.level = t.CrtLevel();
         s.pageFirst = ValueOf(t.CurrentPageFirstKey());
         s.modified = doc.IsModified();
         s.current = doc.History().Current();
-        s.steps = doc.History().Steps();
+        s.changes = doc.History().Changes();
         return s;
     }
     void ExpectSame(const DocState& was) const {
         EXPECT_EQ(pages, was.pages);
         EXPECT_EQ(std::memcmp(&status, &was.status, sizeof(tagStatus)), 0) << "counters";
         EXPECT_EQ(hitRate, was.hitRate);
+        EXPECT_EQ(std::memcmp(&finger, &was.finger, sizeof(tagFingerZALT)), 0) << "the finger";
         EXPECT_EQ(level, was.level) << "the level cursor";
         EXPECT_EQ(pageFirst, was.pageFirst) << "the level cursor's page";
         EXPECT_EQ(modified, was.modified);
         EXPECT_EQ(current, was.current);
-        EXPECT_EQ(steps, was.steps);
+        EXPECT_EQ(changes, was.changes);
     }
 };
 
 class HistoryReplayTest : public ShellTest {
 protected:
     CKorvelDoc& Doc() { return *ActiveFrame()->GetDocument(); }
-    CHistoryDock& Dock() { return *Frame().GetHistoryDock(); }
+    HistoryDock& Dock() { return *Frame().GetHistoryDock(); }
     QPushButton* ReplayButton() { return Dock().findChild<QPushButton*>("historyReplay"); }
 
     void Insert(quint32 number) {
@@ -110,7 +113,7 @@ protected:
         QCoreApplication::processEvents();
     }
     // Order 1 (a page splits at 3 keys): Insert 4 fills a leaf, Insert 5 splits it, Insert 6
-    // follows; `before` and `after` are the pages around Insert 5 (step 1).
+    // follows; `before` and `after` are the pages around Insert 5 (change 1).
     void Build() {
         ASSERT_EQ(Start({WriteTree(QStringLiteral("tree.btr"), 0, {"1", "2", "3"}, 1)}), 1);
         Frame().resize(1100, 820);
@@ -120,10 +123,10 @@ protected:
         Insert(5);
         after = TextOf(Doc().m_pTree->PageLevels());
         Insert(6);
-        ASSERT_EQ(Doc().History().Steps(), 3u);
+        ASSERT_EQ(Doc().History().Changes(), 3u);
         ASSERT_NE(before.count(u'['), after.count(u'[')) << "Insert 5 splits";
         Dock().show();
-        Dock().Lines()->setCurrentItem(Dock().Lines()->topLevelItem(2)); // the line of step 1
+        Dock().Lines()->setCurrentItem(Dock().Lines()->topLevelItem(2)); // the line of change 1
     }
 
     QString before, after;
@@ -163,6 +166,11 @@ TEST_F(HistoryReplayTest, TheFilmOfASplitGoesFromTheTreeBeforeToTheTreeAfterAndN
 
     DocState::Of(Doc()).ExpectSame(was);
     EXPECT_TRUE(t.Verify().empty());
+    // The key inserted last is still found by the finger.
+    const double rate = t.CacheHitRate();
+    CNodInt six(6);
+    ASSERT_TRUE(t.Search(six));
+    EXPECT_EQ(t.CacheHitRate(), (rate + 0.01) * 0.9900990099009901);
     EXPECT_FALSE(FilmHub::Instance().IsEnabled()) << "the switch stays as the user set it";
     FilmHub::Instance().SetEnabled(true);
     playback::StepsPanel& panel = *Frame().GetStepsPanel();
@@ -179,13 +187,13 @@ TEST_F(HistoryReplayTest, ALockedTreeRefusesTheReplay) {
     Frame().OnIdle();
     EXPECT_FALSE(ReplayButton()->isEnabled());
     Dock().Lines()->setCurrentItem(Dock().Lines()->topLevelItem(0));
-    EXPECT_FALSE(ReplayButton()->isEnabled()) << "Start is no step";
+    EXPECT_FALSE(ReplayButton()->isEnabled()) << "Start is no change";
 
     const DocState was = DocState::Of(Doc());
     int takes = 0;
     const auto connection = QObject::connect(&FilmHub::Instance(), &FilmHub::takeReady,
                                              [&](const Take&) { ++takes; });
-    Doc().ReplayStep(1);
+    Doc().ReplayChange(1);
     QCoreApplication::processEvents();
     QObject::disconnect(connection);
     EXPECT_EQ(takes, 0);

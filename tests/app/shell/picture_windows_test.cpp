@@ -64,7 +64,7 @@ protected:
     QImage Alone(int i) {
         CKorvelView& view = View(i);
         CKorvelDoc& doc = *view.GetDocument();
-        CTreePainter painter;
+        TreePainter painter;
         painter.m_settings = view.Settings();
         painter.m_bMarkTopPage = true;
         unsigned w = 0;
@@ -73,7 +73,7 @@ protected:
         QImage image(view.viewport()->size(), QImage::Format_RGB32);
         image.fill(view.viewport()->palette().color(QPalette::Base));
         QPainter p(&image);
-        CTreePainter::SelectDefaults(p);
+        TreePainter::SelectDefaults(p);
         painter.DrawTree(p, doc.m_pTree, doc.m_pNod, view.GetScrollPosition());
         return image;
     }

@@ -11,12 +11,16 @@
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
 #include "stats/statistic_dlg.h"
+#include "view/breadcrumb.h"
+#include "view/korvel_view.h"
+#include "view/minimap.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QSlider>
+#include <QTest>
 #include <QUuid>
 #include <thread>
 
@@ -71,6 +75,33 @@ TEST_F(StartupTest, TreeFileArgumentOpensItWithoutDialog) {
     EXPECT_FALSE(doc->IsModified());
     ASSERT_EQ(App().GetRecentFileList().GetSize(), 1);
     EXPECT_EQ(App().GetRecentFileList().GetPath(0), path);
+}
+
+// A window is laid out once before its first paint: its activation lays it out, and neither its
+// first update nor the "Display features" dialog cancelled does it again. The hidden minimap
+// reads nothing of the tree until it is shown.
+TEST_F(StartupTest, EachNewWindowIsLaidOutOnceAndTheHiddenMinimapReadsNothing) {
+    const QString path = WriteTree(QStringLiteral("numbers.btr"), 0, {"4", "2", "6", "1", "3"});
+    ASSERT_EQ(Start({path}), 1);
+    ShowActive();
+    CKorvelView* first = ActiveFrame()->GetActiveView();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first->LayoutsMade(), 1u);
+    EXPECT_EQ(first->Breadcrumb()->Crumbs(), QStringList{QStringLiteral("Root 2")});
+    EXPECT_TRUE(Frame().GetMinimap()->Map().pages.empty());
+
+    ASSERT_TRUE(Frame().OnCommand(cmd::ID_WINDOW_NEW));
+    CKorvelView* second = ActiveFrame()->GetActiveView();
+    ASSERT_NE(second, first);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(second->LayoutsMade(), 1u);
+    EXPECT_EQ(m_nDisplayDialogs, 2);
+
+    ASSERT_TRUE(Frame().OnCommand(cmd::ID_VIEW_MINIMAP));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Frame().GetMinimap()->Map().pages.size(), first->GetDocument()->m_pTree->NoPages())
+        << "read once shown";
 }
 
 TEST_F(StartupTest, SeveralFileArgumentsOpenEachInOrder) {
@@ -178,7 +209,7 @@ TEST_F(StartupTest, SecondStartHandsItsFilesToTheRunningInstance) {
 
     const QString path = WriteTree(QStringLiteral("handed.btr"), 0, {"5", "6"});
     std::atomic<int> handed{-1};
-    std::thread second([&] { handed = CInstanceChannel(name).HandOff({path}) ? 1 : 0; });
+    std::thread second([&] { handed = InstanceChannel(name).HandOff({path}) ? 1 : 0; });
     while (handed < 0)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     second.join();
@@ -191,7 +222,7 @@ TEST_F(StartupTest, SecondStartHandsItsFilesToTheRunningInstance) {
 
 TEST_F(StartupTest, NoRunningInstanceMeansAStartOfItsOwn) {
     const QString name = m_dir.filePath(QStringLiteral("nobody"));
-    EXPECT_FALSE(CInstanceChannel(name).HandOff({m_dir.filePath(QStringLiteral("x.btr"))}, 500));
+    EXPECT_FALSE(InstanceChannel(name).HandOff({m_dir.filePath(QStringLiteral("x.btr"))}, 500));
 
     CKorvelApp::Options options = AppOptions();
     options.singleInstance = true;

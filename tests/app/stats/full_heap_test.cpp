@@ -100,7 +100,7 @@ TEST_F(FullHeapTest, RestoreShadowsRebuildsWhenTheHeapRefusesAKey) {
 }
 
 // When the worker clones key 30, a hog tree in the same heap takes every free cell (on the worker
-// thread, inside the worker's own step, so nothing else touches the heap meanwhile).
+// thread, inside the worker's own clone, so nothing else touches the heap meanwhile).
 class HogTest : public FullHeapTest {
 protected:
     struct HogKey : TripKey {
@@ -178,7 +178,7 @@ TEST_F(HogTest, KeysTheHeapCannotTakeBackAreReported) {
     EXPECT_TRUE(tree.Verify().empty());
     EXPECT_TRUE(SameStatus(StatusOf(tree), m_counters));
     EXPECT_EQ(TripKey::live.load(), static_cast<int>(tree.Card()) + hogKeys);
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
 }
 
 } // namespace

@@ -29,7 +29,7 @@ TEST_F(RunLifetimeTest, ClosingADocumentStopsWaitsAndRestoresFirst) {
     StartLongRun();
     m_pDocs->CloseDocument(m_pFirst);
 
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     EXPECT_EQ(StartText(), QStringLiteral("&Start"));
     EXPECT_TRUE(CloseEnabled());
     ASSERT_EQ(m_pDocs->Documents().size(), 1);
@@ -38,14 +38,14 @@ TEST_F(RunLifetimeTest, ClosingADocumentStopsWaitsAndRestoresFirst) {
     EXPECT_TRUE(SameStatus(StatusOf(tree), Counters(11)));
     EXPECT_EQ(TripKey::live.load(), 500); // the second tree's keys; nothing else left
     QApplication::processEvents();        // the worker's end toggle: nothing left to do
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
 }
 
 // The program's end closes every document through the document list.
 TEST_F(RunLifetimeTest, ClosingAllDocumentsAtExitStopsTheRunFirst) {
     StartLongRun();
     m_pDocs.reset();
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     EXPECT_EQ(TripKey::live.load(), 0);
 }
 
@@ -54,11 +54,11 @@ TEST_F(RunLifetimeTest, DestroyingTheRunStopsAndRestores) {
     StartLongRun();
     m_app.m_pRun = nullptr;
     m_pRun.reset();
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     EXPECT_EQ(KeysOf(*m_pFirst->m_pTree), Range(1, 500));
     EXPECT_EQ(KeysOf(*m_pSecond->m_pTree), Range(3, 1500, 3));
     QApplication::processEvents(); // the worker's posted calls died with the run object
-    m_pRun = std::make_unique<CStatisticRun>(*m_pDocs, *m_pDlg, m_statPointers, m_statCursors);
+    m_pRun = std::make_unique<StatisticRun>(*m_pDocs, *m_pDlg, m_statPointers, m_statCursors);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(StatisticDlgTest, CloseHidesStatisticShowsAndEscHidesDuringARun) {
     ASSERT_TRUE(WaitRunning());
     QTest::keyClick(m_pDlg.get(), Qt::Key_Escape);
     EXPECT_FALSE(m_pDlg->isVisible());
-    EXPECT_TRUE(CStatisticRun::IsRunning());
+    EXPECT_TRUE(StatisticRun::IsRunning());
     EXPECT_EQ(StartText(), QStringLiteral("&Stop"));
     PressStartStop();
     ASSERT_TRUE(WaitIdle());

@@ -112,9 +112,9 @@ TEST_F(StatisticRunTest, StopInAnExtractPassGivesBackTheKeysCountersAndCursorPag
     }
 }
 
-// A run is no step: the history keeps its steps and its point, and undo after the run gives
+// A run is no change: the history keeps its changes and its point, and undo after the run gives
 // back the trees from before it exactly, although the run laid the pages out anew.
-TEST_F(StatisticRunTest, ARunAddsNoStepAndUndoAfterItGivesBackTheTreeBeforeIt) {
+TEST_F(StatisticRunTest, ARunAddsNoChangeAndUndoAfterItGivesBackTheTreeBeforeIt) {
     for (int impl : {kPointers, kCursors}) {
         SCOPED_TRACE(impl == kPointers ? "Pointers" : "Cursors");
         CKorvelDoc* doc = AddDoc(impl, 1, Range(1, 40, 3));
@@ -128,10 +128,10 @@ TEST_F(StatisticRunTest, ARunAddsNoStepAndUndoAfterItGivesBackTheTreeBeforeIt) {
             tree.GetShape(shapes.back());
         }
         const history::TreeHistory& h = doc->History();
-        ASSERT_EQ(h.Steps(), 3u);
+        ASSERT_EQ(h.Changes(), 3u);
         SetSliders(1, 2);
         RunOnce();
-        EXPECT_EQ(h.Steps(), 3u);
+        EXPECT_EQ(h.Changes(), 3u);
         EXPECT_EQ(h.Current(), 3u);
         doc->OnCmdMsg(cmd::ID_EDIT_UNDO);
         tagShape now;
@@ -162,7 +162,7 @@ TEST_F(StatisticRunTest, StopKeepsStopAndCloseDisabledUntilTheWorkerHasEnded) {
     EXPECT_EQ(g_bRestorePending.load(), 1);
     EXPECT_EQ(StartText(), QStringLiteral("&Stop"));
     EXPECT_FALSE(CloseEnabled());
-    EXPECT_TRUE(CStatisticRun::IsRunning());
+    EXPECT_TRUE(StatisticRun::IsRunning());
 
     ASSERT_TRUE(WaitIdle());
     EXPECT_TRUE(CloseEnabled());
@@ -201,7 +201,7 @@ TEST_F(StatisticRunTest, IterationBarCoversTheWholeCount) {
 class HeldStart {
 public:
     HeldStart() {
-        CBenchmarkWorker::StartHook() = [this](std::function<void()> body) {
+        BenchmarkWorker::StartHook() = [this](std::function<void()> body) {
             return std::thread([this, body = std::move(body)] {
                 std::unique_lock<std::mutex> lock(m_mutex);
                 m_cv.wait(lock, [this] { return m_bGo; });
@@ -222,7 +222,7 @@ private:
     bool m_bGo = false;
 };
 
-// Between Start and the worker's first step the trees are already the run's: commands are
+// Between Start and the worker's first operation the trees are already the run's: commands are
 // refused (the main frame asks IsRunning) and views frozen (g_bWorkerActive).
 TEST_F(StatisticRunTest, TreesAreTakenFromStartBeforeTheWorkerRuns) {
     AddDoc(kCursors, 2, Range(1, 30));
@@ -230,10 +230,10 @@ TEST_F(StatisticRunTest, TreesAreTakenFromStartBeforeTheWorkerRuns) {
     PressStartStop();
     EXPECT_EQ(g_bRunRequested.load(), 1);
     EXPECT_EQ(g_bWorkerActive.load(), 1);
-    EXPECT_TRUE(CStatisticRun::IsRunning());
+    EXPECT_TRUE(StatisticRun::IsRunning());
     held.Release();
     ASSERT_TRUE(WaitIdle());
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
 }
 
 // A thread that cannot be started is reported; the dialog is Idle and the trees as before.
@@ -241,14 +241,14 @@ TEST_F(StatisticRunTest, ThreadThatCannotStartIsReportedAndLeavesIdle) {
     CKorvelDoc* doc = AddDoc(kPointers, 2, Range(1, 30));
     const tagStatus counters = Counters(3);
     doc->m_pTree->SetStatus(&counters);
-    CBenchmarkWorker::StartHook() = [](std::function<void()>) -> std::thread {
+    BenchmarkWorker::StartHook() = [](std::function<void()>) -> std::thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     };
     PressStartStop();
     ASSERT_EQ(m_seam.Messages().size(), 1u);
     EXPECT_TRUE(m_seam.Messages()[0].text.startsWith(
         QStringLiteral("The benchmark could not start its thread: ")));
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     EXPECT_EQ(StartText(), QStringLiteral("&Start"));
     EXPECT_TRUE(CloseEnabled());
     EXPECT_EQ(KeysOf(*doc->m_pTree), Range(1, 30));
@@ -256,7 +256,7 @@ TEST_F(StatisticRunTest, ThreadThatCannotStartIsReportedAndLeavesIdle) {
     EXPECT_EQ(doc->m_pTree->m_nShadows, 0);
     EXPECT_EQ(doc->m_pSavedNode, nullptr);
 
-    CBenchmarkWorker::StartHook() = nullptr; // the next Start works
+    BenchmarkWorker::StartHook() = nullptr; // the next Start works
     RunOnce();
     EXPECT_EQ(KeysOf(*doc->m_pTree), Range(1, 30));
 }
@@ -268,9 +268,9 @@ TEST_F(StatisticRunTest, StaleEndToggleDoesNotStartAgain) {
     PressStartStop();
     ASSERT_TRUE(WaitRunning());
     EXPECT_TRUE(m_pRun->StopAndWait()); // the worker's end toggle is still queued
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     QApplication::processEvents();
-    EXPECT_FALSE(CStatisticRun::IsRunning());
+    EXPECT_FALSE(StatisticRun::IsRunning());
     EXPECT_EQ(StartText(), QStringLiteral("&Start"));
     EXPECT_FALSE(m_pRun->StopAndWait());
 }

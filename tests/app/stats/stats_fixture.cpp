@@ -24,13 +24,13 @@ bool onWorker() {
 class HeapTableEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        m_storage = std::make_unique<CHeapTableStorage>();
+        m_storage = std::make_unique<HeapTableStorage>();
         TripKey::guiThread = std::this_thread::get_id();
     }
     void TearDown() override { m_storage.reset(); }
 
 private:
-    std::unique_ptr<CHeapTableStorage> m_storage;
+    std::unique_ptr<HeapTableStorage> m_storage;
 };
 
 [[maybe_unused]] const ::testing::Environment* const environment =
@@ -64,11 +64,11 @@ protected:
 
 TripKey::~TripKey() {
     --live;
-    if (m_dwValue == tripOnDestroy && onWorker()) CBenchmarkWorker::RequestStop();
+    if (m_dwValue == tripOnDestroy && onWorker()) BenchmarkWorker::RequestStop();
 }
 
 TripKey* TripKey::Clone() const {
-    if (m_dwValue == tripOnClone && onWorker()) CBenchmarkWorker::RequestStop();
+    if (m_dwValue == tripOnClone && onWorker()) BenchmarkWorker::RequestStop();
     return new TripKey(*this);
 }
 
@@ -124,7 +124,7 @@ StatisticFixture::StatisticFixture() {
     m_pDlg = std::make_unique<CStatisticDlg>(&m_app, nullptr);
     m_pDlg->SmallSlider()->setRange(1, 9);
     m_pDlg->BigSlider()->setRange(1, 5);
-    m_pRun = std::make_unique<CStatisticRun>(*m_pDocs, *m_pDlg, m_statPointers, m_statCursors);
+    m_pRun = std::make_unique<StatisticRun>(*m_pDocs, *m_pDlg, m_statPointers, m_statCursors);
     m_app.m_pRun = m_pRun.get();
 }
 
@@ -135,7 +135,7 @@ StatisticFixture::~StatisticFixture() {
     m_pDlg.reset();
     m_pDocs.reset();
     QApplication::processEvents(); // nothing of the run may be left in the queue
-    CBenchmarkWorker::StartHook() = nullptr;
+    BenchmarkWorker::StartHook() = nullptr;
     TripKey::tripOnClone = 0;
     TripKey::tripOnDestroy = 0;
     EXPECT_EQ(TripKey::live.load(), 0) << "keys leaked or destroyed twice";
@@ -189,7 +189,7 @@ void StatisticFixture::PressStartStop() {
 bool StatisticFixture::WaitIdle(int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
-    while (CStatisticRun::IsRunning() || StartText() != QStringLiteral("&Start")) {
+    while (StatisticRun::IsRunning() || StartText() != QStringLiteral("&Start")) {
         if (timer.elapsed() > timeoutMs) return false;
         QApplication::processEvents(QEventLoop::AllEvents, 5);
     }

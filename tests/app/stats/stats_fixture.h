@@ -52,7 +52,7 @@ tagStatus Counters(std::uint32_t first); // first, first + 1, ..., first + 7
 class AppStandIn : public CCmdTarget {
 public:
     bool OnCmdMsg(int id) override { return m_pRun && m_pRun->OnCmdMsg(id); }
-    CStatisticRun* m_pRun = nullptr;
+    StatisticRun* m_pRun = nullptr;
 };
 
 class StatisticFixture : public ::testing::Test {
@@ -86,7 +86,7 @@ protected:
     std::unique_ptr<CStatisticDlg> m_pDlg;
     tagStatus m_statPointers{};
     tagStatus m_statCursors{};
-    std::unique_ptr<CStatisticRun> m_pRun;
+    std::unique_ptr<StatisticRun> m_pRun;
 };
 
 } // namespace stats_test

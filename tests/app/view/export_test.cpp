@@ -1,11 +1,13 @@
 // Export Picture: the window's picture and the whole tree, written by the render command's
 // writer, and the choice the command asks for; the writer's progress, which changes nothing it
 // writes, and Cancel, which leaves no file and keeps an earlier one.
+#include "full_disk.h"
 #include "scripted_seam.h"
 #include "view_window.h"
 
 #include <QDir>
 #include <QProgressDialog>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <utility>
@@ -157,6 +159,51 @@ TEST_F(ExportPicture, CancelInTheProgressDialogStopsTheCommandWithoutAMessage) {
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(QFile::exists(Path("cancelled.png")));
     EXPECT_EQ(seam.Messages().size(), 1u) << "only the question, no error box";
+}
+
+TEST_F(ExportPicture, AFullDiskKeepsTheOldFileAndSaysSo) {
+    // The generators' large writes come back short there: none of them may count as written.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("disk"));
+    full_disk::FullDisk disk(Path("disk"));
+    const QByteArray earlier = "an earlier file";
+    for (const char* name : {"disk/tree.png", "disk/tree.svg", "disk/tree.pdf"}) {
+        SCOPED_TRACE(name);
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        disk.Fill(512);
+        QString message;
+        EXPECT_EQ(m_view->ExportWholeTree(Path(name), &message), 0);
+        EXPECT_TRUE(message.endsWith(QStringLiteral(": No space left on device")))
+            << message.toStdString();
+        EXPECT_EQ(Bytes(name), earlier);
+        disk.Fill(1 << 20);
+    }
+    EXPECT_EQ(QDir(Path("disk")).entryList(QDir::Files).size(), 3) << "nothing left beside them";
+}
+
+TEST_F(ExportPicture, AnSvgOfManyPagesIsOneDrawingOfEveryKeyOnce) {
+    // Written a piece of pages at a time: the pieces join into one document.
+    const int keys = 2500; // the fixture's 9 and more
+    for (int n = 10; n <= keys; ++n)
+        InsertColorRef(n, 0x800000u + std::uint32_t(n));
+    InitialUpdate(*m_view);
+    std::vector<std::pair<int, int>> told;
+    ASSERT_EQ(Export(true, "many.svg",
+                     [&](int done, int total) {
+                         told.emplace_back(done, total);
+                         return true;
+                     }),
+              1);
+    EXPECT_GE(told.front().second, 2) << "more than one piece";
+    const QByteArray svg = Bytes("many.svg");
+    EXPECT_EQ(svg.count("<?xml"), 1);
+    EXPECT_EQ(svg.count("<svg"), 1);
+    EXPECT_TRUE(svg.endsWith("</g>\n</svg>\n"));
+    EXPECT_EQ(svg.count("<rect"), keys + 1) << "every key's colour once, and the background";
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
 }
 
 } // namespace

@@ -89,7 +89,7 @@ TEST_F(ViewLayout, FrameActivationRestoresTheViewsOwnLayout) {
     ASSERT_EQ(other.NewTree(2, 1, NOD_COLOR), 1);
     ASSERT_EQ(other.m_pTree->InsertKey(new CNodColor(1)), CKorvelTree::inserted);
     other.m_pTree->RootLevel();
-    CTreePainter big;
+    TreePainter big;
     big.m_settings.nNodeSize = 80;
     unsigned w = 0, h = 0;
     ASSERT_NE(big.Layout(*other.m_pTree, w, h), 0u);

@@ -237,7 +237,7 @@ TEST_P(ViewMouse, AKeyDeletedInOneWindowLeavesTheOthersPictureOfTheTree) {
     other->viewport()->repaint();
     EXPECT_EQ(other->Painter().LastLayout().keys.size(), before - 1);
     const QImage shown = other->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    CTreePainter alone;
+    TreePainter alone;
     alone.m_settings = other->Settings();
     alone.m_bMarkTopPage = true;
     QImage picture = Paint(alone, other->viewport()->size());

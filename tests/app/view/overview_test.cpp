@@ -24,27 +24,52 @@ protected:
 };
 
 TEST_F(Overview, TheBreadcrumbFollowsWalksAndGoesBackUp) {
-    CBreadcrumb& bar = *m_view->Breadcrumb();
-    EXPECT_EQ(bar.Steps().size(), 1);
-    EXPECT_TRUE(bar.Steps()[0].startsWith(QStringLiteral("Root ")));
-    const QString root = bar.Steps()[0];
+    BreadcrumbBar& bar = *m_view->Breadcrumb();
+    EXPECT_EQ(bar.Crumbs().size(), 1);
+    EXPECT_TRUE(bar.Crumbs()[0].startsWith(QStringLiteral("Root ")));
+    const QString root = bar.Crumbs()[0];
     Walk(cmd::ID_WALK_DOWN);
     Walk(cmd::ID_WALK_DOWN);
-    const QStringList steps = bar.Steps();
-    ASSERT_EQ(steps.size(), 3);
-    EXPECT_EQ(steps[0], root);
-    EXPECT_EQ(steps[2], FirstKeyShown()) << "the last step is the page at the top of the picture";
+    const QStringList crumbs = bar.Crumbs();
+    ASSERT_EQ(crumbs.size(), 3);
+    EXPECT_EQ(crumbs[0], root);
+    EXPECT_EQ(crumbs[2], FirstKeyShown()) << "the last crumb is the page at the top of the picture";
 
-    bar.ClickStep(1);
+    bar.ClickCrumb(1);
     EXPECT_EQ(Tree().CrtLevel(), 2u);
-    EXPECT_EQ(bar.Steps().size(), 2);
-    bar.ClickStep(0);
+    EXPECT_EQ(bar.Crumbs().size(), 2);
+    bar.ClickCrumb(0);
     EXPECT_EQ(Tree().CrtLevel(), 1u);
 }
 
+// The path is read along the level cursor, which comes back to its page: rightwards across a
+// parent's children and across parents too, each crumb the first key of a page above it.
+TEST_F(Overview, TheBreadcrumbReadsThePathAndLeavesTheCursorOnItsPage) {
+    BreadcrumbBar& bar = *m_view->Breadcrumb();
+    Walk(cmd::ID_WALK_DOWN);
+    Walk(cmd::ID_WALK_RIGHT); // the second page of level 2
+    Walk(cmd::ID_WALK_DOWN);
+    const QString secondOfLevel2 = bar.Crumbs()[1];
+    for (int right = 0; right < 3; ++right) {
+        SCOPED_TRACE(right);
+        const QString shown = FirstKeyShown();
+        bar.Refresh();
+        EXPECT_EQ(Tree().CrtLevel(), 3u);
+        EXPECT_EQ(FirstKeyShown(), shown) << "the cursor on its page";
+        ASSERT_EQ(bar.Crumbs().size(), 3);
+        EXPECT_EQ(bar.Crumbs()[2], shown);
+        if (right < 2) {
+            EXPECT_EQ(bar.Crumbs()[1], secondOfLevel2);
+        }
+        Walk(cmd::ID_WALK_RIGHT);
+    }
+    EXPECT_NE(bar.Crumbs()[1], secondOfLevel2) << "the leaf under the next parent";
+}
+
 TEST_F(Overview, TheMinimapMarksTheShownSubtreeAndAClickShowsAPage) {
-    CMinimap map;
+    Minimap map;
     map.resize(300, 120);
+    map.show();
     map.SetDocument(&m_doc);
     EXPECT_EQ(map.Map().pages.size(), Tree().NoPages());
     EXPECT_EQ(map.Map().current, 0u) << "the root";
@@ -58,7 +83,7 @@ TEST_F(Overview, TheMinimapMarksTheShownSubtreeAndAClickShowsAPage) {
     QPainter painter(&image);
     map.PaintMap(painter, map.size());
     painter.end();
-    const QRect outline = BoundsOf(image, CTreePainter::TopPageColour());
+    const QRect outline = BoundsOf(image, TreePainter::TopPageColour());
     EXPECT_TRUE(outline.contains(map.PageRect(current, map.size()).toRect()));
 
     // A click on the last leaf makes it the current page.
@@ -67,6 +92,25 @@ TEST_F(Overview, TheMinimapMarksTheShownSubtreeAndAClickShowsAPage) {
                       map.PageRect(last, map.size()).center().toPoint());
     EXPECT_EQ(Tree().CrtLevel(), 3u);
     EXPECT_EQ(map.Map().current, last);
+}
+
+// Hidden, the minimap reads no page and holds no key of the tree; shown, it reads the tree as it
+// is then.
+TEST_F(Overview, AHiddenMinimapReadsTheTreeOnlyWhenShown) {
+    Minimap map;
+    map.resize(300, 120);
+    map.SetDocument(&m_doc);
+    EXPECT_TRUE(map.Map().pages.empty());
+    Walk(cmd::ID_WALK_DOWN);
+    EXPECT_TRUE(map.Map().pages.empty()) << "the update is left for later";
+    map.show();
+    ASSERT_EQ(map.Map().pages.size(), Tree().NoPages());
+    EXPECT_EQ(map.Map().pages[map.Map().current].level, 2u);
+    map.hide();
+    Walk(cmd::ID_WALK_UP);
+    EXPECT_TRUE(map.Map().pages.empty()) << "no key kept while hidden";
+    map.show();
+    EXPECT_EQ(map.Map().current, 0u);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(Painting, OneKeyIsABoxInsideAFrame) {
     MakeTree(2, {1});
     for (const OneKeyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CTreePainter painter;
+        TreePainter painter;
         painter.m_settings.bVertical = c.vertical;
         const QImage image = Paint(painter);
         EXPECT_EQ(BoundsOf(image, kBlack), c.frame) << "the frame is the only line";
@@ -39,7 +39,7 @@ TEST_F(Painting, SeparationLinesStandBetweenNeighbouringKeys) {
     MakeTree(2, {1, 2, 3}); // one page: boxes at x = 14, 50, 86, frame 109 long
     for (int sepLine : {1, 0}) {
         SCOPED_TRACE(sepLine ? "with lines" : "without lines");
-        CTreePainter painter;
+        TreePainter painter;
         painter.m_settings.bSepLine = sepLine;
         const QImage image = Paint(painter);
         EXPECT_TRUE(IsOutline(image, QRect(14, 4, 109, 37)));
@@ -54,7 +54,7 @@ TEST_F(Painting, SeparationLinesStandBetweenNeighbouringKeys) {
 
 TEST_F(Painting, VerticalSeparationLinesRunAcross) {
     MakeTree(2, {1, 2});
-    CTreePainter painter;
+    TreePainter painter;
     painter.m_settings.bVertical = 1;
     const QImage image = Paint(painter);
     EXPECT_TRUE(IsOutline(image, QRect(4, 14, 37, 73)));
@@ -64,7 +64,7 @@ TEST_F(Painting, VerticalSeparationLinesRunAcross) {
 
 TEST_F(Painting, EllipseAtHalfIsTwiceTheFrameCentredOnIt) {
     MakeTree(2, {1});
-    CTreePainter painter;
+    TreePainter painter;
     painter.m_settings.bEllipse = 1;
     painter.m_settings.nEllipse = 50;
     // Scrolled back by 40 so that the ellipse, 18 pixels beyond the frame, is on the picture.
@@ -90,17 +90,17 @@ struct LinkCase {
 TEST_F(Painting, LinksMeetTheirChildFramesWhereTheStyleSays) {
     // Child frames are 37, 37 and 73 pixels long.
     const LinkCase cases[] = {
-        {"left", CTreePainter::linkLeft, {0, 0, 0}},
-        {"right", CTreePainter::linkRight, {37, 37, 73}},
-        {"center", CTreePainter::linkCenter, {18, 18, 36}},
-        {"natural", CTreePainter::linkNatural, {0, 37 / 2, 73}},
+        {"left", TreePainter::linkLeft, {0, 0, 0}},
+        {"right", TreePainter::linkRight, {37, 37, 73}},
+        {"center", TreePainter::linkCenter, {18, 18, 36}},
+        {"natural", TreePainter::linkNatural, {0, 37 / 2, 73}},
     };
     MakeTree(1, {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(Tree().NoLevels(), 2u);
     ASSERT_EQ(Tree().NoPages(), 4u);
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.name);
-        CTreePainter painter;
+        TreePainter painter;
         painter.m_settings.nLink = c.style;
         const QImage image = Paint(painter);
         // Each leaf's box position, stored in its first key, gives its frame.
@@ -119,7 +119,7 @@ TEST_F(Painting, LinksMeetTheirChildFramesWhereTheStyleSays) {
 
 TEST_F(Painting, ScrollingMovesThePictureButNotTheStoredBoxes) {
     MakeTree(1, {1, 2, 3, 4, 5, 6});
-    CTreePainter painter;
+    TreePainter painter;
     const QImage still = Paint(painter, QSize(300, 300));
     const QPoint rootBox = BoxOf(2);
 
@@ -132,7 +132,7 @@ TEST_F(Painting, ScrollingMovesThePictureButNotTheStoredBoxes) {
 
 TEST_F(Painting, NothingWithoutALayoutOrKeys) {
     MakeTree(2, {});
-    CTreePainter painter;
+    TreePainter painter;
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -149,24 +149,24 @@ TEST_F(Painting, NothingWithoutALayoutOrKeys) {
 // around the top page's frame, a ring and a black notch inside the found key's box.
 TEST_F(Painting, TopPageAndFoundKeyAreMarked) {
     MakeTree(1, {1, 2, 3, 4, 5, 6}); // root (2, 4) at layout x 65
-    CTreePainter painter;
+    TreePainter painter;
     const QImage plain = Paint(painter);
-    EXPECT_TRUE(BoundsOf(plain, CTreePainter::TopPageColour()).isNull()) << "none unasked";
+    EXPECT_TRUE(BoundsOf(plain, TreePainter::TopPageColour()).isNull()) << "none unasked";
 
     painter.m_bMarkTopPage = true;
     const CNodColor found(CNodColor::ToColorRef(KeyColour(5)));
     painter.m_pFound = &found;
     const QImage marked = Paint(painter);
     const QRect rootFrame(64, 4, 73, 37);
-    const QRect ring = BoundsOf(marked, CTreePainter::TopPageColour());
+    const QRect ring = BoundsOf(marked, TreePainter::TopPageColour());
     EXPECT_EQ(ring, rootFrame.adjusted(-3, -3, 3, 3)) << "3 pixels around the root's frame";
     EXPECT_FALSE(Filled(marked, QRect(ring.left(), ring.top(), ring.width(), 1),
-                        CTreePainter::TopPageColour()))
+                        TreePainter::TopPageColour()))
         << "dashed";
     EXPECT_TRUE(HasEdges(marked, rootFrame)) << "the frame itself unchanged";
 
     const QPoint box = BoxOf(5);
-    const QRect foundRing = BoundsOf(marked, CTreePainter::FoundColour());
+    const QRect foundRing = BoundsOf(marked, TreePainter::FoundColour());
     EXPECT_TRUE(QRect(box, QSize(36, 35)).contains(foundRing)) << "inside key 5's box";
     EXPECT_GE(foundRing.width(), 28);
     EXPECT_EQ(Pixel(marked, box.x() + 32, box.y() + 3), kBlack) << "the notch";

@@ -33,7 +33,7 @@ QImage Picture(QSize size, QImage::Format format, unsigned seed) {
 QByteArray Write(const QImage& picture, bool grey, const std::vector<int>& bands, int margin) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    CPngWriter png(&buffer, picture.size(), grey);
+    PngWriter png(&buffer, picture.size(), grey);
     EXPECT_TRUE(png.Begin());
     std::size_t b = 0;
     for (int top = 0; top < picture.height();) {
@@ -77,7 +77,7 @@ TEST(PngWriter, RowsComeBackExactlyHoweverTheyAreCutIntoBands) {
         EXPECT_TRUE(read.convertToFormat(picture.format()) == picture);
         // Bands of whole segments give the bytes of one band: the picture's bands do not show.
         const bool wholeSegments = std::all_of(c.bands.begin(), c.bands.end(), [](int rows) {
-            return rows % CPngWriter::kSegmentRows == 0;
+            return rows % PngWriter::kSegmentRows == 0;
         });
         if (wholeSegments) {
             EXPECT_EQ(file, Write(picture, c.grey, {c.size.height()}, 0));
@@ -90,19 +90,19 @@ TEST(PngWriter, RefusesRowsOutOfStep) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
-        CPngWriter png(&buffer, rgb.size(), false);
+        PngWriter png(&buffer, rgb.size(), false);
         ASSERT_TRUE(png.Begin());
         ASSERT_TRUE(png.WriteRows(rgb, 0, 10));
         EXPECT_FALSE(png.End()) << "ten rows short";
     }
     {
-        CPngWriter png(&buffer, rgb.size(), false);
+        PngWriter png(&buffer, rgb.size(), false);
         ASSERT_TRUE(png.Begin());
         ASSERT_TRUE(png.WriteRows(rgb, 0, 20));
         EXPECT_FALSE(png.WriteRows(rgb, 0, 1)) << "a row past the last";
     }
     {
-        CPngWriter png(&buffer, rgb.size(), true);
+        PngWriter png(&buffer, rgb.size(), true);
         ASSERT_TRUE(png.Begin());
         EXPECT_FALSE(png.WriteRows(rgb, 0, 20)) << "colour rows for a grey file";
         EXPECT_FALSE(png.End()) << "and the file stays refused";

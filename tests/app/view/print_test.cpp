@@ -115,7 +115,7 @@ TEST_F(ViewPrinting, APageShowsTheHeaderAndThePictureAsTheViewPaintsIt) {
     ASSERT_EQ(PrintOnImage(*m_view, page), 1);
 
     // The picture alone, as the view paints it, with the same marks.
-    CTreePainter alone;
+    TreePainter alone;
     alone.m_settings = m_view->Settings();
     alone.m_bMarkTopPage = true;
     const QImage picture = Paint(alone, QSize(201, 230)); // the layout's 201 x 220 and margins

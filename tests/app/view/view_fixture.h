@@ -69,7 +69,7 @@ protected:
 
     // Lays the tree out from the root with `painter`'s settings and paints it, with `scroll`
     // subtracted, on a picture of `size` filled with white.
-    QImage Paint(CTreePainter& painter, QSize size = QSize(260, 260), QPoint scroll = {}) {
+    QImage Paint(TreePainter& painter, QSize size = QSize(260, 260), QPoint scroll = {}) {
         Tree().RootLevel();
         unsigned w = 0;
         unsigned h = 0;
@@ -77,7 +77,7 @@ protected:
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);
-        CTreePainter::SelectDefaults(p);
+        TreePainter::SelectDefaults(p);
         painter.DrawTree(p, m_doc.m_pTree, m_doc.m_pNod, scroll);
         return image;
     }
