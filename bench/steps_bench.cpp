@@ -1,9 +1,12 @@
 // What recording costs: insertion, search and extraction of random integer keys with no step
-// receiver (the default), and with a receiver that only counts the steps.
+// receiver (the default), with a receiver that only counts the steps, and with one that also
+// reads every page each step names, as a receiver keeping a picture of the tree does.
 //
-// Names: <Op>/<Store>/<Receiver>, Store "Pointers" or "Cursors", Receiver "None" or "Counting";
-// order 2, 10^4 keys, every key once per iteration. Compare "None" with engine_bench's figures of
-// an engine without the receiver to see that an unwatched tree pays nothing measurable.
+// Names: <Op>/<Store>/<Receiver>, Store "Pointers" or "Cursors", Receiver "None", "Counting" or
+// "Reading"; order 2, 10^4 keys, every key once per iteration. Recorded against unrecorded is
+// "Counting" (or "Reading") over "None" of the same operation and store, taken in one run with
+// interleaved repetitions. Compare "None" with engine_bench's figures of an engine without the
+// receiver to see that an unwatched tree pays nothing measurable.
 #include "int_key.h"
 #include "zalt.h"
 
@@ -18,11 +21,25 @@
 
 namespace {
 
-class CountingSink final : public StepSinkZALT {
+class CountingSink : public StepSinkZALT {
 public:
     void OnStepZALT(const ZALT&, const tagStepZALT& step) override { steps += step.kind >= 0; }
     long steps = 0;
 };
+
+// Counts the steps and reads the pages each one names (gone pages read as nothing).
+class ReadingSink final : public CountingSink {
+public:
+    void OnStepZALT(const ZALT& tree, const tagStepZALT& step) override {
+        CountingSink::OnStepZALT(tree, step);
+        for (const std::uintptr_t id : {step.page, step.other, step.parent})
+            if (id != 0) pages += tree.ReadStepPage(id, page);
+    }
+    long pages = 0;
+    tagStepPageZALT page; // kept for its room, as a receiver keeping pages would
+};
+
+enum class Receiver { None, Counting, Reading };
 
 constexpr unsigned Order = 2;
 constexpr int Keys = 10000;
@@ -44,16 +61,20 @@ void PrepareHeap() {
 
 enum class Op { Insert, Search, Extract };
 
-void Run(benchmark::State& state, Op op, int type, bool counting) {
+void Run(benchmark::State& state, Op op, int type, Receiver receiver) {
     const std::vector<int> values = RandomKeys(13);
     const std::vector<int> order = RandomKeys(31);
     std::vector<IntKey> probes(order.begin(), order.end());
-    CountingSink sink;
+    CountingSink counting;
+    ReadingSink reading;
+    CountingSink* sink = receiver == Receiver::Reading    ? &reading
+                         : receiver == Receiver::Counting ? &counting
+                                                          : nullptr;
     for (auto _ : state) {
         state.PauseTiming();
         PrepareHeap();
         auto tree = std::make_unique<ZALT>(Order, type);
-        if (counting) tree->SetStepSink(&sink);
+        if (sink != nullptr) tree->SetStepSink(sink);
         if (op != Op::Insert)
             for (int v : values)
                 tree->Insert(new IntKey(v));
@@ -77,8 +98,9 @@ void Run(benchmark::State& state, Op op, int type, bool counting) {
         tree.reset();
         state.ResumeTiming();
     }
-    state.counters["steps/op"] =
-        benchmark::Counter(double(sink.steps) / double(Keys * state.iterations()));
+    const double ops = double(Keys * state.iterations());
+    state.counters["steps/op"] = double(sink != nullptr ? sink->steps : 0) / ops;
+    state.counters["pages/op"] = double(reading.pages) / ops;
 }
 
 void Register() {
@@ -86,11 +108,12 @@ void Register() {
          {std::pair{"Insert", Op::Insert}, std::pair{"Search", Op::Search},
           std::pair{"Extract", Op::Extract}})
         for (const auto& [storeName, type] : {std::pair{"Cursors", 0}, std::pair{"Pointers", 1}})
-            for (const bool counting : {false, true}) {
-                const std::string name =
-                    std::string(opName) + "/" + storeName + "/" + (counting ? "Counting" : "None");
+            for (const auto& [receiverName, receiver] :
+                 {std::pair{"None", Receiver::None}, std::pair{"Counting", Receiver::Counting},
+                  std::pair{"Reading", Receiver::Reading}}) {
+                const std::string name = std::string(opName) + "/" + storeName + "/" + receiverName;
                 benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-                    Run(state, op, type, counting);
+                    Run(state, op, type, receiver);
                 })->Unit(benchmark::kMicrosecond);
             }
 }

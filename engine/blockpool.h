@@ -13,7 +13,8 @@
 // Chunks come from the nothrow operator new, so that running out of memory shows as a null
 // take(), as it would for a block of its own. The first chunk holds kFirstBlocks blocks and each
 // later one twice as many as the one before, up to kMaxChunkBytes: a small tree takes little
-// memory, a large one few allocations.
+// memory, a large one few allocations. A pointer store keeps a pool per leaf size, each with a
+// newest chunk partly unused; chunks of 16 KiB keep that below 0.5 bytes a key at 10^5 keys.
 #pragma once
 
 #include <cstddef>
@@ -76,7 +77,7 @@ public:
 
     static constexpr std::size_t kLine = 64;            // bytes; a chunk's blocks start at a line
     static constexpr std::size_t kFirstBlocks = 8;      // blocks in the first chunk
-    static constexpr std::size_t kMaxChunkBytes = 1 << 16;
+    static constexpr std::size_t kMaxChunkBytes = 1 << 14;
 
 private:
     struct Link {

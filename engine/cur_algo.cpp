@@ -14,33 +14,56 @@
 #include "heap.h"
 
 // Each key cell is compared once by operator<, the first one not less than `work` once more for
-// equality. The next cell's key object is prefetched while the current one is compared.
-int CurPagImpl::find(unsigned from, unsigned& at) const {
+// equality. While a key is compared, the next cell's key object and the cell after that are
+// prefetched: a walk along a chain waits for one cell at a time otherwise, the cells of a page
+// lying anywhere in the heap.
+template <bool Watch> int CurPagImpl::chain(unsigned from, unsigned& at, unsigned& prev) const {
+    const HeapCell* cells = heap->cells;
     at = from;
-    for (unsigned k = heap->Next(from); k != 0; k = heap->Next(k)) {
-        NodZALT* key = heap->Node(k);
-        if (const unsigned next = heap->Next(k); next != 0) __builtin_prefetch(heap->Node(next));
+    prev = 0;
+    __builtin_prefetch(&cells[cells[from].child]);
+    bool passed = Watch && from == watched;
+    for (unsigned k = cells[from].next; k != 0; k = cells[k].next) {
+        NodZALT* key = reinterpret_cast<NodZALT*>(cells[k].node);
+        if (const unsigned next = cells[k].next; next != 0) {
+            __builtin_prefetch(reinterpret_cast<const void*>(cells[next].node));
+            __builtin_prefetch(&cells[cells[next].next]);
+        }
         if (*key < *work) {
+            prev = at;
             at = k;
+            __builtin_prefetch(&cells[cells[k].child]);
+            if constexpr (Watch) passed = passed || k == watched;
             continue;
         }
-        return *work == *key;
+        const int found = *work == *key;
+        if constexpr (Watch) held = found && passed;
+        return found;
     }
     return 0;
 }
 
 int CurPagImpl::scanfrom(unsigned from) {
     unsigned at = 0;
-    const int found = find(from, at);
+    const int found =
+        watched != 0 ? chain<true>(from, at, scanprev) : chain<false>(from, at, scanprev);
     scan = std::uintptr_t{at};
     return found;
 }
 
-unsigned CurPagImpl::before(unsigned a, unsigned s) const {
-    unsigned c = a;
-    while (heap->Next(c) != s)
-        c = heap->Next(c);
-    return c;
+// The tested finger scans from its cell; an untested one is watched for by the descent.
+int CurPagImpl::fingerhit() {
+    const bool byKey = *finger == *work;
+    held = false;
+    watched = testfinger() ? 0 : static_cast<unsigned>(fingerpage.cur);
+    if (byKey || (watched == 0 && scanfrom(static_cast<unsigned>(fingerpage.cur)))) {
+        watched = 0;
+        notefingercell(1, byKey);
+        countfinger(true);
+        return 1;
+    }
+    notefingercell(0, false);
+    return 0;
 }
 
 // --- search ------------------------------------------------------------------------------------
@@ -58,25 +81,26 @@ int CurPagImpl::searchkey(NodZALT* key) {
         notemissing(root);
         return 0;
     }
-    const bool byKey = *finger == *key;
-    if (byKey || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
-        notefingercell(1, byKey);
+    if (fingerhit()) {
         counthit(1);
         return 1;
     }
-    notefingercell(0, false);
     unsigned leaf = 0;
     for (unsigned a = static_cast<unsigned>(root.cur); a != 0;
          a = heap->Page(static_cast<unsigned>(scan.cur))) {
         if (scanfrom(a)) {
-            fingerpage = scan;
+            if (!held) fingerat(static_cast<unsigned>(scan.cur), a);
             notefoundcell(a, static_cast<unsigned>(scan.cur));
-            counthit(0);
+            countfinger(held);
+            counthit(held);
+            watched = 0;
             return 1;
         }
         notevisitcell(a);
         leaf = a;
     }
+    watched = 0;
+    countfinger(false);
     notemissing(std::uintptr_t{leaf});
     ++status.missed_searches;
     return 0;
@@ -105,21 +129,23 @@ int CurPagImpl::insertkey(NodZALT* key) {
         const unsigned r = heap->NewPage1(work, 0, 0);
         if (r == 0) return 0;
         root = std::uintptr_t{r};
-        fingerpage = root;
+        fingerat(r, r);
         tree->incheight(root);
         noteplace(root, work);
         notegrow(0);
-    } else if (const bool byKey = *finger == *key;
-               byKey || scanfrom(static_cast<unsigned>(fingerpage.cur))) {
-        notefingercell(1, byKey);
+    } else if (fingerhit()) {
         result = 1;
     } else {
-        notefingercell(0, false);
-        if (heap->nfree < tree->levels + 2 && cellsneeded() > heap->nfree) return 0;
+        const bool room = heap->nfree >= tree->levels + 2 || cellsneeded() <= heap->nfree;
         const unsigned old = static_cast<unsigned>(root.cur);
-        if (insertbelow(old)) {
+        const bool overflows = room && insertbelow(old);
+        watched = 0;
+        countfinger(held);
+        if (!room) return 0;
+        if (overflows) {
             // The root overflowed: its middle key goes up into a new root. Not counted in splits.
             const unsigned right = heap->SplitPage(old, work);
+            fingersplit(old, right);
             root = std::uintptr_t{heap->NewPage1(work, old, right)};
             ++tree->pages;
             tree->incheight(root);
@@ -145,7 +171,8 @@ unsigned CurPagImpl::cellsneeded() const {
 unsigned CurPagImpl::cellsbelow(unsigned a, bool& overflows) const {
     const unsigned full = 2 * ord;
     unsigned s = 0;
-    if (find(a, s)) return 0;
+    unsigned p = 0;
+    if (find(a, s, p)) return 0;
     const unsigned child = heap->Page(s);
     if (child == 0) {
         overflows = heap->Size(a) + 1 > full;
@@ -155,7 +182,7 @@ unsigned CurPagImpl::cellsbelow(unsigned a, bool& overflows) const {
     const unsigned cells = cellsbelow(child, childOverflows);
     overflows = false;
     if (cells == 0 || !childOverflows) return cells;
-    const bool leftHasRoom = s != a && heap->Size(heap->Page(before(a, s))) < full;
+    const bool leftHasRoom = s != a && heap->Size(heap->Page(p)) < full;
     const bool rightHasRoom = heap->Next(s) != 0 && heap->Size(heap->Page(heap->Next(s))) < full;
     if (leftHasRoom || rightHasRoom) return cells;
     overflows = heap->Size(a) + 1 > full;
@@ -165,13 +192,14 @@ unsigned CurPagImpl::cellsbelow(unsigned a, bool& overflows) const {
 // Inserts `work` into the subtree of page a; 1 when page a now holds 2n + 1 keys.
 int CurPagImpl::insertbelow(unsigned a) {
     if (scanfrom(a)) {
-        fingerpage = std::uintptr_t{a};
+        if (!held) fingerat(a, a);
         notefoundcell(a, static_cast<unsigned>(scan.cur));
         result = 1;
         return 0;
     }
     notevisitcell(a);
     const unsigned s = static_cast<unsigned>(scan.cur);
+    const unsigned p = scanprev;
     const unsigned child = heap->Page(s);
     if (child == 0) {
         notemissing(std::uintptr_t{a});
@@ -182,34 +210,28 @@ int CurPagImpl::insertbelow(unsigned a) {
     }
     if (!insertbelow(child)) return 0;
     scan = std::uintptr_t{s};
-    return overflow(a, s);
+    return overflow(a, s, p);
 }
 
 // The child of cell s of page a holds 2n + 1 keys. 1 when page a now holds 2n + 1 keys.
-int CurPagImpl::overflow(unsigned a, unsigned s) {
+int CurPagImpl::overflow(unsigned a, unsigned s, unsigned p) {
     const unsigned full = 2 * ord;
     // 1) The left sibling takes the separator, the overflowing page's first key going up.
     if (s != a) {
-        const unsigned p = before(a, s);
         if (heap->Size(heap->Page(p)) < full) {
-            const unsigned relinked = watch(p);
-            heap->RightBorrow(p);
-            ++status.right_borrows;
-            noteborrowcell(stepBorrowRight, p, relinked, a);
+            rightborrow(p, a);
             return 0;
         }
     }
     // 2) Else the right sibling takes the separator, the overflowing page's last key going up.
     const unsigned r = heap->Next(s);
     if (r != 0 && heap->Size(heap->Page(r)) < full) {
-        const unsigned relinked = watch(s);
-        heap->LeftBorrow(s);
-        ++status.left_borrows;
-        noteborrowcell(stepBorrowLeft, s, relinked, a);
+        leftborrow(s, a);
         return 0;
     }
     // 3) Else split: the middle key goes up into a new cell right after s.
     const unsigned right = heap->SplitPage(heap->Page(s), work);
+    fingersplit(heap->Page(s), right);
     heap->InsertNode(s, work, right); // the room rule guarantees the cell
     ++tree->pages;
     ++status.splits;
@@ -239,7 +261,7 @@ int CurPagImpl::extractkey(NodZALT* key) {
     if (extractbelow(old) && heap->Size(old) == 0) {
         // The root lost its last key: its only child (none when the tree is empty) takes over.
         root = std::uintptr_t{heap->Page(old)};
-        if (fingerpage.cur == old) fingerpage = root;
+        if (fingerpage.cur == old) fingerat(heap->Page(old), heap->Page(old)); // the new root
         heap->FreePage(old);
         tree->decheight();
         noteshrink(PageId(std::uintptr_t{old}));
@@ -255,6 +277,7 @@ int CurPagImpl::extractkey(NodZALT* key) {
 int CurPagImpl::extractbelow(unsigned a) {
     const int found = scanfrom(a);
     const unsigned s = static_cast<unsigned>(scan.cur);
+    const unsigned p = scanprev;
     if (!found) notevisitcell(a);
     if (delnode && found) notefoundcell(a, s); // a predecessor on its way up is no search
     if (heap->Page(a) == 0) {
@@ -264,7 +287,7 @@ int CurPagImpl::extractbelow(unsigned a) {
             return 0;
         }
         // The key's cell returns to the heap; a finger on it moves to the page's header.
-        if (fingerpage.cur == heap->Next(s)) fingerpage = std::uintptr_t{a};
+        if (fingerpage.cur == heap->Next(s)) fingerat(a, a);
         NodZALT* removed = heap->ExtractNode(s);
         heap->DecSize(a);
         noteremovecell(a, s, removed);
@@ -293,27 +316,20 @@ int CurPagImpl::extractbelow(unsigned a) {
     }
     if (!extractbelow(heap->Page(s))) return 0;
     scan = std::uintptr_t{s};
-    return underflow(a, s);
+    return underflow(a, s, p);
 }
 
 // The child of cell s of page a holds n - 1 keys. 1 when page a is left with fewer than n keys.
-int CurPagImpl::underflow(unsigned a, unsigned s) {
-    const unsigned p = s != a ? before(a, s) : 0; // cell whose child is the left sibling
-    const unsigned r = heap->Next(s);             // separator before the right sibling
+int CurPagImpl::underflow(unsigned a, unsigned s, unsigned p) {
+    const unsigned r = heap->Next(s); // separator before the right sibling
     // 1) The left sibling lends its last key through the separator s.
     if (p != 0 && heap->Size(heap->Page(p)) > ord) {
-        const unsigned relinked = watch(p);
-        heap->LeftBorrow(p);
-        ++status.left_borrows;
-        noteborrowcell(stepBorrowLeft, p, relinked, a);
+        leftborrow(p, a);
         return 0;
     }
     // 2) Else the right sibling lends its first key through the separator r.
     if (r != 0 && heap->Size(heap->Page(r)) > ord) {
-        const unsigned relinked = watch(s);
-        heap->RightBorrow(s);
-        ++status.right_borrows;
-        noteborrowcell(stepBorrowRight, s, relinked, a);
+        rightborrow(s, a);
         return 0;
     }
     // 3) Else merge with the right sibling, or into the left one when there is none. The
@@ -322,10 +338,42 @@ int CurPagImpl::underflow(unsigned a, unsigned s) {
     const unsigned i = r != 0 ? s : p;
     const unsigned separator = heap->Next(i);
     const unsigned right = heap->MergePages(i);
-    if (fingerpage.cur == right || fingerpage.cur == separator) fingerpage = std::uintptr_t{a};
+    if (fingerpage.cur == right || fingerpage.cur == separator)
+        fingerat(a, a);
+    else
+        fingermerge(right, heap->Page(i));
     --tree->pages;
     ++status.merges;
     const bool underflows = heap->DecSize(a) < ord;
     notemergecell(i, right, a);
     return underflows;
+}
+
+// --- borrows and the finger ---------------------------------------------------------------------
+
+// LeftBorrow(i) through the separator after cell i of page a, counted and reported.
+void CurPagImpl::leftborrow(unsigned i, unsigned a) {
+    const unsigned oldR = heap->Page(heap->Next(i));
+    heap->LeftBorrow(i);
+    fingerleftborrow(oldR, heap->Page(heap->Next(i)));
+    ++status.left_borrows;
+    noteborrowcell(stepBorrowLeft, i, oldR, a);
+}
+
+// RightBorrow(i) through the separator after cell i of page a, counted and reported.
+void CurPagImpl::rightborrow(unsigned i, unsigned a) {
+    const unsigned oldR = heap->Page(heap->Next(i));
+    heap->RightBorrow(i);
+    fingerrightborrow(oldR, heap->Page(heap->Next(i)), heap->Page(i));
+    ++status.right_borrows;
+    noteborrowcell(stepBorrowRight, i, oldR, a);
+}
+
+void CurPagImpl::fingersplit(unsigned left, unsigned right) {
+    if (fingerhead != left) return;
+    for (unsigned c = right; c != 0; c = heap->Next(c))
+        if (c == fingercell) {
+            fingerhead = right;
+            return;
+        }
 }

@@ -24,6 +24,14 @@ void CurPagImpl::KeysOf(tagTImplPag p, std::vector<const NodZALT*>& out) const {
         out.push_back(heap->Node(k));
 }
 
+unsigned CurPagImpl::PlaceOf(tagTImplPag p, const NodZALT* key) const {
+    unsigned place = 0;
+    unsigned i = 1;
+    for (unsigned k = heap->Next(static_cast<unsigned>(p.cur)); k != 0; k = heap->Next(k), ++i)
+        if (heap->Node(k) == key) place = i;
+    return place;
+}
+
 void CurPagImpl::ChildrenOf(tagTImplPag p, std::vector<tagTImplPag>& out) const {
     const unsigned a = static_cast<unsigned>(p.cur);
     if (heap->Page(a) == 0) return;
@@ -73,10 +81,10 @@ unsigned CurPagImpl::pageofcell(unsigned c) const {
 // cell's own, and looks at those after it.
 void CurPagImpl::reportfingercell(int hit, bool byKey) {
     const unsigned cell = static_cast<unsigned>(fingerpage.cur);
-    const unsigned page = pageofcell(cell);
+    const unsigned page = cell == fingercell ? fingerhead : pageofcell(cell);
     unsigned passed = 0;
     if (page != 0)
-        for (unsigned k = page; k != cell; k = heap->Next(k))
+        for (unsigned k = page; k != cell && k != 0; k = heap->Next(k))
             ++passed;
     reportfinger(hit, std::uintptr_t{page}, finger, passed);
     if (!hit) return;

@@ -39,7 +39,7 @@ CurPagImpl::CurPagImpl(ZALT* owner, const CurPagImpl& src)
         return;
     }
     root = std::uintptr_t{copy};
-    fingerpage = root;
+    fingerat(copy, copy);
     finger = heap->Node(heap->Next(copy));
 }
 
@@ -148,4 +148,9 @@ void CurPagImpl::VerifyStore(std::vector<std::string>& out) const {
         out.push_back("finger cell " + std::to_string(fingerpage.cur) +
                       " is not a cell of the tree");
     if (tree->card != 0 && !fingerKey) out.push_back("finger key is not a key of the tree");
+    if (tree->card != 0 && fingercell == fingerpage.cur && fingerCell &&
+        pageofcell(fingercell) != fingerhead)
+        out.push_back("finger cell " + std::to_string(fingercell) + " lies in page " +
+                      std::to_string(pageofcell(fingercell)) + ", not in page " +
+                      std::to_string(fingerhead) + " kept as its page");
 }

@@ -51,6 +51,7 @@ public:
     void VerifyStore(std::vector<std::string>& out) const override;
     void KeysOf(tagTImplPag p, std::vector<const NodZALT*>& out) const override;
     void ChildrenOf(tagTImplPag p, std::vector<tagTImplPag>& out) const override;
+    unsigned PlaceOf(tagTImplPag p, const NodZALT* key) const override;
     // The header cell, or the identity the page had when the running recorded operation began.
     std::uintptr_t PageId(tagTImplPag p) const override;
     int ReadPage(std::uintptr_t id, tagStepPageZALT& out) const override; // step_pages.cpp
@@ -65,21 +66,74 @@ private:
 
     // --- algorithms (cur_store.cpp, cur_algo.cpp): add private helpers below ---------------
     // In-page scan for `work` from cell `from` of a page: 1 when found. `at` := the cell before
-    // the found key, else the last cell whose key is less than `work` (or `from` itself).
-    int find(unsigned from, unsigned& at) const;
-    int scanfrom(unsigned from); // find(), with `scan` := `at`
-    unsigned before(unsigned a, unsigned s) const; // the cell before s in page a's chain
+    // the found key, else the last cell whose key is less than `work` (or `from` itself);
+    // `prev` := the cell before `at`, 0 when `at` is `from`.
+    int find(unsigned from, unsigned& at, unsigned& prev) const {
+        return chain<false>(from, at, prev);
+    }
+    // find(); with `Watch`, `held` := whether the key was found after the cell `watched`: the
+    // scan began at that cell or passed over it.
+    template <bool Watch> int chain(unsigned from, unsigned& at, unsigned& prev) const;
+    // find(), with `scan` := `at` and `scanprev` := `prev`; while a finger cell is `watched`,
+    // its `held` too.
+    int scanfrom(unsigned from);
+    unsigned scanprev = 0; // the cell before `scan` after scanfrom; a repair's left neighbour
     // Cells the insertion of `work` will take (it has no equal key in the finger page).
     unsigned cellsneeded() const;
     unsigned cellsbelow(unsigned a, bool& overflows) const;
     int insertbelow(unsigned a);
-    int overflow(unsigned a, unsigned s);
+    // The child of cell s of page a overflows (overflow) or underflows (underflow); p is the cell
+    // before s, 0 when s is the header a.
+    int overflow(unsigned a, unsigned s, unsigned p);
     int extractbelow(unsigned a);
-    int underflow(unsigned a, unsigned s);
+    int underflow(unsigned a, unsigned s, unsigned p);
+    // LeftBorrow and RightBorrow of the separator after cell i of page a, counted and reported.
+    void leftborrow(unsigned i, unsigned a);
+    void rightborrow(unsigned i, unsigned a);
     // The bodies of Search, Insert and Extract, which number the operation around them.
     int searchkey(NodZALT* key);
     int insertkey(NodZALT* key);
     int extractkey(NodZALT* key);
+
+    // --- the finger (cur_algo.cpp) ------------------------------------------------------------
+    // The finger test of a search or an insertion, with its step: 1 when `work` is the finger
+    // key or lies in the chain after the finger cell. While the test is skipped (testfinger in
+    // pagimpl.h) the finger cell is `watched` instead: a scan of the page holding it finds
+    // `work` after it exactly when the finger scan would have, which `held` then says.
+    int fingerhit();
+    unsigned watched = 0; // the finger cell the running descent watches for; 0 when tested
+    mutable bool held = false; // the descent found `work` after the watched cell
+
+    // `fingerhead` is the header of the page whose chain holds the cell `fingercell`, kept as
+    // splits, borrows and merges move cells between pages, so that a finger step names its page
+    // without a walk of the tree. It describes the finger while `fingercell` is `fingerpage`;
+    // a finger moved by other means is looked for in the tree instead. Read only while the tree
+    // is not empty.
+    unsigned fingercell = 0;
+    unsigned fingerhead = 0;
+    void fingerat(unsigned cell, unsigned head) {
+        fingerpage = std::uintptr_t{cell};
+        fingercell = cell;
+        fingerhead = head;
+    }
+    // LeftBorrow made L's last key cell `y` the header of R, whose old header `oldR` stays in R.
+    void fingerleftborrow(unsigned oldR, unsigned y) {
+        if (fingerhead == oldR || fingercell == y) fingerhead = y;
+    }
+    // RightBorrow moved R's old header `oldR` to the end of L and made R's first key cell `f`
+    // its header.
+    void fingerrightborrow(unsigned oldR, unsigned f, unsigned L) {
+        if (fingercell == oldR)
+            fingerhead = L;
+        else if (fingerhead == oldR)
+            fingerhead = f;
+    }
+    // SplitPage(left) moved the cells from `right` on into the new page `right`.
+    void fingersplit(unsigned left, unsigned right);
+    // MergePages appended R's cells to L.
+    void fingermerge(unsigned R, unsigned L) {
+        if (fingerhead == R) fingerhead = L;
+    }
 
     // --- steps (cur_steps.cpp) --------------------------------------------------------------
     // Borrows give a page a new header cell and splits make one out of a key cell, so the
@@ -93,8 +147,6 @@ private:
     std::uint32_t stepsOf = 0;
     std::uintptr_t fresh = 0; // identities handed to new pages, above every cell index
 
-    // Header of the page to the right of cell i, before a borrow relinks it; 0 when not recording.
-    unsigned watch(unsigned i) const { return recording() ? heap->Page(heap->Next(i)) : 0; }
     void notefingercell(int hit, bool byKey) {
         if (recording()) reportfingercell(hit, byKey);
     }

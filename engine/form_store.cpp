@@ -100,13 +100,6 @@ void FormPagImpl::VerifyStore(std::vector<std::string>& out) const {
 
 namespace {
 
-// The place (from 1) of the key object `key` in page p, 0 when p does not hold it.
-unsigned PlaceOf(const PtrPage* p, const NodZALT* key) {
-    for (unsigned i = 1; i <= p->count(); ++i)
-        if (p->key(i) == key) return i;
-    return 0;
-}
-
 // The index of child c among p's children.
 unsigned IndexOf(const PtrPage* p, const PtrPage* c) {
     unsigned k = 0;

@@ -12,7 +12,7 @@ public:
 
     // Algorithms (engine/ptr_algo.cpp, engine/cur_algo.cpp).
     virtual int Insert(NodZALT* key) = 0;  // 1 inserted, 0 an equal key exists (or no room)
-    virtual int Extract(NodZALT* key) = 0; // 1 removed, 0 absent or empty
+    virtual int Extract(NodZALT* key) = 0; // 1 removed, 0 absent or empty (or no memory)
     virtual int Search(NodZALT* key) = 0;  // 1 found, 0 absent or empty
     virtual NodZALT* Max() = 0;
     virtual NodZALT* Min() = 0;
@@ -68,6 +68,9 @@ public:
         for (unsigned k = 0; k <= n; ++k)
             out.push_back(ChildAt(p, k));
     }
+    // The last place from 1 of the key object `key` (compared by address) in page p; 0 when p
+    // does not hold it.
+    virtual unsigned PlaceOf(tagTImplPag p, const NodZALT* key) const = 0;
     // Identity of page p in the steps and in PageLevels (zalt.h): stable for one operation.
     virtual std::uintptr_t PageId(tagTImplPag p) const = 0;
     // The page whose identity in the running operation is `id`, read as ZALT::ReadStepPage gives
@@ -161,6 +164,18 @@ public:
     // Counts a search that found its key: by the finger the hit rate moves 1/101 of the way
     // towards 1, from the root 1/101 of the way towards 0.
     void counthit(int byFinger);
+
+    // The finger test of a search or an insertion saves the descent only when it succeeds; when
+    // it fails it costs a look at the finger page. After a run of kFingerlessRun operations the
+    // finger did not serve, a store skips the test and judges after the descent whether the
+    // finger would have served, until it would again. While steps are recorded the finger is
+    // always tested first, as the steps show it.
+    static constexpr unsigned kFingerlessRun = 8;
+    unsigned fingerless = 0; // operations in a row, up to kFingerlessRun, not served by the finger
+    bool testfinger() const { return recording() || fingerless < kFingerlessRun; }
+    void countfinger(bool served) {
+        fingerless = served ? 0 : (fingerless < kFingerlessRun ? fingerless + 1 : kFingerlessRun);
+    }
 
     // The start of a page traversal, the same in both stores: the marked root with the mark's
     // depth, else the root with the tree's height. The limit is copied into `pagelimit`, so that a

@@ -122,19 +122,16 @@ int PtrPagImpl::Search(NodZALT* key) {
     return 0;
 }
 
-// A key lies in the finger page exactly when the descent finds it there, so the finger test
-// only saves the descent when it succeeds; when it fails it costs a cache miss or two on the
-// finger page's first and last keys. After a run of operations whose key was not in the finger
-// page the test is skipped, until a descent ends in the finger page again. While steps are
-// recorded the finger is always tested first, as the steps show it.
+// A key lies in the finger page exactly when the descent finds it there; a failed test costs a
+// cache miss or two on the finger page's first and last keys (testfinger in pagimpl.h).
 int PtrPagImpl::fingerhit() {
     const bool byKey = *finger == *work;
-    const bool test = recording() || fingerless < kFingerlessRun;
+    const bool test = testfinger();
     untested = test ? nullptr : fingerpage.ptr;
     if (byKey || (test && infinger())) {
         notefinger(1, fingerpage, finger);
         notefound(byKey ? nullptr : fingerpage.ptr, byKey ? finger : fingerpage.ptr->key(idx));
-        fingerless = 0;
+        countfinger(true);
         return 1;
     }
     notefinger(0, fingerpage, finger);
@@ -143,7 +140,7 @@ int PtrPagImpl::fingerhit() {
 
 bool PtrPagImpl::fingerheld() {
     const bool held = untested != nullptr && holder >= 0 && trail[holder].page == untested;
-    fingerless = held ? 0 : std::min(fingerless + 1, kFingerlessRun);
+    countfinger(held);
     return held;
 }
 
@@ -155,7 +152,7 @@ int PtrPagImpl::Insert(NodZALT* key) {
     if (!tree->reservelevels(1)) return 0;
     if (root.ptr == nullptr) {
         notemissing(root);
-        PtrPage* p = newpage(true);
+        PtrPage* p = newleaf(1);
         if (p == nullptr) return 0;
         p->insertitem(1, key, nullptr);
         root = p;
@@ -180,6 +177,7 @@ int PtrPagImpl::Insert(NodZALT* key) {
             notesplit(old, scan, root, work);
             notegrow(PageId(old));
         }
+        if (refit) moveleaf(leaflink()); // after every step: its identity holds for them
     }
     if (result) return 0;
     finger = key;
@@ -192,6 +190,7 @@ int PtrPagImpl::Insert(NodZALT* key) {
 // or `work` was placed without splitting the root. Split: the root was split; `work` is the
 // middle key and `scan` the new right page, both for a new root. NoRoom: nothing changed.
 PtrPagImpl::Grown PtrPagImpl::insertalong() {
+    refit = false;
     if (locate()) {
         result = 1;
         return Grown::Kept;
@@ -202,6 +201,13 @@ PtrPagImpl::Grown PtrPagImpl::insertalong() {
     unsigned run = 0;
     while (run < walked && trail[walked - 1 - run].page->count() == 2 * ord)
         ++run;
+    // The leaf moves to a block of another size afterwards (ptrstore.h) when it fills its block,
+    // or when it splits, keeping n keys: that block is stocked first and taken last.
+    const PtrPage* leaf = trail[walked - 1].page;
+    const unsigned kept = run > 0 ? ord : leaf->count() + 1; // the leaf's keys afterwards
+    refit = leafsizes > 1 && (run > 0 || kept == leaf->slots());
+    splitrun = run;
+    if (refit && !pushleaf(kept)) return Grown::NoRoom;
     if (!stock(run + (run == walked ? 1 : 0))) return Grown::NoRoom;
 
     scan = static_cast<PtrPage*>(nullptr); // the key goes into the leaf with no right subtree
@@ -226,10 +232,24 @@ PtrPagImpl::Grown PtrPagImpl::insertalong() {
         right->appenditems(p, m + 1, h);
         p->n = h;
         scan = right;
+        if (d + 2 == walked) parentright = right;
         ++tree->pages;
         ++status.splits;
     }
     return Grown::Split;
+}
+
+// The leaf's parent holds it as child i, or, when the parent split keeping n keys, as child
+// i - n - 1 of its new right page; a root leaf that split is child 0 of the new root.
+PtrPage*& PtrPagImpl::leaflink() {
+    if (walked == 1) return root.ptr->leaf() ? root.ptr : root.ptr->kids()[0];
+    PtrPage* parent = trail[walked - 2].page;
+    unsigned i = trail[walked - 2].below;
+    if (splitrun >= 2 && i > ord) {
+        parent = parentright;
+        i -= ord + 1;
+    }
+    return parent->kids()[i];
 }
 
 // --- extraction --------------------------------------------------------------------------------
@@ -242,7 +262,7 @@ int PtrPagImpl::Extract(NodZALT* key) {
     }
     delnode = 1;
     result = 1;
-    descend();
+    if (descend() >= 0 && !roomformerge()) return 0;
     if (extractbelow(0) && root.ptr->count() == 0) {
         // The root lost its last key: its only child (none when the tree is empty) takes over.
         PtrPage* old = root.ptr;
@@ -257,6 +277,23 @@ int PtrPagImpl::Extract(NodZALT* key) {
         ++status.extracts;
     }
     return result;
+}
+
+// The trail's leaf, of n keys, loses one and has no sibling with a key to spare: it merges with
+// a sibling into the left page of the two, which then holds 2n keys and moves to a block of
+// 2n + 1 slots first, before any step (ptrstore.h).
+int PtrPagImpl::roomformerge() {
+    if (leafsizes == 1 || walked < 2 || trail[walked - 1].page->count() != ord) return 1;
+    PtrPage* p = trail[walked - 2].page;
+    const unsigned i = trail[walked - 2].below;
+    if (i > 0 && p->child(i - 1)->count() > ord) return 1;
+    if (i < p->count() && p->child(i + 1)->count() > ord) return 1;
+    const unsigned j = i < p->count() ? i : i - 1;
+    if (p->child(j)->slots() == keyslots()) return 1;
+    if (!pushleaf(2 * ord)) return 0;
+    moveleaf(p->kids()[j]);
+    if (j == i) trail[walked - 1].page = p->kids()[j];
+    return 1;
 }
 
 // Removes `work` from the subtree of the trail's page at depth d; 1 when that page is left with

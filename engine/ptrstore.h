@@ -1,19 +1,29 @@
 // The pointer page store ("Pointers"): every page is its own record linked by memory pointers.
 //
-// A page is one block of its store's pool for the page's whole life: an 8-byte header, then room
-// for 2n + 1 key pointers, then, in an internal page only, room for 2n + 2 child pointers:
+// A page is one block of one of its store's pools: an 8-byte header, then its key slots, then, in
+// an internal page only, room for 2n + 2 child pointers:
 //
 //   | count | kidsat | key1 | key2 | ... | key2n | (key) | child0 | child1 | ... | child2n | (child) |
 //    header, 8 B       keys: 2n + 1 slots              children: 2n + 2 slots, internal pages only
 //
+//   | count | kidsat | key1 | key2 | ... | key(s) |    a leaf: s key slots, count < s
+//
 // Keys 1..count are in ascending order; every key of child(i) lies between key(i) and key(i+1),
-// child(0) holds the keys below key(1). `kidsat` is the slot where child0 lies (2n + 1), and 0 in a
-// leaf, whose children all read as null. A page is created a leaf or internal and stays so: splits,
-// borrows and merges only move items between pages of one level. The slots after `count` hold the
-// key (and child) that overflow the page just before it is split. Slots past `count` are not
-// initialised. At order 1 an internal page is 64 bytes, one cache line, and a leaf half of one.
-// A store may give its leaves a tail of its own after the key slots (a B+ leaf's chain link,
-// formstore.h).
+// child(0) holds the keys below key(1). In an internal page `kidsat` is the slot where child0 lies
+// (2n + 1, odd); in a leaf, whose children all read as null, it is twice the leaf's key slots
+// (even). A page is created a leaf or internal and stays so: splits, borrows and merges only move
+// items between pages of one level. The slots after `count` hold the key (and child) that
+// overflow the page just before it is split. Slots past `count` are not initialised.
+//
+// Internal pages have 2n + 1 key slots. A leaf has the room its keys need: in the classic store
+// of order 8 and more the smallest of a few sizes from n + 1 to 2n + 1 slots with room for one
+// more key than it holds (random insertion fills pages to about 70%, which fixed blocks of
+// 2n + 1 slots paid for); elsewhere 2n + 1. A leaf that fills its block moves to the next size at
+// the end of the insertion that filled it, the left half of a split to the smallest size that
+// holds it, and a leaf about to take in a sibling by a merge moves to 2n + 1 slots before the
+// extraction reports its first step: no page moves while an operation reports steps about it.
+// At order 1 an internal page is 64 bytes, one cache line, and a leaf half of one. A store may
+// give its leaves a tail of its own after the key slots (a B+ leaf's chain link, formstore.h).
 #pragma once
 
 #include "blockpool.h"
@@ -23,12 +33,13 @@
 
 struct PtrPage {
     std::uint32_t n;      // key count
-    std::uint32_t kidsat; // slot of child0 after the header; 0 in a leaf
+    std::uint32_t kidsat; // internal: slot of child0 after the header (odd); leaf: 2 × its slots
 
     unsigned count() const { return n; }
-    bool leaf() const { return kidsat == 0; }
-    NodZALT* key(unsigned i) const { return keys()[i - 1]; } // i >= 1
-    PtrPage* child(unsigned i) const { return kidsat != 0 ? kids()[i] : nullptr; } // 0 = leftmost
+    bool leaf() const { return (kidsat & 1) == 0; }
+    unsigned slots() const { return leaf() ? kidsat / 2 : kidsat; } // key slots
+    NodZALT* key(unsigned i) const { return keys()[i - 1]; }         // i >= 1
+    PtrPage* child(unsigned i) const { return leaf() ? nullptr : kids()[i]; } // 0 = leftmost
 
     // Key i lives at keys()[i - 1].
     NodZALT** keys() { return reinterpret_cast<NodZALT**>(this + 1); }
@@ -38,14 +49,14 @@ struct PtrPage {
     PtrPage* const* kids() const { return reinterpret_cast<PtrPage* const*>(keys() + kidsat); }
     void setkey(unsigned i, NodZALT* k) { keys()[i - 1] = k; }
     void setchild(unsigned i, PtrPage* c) {
-        if (kidsat != 0) kids()[i] = c;
+        if (!leaf()) kids()[i] = c;
     }
 
     // Item shifts, each one block move per array. Key i and child i form item i (i >= 1).
     // Item i := (k, c) after items i..count moved one place up.
     void insertitem(unsigned i, NodZALT* k, PtrPage* c) {
         std::memmove(keys() + i, keys() + i - 1, (n - i + 1) * sizeof(NodZALT*));
-        if (kidsat != 0) std::memmove(kids() + i + 1, kids() + i, (n - i + 1) * sizeof(PtrPage*));
+        if (!leaf()) std::memmove(kids() + i + 1, kids() + i, (n - i + 1) * sizeof(PtrPage*));
         keys()[i - 1] = k;
         setchild(i, c);
         ++n;
@@ -53,7 +64,7 @@ struct PtrPage {
     // Items i + 1..count move one place down over item i.
     void removeitem(unsigned i) {
         std::memmove(keys() + i - 1, keys() + i, (n - i) * sizeof(NodZALT*));
-        if (kidsat != 0) std::memmove(kids() + i, kids() + i + 1, (n - i) * sizeof(PtrPage*));
+        if (!leaf()) std::memmove(kids() + i, kids() + i + 1, (n - i) * sizeof(PtrPage*));
         --n;
     }
     // A page of at most kSmall keys fetches its key objects and the first cache line of each
@@ -74,7 +85,7 @@ struct PtrPage {
     // Appends `k` items of `src` from item `from` on (their children included) after item count.
     void appenditems(const PtrPage* src, unsigned from, unsigned k) {
         std::memcpy(keys() + n, src->keys() + from - 1, k * sizeof(NodZALT*));
-        if (kidsat != 0) std::memcpy(kids() + n + 1, src->kids() + from, k * sizeof(PtrPage*));
+        if (!leaf()) std::memcpy(kids() + n + 1, src->kids() + from, k * sizeof(PtrPage*));
         n += k;
     }
 };
@@ -117,6 +128,7 @@ public:
     unsigned SizeOf(tagTImplPag p) const final;
     tagTImplPag ChildAt(tagTImplPag p, unsigned k) const final;
     NodZALT* KeyAt(tagTImplPag p, unsigned i) const final;
+    unsigned PlaceOf(tagTImplPag p, const NodZALT* key) const final;
     void VerifyStore(std::vector<std::string>& out) const override;
     std::uintptr_t PageId(tagTImplPag p) const final {
         return reinterpret_cast<std::uintptr_t>(p.ptr);
@@ -143,16 +155,32 @@ protected:
     enum class Grown { Kept, Split, NoRoom }; // outcome of an insertion below a page
 
     // Page records (ptr_store.cpp).
-    // A page with no keys and uninitialised slots; null when memory runs out.
+    // A page with no keys and uninitialised slots, a leaf of 2n + 1 slots; null when memory runs
+    // out.
     PtrPage* newpage(bool leaf);
+    // A leaf with no keys of the size for `keys` keys: the smallest with more slots.
+    PtrPage* newleaf(unsigned keys);
     void freepage(PtrPage* p); // the page's block only
     void release(PtrPage* p);  // the subtree: every key destroyed, every page freed
-    // Bytes of a leaf's or an internal page's block at this order, and its key slots (2n + 1).
-    std::size_t pagebytes(bool leaf) const;
+    // Bytes of a leaf's block of `slots` key slots, and of an internal page's.
+    std::size_t leafbytes(unsigned slots) const;
+    std::size_t innerbytes() const;
     std::uint32_t keyslots() const { return 2 * ord + 1; }
-    // Every page's block comes from one of these, by its kind; a page's block never changes.
-    BlockPool leaves;
+    // The leaves' sizes in key slots, ascending, the last 2n + 1, and the pool of each; the
+    // internal pages' pool.
+    static constexpr unsigned kLeafSizes = 5;
+    static constexpr std::uint32_t kSizedFrom = 8; // the order from which leaves are sized
+    unsigned leafsizes = 1;
+    std::uint32_t leafslots[kLeafSizes] = {};
+    BlockPool leaves[kLeafSizes];
     BlockPool inner;
+    unsigned sizeindex(unsigned slots) const; // index in leafslots of a leaf's size
+    void sizeleaves(); // the classic store's sizes
+    // The validator's word on leaf p's block: one of the sizes, with room for one more key.
+    void checkleaf(const PtrPage* p, std::vector<std::string>& out) const;
+    // The leaf's block, `link` pointing at it from its parent or the root, is replaced by the
+    // stash's next page, of the size for its keys; the finger follows.
+    void moveleaf(PtrPage*& link);
     // Deep copy of the subtree of p, every key cloned; null, ok := false and nothing left over
     // when memory runs out.
     PtrPage* copypage(const PtrPage* p, bool& ok);
@@ -161,8 +189,11 @@ protected:
     // others internal. 0, and the stash empty, when memory runs out.
     int stock(unsigned k);
     // Pushes one page of the kind onto the stash, which hands the pages out in the reverse order
-    // of their pushes. 0, and the stash emptied, when memory runs out.
+    // of their pushes; pushleaf a leaf of the size for `keys` keys. 0, and the stash emptied,
+    // when memory runs out.
     int push(bool leaf);
+    int pushleaf(unsigned keys);
+    int pushpage(PtrPage* p);
     PtrPage* takepage();
     void dropstash();
     PtrPage* stash = nullptr; // pages stocked for the running insertion, linked by their key 1 slot
@@ -192,8 +223,6 @@ protected:
     // After locate(): whether `untested` held `work`; counts the run of operations the finger
     // did not serve.
     bool fingerheld();
-    static constexpr unsigned kFingerlessRun = 8;
-    unsigned fingerless = 0; // operations in a row, up to kFingerlessRun, not served by the finger
     const PtrPage* untested = nullptr; // the finger page of the running operation when not tested
     // Walks from the root to a leaf for `work`, filling the trail, comparing keys by operator<
     // only and one key for equality at the end. The depth of the page holding `work`, else -1.
@@ -203,6 +232,16 @@ protected:
     int locate();
     void notetrail(unsigned d); // notevisit for the trail's pages above depth d
     Grown insertalong();
+    // After insertalong: whether the leaf the key went into moves to a block of another size,
+    // the run of pages that split, the new right page of the leaf's parent when it split, and
+    // the link to the leaf from its parent or the root.
+    bool refit = false;
+    unsigned splitrun = 0;
+    PtrPage* parentright = nullptr;
+    PtrPage*& leaflink();
+    // Before an extraction's first step: makes room for a merge of the trail's leaf. 0, and
+    // nothing changed, when memory runs out.
+    int roomformerge();
     int extractbelow(unsigned d);
     int repair(PtrPage* p, unsigned i);
     void borrowleft(PtrPage* p, unsigned i);

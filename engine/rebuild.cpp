@@ -210,7 +210,7 @@ int PtrPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
     };
     if (shape.levels != 0) mark(mark, shape.levels);
     for (std::size_t i = 0; i < shape.sizes.size(); ++i) {
-        PtrPage* p = newpage(leaf[i]);
+        PtrPage* p = leaf[i] ? newleaf(shape.sizes[i]) : newpage(false);
         if (p == nullptr) {
             for (PtrPage* q : fresh)
                 freepage(q);
@@ -332,7 +332,7 @@ int CurPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
         return a;
     };
     root = std::uintptr_t{shape.levels == 0 ? 0u : build(build, shape.levels)};
-    fingerpage = root;
+    fingerat(static_cast<unsigned>(root.cur), static_cast<unsigned>(root.cur));
     finger = root.cur == 0 ? nullptr : heap->Node(heap->Next(static_cast<unsigned>(root.cur)));
     return 1;
 }

@@ -95,14 +95,10 @@ void PagImpl::reportvisit(tagTImplPag page, unsigned pos, const NodZALT* lower,
 // Found and place: the key's place in its page, which is looked for when not known.
 void PagImpl::reportkey(int kind, tagTImplPag page, const NodZALT* stored) {
     unsigned place = 0;
-    if (page.cur == 0) {
+    if (page.cur == 0)
         page = pageholding(stored, place);
-    } else {
-        stepkeys.clear();
-        KeysOf(page, stepkeys);
-        for (unsigned i = 1; i <= stepkeys.size(); ++i)
-            if (stepkeys[i - 1] == stored) place = i;
-    }
+    else
+        place = PlaceOf(page, stored);
     tagStepZALT step = stepabout(kind, page);
     step.pos = place;
     step.keys[0] = stored;
@@ -158,10 +154,7 @@ void PagImpl::reportmerge(tagTImplPag left, std::uintptr_t goneId, tagTImplPag p
 
 void PagImpl::reportreplace(tagTImplPag page, const NodZALT* replaced, const NodZALT* pred) {
     tagStepZALT step = stepabout(stepReplace, page);
-    stepkeys.clear();
-    KeysOf(page, stepkeys);
-    for (unsigned i = 1; i <= stepkeys.size(); ++i)
-        if (stepkeys[i - 1] == pred) step.pos = i;
+    step.pos = PlaceOf(page, pred);
     step.keys[0] = replaced;
     step.keys[1] = pred;
     report(step);

@@ -497,7 +497,8 @@ public:
     // Modifications: refused while busy (locked, or inside one of the tree's own scans) or
     // unsettled. A key passed to a successful Insert becomes the tree's; after a failed one the
     // caller keeps it. Extract destroys the stored key, never the argument. A B+ tree also
-    // refuses either, changing nothing, when memory runs out for the copy a separator needs.
+    // refuses either, changing nothing, when memory runs out for the copy a separator needs, and
+    // a classic pointer tree of order 8 or more an extraction whose merge needs a larger leaf.
     int Insert(NodZALT& key);
     int Insert(NodZALT* key);
     int operator+=(NodZALT& key);

@@ -42,6 +42,51 @@ TEST_P(OutOfMemory, InsertionFailsWithoutChangingTheTree) {
     EXPECT_GT(failures, 4); // new roots need memory in both stores, new pages in the pointer one
 }
 
+// Runs `op` with ever more allocations allowed until it succeeds; each failure leaves the tree as
+// it was. The failures counted.
+template <class Op> int FailuresUntilDone(ZALT& t, Op op) {
+    int failures = 0;
+    long allowed = 0;
+    for (; allowed <= Enough; ++allowed) {
+        const std::string before = ZaltAccess::StateOf(t);
+        int done = 0;
+        {
+            allocfail::Scope armed(allowed);
+            done = op();
+        }
+        if (done) break;
+        ++failures;
+        EXPECT_EQ(ZaltAccess::StateOf(t), before);
+        EXPECT_SOUND(t);
+    }
+    EXPECT_LE(allowed, Enough);
+    return failures;
+}
+
+// From order 8 a pointer leaf changes its block's size (ptrstore.h): an insertion that moves a
+// leaf, and an extraction whose merge needs a larger one, take the block before changing anything.
+TEST_P(OutOfMemory, LeavesChangeSizeOnlyWithTheNewBlockInHand) {
+    ZALT& t = Tree(8);
+    std::vector<int> keys;
+    for (int i = 0; i < 300; ++i)
+        keys.push_back((i * 97) % 300);
+    int failures = 0;
+    for (int key : keys) {
+        auto* k = new IntKey(key);
+        failures += FailuresUntilDone(t, [&] { return t.Insert(k); });
+    }
+    EXPECT_EQ(t.Card(), 300u);
+    int extractionFailures = 0;
+    for (int key : keys)
+        extractionFailures += FailuresUntilDone(t, [&] { return ExtractValue(t, (key * 7) % 300); });
+    EXPECT_EQ(t.Card(), 0u);
+    // Blocks come from the pools' chunks, so only a new chunk can fail.
+    EXPECT_GT(failures, 0);
+    if (GetParam() == 1) {
+        EXPECT_GT(extractionFailures, 0) << "a merge into a larger leaf";
+    }
+}
+
 TEST_P(OutOfMemory, CopyFailsLeavingTheTargetEmpty) {
     ZALT& src = Tree(2, Ascending(1, 25));
     ZALT copy;

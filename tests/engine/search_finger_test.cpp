@@ -80,6 +80,34 @@ TEST_P(Search, TheFingerFollowsTheLastSearchFromTheRoot) {
     }
 }
 
+// After a run of searches the finger did not serve, a store stops testing it first and judges
+// after the descent whether it would have served: the hits, the finger and the hit rate are
+// those of a finger tested every time.
+TEST_P(Search, AFingerNoLongerTestedCountsAsATestedOne) {
+    ZALT& t = Tree(2, Ascending(1, 9));
+    std::vector<Probe> misses;
+    for (int v = 100; v < 120; ++v)
+        misses.push_back({v, Kind::Miss});
+    const bool pointers = GetParam() == 1;
+    // Pointers: (3 6) / (1 2) (4 5) (7 8 9); Cursors: (5) / (1 2 3 4) (6 7 8 9), whose finger
+    // cell after a search is the one before the key found.
+    ExpectProbes(t, {{pointers ? 8 : 7, Kind::Root}});
+    ExpectProbes(t, misses);
+    ExpectProbes(t, {{pointers ? 7 : 8, Kind::Finger}});
+    ExpectProbes(t, misses);
+    ExpectProbes(t, {{pointers ? 4 : 6, Kind::Root}});
+    ExpectProbes(t, misses);
+    ExpectProbes(t, {{pointers ? 5 : 7, Kind::Finger}, {pointers ? 1 : 2, Kind::Root}});
+    // A duplicate moves the finger to its page, unless the finger would have caught it:
+    // Pointers: 8 moves it to (7 8 9); Cursors: 3 leaves it on the cell of 1, so that 1 is not
+    // a finger hit.
+    ExpectProbes(t, misses);
+    auto* again = new IntKey(pointers ? 8 : 3);
+    EXPECT_EQ(t.Insert(again), 0);
+    delete again;
+    ExpectProbes(t, {{pointers ? 7 : 1, pointers ? Kind::Finger : Kind::Root}});
+}
+
 TEST_P(Search, DuplicateInsertionChangesNeitherCountersNorFinger) {
     ZALT& t = Tree(2, Ascending(1, 9));
     ExpectProbes(t, {{7, Kind::Root}});

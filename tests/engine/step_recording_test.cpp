@@ -337,11 +337,24 @@ void ExpectStableIdentities(const std::vector<std::set<std::uintptr_t>>& seen,
     }
 }
 
-class Identities : public EachStore {};
+// From the first step to the last no page leaves the tree but the one a step reports gone: the
+// right page of a merge, the old root of a root-shrink.
+void ExpectNoPageVanishes(const std::vector<std::set<std::uintptr_t>>& seen,
+                          const std::vector<tagStepZALT>& steps) {
+    for (std::size_t k = 1; k < steps.size(); ++k) {
+        const tagStepZALT& s = steps[k];
+        for (std::uintptr_t id : seen[k - 1]) {
+            if (seen[k].count(id) != 0) continue;
+            const bool gone = (s.kind == stepMerge && s.other == id) ||
+                              (s.kind == stepRootShrink && s.page == id);
+            EXPECT_TRUE(gone) << "page " << id << " vanished at step " << k;
+        }
+    }
+}
 
-TEST_P(Identities, StayTheSameForTheWholeOperation) {
-    ZALT& t = Tree(1);
-    std::mt19937 random(13);
+// Random insertions and extractions of keys below `range`, each recorded, its identities checked.
+void RecordAndCheckIdentities(ZALT& t, unsigned seed, int rounds, int range) {
+    std::mt19937 random(seed);
     struct Recorder : StepSinkZALT {
         void OnStepZALT(const ZALT& tree, const tagStepZALT& step) override {
             steps.push_back(step);
@@ -354,21 +367,36 @@ TEST_P(Identities, StayTheSameForTheWholeOperation) {
         std::vector<tagStepZALT> steps;
         std::vector<std::set<std::uintptr_t>> after;
     };
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         std::set<std::uintptr_t> start;
         for (const auto& level : t.PageLevels())
             for (const auto& page : level)
                 start.insert(page.id);
         Recorder r;
         t.SetStepSink(&r);
-        const int v = int(random() % 40);
+        const int v = int(random() % unsigned(range));
         if (random() % 3 == 0)
             ExtractValue(t, v);
         else
             InsertAll(t, {v});
         t.SetStepSink(nullptr);
         ExpectStableIdentities(r.after, r.steps, start);
+        ExpectNoPageVanishes(r.after, r.steps);
     }
+}
+
+class Identities : public EachStore {};
+
+TEST_P(Identities, StayTheSameForTheWholeOperation) {
+    RecordAndCheckIdentities(Tree(1), 13, 400, 40);
+}
+
+// From order 8 a pointer leaf moves to a block of another size after an insertion's last step and
+// before an extraction's first one (ptrstore.h).
+TEST_P(Identities, StayTheSameWhileLeavesChangeSize) {
+    ZALT& t = Tree(8);
+    RecordAndCheckIdentities(t, 17, 1500, 600);
+    EXPECT_SOUND(t);
 }
 
 FOR_EACH_STORE(Identities);
@@ -438,7 +466,7 @@ TEST_P(Invariance, RecordingChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Invariance,
-                         ::testing::Combine(::testing::Values(0, 1), ::testing::Values(1, 2, 3, 5)),
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Values(1, 2, 3, 5, 8)),
                          [](const auto& info) {
                              return std::string(StoreLabel(std::get<0>(info.param))) + "Order" +
                                     std::to_string(std::get<1>(info.param));
