@@ -8,12 +8,12 @@ namespace {
 
 constexpr std::array kForms{
     TreeForm{formClassic, "classic", "Cla&ssic", "B-tree", "order", " &Order", "n", "order %1",
-             "Order %1", "Order (smallest page):", 1, true, 0},
+             "Order %1", "Order (smallest page):", 1, 0, true, 0},
     TreeForm{formMinDegree, "min-degree", "&Minimum degree", "B-tree of minimum degree", "degree",
              " Minimum &degree", "t", "B-tree of minimum degree %1", "Degree %1",
-             "Minimum degree t (pages t-1 to 2t-1):", 2, false, 1},
+             "Minimum degree t (pages t-1 to 2t-1):", 2, -1, false, 1},
     TreeForm{formBPlus, "plus", "&B+ tree", "B+ tree", "order", " &Order", "n",
-             "B+ tree of order %1", "B+ order %1", "B+ order (smallest page):", 1, false, 2},
+             "B+ tree of order %1", "B+ order %1", "B+ order (smallest page):", 1, 0, false, 2},
 };
 
 constexpr bool formsInOrder() {

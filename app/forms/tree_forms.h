@@ -32,6 +32,9 @@ struct TreeForm {
     const char* pane; // the status bar's order pane: "Order %1", "Degree %1", "B+ order %1"
     const char* propertiesLabel; // the "Properties" dialog's row of the parameter
     unsigned leastParameter; // the smallest order or degree the form has: 1, or 2 for t
+    // A page but the root holds at least parameter + this many keys: 0 for an order n, -1 for a
+    // degree t. Trees of two forms with equal smallest pages are compared (the Compare window).
+    int smallestPageOffset;
     bool cursors;            // the cursor store can hold it (the new forms are pointers only)
     // Bits 8 to 15 of the node-type code at offset 0 of a .btr file (document/korvel_doc.h): 0
     // for the classic form, whose files are as they always were.

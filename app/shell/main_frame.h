@@ -23,6 +23,10 @@
 class CChildFrame;
 class HistoryDock;
 class TwinFrame;
+class ZALT;
+namespace twin {
+struct TwinStore;
+}
 class Minimap;
 namespace heapmap {
 class HeapMapDock;
@@ -97,8 +101,9 @@ public:
     // A new window with a new view of `doc`, shown and laid out (its OnInitialUpdate).
     CChildFrame* CreateChildFrame(CKorvelDoc* doc);
 
-    // main_frame_twin.cpp: Compare: a twin of the active tree in the other store, in a window
-    // that takes the place of the tree's; Break Link: each half in a window of its own.
+    // main_frame_twin.cpp: Compare: a twin of the active tree in another store or form (asked
+    // when there is more than one), in a window that takes the place of the tree's; Break Link:
+    // each half in a window of its own.
     void OnBtreeCompare();
     TwinFrame* CreateTwinFrame(CKorvelDoc* left, CKorvelDoc* right);
     void BreakTwin(TwinFrame* frame);
@@ -157,6 +162,7 @@ private:
     void createMinimap();
 
     // main_frame_twin.cpp
+    const twin::TwinStore* chooseTwinStore(const ZALT& tree);
     void onUpdateCompare(CCmdUI& ui);
     // Closing a twin's window closes both its documents, each asked to save first.
     bool onTwinClosing(TwinFrame* frame);

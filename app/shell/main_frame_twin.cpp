@@ -5,6 +5,7 @@
 #include "document/korvel_doc.h"
 #include "platform/doc_manager.h"
 #include "platform/seam.h"
+#include "shell/compare_dlg.h"
 #include "shell/korvel_app.h"
 #include "shell/twin_frame.h"
 #include "twin/twin.h"
@@ -27,6 +28,14 @@ CKorvelDoc* comparable(CChildFrame* frame) {
 
 } // namespace
 
+// The store or form of the twin: asked when there is more than one; null when cancelled.
+const twin::TwinStore* CMainFrame::chooseTwinStore(const ZALT& tree) {
+    std::vector<const twin::TwinStore*> partners = twin::PartnersOf(tree);
+    if (partners.size() == 1) return partners.front();
+    CompareDlg dialog(tree, std::move(partners), this);
+    return dialog.DoModal() == platform::IDOK ? dialog.Chosen() : nullptr;
+}
+
 void CMainFrame::onUpdateCompare(CCmdUI& ui) {
     ui.Enable(comparable(GetActiveFrame()) != nullptr);
 }
@@ -35,9 +44,10 @@ void CMainFrame::OnBtreeCompare() {
     CChildFrame* frame = GetActiveFrame();
     CKorvelDoc* source = comparable(frame);
     if (!source) return;
+    const twin::TwinStore* store = chooseTwinStore(*source->m_pTree);
+    if (!store) return; // cancelled
     makingTwin_ = true;
-    const twin::MadeTwin made =
-        twin::MakeTwin(m_pApp->GetDocManager(), *source, *twin::PartnerOf(*source->m_pTree));
+    const twin::MadeTwin made = twin::MakeTwin(m_pApp->GetDocManager(), *source, *store);
     makingTwin_ = false;
     if (!made.doc) return; // cancelled, or told why
     const DisplaySettings settings = frame->GetActiveView()->Settings();

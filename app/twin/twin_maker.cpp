@@ -33,7 +33,7 @@ MadeTwin MakeTwin(CDocManager& docs, CKorvelDoc& source, const TwinStore& store)
     CDocument* doc = docs.OpenNewDocument([&](CDocument& fresh) {
         auto& half = static_cast<CKorvelDoc&>(fresh);
         return fresh.CDocument::OnNewDocument() &&
-               half.NewTreeOf(tree.Ord(), store.impl, tree.m_nNodType, store.form, keys,
+               half.NewTreeOf(TwinParameter(tree, store), store.impl, tree.m_nNodType, store.form, keys,
                               &results) != 0;
     });
     made.doc = static_cast<CKorvelDoc*>(doc);

@@ -1,6 +1,9 @@
 #include "twin/twin_store.h"
 
 #include "document/korvel_tree.h"
+#include "forms/tree_forms.h"
+
+#include <algorithm>
 
 #include <array>
 
@@ -11,6 +14,8 @@ namespace {
 const std::array kStores{
     TwinStore{"Pointers", kPointers, formClassic},
     TwinStore{"Cursors", kCursors, formClassic},
+    TwinStore{"Minimum degree", kPointers, formMinDegree},
+    TwinStore{"B+ tree", kPointers, formBPlus},
 };
 
 // The engine settles a pointer tree for any type but kCursors.
@@ -31,12 +36,25 @@ const TwinStore* StoreOf(const ZALT& tree) {
     return nullptr;
 }
 
-const TwinStore* PartnerOf(const ZALT& tree) {
+std::vector<const TwinStore*> PartnersOf(const ZALT& tree) {
+    std::vector<const TwinStore*> partners;
     const TwinStore* own = StoreOf(tree);
-    if (!own) return nullptr;
+    if (!own) return partners;
     for (const TwinStore& store : kStores)
-        if (&store != own) return &store;
-    return nullptr;
+        if (&store != own) partners.push_back(&store);
+    return partners;
+}
+
+const TwinStore* PartnerOf(const ZALT& tree) {
+    const std::vector<const TwinStore*> partners = PartnersOf(tree);
+    return partners.empty() ? nullptr : partners.front();
+}
+
+unsigned TwinParameter(const ZALT& tree, const TwinStore& store) {
+    const forms::TreeForm* own = forms::FormOf(tree.Form());
+    const forms::TreeForm* other = forms::FormOf(store.form);
+    const long smallest = long(tree.Ord()) + own->smallestPageOffset;
+    return unsigned(std::max(long(other->leastParameter), smallest - other->smallestPageOffset));
 }
 
 QString StoreName(const TwinStore& store) {

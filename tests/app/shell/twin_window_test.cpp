@@ -41,6 +41,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(Start({WriteTree(QStringLiteral("t.btr"), 0, {"5", "1", "9", "3", "7"})}), 1);
         dialogsBefore = m_nDisplayDialogs;
+        m_seam.ExpectModal([](QDialog& dialog) { dialog.accept(); }); // the first: Cursors
         ASSERT_TRUE(Frame().OnCommand(ID_BTREE_COMPARE));
         twinFrame = qobject_cast<TwinFrame*>(ActiveFrame());
         ASSERT_TRUE(twinFrame);

@@ -6,6 +6,7 @@
 #include "twin/counter_strip.h"
 #include "twin/twin_figures.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -96,6 +97,55 @@ TEST_P(LockstepTest, EachHalfIsTheTreeItsStoreBuildsAloneFromTheSameOperations) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, LockstepTest, ::testing::Values(1u, 2u, 3u));
+
+// A twin in another form has pages of the same smallest size: order n beside degree n + 1, and
+// beside a B+ tree of order n; each half stays the tree its form builds alone.
+TEST_F(TwinTest, ATwinInAnotherFormFollowsItsOwnRules) {
+    struct Case {
+        unsigned order;
+        int form;
+        unsigned parameter; // the twin's order or degree
+    };
+    for (const Case c : {Case{1, formMinDegree, 2}, Case{2, formMinDegree, 3}, Case{1, formBPlus, 1},
+                         Case{2, formBPlus, 2}}) {
+        SCOPED_TRACE(testing::Message() << "order " << c.order << ", form " << c.form);
+        std::mt19937 random(31 * c.order + unsigned(c.form));
+        Keys start;
+        for (int i = 0; i < 25; ++i)
+            start.push_back(1 + random() % 120);
+        CKorvelDoc& left = Source(c.order, start);
+        const auto rows = twin::PartnersOf(*left.m_pTree);
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const twin::TwinStore* r) { return r->form == c.form; });
+        ASSERT_NE(row, rows.end());
+        ASSERT_EQ(twin::TwinParameter(*left.m_pTree, **row), c.parameter);
+        CKorvelDoc& right = TwinOf(left, **row);
+        const std::unique_ptr<CKorvelTree> pointers = Alone(kPointers, c.order, start);
+        const std::unique_ptr<CKorvelTree> other =
+            Alone(kPointers, c.parameter, PictureOf(*pointers).keys, c.form);
+        ASSERT_EQ(PictureOf(*right.m_pTree), PictureOf(*other));
+        for (int i = 0; i < 100; ++i) {
+            const Operation operation = drawOperation(random);
+            applyToTwin(*twin, operation);
+            applyAlone(*pointers, operation);
+            applyAlone(*other, operation);
+            ASSERT_EQ(PictureOf(*left.m_pTree), PictureOf(*pointers)) << "operation " << i;
+            ASSERT_EQ(PictureOf(*right.m_pTree), PictureOf(*other)) << "operation " << i;
+        }
+        EXPECT_TRUE(right.m_pTree->Verify().empty());
+        twin->Break();
+        twin.reset();
+    }
+}
+
+// A tree of a form has its twins back in the classic stores, with the same smallest pages.
+TEST_F(TwinTest, TheTwinsOfADegreeTreeAreOfOrderOneLess) {
+    const std::unique_ptr<CKorvelTree> degree = Alone(kPointers, 3, {1, 2, 3}, formMinDegree);
+    const auto rows = twin::PartnersOf(*degree);
+    ASSERT_EQ(rows.size(), 3u);
+    for (const twin::TwinStore* row : rows)
+        EXPECT_EQ(twin::TwinParameter(*degree, *row), 2u) << row->name;
+}
 
 TEST_F(TwinTest, TheStripShowsEachTreesCountersAsGetStatusGivesThem) {
     CKorvelDoc& left = Source(1, {});

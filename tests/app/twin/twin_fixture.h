@@ -56,9 +56,10 @@ struct KeyRun {
 
 // A tree of `impl` and `order` built alone: `keys` inserted in that order (a cursor tree on the
 // current heap).
-inline std::unique_ptr<CKorvelTree> Alone(int impl, unsigned order, const Keys& keys) {
+inline std::unique_ptr<CKorvelTree> Alone(int impl, unsigned order, const Keys& keys,
+                                          int form = formClassic) {
     auto tree = std::make_unique<CKorvelTree>();
-    EXPECT_TRUE(tree->SettleToBe(order, impl));
+    EXPECT_TRUE(tree->SettleToBe(order, impl, form));
     for (std::uint32_t v : keys) {
         auto* key = new CNodInt(v);
         if (tree->InsertKey(key) != CKorvelTree::inserted) delete key;
@@ -94,7 +95,10 @@ protected:
     // The twin of `source` in the other store, as Compare makes it (the heap question answered
     // with `heapAnswer` when a heap exists), and the link.
     CKorvelDoc& TwinOf(CKorvelDoc& source, int heapAnswer = 1054) {
-        const twin::TwinStore& store = *twin::PartnerOf(*source.m_pTree);
+        return TwinOf(source, *twin::PartnerOf(*source.m_pTree), heapAnswer);
+    }
+    // The twin of `source` in `store`.
+    CKorvelDoc& TwinOf(CKorvelDoc& source, const twin::TwinStore& store, int heapAnswer = 1054) {
         if (store.impl == kCursors && HeapPag::CurrentHeap() != HeapPag::NoHeap)
             seam.ExpectModal(testing_seam::HeapAnswer(heapAnswer));
         const twin::MadeTwin made = twin::MakeTwin(*docs, source, store);
