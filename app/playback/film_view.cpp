@@ -1,38 +1,43 @@
 #include "playback/film_view.h"
 
 #include "nodes/nod.h"
+#include "playback/film_marks.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QSet>
 
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <optional>
 
 namespace playback {
 
 namespace {
 
-constexpr int Border = 10; // pixels around the picture
-// How far a page's marks stand outside its frame at most (two 3-pixel gaps and a 3-pixel pen).
-constexpr int ReachMargin = 10;
+constexpr int Border = 10; // widget pixels around the picture
 
-const QColor PageColour(0xE6, 0x9F, 0x00);   // orange
-const QColor OtherColour(0x00, 0x72, 0xB2);  // blue
-const QColor ParentColour(0x00, 0x9E, 0x73); // bluish green
-const QColor KeyColour(0xD5, 0x5E, 0x00);    // vermilion
+int floorOf(qreal v) {
+    return int(std::floor(v));
+}
 
-QPen MarkPen(const QColor& colour, Qt::PenStyle style) {
-    QPen pen(colour, 3, style);
-    pen.setCosmetic(true);
-    return pen;
+QPoint lerp(QPoint a, QPoint b, qreal t) {
+    return QPoint(floorOf(a.x() + (b.x() - a.x()) * t), floorOf(a.y() + (b.y() - a.y()) * t));
+}
+
+// The three phases of a glide (film_view.h): `t` of the whole as the share of phase `phase`
+// (0, 1, 2) done, from 0 to 1.
+qreal phaseOf(qreal t, int phase) {
+    return std::clamp(t * 3 - phase, 0.0, 1.0);
+}
+
+bool searches(int kind) {
+    return kind == stepFinger || kind == stepVisit || kind == stepFound || kind == stepMissing;
 }
 
 } // namespace
 
 FilmView::FilmView(QWidget* parent) : QWidget(parent) {
-    painter_.m_settings.nLevelGap = 60;
     glide_.setStartValue(0.0);
     glide_.setEndValue(1.0);
     glide_.setEasingCurve(QEasingCurve::InOutQuad);
@@ -43,11 +48,9 @@ FilmView::FilmView(QWidget* parent) : QWidget(parent) {
     });
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setToolTip(tr("Thick solid outline: the page of the step. Thick dashed: its second page (the "
-                  "new half, the sibling, the page merged away, the old root). Thick dotted: the "
-                  "parent. Hatched, outlined keys: the keys the step moves or compares. A grey "
-                  "dashed box is a page without keys."));
 }
+
+// --- what is shown -----------------------------------------------------------------------------
 
 void FilmView::Show(FilmPtr film, int frame, int glideMs) {
     const bool sameFilm = film == film_ && film_;
@@ -59,10 +62,11 @@ void FilmView::Show(FilmPtr film, int frame, int glideMs) {
     frame_ = frame;
     const Frame before = std::move(shown_);
     shown_ = frameOf(frame, before);
-    moving_.clear();
-    going_.clear();
-    travels_.clear();
-    if (glideFrom_ >= 0) startGlide(before.layout, glideMs);
+    if (!sameFilm) fit(); // one scale for the whole film
+    glidePages_.clear();
+    glideKeys_.clear();
+    goingPages_.clear();
+    if (glideFrom_ >= 0) startGlide(before, glideMs);
     resize(sizeHint());
     update();
 }
@@ -83,13 +87,52 @@ void FilmView::Settle() {
     update();
 }
 
-QSize FilmView::sizeHint() const {
-    const QSize size = shown_.layout.size;
-    return QSize(size.width() + 2 * Border, size.height() + 2 * Border + TreePainter::Margin);
+void FilmView::SetSettings(const DisplaySettings& settings) {
+    if (settings == painter_.m_settings) return;
+    painter_.m_settings = settings;
+    Settle();
+    if (film_) {
+        shown_ = frameOf(frame_, Frame{});
+        fit();
+    }
+    resize(sizeHint());
+    update();
 }
 
-QPoint FilmView::boxOf(const PlacedPage& page, std::size_t i) const {
-    return TreePainter::KeyBox(painter_.m_settings, page.corner, unsigned(i + 1)).topLeft();
+void FilmView::SetRoom(QSize room) {
+    if (room == room_) return;
+    room_ = room;
+    fit();
+    resize(sizeHint());
+    update();
+}
+
+// The largest scale up to 1 at which the frame shown fits the room with a key and a page gap to
+// spare along its widest level (a page overflowing, a split's new page), keys no smaller than
+// MinKeySide.
+void FilmView::fit() {
+    scale_ = 1.0;
+    if (!room_.isValid() || room_.isEmpty() || shown_.layout.pages.isEmpty()) return;
+    const DisplaySettings& s = painter_.m_settings;
+    QSize picture = pictureSize();
+    const int spare = int(s.nNodeSize + 1 + s.nPageGap);
+    picture += s.bVertical ? QSize(0, spare) : QSize(spare, 0);
+    const QSize room = room_ - QSize(2 * Border, 2 * Border);
+    const qreal fits = std::min(qreal(room.width()) / std::max(1, picture.width()),
+                                qreal(room.height()) / std::max(1, picture.height()));
+    const qreal legible = std::min(1.0, qreal(MinKeySide) / std::max(1u, s.nNodeSize));
+    scale_ = std::clamp(fits, legible, 1.0);
+}
+
+QSize FilmView::pictureSize() const {
+    const QSize size = shown_.layout.size + QSize(0, 2 * TreePainter::Margin);
+    return painter_.m_settings.bVertical ? size.transposed() : size;
+}
+
+QSize FilmView::sizeHint() const {
+    const QSize picture = pictureSize();
+    return QSize(int(std::ceil(picture.width() * scale_)) + 2 * Border,
+                 int(std::ceil(picture.height() * scale_)) + 2 * Border);
 }
 
 // A key held twice (a predecessor come up, before it leaves its leaf) has the box of the later
@@ -97,14 +140,20 @@ QPoint FilmView::boxOf(const PlacedPage& page, std::size_t i) const {
 QHash<int, QPoint> FilmView::Boxes() const {
     QHash<int, QPoint> boxes;
     for (const PlacedPage& placed : shown_.layout.pages)
-        for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
-            boxes.insert(placed.page->keys[i], boxOf(placed, i) + QPoint(Border, Border));
+        for (std::size_t i = 0; i < placed.page->keys.size(); ++i) {
+            const QPointF corner = QPointF(boxOf(placed.corner, qreal(i)).topLeft()) * scale_;
+            boxes.insert(placed.page->keys[i], corner.toPoint() + QPoint(Border, Border));
+        }
     return boxes;
 }
 
-// The frame's layout, and where the painter puts the step's keys. The same tree (a step that
-// changed nothing, the end of the film before when a film begins) keeps its layout: its pages
-// are the same pages, which the film holds too.
+std::vector<std::uintptr_t> FilmView::Trail() const {
+    return shown_.trail;
+}
+
+// The frame's layout, where the painter puts the step's keys, and the search's trail. The same
+// tree (a step that changed nothing, the end of the film before when a film begins) keeps its
+// layout: its pages are the same pages, which the film holds too.
 FilmView::Frame FilmView::frameOf(int index, const Frame& laid) const {
     Frame frame;
     if (!film_) return frame;
@@ -116,164 +165,370 @@ FilmView::Frame FilmView::frameOf(int index, const Frame& laid) const {
         const DisplaySettings& settings = painter_.m_settings;
         frame.layout = LayOut(film_->TreeAt(index), settings.nNodeSize, settings.nPageGap,
                               settings.nLevelGap);
-        const QList<PlacedPage>& pages = frame.layout.pages;
-        for (int p = 0; p < int(pages.size()); ++p)
-            if (p == 0 || pages[p].info.level != pages[p - 1].info.level)
-                frame.levels.emplace_back(p, p + 1);
-            else
-                frame.levels.back().second = p + 1;
+        levelRuns(frame);
     }
-    if (index <= 0 || index > int(film_->Steps().size())) return frame;
-    const FilmStep& step = film_->Steps()[std::size_t(index - 1)];
-    for (const int number : step.keys) {
-        if (number < 0) continue;
-        std::optional<QPoint> box;
-        for (const PlacedPage& placed : frame.layout.pages)
-            for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
-                if (placed.page->keys[i] == number) box = boxOf(placed, i);
-        if (box) frame.marked.emplace_back(number, *box);
-    }
+    markStep(frame, index);
     return frame;
 }
 
-// Each key of the frame shown moves from its box in `before` (a key new to the frame stays in
-// its place); the keys of `before` the frame lost fade where they were.
-void FilmView::startGlide(const FrameLayout& before, int glideMs) {
-    constexpr QPoint None(INT_MIN, INT_MIN);
-    const std::size_t count = std::size_t(std::max(0, film_->KeyCount()));
-    std::vector<QPoint> was(count, None);
-    for (const PlacedPage& placed : before.pages)
-        for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
-            if (const int n = placed.page->keys[i]; n >= 0 && std::size_t(n) < count)
-                was[std::size_t(n)] = boxOf(placed, i);
-    travels_.assign(count, 0);
-    std::vector<char> stays(count, 0);
-    for (const PlacedPage& placed : shown_.layout.pages)
-        for (std::size_t i = 0; i < placed.page->keys.size(); ++i) {
-            const int n = placed.page->keys[i];
-            if (n < 0 || std::size_t(n) >= count) continue;
-            stays[std::size_t(n)] = 1;
-            const QPoint to = boxOf(placed, i);
-            const QPoint from = was[std::size_t(n)] == None ? to : was[std::size_t(n)];
-            if (from == to) continue;
-            moving_.push_back(Moving{n, from, to});
-            travels_[std::size_t(n)] = 1;
-        }
-    for (std::size_t n = 0; n < count; ++n)
-        if (was[n] != None && !stays[n]) going_.emplace_back(int(n), was[n]);
-    glide_.setDuration(glideMs);
-    glide_.start();
+void FilmView::levelRuns(Frame& frame) const {
+    const QList<PlacedPage>& pages = frame.layout.pages;
+    for (int p = 0; p < int(pages.size()); ++p)
+        if (p == 0 || pages[p].info.level != pages[p - 1].info.level)
+            frame.levels.emplace_back(p, p + 1);
+        else
+            frame.levels.back().second = p + 1;
 }
 
-QRect FilmView::keyRect(QPoint corner) const {
-    const int side = int(painter_.m_settings.nNodeSize);
-    return QRect(corner, QSize(side + 1, side));
+void FilmView::markStep(Frame& frame, int index) const {
+    const int steps = int(film_->Steps().size());
+    for (int i = 0; i < std::min(index, steps); ++i) {
+        const FilmStep& step = film_->Steps()[std::size_t(i)];
+        if (searches(step.kind) && step.page != 0 &&
+            std::find(frame.trail.begin(), frame.trail.end(), step.page) == frame.trail.end())
+            frame.trail.push_back(step.page);
+    }
+    if (index <= 0 || index > steps) return;
+    const FilmStep& step = film_->Steps()[std::size_t(index - 1)];
+    for (const int number : step.keys) {
+        if (number < 0) continue;
+        std::optional<QRect> box;
+        for (const PlacedPage& placed : frame.layout.pages)
+            for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
+                if (placed.page->keys[i] == number) box = boxOf(placed.corner, qreal(i));
+        if (box) frame.marked.emplace_back(number, *box);
+    }
 }
 
-QRect FilmView::pageRect(const PlacedPage& page) const {
-    const int side = int(painter_.m_settings.nNodeSize);
-    const int keys = std::max(1, int(page.page->keys.size()));
-    const QPoint corner = page.corner + QPoint(0, TreePainter::Margin) - QPoint(1, 1);
-    return QRect(corner, QSize(keys * (side + 1) + 1, side + 2));
+// --- geometry ----------------------------------------------------------------------------------
+
+// The box of slot `slot` (from 0; a gliding key's may lie between two) of a page whose corner a
+// layout puts at `corner`.
+QRect FilmView::boxOf(QPoint corner, qreal slot) const {
+    const int along = floorOf(slot * (painter_.m_settings.nNodeSize + 1));
+    return TreePainter::KeyBox(painter_.m_settings, corner + QPoint(along, 0), 1);
 }
 
-// The frame, the link up to the point the page hangs from (none for the top page), and the
-// marks around the frame, which stand at most ReachMargin pixels outside it.
+// The rectangle the painter draws a frame of `keys` keys on (an empty page's is one key long),
+// the margin and the orientation applied.
+QRect FilmView::frameRect(QPoint corner, int keys) const {
+    const DisplaySettings& s = painter_.m_settings;
+    const int side = int(s.nNodeSize);
+    const int length = std::max(1, keys) * (side + 1) + 1;
+    const QPoint at = linkPoint(corner) - QPoint(1, 1);
+    return QRect(at, s.bVertical ? QSize(side + 2, length) : QSize(length, side + 2));
+}
+
+QPoint FilmView::linkPoint(QPoint from) const {
+    const QPoint at = from + QPoint(0, TreePainter::Margin);
+    return painter_.m_settings.bVertical ? at.transposed() : at;
+}
+
+// The frame (or the ellipse around it), the link up to the point the page hangs from (none for
+// the top page), and the marks around the frame, which stand at most MarkReach pixels outside.
 QRect FilmView::reach(const PlacedPage& page) const {
-    QRect r = pageRect(page);
-    if (page.info.maxpos != 0) r |= QRect(page.from + QPoint(0, TreePainter::Margin), QSize(1, 1));
-    return r.adjusted(-ReachMargin, -ReachMargin, ReachMargin, ReachMargin);
+    const DisplaySettings& s = painter_.m_settings;
+    QRect r = frameRect(page.corner, int(page.page->keys.size()));
+    if (s.bEllipse) {
+        const int percent = std::clamp(int(s.nEllipse), 1, 100);
+        const int ex = (100 - percent) * r.width() / percent / 2 + 1;
+        const int ey = (100 - percent) * r.height() / percent / 2 + 1;
+        r.adjust(-ex, -ey, ex, ey);
+    }
+    if (page.info.maxpos != 0) r |= QRect(linkPoint(page.from), QSize(1, 1));
+    return r.adjusted(-MarkReach, -MarkReach, MarkReach, MarkReach);
 }
 
 std::vector<const PlacedPage*> FilmView::pagesIn(const Frame& frame, const QRect& part) const {
     std::vector<const PlacedPage*> in;
     const QList<PlacedPage>& pages = frame.layout.pages;
+    const bool vertical = painter_.m_settings.bVertical != 0;
+    // Along a level the reaches run left to right, or top to bottom when the picture is turned.
+    const auto before = [&](const QRect& r) {
+        return vertical ? r.bottom() < part.top() : r.right() < part.left();
+    };
+    const auto beyond = [&](const QRect& r) {
+        return vertical ? r.top() > part.bottom() : r.left() > part.right();
+    };
     for (const auto& [begin, end] : frame.levels) {
-        const auto first = std::partition_point(
-            pages.begin() + begin, pages.begin() + end,
-            [&](const PlacedPage& page) { return reach(page).right() < part.left(); });
-        for (auto at = first; at != pages.begin() + end && reach(*at).left() <= part.right(); ++at)
+        const auto first =
+            std::partition_point(pages.begin() + begin, pages.begin() + end,
+                                 [&](const PlacedPage& page) { return before(reach(page)); });
+        for (auto at = first; at != pages.begin() + end && !beyond(reach(*at)); ++at)
             if (reach(*at).intersects(part)) in.push_back(&*at);
     }
     return in;
 }
 
-void FilmView::paintPages(QPainter& painter, const Frame& frame, const QRect& part,
-                          bool keyPictures) {
-    for (const PlacedPage* page : pagesIn(frame, part)) {
-        const PlacedPage& placed = *page;
-        QList<const CNod*> keys;
-        for (int number : placed.page->keys)
-            keys.append(film_->Key(number));
-        painter_.PaintPage(painter, placed.info, placed.from, placed.corner, keys, QPoint(),
-                           keyPictures);
-        ++pagesPainted_;
-    }
-}
+// --- gliding -----------------------------------------------------------------------------------
 
-// While gliding: the keys that stay, in their boxes.
-void FilmView::paintStillKeys(QPainter& painter, const QRect& part) {
-    for (const PlacedPage* page : pagesIn(shown_, part)) {
-        const PlacedPage& placed = *page;
+// Where each page of the frame shown starts: where it was (the same page), where its first key
+// that was in the frame before stood (a new page made of keys that were), or where it ends (a
+// new page of new keys, fading in). Keys on the same page slide; the others travel.
+void FilmView::startGlide(const Frame& before, int glideMs) {
+    const int side = int(painter_.m_settings.nNodeSize);
+    QHash<std::uintptr_t, const PlacedPage*> pageWas;
+    struct Was {
+        std::uintptr_t page;
+        int slot;
+        QPoint corner; // the key's own corner, layout coordinates
+    };
+    QHash<int, Was> keyWas;
+    for (const PlacedPage& placed : before.layout.pages) {
+        pageWas.insert(placed.page->id, &placed);
+        for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
+            keyWas.insert(placed.page->keys[i],
+                          Was{placed.page->id, int(i), placed.corner + QPoint(int(i) * (side + 1), 0)});
+    }
+    QSet<std::uintptr_t> kept;
+    const QList<PlacedPage>& pages = shown_.layout.pages;
+    for (int p = 0; p < int(pages.size()); ++p) {
+        const PlacedPage& placed = pages[p];
+        const PlacedPage* was = pageWas.value(placed.page->id);
+        GlidePage glide{p, placed.corner, placed.from, int(placed.page->keys.size()), !was};
+        if (was) {
+            kept.insert(placed.page->id);
+            glide = GlidePage{p, was->corner, was->from, int(was->page->keys.size()), false};
+        } else {
+            for (std::size_t i = 0; i < placed.page->keys.size() && glide.appears; ++i)
+                if (const auto found = keyWas.constFind(placed.page->keys[i]); found != keyWas.cend()) {
+                    glide.corner0 = found->corner - QPoint(int(i) * (side + 1), 0);
+                    glide.appears = false;
+                }
+        }
+        const int g = int(glidePages_.size());
+        glidePages_.push_back(glide);
         for (std::size_t i = 0; i < placed.page->keys.size(); ++i) {
             const int n = placed.page->keys[i];
-            if (n >= 0 && std::size_t(n) < travels_.size() && travels_[std::size_t(n)]) continue;
-            const QPoint box = boxOf(placed, i);
-            if (keyRect(box).intersects(part)) paintKey(painter, n, box, 1.0);
+            const auto found = keyWas.constFind(n);
+            GlideKey key{n, g, int(i), qreal(i), false, QRect(), 0};
+            if (found == keyWas.cend()) {
+                key.slot0 = -1; // new to the frame: it fades in where it ends
+            } else if (was && found->page == placed.page->id) {
+                key.slot0 = found->slot;
+            } else if (!was && found->corner == glide.corner0 + QPoint(int(i) * (side + 1), 0)) {
+                key.slot0 = qreal(i); // rides with its new page from where it was
+            } else {
+                key.travels = true;
+                key.box0 = QRect(found->corner, QSize(1, 1)); // its corner, layout coordinates
+            }
+            glideKeys_.push_back(key);
+            keyWas.remove(n);
+        }
+    }
+    for (const PlacedPage& placed : before.layout.pages)
+        if (!kept.contains(placed.page->id)) goingPages_.push_back(placed);
+    for (auto at = keyWas.cbegin(); at != keyWas.cend(); ++at) // the keys the frame lost
+        glideKeys_.push_back(
+            GlideKey{at.key(), -1, 0, 0, false, QRect(at->corner, QSize(1, 1)), 0});
+    chooseCrossing();
+    glide_.setDuration(glideMs);
+    glide_.start();
+}
+
+// How far, in whole levels (layout pixels), the page moves across the levels.
+int FilmView::levelShift(const GlidePage& page) const {
+    const int pitch = int(painter_.m_settings.nNodeSize + painter_.m_settings.nLevelGap);
+    const int across = shown_.layout.pages[page.index].corner.y() - page.corner0.y();
+    return page.appears ? 0 : across / pitch * pitch;
+}
+
+// Phase 1 shifts the pages across the levels by as many levels as the tree grew or shrank
+// (every page moves so), phase 2 takes them the rest of the way.
+QPoint FilmView::cornerAt(const GlidePage& page, qreal t) const {
+    const QPoint end = shown_.layout.pages[page.index].corner;
+    const QPoint shifted = page.corner0 + QPoint(0, floorOf(levelShift(page) * phaseOf(t, 0)));
+    return lerp(shifted, end, phaseOf(t, 1));
+}
+
+// A frame is never shorter than the keys it holds: its length grows or shrinks a whole key at a
+// time, ahead of the keys when it grows and after them when it shrinks.
+int FilmView::keysAt(const GlidePage& page, qreal t) const {
+    const int end = int(shown_.layout.pages[page.index].page->keys.size());
+    const qreal keys = page.keys0 + (end - page.keys0) * phaseOf(t, 1);
+    return int(std::ceil(keys - 1e-9));
+}
+
+// Where a traveller goes, in layout coordinates: from its corner (its row shifted as the levels
+// shift) to the corner of its place.
+FilmView::Way FilmView::wayOf(const GlideKey& key) const {
+    const int side = int(painter_.m_settings.nNodeSize);
+    const GlidePage& page = glidePages_[std::size_t(key.page)];
+    const PlacedPage& placed = shown_.layout.pages[page.index];
+    const QPoint start = key.box0.topLeft();
+    const QPoint end = placed.corner + QPoint(key.slot * (side + 1), 0);
+    const int from = start.y() + levelShift(page);
+    return Way{start, end, from, end.y() < from ? -1 : end.y() > from ? 1 : 0};
+}
+
+// Keys going down and keys going up through the same gap pass each other across its two lanes;
+// they do it where they stand apart along the levels: at the start when every such pair does.
+// Otherwise they pass at the end, the keys going up first: a key going down waits in its lane
+// beside the place of any key going up that would meet it, then takes its own place.
+void FilmView::chooseCrossing() {
+    const int side = int(painter_.m_settings.nNodeSize);
+    const auto apart = [side](int a, int b) { return std::abs(a - b) > side; };
+    bool early = true;
+    crossing_ = false;
+    for (const GlideKey& down : glideKeys_) {
+        if (!down.travels || wayOf(down).direction <= 0) continue;
+        for (const GlideKey& up : glideKeys_) {
+            if (!up.travels || wayOf(up).direction >= 0) continue;
+            crossing_ = true;
+            early = early && apart(wayOf(down).start.x(), wayOf(up).start.x());
+        }
+    }
+    crossEarly_ = crossing_ && early;
+    for (GlideKey& down : glideKeys_) {
+        if (!down.travels || wayOf(down).direction <= 0) continue;
+        down.wait = wayOf(down).end.x();
+        for (const GlideKey& up : glideKeys_) {
+            if (crossEarly_ || !up.travels || wayOf(up).direction >= 0) continue;
+            const int place = wayOf(up).end.x();
+            if (!apart(down.wait, place))
+                down.wait = down.wait < place ? place - side - 1 : place + side + 1;
         }
     }
 }
 
-// A gliding key paints itself as the view's painter has it paint itself, at its box's size.
-void FilmView::paintKey(QPainter& painter, int number, QPoint corner, qreal opacity) {
+// A traveller's corner in layout coordinates: out of its row into its lane, along the lane, into
+// its place. Lanes lie in the gap between two levels, one in its upper third and one in its
+// lower: keys going down keep to the upper one and keys going up to the lower (they cross the
+// other lane on their way into their places), or the other way round when they cross at the
+// start (chooseCrossing); keys moving along their own level keep to the upper lane below it.
+QRect FilmView::travellerAt(const GlideKey& key, qreal t) const {
+    const DisplaySettings& s = painter_.m_settings;
+    const int side = int(s.nNodeSize);
+    const int pitch = side + int(s.nLevelGap);
+    const int room = (int(s.nLevelGap) - 2 * side) / 3;
+    const auto upper = [&](int rowAbove) { return rowAbove + side + room; };
+    const auto lower = [&](int rowAbove) { return rowAbove + side + 2 * room + side; };
+    const Way way = wayOf(key);
+    int laneA = upper(way.from);
+    int laneB = upper(way.end.y());
+    int wait = way.end.x(); // where it stands in its lane at the end of phase 2
+    if (way.direction < 0) {
+        const auto lane = [&](int row) { return crossEarly_ ? upper(row) : lower(row); };
+        laneA = lane(way.from - pitch);
+        laneB = lane(way.end.y());
+    } else if (way.direction > 0) {
+        const auto lane = [&](int row) { return crossEarly_ ? lower(row) : upper(row); };
+        laneA = lane(way.from);
+        laneB = lane(way.end.y() - pitch);
+        wait = key.wait;
+    }
+    if (t * 3 < 1) return boxOf(lerp(way.start, QPoint(way.start.x(), laneA), phaseOf(t, 0)), 0);
+    if (t * 3 < 2)
+        return boxOf(lerp(QPoint(way.start.x(), laneA), QPoint(wait, laneB), phaseOf(t, 1)), 0);
+    // Phase 3: with keys to pass, those going up take its first half, those going down its second.
+    qreal last = phaseOf(t, 2);
+    if (crossing_ && !crossEarly_ && way.direction != 0) {
+        last = way.direction < 0 ? std::min(1.0, last * 2) : std::max(0.0, last * 2 - 1);
+        if (way.direction > 0 && last < 0.5)
+            return boxOf(lerp(QPoint(wait, laneB), QPoint(way.end.x(), laneB), last * 2), 0);
+        if (way.direction > 0) last = last * 2 - 1;
+    }
+    return boxOf(lerp(QPoint(way.end.x(), laneB), way.end, last), 0);
+}
+
+std::vector<FilmView::KeyAt> FilmView::KeysAt(qreal t) const {
+    std::vector<KeyAt> keys;
+    for (const GlideKey& key : glideKeys_) {
+        if (key.page < 0 || key.slot0 < 0) continue; // fading where they stand
+        if (key.travels) {
+            const QRect box = travellerAt(key, t);
+            keys.push_back(KeyAt{key.number, box, box});
+            continue;
+        }
+        const GlidePage& page = glidePages_[std::size_t(key.page)];
+        const QPoint corner = cornerAt(page, t);
+        const qreal slot = key.slot0 + (key.slot - key.slot0) * phaseOf(t, 1);
+        keys.push_back(KeyAt{key.number, boxOf(corner, slot), frameRect(corner, keysAt(page, t))});
+    }
+    return keys;
+}
+
+// --- painting ----------------------------------------------------------------------------------
+
+void FilmView::paintKey(QPainter& painter, int number, const QRect& box, qreal opacity) {
     auto* key = const_cast<CNod*>(film_->Key(number));
-    if (!key) return;
-    const int side = int(painter_.m_settings.nNodeSize);
+    if (!key || opacity <= 0) return;
     painter.save();
     painter.setOpacity(opacity);
-    key->PaintNod(painter, QRectF(QRect(corner, QSize(side + 1, side))));
+    key->PaintNod(painter, QRectF(box));
     painter.restore();
+}
+
+void FilmView::paintStill(QPainter& painter, const QRect& part) {
+    for (const PlacedPage* page : pagesIn(shown_, part)) {
+        QList<const CNod*> keys;
+        for (int number : page->page->keys)
+            keys.append(film_->Key(number));
+        painter_.PaintPage(painter, page->info, page->from, page->corner, keys, QPoint());
+        ++pagesPainted_;
+    }
+    paintMarks(painter, shown_, part);
+}
+
+// The frames and links where the pages are at `t`, the pages lost fading, then the keys: those
+// on their pages, the new ones fading in at the end, the lost ones fading out at the start, and
+// the travellers outlined, over everything.
+void FilmView::paintGlide(QPainter& painter, const QRect& part, qreal t) {
+    const qreal settled = phaseOf(t, 2);
+    for (const GlidePage& page : glidePages_) {
+        const PlacedPage& placed = shown_.layout.pages[page.index];
+        tagPageInfo info = placed.info;
+        info.size = unsigned(keysAt(page, t));
+        painter.save();
+        if (page.appears) painter.setOpacity(phaseOf(t, 1) * 0.5 + settled * 0.5);
+        painter_.PaintPage(painter, info, lerp(page.from0, placed.from, phaseOf(t, 1)),
+                           cornerAt(page, t), {}, QPoint(), false);
+        painter.restore();
+        ++pagesPainted_;
+    }
+    for (const PlacedPage& going : goingPages_) {
+        painter.save();
+        painter.setOpacity(1.0 - std::min(1.0, t * 1.5));
+        tagPageInfo info = going.info;
+        painter_.PaintPage(painter, info, going.from, going.corner, {}, QPoint(), false);
+        painter.restore();
+    }
+    std::vector<KeyAt> travellers;
+    for (const KeyAt& key : KeysAt(t)) {
+        if (key.within == key.box) travellers.push_back(key);
+        else if (key.box.intersects(part)) paintKey(painter, key.number, key.box, 1.0);
+    }
+    for (const GlideKey& key : glideKeys_) {
+        if (key.page >= 0 && key.slot0 < 0) {
+            const GlidePage& page = glidePages_[std::size_t(key.page)];
+            paintKey(painter, key.number, boxOf(cornerAt(page, t), key.slot), settled);
+        } else if (key.page < 0) {
+            paintKey(painter, key.number, boxOf(key.box0.topLeft(), 0), 1.0 - phaseOf(t, 0));
+        }
+    }
+    TreePainter::SelectDefaults(painter);
+    for (const KeyAt& key : travellers) {
+        paintKey(painter, key.number, key.box, 1.0);
+        painter.drawRect(key.box.adjusted(-1, -1, 0, 0));
+    }
 }
 
 void FilmView::paintMarks(QPainter& painter, const Frame& frame, const QRect& part) {
     if (frame_ <= 0) return;
     const FilmStep& step = film_->Steps().at(std::size_t(frame_ - 1));
-    painter.setBrush(Qt::NoBrush);
     for (const PlacedPage* page : pagesIn(frame, part)) {
-        const PlacedPage& placed = *page;
-        const std::uintptr_t id = placed.page->id;
-        const QRect r = pageRect(placed).adjusted(-3, -3, 3, 3);
-        if (placed.page->keys.empty()) { // an empty page: the frame the painter gives is one pixel
-            painter.setPen(MarkPen(Qt::darkGray, Qt::DashLine));
-            painter.drawRect(pageRect(placed));
-        }
-        if (id == step.parent && step.parent != 0) {
-            painter.setPen(MarkPen(ParentColour, Qt::DotLine));
-            painter.drawRect(r.adjusted(-3, -3, 3, 3));
-        }
-        if (id == step.other && step.other != 0) {
-            painter.setPen(MarkPen(OtherColour, Qt::DashLine));
-            painter.drawRect(r);
-        }
-        if (id == step.page && step.page != 0) {
-            painter.setPen(MarkPen(PageColour, Qt::SolidLine));
-            painter.drawRect(r);
-        }
+        const std::uintptr_t id = page->page->id;
+        const QRect r = frameRect(page->corner, int(page->page->keys.size()));
+        const auto visit = std::find(frame.trail.begin(), frame.trail.end(), id);
+        if (visit != frame.trail.end())
+            PaintMark(painter, FilmMark::Trail, r, int(visit - frame.trail.begin()) + 1);
+        if (page->page->keys.empty()) PaintMark(painter, FilmMark::Empty, r);
+        if (id == step.parent && step.parent != 0) PaintMark(painter, FilmMark::Parent, r);
+        if (id == step.other && step.other != 0) PaintMark(painter, FilmMark::Other, r);
+        if (id == step.page && step.page != 0) PaintMark(painter, FilmMark::Page, r);
     }
-    QColor hatch = KeyColour;
-    hatch.setAlpha(160);
-    for (int number : step.keys) {
-        const auto box = std::find_if(frame.marked.begin(), frame.marked.end(),
-                                      [&](const auto& m) { return m.first == number; });
-        if (number < 0 || box == frame.marked.end()) continue;
-        const QRect r = keyRect(box->second);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QBrush(hatch, Qt::BDiagPattern));
-        painter.drawRect(r);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(MarkPen(KeyColour, Qt::SolidLine));
-        painter.drawRect(r.adjusted(1, 1, -1, -1));
-    }
+    for (const auto& [number, box] : frame.marked)
+        if (box.intersects(part)) PaintMark(painter, FilmMark::Keys, box);
 }
 
 void FilmView::paintEvent(QPaintEvent* event) {
@@ -282,22 +537,15 @@ void FilmView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     TreePainter::SelectDefaults(painter);
     painter.translate(Border, Border);
-    const QRect part = event->rect().translated(-Border, -Border);
-    const bool gliding = glideFrom_ >= 0 && IsGliding();
-    if (!gliding) paintPages(painter, shown_, part, true);
-    if (gliding) { // the keys on their way, then the frames and links over them
-        const qreal t = glide_.currentValue().toReal();
-        paintStillKeys(painter, part);
-        for (const Moving& key : moving_) {
-            const QPoint at = key.from + (key.to - key.from) * t;
-            if (keyRect(at).intersects(part)) paintKey(painter, key.number, at, 1.0);
-        }
-        for (const auto& [number, box] : going_)
-            if (keyRect(box).intersects(part)) paintKey(painter, number, box, 1.0 - t);
-        TreePainter::SelectDefaults(painter);
-        paintPages(painter, shown_, part, false);
-    }
-    paintMarks(painter, shown_, part);
+    painter.scale(scale_, scale_);
+    const QRectF exposed = QRectF(event->rect().translated(-Border, -Border));
+    const QRect part = QRectF(exposed.topLeft() / scale_, exposed.size() / scale_)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+    if (glideFrom_ >= 0 && IsGliding())
+        paintGlide(painter, part, glide_.currentValue().toReal());
+    else
+        paintStill(painter, part);
 }
 
 } // namespace playback
