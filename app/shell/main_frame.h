@@ -22,6 +22,7 @@
 
 class CChildFrame;
 class HistoryDock;
+class Presentation;
 class Minimap;
 namespace heapmap {
 class HeapMapDock;
@@ -78,6 +79,7 @@ public:
     Minimap* GetMinimap() const { return m_pMinimap; }
     playback::StepsPanel* GetStepsPanel() const { return m_pSteps; }
     exercise::Exercises* GetExercises() const { return m_pExercises; }
+    Presentation& GetPresentation() const { return *m_presentation; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }
     // The top-level popups of menu resource `resource`.
@@ -140,6 +142,8 @@ private:
     void updateFrameCounts();
     void updateTitle();
     void createMinimap();
+    // The Steps panel's film follows the active view's display settings.
+    void followViewSettings();
 
     CKorvelApp* m_pApp;
     QMdiArea* m_pMdiArea;
@@ -159,5 +163,6 @@ private:
     playback::StepsPanel* m_pSteps; // the Steps dock; owned by the frame
     bool m_bStepsSized = false;      // the Steps dock got its first height
     exercise::Exercises* m_pExercises; // the Exercise menu and its panels; owned by the frame
+    std::unique_ptr<Presentation> m_presentation; // View > Presentation
     QTimer m_idleTimer;
 };
