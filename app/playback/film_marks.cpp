@@ -50,14 +50,15 @@ void keyMark(QPainter& painter, const QColor& colour, const QRect& box) {
 }
 
 // The badge: a white disc ringed in the mark's colour with the visit's number, centred on the
-// frame's top-left corner.
+// frame's top-left corner, as large on the device whatever the picture's scale.
 void trailMark(QPainter& painter, const QColor& colour, const QRect& frame, int order) {
     QColor tint = colour;
     tint.setAlpha(70);
     painter.setPen(Qt::NoPen);
     painter.setBrush(tint);
     painter.drawRect(frame);
-    const int d = 2 * (MarkReach - 1);
+    const qreal scale = std::max(0.01, painter.worldTransform().m11());
+    const int d = int(2 * (MarkReach - 1) / std::min(1.0, scale));
     const QRect badge(frame.topLeft() - QPoint(d / 2, d / 2), QSize(d, d));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(markPen(colour, Qt::SolidLine, 2));

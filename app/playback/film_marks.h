@@ -6,7 +6,7 @@
 // blue dashed line): a frame never means two things.
 //
 // Marks are drawn in picture pixels around a page's frame or over a key's box; they reach at
-// most MarkReach pixels outside the frame.
+// most MarkReach pixels outside the frame, MarkReach device pixels on a picture drawn smaller.
 #pragma once
 
 #include <QColor>

@@ -62,6 +62,7 @@ void FilmView::Show(FilmPtr film, int frame, int glideMs) {
     frame_ = frame;
     const Frame before = std::move(shown_);
     shown_ = frameOf(frame, before);
+    if (shown_.tree == before.tree) glideFrom_ = -1; // nothing moves: the marks change at once
     if (!sameFilm) fit(); // one scale for the whole film
     glidePages_.clear();
     glideKeys_.clear();
@@ -107,21 +108,33 @@ void FilmView::SetRoom(QSize room) {
     update();
 }
 
-// The largest scale up to 1 at which the frame shown fits the room with a key and a page gap to
-// spare along its widest level (a page overflowing, a split's new page), keys no smaller than
-// MinKeySide.
+// The largest scale up to 1 at which the frame shown and the film's last frame fit the room,
+// with a key and a page gap to spare along the widest level (a page overflowing on the way),
+// keys no smaller than MinKeySide. A frame too large for the room at that floor is not measured
+// against the last frame: the floor holds either way.
 void FilmView::fit() {
     scale_ = 1.0;
     if (!room_.isValid() || room_.isEmpty() || shown_.layout.pages.isEmpty()) return;
     const DisplaySettings& s = painter_.m_settings;
-    QSize picture = pictureSize();
+    const qreal legible = std::min(1.0, qreal(MinKeySide) / std::max(1u, s.nNodeSize));
+    scale_ = std::clamp(fitting(pictureSize()), legible, 1.0);
+    const int last = int(film_->Steps().size());
+    if (scale_ <= legible || film_->MarkAt(last) == shown_.tree) return;
+    Frame end;
+    end.layout = LayOut(film_->TreeAt(last), s.nNodeSize, s.nPageGap, s.nLevelGap);
+    const QSize size = end.layout.size + QSize(0, 2 * TreePainter::Margin);
+    scale_ = std::clamp(std::min(scale_, fitting(s.bVertical ? size.transposed() : size)),
+                        legible, 1.0);
+}
+
+// The scale at which a picture of `picture` pixels, and the spare, fits the room.
+qreal FilmView::fitting(QSize picture) const {
+    const DisplaySettings& s = painter_.m_settings;
     const int spare = int(s.nNodeSize + 1 + s.nPageGap);
     picture += s.bVertical ? QSize(0, spare) : QSize(spare, 0);
     const QSize room = room_ - QSize(2 * Border, 2 * Border);
-    const qreal fits = std::min(qreal(room.width()) / std::max(1, picture.width()),
-                                qreal(room.height()) / std::max(1, picture.height()));
-    const qreal legible = std::min(1.0, qreal(MinKeySide) / std::max(1u, s.nNodeSize));
-    scale_ = std::clamp(fits, legible, 1.0);
+    return std::min(qreal(room.width()) / std::max(1, picture.width()),
+                    qreal(room.height()) / std::max(1, picture.height()));
 }
 
 QSize FilmView::pictureSize() const {
@@ -236,7 +249,8 @@ QRect FilmView::reach(const PlacedPage& page) const {
         r.adjust(-ex, -ey, ex, ey);
     }
     if (page.info.maxpos != 0) r |= QRect(linkPoint(page.from), QSize(1, 1));
-    return r.adjusted(-MarkReach, -MarkReach, MarkReach, MarkReach);
+    const int margin = int(std::ceil(MarkReach / scale_));
+    return r.adjusted(-margin, -margin, margin, margin);
 }
 
 std::vector<const PlacedPage*> FilmView::pagesIn(const Frame& frame, const QRect& part) const {
@@ -470,11 +484,24 @@ void FilmView::paintStill(QPainter& painter, const QRect& part) {
     paintMarks(painter, shown_, part);
 }
 
-// The frames and links where the pages are at `t`, the pages lost fading, then the keys: those
-// on their pages, the new ones fading in at the end, the lost ones fading out at the start, and
-// the travellers outlined, over everything.
+// The keys on their pages where they are at `t` (the new ones fading in at the end, the lost
+// ones fading out at the start), then the frames and links over them as the painter draws them,
+// the pages lost fading, the marks of the frame shown, and the travellers outlined over all.
 void FilmView::paintGlide(QPainter& painter, const QRect& part, qreal t) {
     const qreal settled = phaseOf(t, 2);
+    const std::vector<KeyAt> keys = KeysAt(t);
+    for (const KeyAt& key : keys)
+        if (key.within != key.box && key.box.intersects(part))
+            paintKey(painter, key.number, key.box, 1.0);
+    for (const GlideKey& key : glideKeys_) {
+        if (key.page >= 0 && key.slot0 < 0) {
+            const GlidePage& page = glidePages_[std::size_t(key.page)];
+            paintKey(painter, key.number, boxOf(cornerAt(page, t), key.slot), settled);
+        } else if (key.page < 0) {
+            paintKey(painter, key.number, boxOf(key.box0.topLeft(), 0), 1.0 - phaseOf(t, 0));
+        }
+    }
+    TreePainter::SelectDefaults(painter);
     for (const GlidePage& page : glidePages_) {
         const PlacedPage& placed = shown_.layout.pages[page.index];
         tagPageInfo info = placed.info;
@@ -489,44 +516,44 @@ void FilmView::paintGlide(QPainter& painter, const QRect& part, qreal t) {
     for (const PlacedPage& going : goingPages_) {
         painter.save();
         painter.setOpacity(1.0 - std::min(1.0, t * 1.5));
-        tagPageInfo info = going.info;
-        painter_.PaintPage(painter, info, going.from, going.corner, {}, QPoint(), false);
+        painter_.PaintPage(painter, going.info, going.from, going.corner, {}, QPoint(), false);
         painter.restore();
     }
-    std::vector<KeyAt> travellers;
-    for (const KeyAt& key : KeysAt(t)) {
-        if (key.within == key.box) travellers.push_back(key);
-        else if (key.box.intersects(part)) paintKey(painter, key.number, key.box, 1.0);
+    for (const GlidePage& page : glidePages_) {
+        const PlacedPage& placed = shown_.layout.pages[page.index];
+        paintPageMarks(painter, shown_, *placed.page, frameRect(cornerAt(page, t), keysAt(page, t)));
     }
-    for (const GlideKey& key : glideKeys_) {
-        if (key.page >= 0 && key.slot0 < 0) {
-            const GlidePage& page = glidePages_[std::size_t(key.page)];
-            paintKey(painter, key.number, boxOf(cornerAt(page, t), key.slot), settled);
-        } else if (key.page < 0) {
-            paintKey(painter, key.number, boxOf(key.box0.topLeft(), 0), 1.0 - phaseOf(t, 0));
+    for (const KeyAt& key : keys) {
+        const bool marked = std::any_of(shown_.marked.begin(), shown_.marked.end(),
+                                        [&](const auto& m) { return m.first == key.number; });
+        if (key.within == key.box) {
+            paintKey(painter, key.number, key.box, 1.0);
+            painter.drawRect(key.box.adjusted(-1, -1, 0, 0));
         }
+        if (marked) PaintMark(painter, FilmMark::Keys, key.box);
     }
-    TreePainter::SelectDefaults(painter);
-    for (const KeyAt& key : travellers) {
-        paintKey(painter, key.number, key.box, 1.0);
-        painter.drawRect(key.box.adjusted(-1, -1, 0, 0));
-    }
+}
+
+// The marks of the frame's step on one page, whose frame stands at `r`.
+void FilmView::paintPageMarks(QPainter& painter, const Frame& frame, const FilmPage& page,
+                              const QRect& r) {
+    if (frame_ <= 0) return;
+    const FilmStep& step = film_->Steps().at(std::size_t(frame_ - 1));
+    const std::uintptr_t id = page.id;
+    const auto visit = std::find(frame.trail.begin(), frame.trail.end(), id);
+    if (visit != frame.trail.end())
+        PaintMark(painter, FilmMark::Trail, r, int(visit - frame.trail.begin()) + 1);
+    if (page.keys.empty()) PaintMark(painter, FilmMark::Empty, r);
+    if (id == step.parent && step.parent != 0) PaintMark(painter, FilmMark::Parent, r);
+    if (id == step.other && step.other != 0) PaintMark(painter, FilmMark::Other, r);
+    if (id == step.page && step.page != 0) PaintMark(painter, FilmMark::Page, r);
 }
 
 void FilmView::paintMarks(QPainter& painter, const Frame& frame, const QRect& part) {
     if (frame_ <= 0) return;
-    const FilmStep& step = film_->Steps().at(std::size_t(frame_ - 1));
-    for (const PlacedPage* page : pagesIn(frame, part)) {
-        const std::uintptr_t id = page->page->id;
-        const QRect r = frameRect(page->corner, int(page->page->keys.size()));
-        const auto visit = std::find(frame.trail.begin(), frame.trail.end(), id);
-        if (visit != frame.trail.end())
-            PaintMark(painter, FilmMark::Trail, r, int(visit - frame.trail.begin()) + 1);
-        if (page->page->keys.empty()) PaintMark(painter, FilmMark::Empty, r);
-        if (id == step.parent && step.parent != 0) PaintMark(painter, FilmMark::Parent, r);
-        if (id == step.other && step.other != 0) PaintMark(painter, FilmMark::Other, r);
-        if (id == step.page && step.page != 0) PaintMark(painter, FilmMark::Page, r);
-    }
+    for (const PlacedPage* page : pagesIn(frame, part))
+        paintPageMarks(painter, frame, *page->page,
+                       frameRect(page->corner, int(page->page->keys.size())));
     for (const auto& [number, box] : frame.marked)
         if (box.intersects(part)) PaintMark(painter, FilmMark::Keys, box);
 }

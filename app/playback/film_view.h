@@ -122,6 +122,7 @@ private:
     void levelRuns(Frame& frame) const;
     void markStep(Frame& frame, int index) const;
     void fit();
+    qreal fitting(QSize picture) const;
     void startGlide(const Frame& before, int glideMs);
 
     // Geometry in picture pixels (the margin and the orientation applied).
@@ -143,6 +144,8 @@ private:
     void paintGlide(QPainter& painter, const QRect& part, qreal t);
     void paintKey(QPainter& painter, int number, const QRect& box, qreal opacity);
     void paintMarks(QPainter& painter, const Frame& frame, const QRect& part);
+    void paintPageMarks(QPainter& painter, const Frame& frame, const FilmPage& page,
+                        const QRect& r);
 
     TreePainter painter_; // the followed view's settings
     FilmPtr film_;

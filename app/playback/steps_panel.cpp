@@ -220,7 +220,7 @@ void StepsPanel::SetPresenting(bool presenting) {
     QFont caption = captionFont_;
     if (presenting) caption.setPointSizeF(caption.pointSizeF() * kLarge);
     caption_->setFont(caption);
-    legend_->SetFactor(presenting ? kLarge : 1.0);
+    legend_->SetFactor(presenting ? 1.4 : 1.0);
     if (presenting) wordsFonts_ = {code_->font(), log_->font()};
     const std::array<QListWidget*, 2> lists{code_, log_};
     for (std::size_t i = 0; i < lists.size(); ++i) {

@@ -1,5 +1,5 @@
-// Frames glide into one another as one motion, forward and back: every key that stays on its
-// page stays inside its page's frame, travellers keep to a box of their own, no two keys ever
+// Frames glide into one another as one motion, forward and back (a step that changed nothing
+// changes its marks at once): every key that stays on its page stays inside its page's frame, travellers keep to a box of their own, no two keys ever
 // cover each other, and the glide ends where the frame's keys stand.
 #include "film_fixture.h"
 
@@ -16,6 +16,10 @@ protected:
                            int to) {
         view.Show(film, from, 0);
         view.Show(film, to, 1000);
+        if (film->MarkAt(from) == film->MarkAt(to)) { // a step that changed nothing
+            EXPECT_FALSE(view.IsGliding()) << "frame " << from << " to " << to;
+            return;
+        }
         ASSERT_TRUE(view.IsGliding()) << "frame " << from << " to " << to;
         for (int step = 0; step <= 60; ++step) {
             const qreal t = step / 60.0;
@@ -38,10 +42,11 @@ protected:
             for (const playback::FilmPage* page : level)
                 for (int number : page->keys)
                     ++held[number];
-        for (const playback::FilmView::KeyAt& key : last)
-            if (held[key.number] == 1)
-                EXPECT_EQ(key.box.topLeft() + QPoint(10, 10), boxes.value(key.number))
-                    << "key " << key.number << " ends where the frame has it";
+        for (const playback::FilmView::KeyAt& key : last) {
+            if (held[key.number] != 1) continue;
+            EXPECT_EQ(key.box.topLeft() + QPoint(10, 10), boxes.value(key.number))
+                << "key " << key.number << " ends where the frame has it";
+        }
         view.Settle();
     }
     static void CheckEveryStep(const playback::FilmPtr& film) {
