@@ -276,63 +276,76 @@ std::vector<const PlacedPage*> FilmView::pagesIn(const Frame& frame, const QRect
 
 // --- gliding -----------------------------------------------------------------------------------
 
-// Where each page of the frame shown starts: where it was (the same page), where its first key
-// that was in the frame before stood (a new page made of keys that were), or where it ends (a
-// new page of new keys, fading in). Keys on the same page slide; the others travel.
-void FilmView::startGlide(const Frame& before, int glideMs) {
+// The frame before a glide: its pages by id, and where each of its keys stood.
+FilmView::Before FilmView::indexBefore(const Frame& before) const {
     const int side = int(painter_.m_settings.nNodeSize);
-    QHash<std::uintptr_t, const PlacedPage*> pageWas;
-    struct Was {
-        std::uintptr_t page;
-        int slot;
-        QPoint corner; // the key's own corner, layout coordinates
-    };
-    QHash<int, Was> keyWas;
+    Before index;
     for (const PlacedPage& placed : before.layout.pages) {
-        pageWas.insert(placed.page->id, &placed);
+        index.pages.insert(placed.page->id, &placed);
         for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
-            keyWas.insert(placed.page->keys[i],
-                          Was{placed.page->id, int(i), placed.corner + QPoint(int(i) * (side + 1), 0)});
+            index.keys.insert(placed.page->keys[i],
+                              KeyWas{placed.page->id, int(i),
+                                     placed.corner + QPoint(int(i) * (side + 1), 0)});
     }
-    QSet<std::uintptr_t> kept;
+    return index;
+}
+
+// Where page `p` of the frame shown starts: where it was (the same page), where its first key
+// that was in the frame before stood (a new page made of keys that were), or where it ends (a
+// new page of new keys, fading in).
+FilmView::GlidePage FilmView::glidePageOf(int p, const Before& before) const {
+    const int side = int(painter_.m_settings.nNodeSize);
+    const PlacedPage& placed = shown_.layout.pages[p];
+    if (const PlacedPage* was = before.pages.value(placed.page->id))
+        return GlidePage{p, was->corner, was->from, int(was->page->keys.size()), false};
+    GlidePage glide{p, placed.corner, placed.from, int(placed.page->keys.size()), true};
+    for (std::size_t i = 0; i < placed.page->keys.size() && glide.appears; ++i)
+        if (const auto found = before.keys.constFind(placed.page->keys[i]);
+            found != before.keys.cend()) {
+            glide.corner0 = found->corner - QPoint(int(i) * (side + 1), 0);
+            glide.appears = false;
+        }
+    return glide;
+}
+
+// Key `i` of glide page `g`: it slides on its page (it was there, or rides with a new page from
+// where it stood), fades in (it is new), or travels.
+FilmView::GlideKey FilmView::glideKeyOf(int g, int i, const Before& before) const {
+    const int side = int(painter_.m_settings.nNodeSize);
+    const GlidePage& page = glidePages_[std::size_t(g)];
+    const FilmPage& film = *shown_.layout.pages[page.index].page;
+    const int n = film.keys[std::size_t(i)];
+    GlideKey key{n, g, i, qreal(i), false, QRect(), 0};
+    const auto found = before.keys.constFind(n);
+    const bool samePage = before.pages.contains(film.id);
+    if (found == before.keys.cend())
+        key.slot0 = -1;
+    else if (samePage && found->page == film.id)
+        key.slot0 = found->slot;
+    else if (samePage || found->corner != page.corner0 + QPoint(i * (side + 1), 0))
+        key = GlideKey{n, g, i, 0, true, QRect(found->corner, QSize(1, 1)), 0};
+    return key;
+}
+
+// Every page and key of the frame shown with where it starts; the pages and keys of the frame
+// before that it lost fade where they were.
+void FilmView::startGlide(const Frame& before, int glideMs) {
+    Before index = indexBefore(before);
     const QList<PlacedPage>& pages = shown_.layout.pages;
     for (int p = 0; p < int(pages.size()); ++p) {
-        const PlacedPage& placed = pages[p];
-        const PlacedPage* was = pageWas.value(placed.page->id);
-        GlidePage glide{p, placed.corner, placed.from, int(placed.page->keys.size()), !was};
-        if (was) {
-            kept.insert(placed.page->id);
-            glide = GlidePage{p, was->corner, was->from, int(was->page->keys.size()), false};
-        } else {
-            for (std::size_t i = 0; i < placed.page->keys.size() && glide.appears; ++i)
-                if (const auto found = keyWas.constFind(placed.page->keys[i]); found != keyWas.cend()) {
-                    glide.corner0 = found->corner - QPoint(int(i) * (side + 1), 0);
-                    glide.appears = false;
-                }
-        }
-        const int g = int(glidePages_.size());
-        glidePages_.push_back(glide);
-        for (std::size_t i = 0; i < placed.page->keys.size(); ++i) {
-            const int n = placed.page->keys[i];
-            const auto found = keyWas.constFind(n);
-            GlideKey key{n, g, int(i), qreal(i), false, QRect(), 0};
-            if (found == keyWas.cend()) {
-                key.slot0 = -1; // new to the frame: it fades in where it ends
-            } else if (was && found->page == placed.page->id) {
-                key.slot0 = found->slot;
-            } else if (!was && found->corner == glide.corner0 + QPoint(int(i) * (side + 1), 0)) {
-                key.slot0 = qreal(i); // rides with its new page from where it was
-            } else {
-                key.travels = true;
-                key.box0 = QRect(found->corner, QSize(1, 1)); // its corner, layout coordinates
-            }
-            glideKeys_.push_back(key);
-            keyWas.remove(n);
+        glidePages_.push_back(glidePageOf(p, index));
+        const int g = int(glidePages_.size()) - 1;
+        for (int i = 0; i < int(pages[p].page->keys.size()); ++i) {
+            glideKeys_.push_back(glideKeyOf(g, i, index));
+            index.keys.remove(glideKeys_.back().number); // a key held twice moves once
         }
     }
+    QSet<std::uintptr_t> kept;
+    for (const PlacedPage& placed : pages)
+        kept.insert(placed.page->id);
     for (const PlacedPage& placed : before.layout.pages)
         if (!kept.contains(placed.page->id)) goingPages_.push_back(placed);
-    for (auto at = keyWas.cbegin(); at != keyWas.cend(); ++at) // the keys the frame lost
+    for (auto at = index.keys.cbegin(); at != index.keys.cend(); ++at)
         glideKeys_.push_back(
             GlideKey{at.key(), -1, 0, 0, false, QRect(at->corner, QSize(1, 1)), 0});
     chooseCrossing();

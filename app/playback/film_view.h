@@ -107,6 +107,20 @@ private:
         int wait; // a traveller going down: where it waits in its lane for others to pass
     };
 
+    // The frame a glide starts from, looked up: its pages by id, and where each key stood.
+    struct KeyWas {
+        std::uintptr_t page;
+        int slot;
+        QPoint corner; // the key's own corner, layout coordinates
+    };
+    struct Before {
+        QHash<std::uintptr_t, const PlacedPage*> pages;
+        QHash<int, KeyWas> keys;
+    };
+    Before indexBefore(const Frame& before) const;
+    GlidePage glidePageOf(int p, const Before& before) const;
+    GlideKey glideKeyOf(int g, int i, const Before& before) const;
+
     // A traveller's way, layout coordinates: its corner, its place's, the row it leaves once the
     // levels shifted, and whether it goes up (-1), down (1) or along its level (0).
     struct Way {
