@@ -50,22 +50,26 @@ void keyMark(QPainter& painter, const QColor& colour, const QRect& box) {
 }
 
 // The badge: a white disc ringed in the mark's colour with the visit's number, centred on the
-// frame's top-left corner, as large on the device whatever the picture's scale.
+// frame's top-left corner.
 void trailMark(QPainter& painter, const QColor& colour, const QRect& frame, int order) {
     QColor tint = colour;
     tint.setAlpha(70);
     painter.setPen(Qt::NoPen);
     painter.setBrush(tint);
     painter.drawRect(frame);
+    // Half the page's thickness on the device, from 9 to 18 device pixels: readable, and never
+    // hiding the keys of a picture drawn small.
     const qreal scale = std::max(0.01, painter.worldTransform().m11());
-    const int d = int(2 * (MarkReach - 1) / std::min(1.0, scale));
+    const qreal thickness = std::min(frame.width(), frame.height()) * scale;
+    const qreal device = std::clamp(thickness / 2, 9.0, qreal(2 * (MarkReach - 1)));
+    const int d = std::max(4, int(device / scale));
     const QRect badge(frame.topLeft() - QPoint(d / 2, d / 2), QSize(d, d));
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(markPen(colour, Qt::SolidLine, 2));
     painter.setBrush(Qt::white);
     painter.drawEllipse(badge);
     QFont font = painter.font();
-    font.setPixelSize(std::max(8, d * 2 / 3));
+    font.setPixelSize(std::max(4, d * 2 / 3));
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);

@@ -36,7 +36,7 @@ class FilmView : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int MinKeySide = 14; // pixels: a fitted film's keys stay this legible
+    static constexpr int MinKeySide = 20; // pixels: a fitted film's keys stay this legible
 
     explicit FilmView(QWidget* parent = nullptr);
 

@@ -82,10 +82,11 @@ TEST_F(FilmFollows, AFilmFitsItsRoomWithKeysStillLegible) {
     const QSize full = view.sizeHint();
     view.SetRoom(full * 2);
     EXPECT_EQ(view.Scale(), 1.0) << "never larger than the view draws it";
-    view.SetRoom(full / 2);
-    EXPECT_LT(view.Scale(), 0.5);
-    EXPECT_LE(view.sizeHint().width(), full.width() / 2);
-    EXPECT_LE(view.sizeHint().height(), full.height() / 2);
+    const QSize room = full * 0.8;
+    view.SetRoom(room);
+    EXPECT_LT(view.Scale(), 0.8);
+    EXPECT_LE(view.sizeHint().width(), room.width());
+    EXPECT_LE(view.sizeHint().height(), room.height());
     view.SetRoom(QSize(60, 40));
     EXPECT_EQ(view.Scale(), qreal(playback::FilmView::MinKeySide) / 35) << "keys stay legible";
     const QHash<int, QPoint> boxes = view.Boxes();
