@@ -23,9 +23,9 @@ FilmView::Before FilmView::indexBefore(const Frame& before) const {
     for (const PlacedPage& placed : before.layout.pages) {
         index.pages.insert(placed.page->id, &placed);
         for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
-            index.keys.insert(placed.page->keys[i],
-                              KeyWas{placed.page->id, int(i),
-                                     placed.corner + QPoint(int(i) * (side + 1), 0)});
+            index.keys.insert(
+                placed.page->keys[i],
+                KeyWas{placed.page->id, int(i), placed.corner + QPoint(int(i) * (side + 1), 0)});
     }
     return index;
 }
@@ -252,7 +252,8 @@ void FilmView::paintGlide(QPainter& painter, const QRect& part, qreal t) {
     }
     for (const GlidePage& page : glidePages_) {
         const PlacedPage& placed = shown_.layout.pages[page.index];
-        paintPageMarks(painter, shown_, *placed.page, frameRect(cornerAt(page, t), keysAt(page, t)));
+        paintPageMarks(painter, shown_, *placed.page,
+                       frameRect(cornerAt(page, t), keysAt(page, t)));
     }
     for (const KeyAt& key : keys) {
         const bool marked = std::any_of(shown_.marked.begin(), shown_.marked.end(),

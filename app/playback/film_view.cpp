@@ -47,7 +47,7 @@ void FilmView::Show(FilmPtr film, int frame, int glideMs) {
     const Frame before = std::move(shown_);
     shown_ = frameOf(frame, before);
     if (shown_.tree == before.tree) glideFrom_ = -1; // nothing moves: the marks change at once
-    if (!sameFilm) fit(); // one scale for the whole film
+    if (!sameFilm) fit();                            // one scale for the whole film
     glidePages_.clear();
     glideKeys_.clear();
     goingPages_.clear();
@@ -107,8 +107,8 @@ void FilmView::fit() {
     Frame end;
     end.layout = LayOut(film_->TreeAt(last), s.nNodeSize, s.nPageGap, s.nLevelGap);
     const QSize size = end.layout.size + QSize(0, 2 * TreePainter::Margin);
-    scale_ = std::clamp(std::min(scale_, fitting(s.bVertical ? size.transposed() : size)),
-                        legible, 1.0);
+    scale_ =
+        std::clamp(std::min(scale_, fitting(s.bVertical ? size.transposed() : size)), legible, 1.0);
 }
 
 // The scale at which a picture of `picture` pixels, and the spare, fits the room.
@@ -160,8 +160,8 @@ FilmView::Frame FilmView::frameOf(int index, const Frame& laid) const {
         frame.levels = laid.levels;
     } else {
         const DisplaySettings& settings = painter_.m_settings;
-        frame.layout = LayOut(film_->TreeAt(index), settings.nNodeSize, settings.nPageGap,
-                              settings.nLevelGap);
+        frame.layout =
+            LayOut(film_->TreeAt(index), settings.nNodeSize, settings.nPageGap, settings.nLevelGap);
         levelRuns(frame);
     }
     markStep(frame, index);

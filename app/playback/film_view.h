@@ -6,8 +6,9 @@
 // view's own size, at which that frame fits the room the pane gives (SetRoom), but never with
 // keys smaller than MinKeySide pixels (the pane then scrolls).
 //
-// A glide (film_glide.cpp) from one frame to the next (either way) moves every page from its place before to its
-// place after, its frame stretching or shrinking a key at a time, in three equal phases:
+// A glide (film_glide.cpp) from one frame to the next (either way) moves every page from its
+// place before to its place after, its frame stretching or shrinking a key at a time, in three
+// equal phases:
 //   1. the keys that change pages (travellers) step out of their row, each in a box of its own,
 //      into the gap between the levels on the side of their way; nothing else moves;
 //   2. the pages glide, the keys that stay on their pages sliding along inside them, while the

@@ -35,8 +35,7 @@ void Presentation::enter() {
     if (QScreen* screen = frame_.screen()) frame_.setGeometry(screen->geometry());
     if (kept_.child) kept_.child->showMaximized();
     // The film and its words take half the height: the class watches both.
-    if (!steps_.isFloating())
-        frame_.resizeDocks({&steps_}, {frame_.height() / 2}, Qt::Vertical);
+    if (!steps_.isFloating()) frame_.resizeDocks({&steps_}, {frame_.height() / 2}, Qt::Vertical);
     enlargePicture();
 }
 
@@ -85,7 +84,8 @@ void Presentation::leave() {
     steps_.setVisible(kept_.steps);
     if (kept_.child) {
         kept_.child->setWindowState(kept_.childState);
-        if (!(kept_.childState & Qt::WindowMaximized)) kept_.child->setGeometry(kept_.childGeometry);
+        if (!(kept_.childState & Qt::WindowMaximized))
+            kept_.child->setGeometry(kept_.childGeometry);
     }
     if (kept_.view) {
         kept_.view->RestoreDisplay(kept_.settings, kept_.fitted);

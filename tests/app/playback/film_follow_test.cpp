@@ -60,9 +60,10 @@ TEST_F(FilmFollows, TheLastFrameIsTheViewsPictureWithTheViewsSettings) {
     fitted.nNodeSize = fitted.nPageGap = fitted.nLevelGap = 10;
     fitted.bVertical = 1;
     fitted.bEllipse = 1;
-    const std::pair<const char*, DisplaySettings> rows[] = {
-        {"a new view's", DisplaySettings{}}, {"rotated", rotated}, {"zoomed in", zoomed},
-        {"fitted, turned, ellipses", fitted}};
+    const std::pair<const char*, DisplaySettings> rows[] = {{"a new view's", DisplaySettings{}},
+                                                            {"rotated", rotated},
+                                                            {"zoomed in", zoomed},
+                                                            {"fitted, turned, ellipses", fitted}};
     CKorvelTree& tree = Tree(1, 1, {10, 20, 30, 40, 50, 60, 70});
     const playback::FilmPtr film(Film(tree, TreeOp::insert, 80));
     for (const auto& [name, settings] : rows) {

@@ -1,6 +1,7 @@
 // Frames glide into one another as one motion, forward and back (a step that changed nothing
-// changes its marks at once): every key that stays on its page stays inside its page's frame, travellers keep to a box of their own, no two keys ever
-// cover each other, and the glide ends where the frame's keys stand.
+// changes its marks at once): every key that stays on its page stays inside its page's frame,
+// travellers keep to a box of their own, no two keys ever cover each other, and the glide ends
+// where the frame's keys stand.
 #include "film_fixture.h"
 
 #include "playback/film_view.h"
@@ -85,10 +86,12 @@ TEST_F(FilmGlide, HandWorkedSplitsBorrowsAndMerges) {
 // Random operations on trees of every store and several orders: the same rules hold for every
 // step of every film.
 TEST_F(FilmGlide, EveryStepOfRandomOperations) {
-    RandomFilms(40, 60, [](const OperationFilm& film, const CKorvelTree&) {
-        // The fixture's film is borrowed: wrap it without taking it.
-        CheckEveryStep(playback::FilmPtr(playback::FilmPtr(), &film));
-    }, {1, 2});
+    RandomFilms(40, 60,
+                [](const OperationFilm& film, const CKorvelTree&) {
+                    // The fixture's film is borrowed: wrap it without taking it.
+                    CheckEveryStep(playback::FilmPtr(playback::FilmPtr(), &film));
+                },
+                {1, 2});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // View > Presentation (F11): the picture and the Steps panel alone, full screen, large keys and
 // captions, every key still working; F11 again puts the window back exactly as it was.
-#include "shell_fixture.h"
 #include "dialog_scripts.h"
+#include "shell_fixture.h"
 
 #include "command_ids.h"
 #include "playback/film_view.h"
@@ -46,7 +46,7 @@ protected:
         bool operator==(const Seen&) const = default;
     };
     Seen Look() {
-        Seen seen{Frame().geometry(), Frame().windowState(), {}, false, false, false,
+        Seen seen{Frame().geometry(),        Frame().windowState(), {}, false, false, false,
                   ActiveFrame()->geometry(), View().Settings()};
         for (QDockWidget* dock : Frame().findChildren<QDockWidget*>())
             if (dock->isVisible()) seen.shownDocks.append(dock->objectName());
