@@ -73,6 +73,9 @@ inline constexpr int ID_STEPS_FORWARD = 33006;
 inline constexpr int ID_STEPS_PREV_OPERATION = 33007;
 inline constexpr int ID_STEPS_NEXT_OPERATION = 33008;
 inline constexpr int ID_STEPS_EXPORT_FILM = 33009; // the film shown, as a GIF, PDF or SVG frames
+inline constexpr int ID_VIEW_PRESENTATION = 33010; // full screen: the picture and the Steps panel
+inline constexpr int ID_STEPS_FASTER = 33011;
+inline constexpr int ID_STEPS_SLOWER = 33012;
 
 // Experiments: 33040 to 33059
 inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window

@@ -1,13 +1,14 @@
 #include "playback/film_view.h"
 
 #include "nodes/nod.h"
+#include "playback/film_marks.h"
+#include "playback/film_motion.h"
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -15,25 +16,13 @@ namespace playback {
 
 namespace {
 
-constexpr int Border = 10; // pixels around the picture
-// How far a page's marks stand outside its frame at most (two 3-pixel gaps and a 3-pixel pen).
-constexpr int ReachMargin = 10;
-
-const QColor PageColour(0xE6, 0x9F, 0x00);   // orange
-const QColor OtherColour(0x00, 0x72, 0xB2);  // blue
-const QColor ParentColour(0x00, 0x9E, 0x73); // bluish green
-const QColor KeyColour(0xD5, 0x5E, 0x00);    // vermilion
-
-QPen MarkPen(const QColor& colour, Qt::PenStyle style) {
-    QPen pen(colour, 3, style);
-    pen.setCosmetic(true);
-    return pen;
+bool searches(int kind) {
+    return kind == stepFinger || kind == stepVisit || kind == stepFound || kind == stepMissing;
 }
 
 } // namespace
 
 FilmView::FilmView(QWidget* parent) : QWidget(parent) {
-    painter_.m_settings.nLevelGap = 60;
     glide_.setStartValue(0.0);
     glide_.setEndValue(1.0);
     glide_.setEasingCurve(QEasingCurve::InOutQuad);
@@ -44,11 +33,9 @@ FilmView::FilmView(QWidget* parent) : QWidget(parent) {
     });
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setToolTip(tr("Thick solid outline: the page of the step. Thick dashed: its second page (the "
-                  "new half, the sibling, the page merged away, the old root). Thick dotted: the "
-                  "parent. Hatched, outlined keys: the keys the step moves or compares. A grey "
-                  "dashed box is a page without keys."));
 }
+
+// --- what is shown -----------------------------------------------------------------------------
 
 void FilmView::Show(FilmPtr film, int frame, int glideMs) {
     const bool sameFilm = film == film_ && film_;
@@ -60,10 +47,12 @@ void FilmView::Show(FilmPtr film, int frame, int glideMs) {
     frame_ = frame;
     const Frame before = std::move(shown_);
     shown_ = frameOf(frame, before);
-    moving_.clear();
-    going_.clear();
-    travels_.clear();
-    if (glideFrom_ >= 0) startGlide(before.layout, glideMs);
+    if (shown_.tree == before.tree) glideFrom_ = -1; // nothing moves: the marks change at once
+    if (!sameFilm) fit();                            // one scale for the whole film
+    glidePages_.clear();
+    glideKeys_.clear();
+    goingPages_.clear();
+    if (glideFrom_ >= 0) startGlide(before, glideMs);
     resize(sizeHint());
     update();
 }
@@ -84,13 +73,64 @@ void FilmView::Settle() {
     update();
 }
 
-QSize FilmView::sizeHint() const {
-    const QSize size = shown_.layout.size;
-    return QSize(size.width() + 2 * Border, size.height() + 2 * Border + TreePainter::Margin);
+void FilmView::SetSettings(const DisplaySettings& settings) {
+    if (settings == painter_.m_settings) return;
+    painter_.m_settings = settings;
+    Settle();
+    if (film_) {
+        shown_ = frameOf(frame_, Frame{});
+        fit();
+    }
+    resize(sizeHint());
+    update();
 }
 
-QPoint FilmView::boxOf(const PlacedPage& page, std::size_t i) const {
-    return TreePainter::KeyBox(painter_.m_settings, page.corner, unsigned(i + 1)).topLeft();
+void FilmView::SetRoom(QSize room) {
+    if (room == room_) return;
+    room_ = room;
+    fit();
+    resize(sizeHint());
+    update();
+}
+
+// The largest scale up to 1 at which the frame shown and the film's last frame fit the room,
+// with a key and a page gap to spare along the widest level (a page overflowing on the way),
+// keys no smaller than MinKeySide. A frame too large for the room at that floor is not measured
+// against the last frame: the floor holds either way.
+void FilmView::fit() {
+    scale_ = 1.0;
+    if (!room_.isValid() || room_.isEmpty() || shown_.layout.pages.isEmpty()) return;
+    const DisplaySettings& s = painter_.m_settings;
+    const qreal legible = std::min(1.0, qreal(MinKeySide) / std::max(1u, s.nNodeSize));
+    scale_ = std::clamp(fitting(pictureSize()), legible, 1.0);
+    const int last = int(film_->Steps().size());
+    if (scale_ <= legible || film_->MarkAt(last) == shown_.tree) return;
+    Frame end;
+    end.layout = LayOut(film_->TreeAt(last), s.nNodeSize, s.nPageGap, s.nLevelGap);
+    const QSize size = end.layout.size + QSize(0, 2 * TreePainter::Margin);
+    scale_ =
+        std::clamp(std::min(scale_, fitting(s.bVertical ? size.transposed() : size)), legible, 1.0);
+}
+
+// The scale at which a picture of `picture` pixels, and the spare, fits the room.
+qreal FilmView::fitting(QSize picture) const {
+    const DisplaySettings& s = painter_.m_settings;
+    const int spare = int(s.nNodeSize + 1 + s.nPageGap);
+    picture += s.bVertical ? QSize(0, spare) : QSize(spare, 0);
+    const QSize room = room_ - QSize(2 * Border, 2 * Border);
+    return std::min(qreal(room.width()) / std::max(1, picture.width()),
+                    qreal(room.height()) / std::max(1, picture.height()));
+}
+
+QSize FilmView::pictureSize() const {
+    const QSize size = shown_.layout.size + QSize(0, 2 * TreePainter::Margin);
+    return painter_.m_settings.bVertical ? size.transposed() : size;
+}
+
+QSize FilmView::sizeHint() const {
+    const QSize picture = pictureSize();
+    return QSize(int(std::ceil(picture.width() * scale_)) + 2 * Border,
+                 int(std::ceil(picture.height() * scale_)) + 2 * Border);
 }
 
 // A key held twice (a predecessor come up, before it leaves its leaf) has the box of the later
@@ -98,14 +138,20 @@ QPoint FilmView::boxOf(const PlacedPage& page, std::size_t i) const {
 QHash<int, QPoint> FilmView::Boxes() const {
     QHash<int, QPoint> boxes;
     for (const PlacedPage& placed : shown_.layout.pages)
-        for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
-            boxes.insert(placed.page->keys[i], boxOf(placed, i) + QPoint(Border, Border));
+        for (std::size_t i = 0; i < placed.page->keys.size(); ++i) {
+            const QPointF corner = QPointF(boxOf(placed.corner, qreal(i)).topLeft()) * scale_;
+            boxes.insert(placed.page->keys[i], corner.toPoint() + QPoint(Border, Border));
+        }
     return boxes;
 }
 
-// The frame's layout, and where the painter puts the step's keys. The same tree (a step that
-// changed nothing, the end of the film before when a film begins) keeps its layout: its pages
-// are the same pages, which the film holds too.
+std::vector<std::uintptr_t> FilmView::Trail() const {
+    return shown_.trail;
+}
+
+// The frame's layout, where the painter puts the step's keys, and the search's trail. The same
+// tree (a step that changed nothing, the end of the film before when a film begins) keeps its
+// layout: its pages are the same pages, which the film holds too.
 FilmView::Frame FilmView::frameOf(int index, const Frame& laid) const {
     Frame frame;
     if (!film_) return frame;
@@ -115,108 +161,112 @@ FilmView::Frame FilmView::frameOf(int index, const Frame& laid) const {
         frame.levels = laid.levels;
     } else {
         const DisplaySettings& settings = painter_.m_settings;
-        frame.layout = LayOut(film_->TreeAt(index), settings.nNodeSize, settings.nPageGap,
-                              settings.nLevelGap);
-        const QList<PlacedPage>& pages = frame.layout.pages;
-        for (int p = 0; p < int(pages.size()); ++p)
-            if (p == 0 || pages[p].info.level != pages[p - 1].info.level)
-                frame.levels.emplace_back(p, p + 1);
-            else
-                frame.levels.back().second = p + 1;
+        frame.layout =
+            LayOut(film_->TreeAt(index), settings.nNodeSize, settings.nPageGap, settings.nLevelGap);
+        levelRuns(frame);
     }
-    if (index <= 0 || index > int(film_->Steps().size())) return frame;
-    const FilmStep& step = film_->Steps()[std::size_t(index - 1)];
-    for (const int number : step.keys) {
-        if (number < 0) continue;
-        std::optional<QPoint> box;
-        for (const PlacedPage& placed : frame.layout.pages)
-            for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
-                if (placed.page->keys[i] == number) box = boxOf(placed, i);
-        if (box) frame.marked.emplace_back(number, *box);
-    }
+    markStep(frame, index);
     return frame;
 }
 
-// Each key of the frame shown moves from its box in `before` (a key new to the frame stays in
-// its place); the keys of `before` the frame lost fade where they were.
-void FilmView::startGlide(const FrameLayout& before, int glideMs) {
-    constexpr QPoint None(INT_MIN, INT_MIN);
-    const std::size_t count = std::size_t(std::max(0, film_->KeyCount()));
-    std::vector<QPoint> was(count, None);
-    for (const PlacedPage& placed : before.pages)
-        for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
-            if (const int n = placed.page->keys[i]; n >= 0 && std::size_t(n) < count)
-                was[std::size_t(n)] = boxOf(placed, i);
-    travels_.assign(count, 0);
-    std::vector<char> stays(count, 0);
-    for (const PlacedPage& placed : shown_.layout.pages)
-        for (std::size_t i = 0; i < placed.page->keys.size(); ++i) {
-            const int n = placed.page->keys[i];
-            if (n < 0 || std::size_t(n) >= count) continue;
-            stays[std::size_t(n)] = 1;
-            const QPoint to = boxOf(placed, i);
-            const QPoint from = was[std::size_t(n)] == None ? to : was[std::size_t(n)];
-            if (from == to) continue;
-            moving_.push_back(Moving{n, from, to});
-            travels_[std::size_t(n)] = 1;
-        }
-    for (std::size_t n = 0; n < count; ++n)
-        if (was[n] != None && !stays[n]) going_.emplace_back(int(n), was[n]);
-    glide_.setDuration(glideMs);
-    glide_.start();
+void FilmView::levelRuns(Frame& frame) const {
+    const QList<PlacedPage>& pages = frame.layout.pages;
+    for (int p = 0; p < int(pages.size()); ++p)
+        if (p == 0 || pages[p].info.level != pages[p - 1].info.level)
+            frame.levels.emplace_back(p, p + 1);
+        else
+            frame.levels.back().second = p + 1;
 }
 
-QRect FilmView::keyRect(QPoint corner) const {
-    const int side = int(painter_.m_settings.nNodeSize);
-    return QRect(corner, QSize(side + 1, side));
+void FilmView::markStep(Frame& frame, int index) const {
+    const int steps = int(film_->Steps().size());
+    for (int i = 0; i < std::min(index, steps); ++i) {
+        const FilmStep& step = film_->Steps()[std::size_t(i)];
+        if (searches(step.kind) && step.page != 0 &&
+            std::find(frame.trail.begin(), frame.trail.end(), step.page) == frame.trail.end())
+            frame.trail.push_back(step.page);
+    }
+    if (index <= 0 || index > steps) return;
+    const FilmStep& step = film_->Steps()[std::size_t(index - 1)];
+    for (const int number : step.keys) {
+        if (number < 0) continue;
+        std::optional<QRect> box;
+        for (const PlacedPage& placed : frame.layout.pages)
+            for (std::size_t i = 0; i < placed.page->keys.size(); ++i)
+                if (placed.page->keys[i] == number) box = boxOf(placed.corner, qreal(i));
+        if (box) frame.marked.emplace_back(number, *box);
+    }
 }
 
-QRect FilmView::pageRect(const PlacedPage& page) const {
-    const int side = int(painter_.m_settings.nNodeSize);
-    const int keys = std::max(1, int(page.page->keys.size()));
-    const QPoint corner = page.corner + QPoint(0, TreePainter::Margin) - QPoint(1, 1);
-    return QRect(corner, QSize(keys * (side + 1) + 1, side + 2));
+// --- geometry ----------------------------------------------------------------------------------
+
+// The box of slot `slot` (from 0; a gliding key's may lie between two) of a page whose corner a
+// layout puts at `corner`.
+QRect FilmView::boxOf(QPoint corner, qreal slot) const {
+    const int along = floorOf(slot * (painter_.m_settings.nNodeSize + 1));
+    return TreePainter::KeyBox(painter_.m_settings, corner + QPoint(along, 0), 1);
 }
 
-// The frame, the link up to the point the page hangs from (none for the top page), and the
-// marks around the frame, which stand at most ReachMargin pixels outside it.
+// The rectangle the painter draws a frame of `keys` keys on (an empty page's is one key long),
+// the margin and the orientation applied.
+QRect FilmView::frameRect(QPoint corner, int keys) const {
+    const DisplaySettings& s = painter_.m_settings;
+    const int side = int(s.nNodeSize);
+    const int length = std::max(1, keys) * (side + 1) + 1;
+    const QPoint at = linkPoint(corner) - QPoint(1, 1);
+    return QRect(at, s.bVertical ? QSize(side + 2, length) : QSize(length, side + 2));
+}
+
+QPoint FilmView::linkPoint(QPoint from) const {
+    const QPoint at = from + QPoint(0, TreePainter::Margin);
+    return painter_.m_settings.bVertical ? at.transposed() : at;
+}
+
+// The frame (or the ellipse around it), the link up to the point the page hangs from (none for
+// the top page), and the marks around the frame, which stand at most MarkReach pixels outside.
 QRect FilmView::reach(const PlacedPage& page) const {
-    QRect r = pageRect(page);
-    if (page.info.maxpos != 0) r |= QRect(page.from + QPoint(0, TreePainter::Margin), QSize(1, 1));
-    return r.adjusted(-ReachMargin, -ReachMargin, ReachMargin, ReachMargin);
+    const DisplaySettings& s = painter_.m_settings;
+    QRect r = frameRect(page.corner, int(page.page->keys.size()));
+    if (s.bEllipse) {
+        const int percent = std::clamp(int(s.nEllipse), 1, 100);
+        const int ex = (100 - percent) * r.width() / percent / 2 + 1;
+        const int ey = (100 - percent) * r.height() / percent / 2 + 1;
+        r.adjust(-ex, -ey, ex, ey);
+    }
+    if (page.info.maxpos != 0) r |= QRect(linkPoint(page.from), QSize(1, 1));
+    const int margin = int(std::ceil(MarkReach / scale_));
+    return r.adjusted(-margin, -margin, margin, margin);
 }
 
 std::vector<const PlacedPage*> FilmView::pagesIn(const Frame& frame, const QRect& part) const {
     std::vector<const PlacedPage*> in;
     const QList<PlacedPage>& pages = frame.layout.pages;
+    const bool vertical = painter_.m_settings.bVertical != 0;
+    // Along a level the reaches run left to right, or top to bottom when the picture is turned.
+    const auto before = [&](const QRect& r) {
+        return vertical ? r.bottom() < part.top() : r.right() < part.left();
+    };
+    const auto beyond = [&](const QRect& r) {
+        return vertical ? r.top() > part.bottom() : r.left() > part.right();
+    };
     for (const auto& [begin, end] : frame.levels) {
-        const auto first = std::partition_point(
-            pages.begin() + begin, pages.begin() + end,
-            [&](const PlacedPage& page) { return reach(page).right() < part.left(); });
-        for (auto at = first; at != pages.begin() + end && reach(*at).left() <= part.right(); ++at)
+        const auto first =
+            std::partition_point(pages.begin() + begin, pages.begin() + end,
+                                 [&](const PlacedPage& page) { return before(reach(page)); });
+        for (auto at = first; at != pages.begin() + end && !beyond(reach(*at)); ++at)
             if (reach(*at).intersects(part)) in.push_back(&*at);
     }
     return in;
 }
 
-void FilmView::paintPages(QPainter& painter, const Frame& frame, const QRect& part,
-                          bool keyPictures) {
-    // A B+ tree's pages above its leaves hold separators, and its leaves are chained.
-    const std::pair<int, int>* leaves = film_->form() == formBPlus ? leafRun(frame) : nullptr;
+
+void FilmView::markLeafLevel(const Frame& frame) {
+    const std::pair<int, int>* leaves = leafRun(frame);
     painter_.m_nLeafLevel = leaves ? frame.layout.pages[leaves->first].info.level : 0;
-    for (const PlacedPage* page : pagesIn(frame, part)) {
-        const PlacedPage& placed = *page;
-        QList<const CNod*> keys;
-        for (int number : placed.page->keys)
-            keys.append(film_->Key(number));
-        painter_.PaintPage(painter, placed.info, placed.from, placed.corner, keys, QPoint(),
-                           keyPictures);
-        ++pagesPainted_;
-    }
-    if (leaves) paintChain(painter, frame, *leaves, part);
 }
 
 const std::pair<int, int>* FilmView::leafRun(const Frame& frame) const {
+    if (film_->form() != formBPlus) return nullptr;
     const std::pair<int, int>* deepest = nullptr;
     const auto level = [&](const std::pair<int, int>& run) {
         return frame.layout.pages[run.first].info.level;
@@ -243,73 +293,57 @@ void FilmView::paintChain(QPainter& painter, const Frame& frame, std::pair<int, 
     if (last != runEnd) ++last;
     std::vector<QRect> leaves;
     for (auto at = first; at != last; ++at)
-        leaves.push_back(pageRect(*at));
+        leaves.push_back(frameRect(at->corner, int(at->page->keys.size())));
     TreePainter::PaintChain(painter, painter_.m_settings, leaves, false);
 }
 
-// While gliding: the keys that stay, in their boxes.
-void FilmView::paintStillKeys(QPainter& painter, const QRect& part) {
-    for (const PlacedPage* page : pagesIn(shown_, part)) {
-        const PlacedPage& placed = *page;
-        for (std::size_t i = 0; i < placed.page->keys.size(); ++i) {
-            const int n = placed.page->keys[i];
-            if (n >= 0 && std::size_t(n) < travels_.size() && travels_[std::size_t(n)]) continue;
-            const QPoint box = boxOf(placed, i);
-            if (keyRect(box).intersects(part)) paintKey(painter, n, box, 1.0);
-        }
-    }
-}
+// --- painting ----------------------------------------------------------------------------------
 
-// A gliding key paints itself as the view's painter has it paint itself, at its box's size.
-void FilmView::paintKey(QPainter& painter, int number, QPoint corner, qreal opacity) {
+void FilmView::paintKey(QPainter& painter, int number, const QRect& box, qreal opacity) {
     auto* key = const_cast<CNod*>(film_->Key(number));
-    if (!key) return;
-    const int side = int(painter_.m_settings.nNodeSize);
+    if (!key || opacity <= 0) return;
     painter.save();
     painter.setOpacity(opacity);
-    key->PaintNod(painter, QRectF(QRect(corner, QSize(side + 1, side))));
+    key->PaintNod(painter, QRectF(box));
     painter.restore();
+}
+
+void FilmView::paintStill(QPainter& painter, const QRect& part) {
+    markLeafLevel(shown_);
+    for (const PlacedPage* page : pagesIn(shown_, part)) {
+        QList<const CNod*> keys;
+        for (int number : page->page->keys)
+            keys.append(film_->Key(number));
+        painter_.PaintPage(painter, page->info, page->from, page->corner, keys, QPoint());
+        ++pagesPainted_;
+    }
+    if (const std::pair<int, int>* leaves = leafRun(shown_))
+        paintChain(painter, shown_, *leaves, part);
+    paintMarks(painter, shown_, part);
+}
+
+// The marks of the frame's step on one page, whose frame stands at `r`.
+void FilmView::paintPageMarks(QPainter& painter, const Frame& frame, const FilmPage& page,
+                              const QRect& r) {
+    if (frame_ <= 0) return;
+    const FilmStep& step = film_->Steps().at(std::size_t(frame_ - 1));
+    const std::uintptr_t id = page.id;
+    const auto visit = std::find(frame.trail.begin(), frame.trail.end(), id);
+    if (visit != frame.trail.end())
+        PaintMark(painter, FilmMark::Trail, r, int(visit - frame.trail.begin()) + 1);
+    if (page.keys.empty()) PaintMark(painter, FilmMark::Empty, r);
+    if (id == step.parent && step.parent != 0) PaintMark(painter, FilmMark::Parent, r);
+    if (id == step.other && step.other != 0) PaintMark(painter, FilmMark::Other, r);
+    if (id == step.page && step.page != 0) PaintMark(painter, FilmMark::Page, r);
 }
 
 void FilmView::paintMarks(QPainter& painter, const Frame& frame, const QRect& part) {
     if (frame_ <= 0) return;
-    const FilmStep& step = film_->Steps().at(std::size_t(frame_ - 1));
-    painter.setBrush(Qt::NoBrush);
-    for (const PlacedPage* page : pagesIn(frame, part)) {
-        const PlacedPage& placed = *page;
-        const std::uintptr_t id = placed.page->id;
-        const QRect r = pageRect(placed).adjusted(-3, -3, 3, 3);
-        if (placed.page->keys.empty()) { // an empty page: the frame the painter gives is one pixel
-            painter.setPen(MarkPen(Qt::darkGray, Qt::DashLine));
-            painter.drawRect(pageRect(placed));
-        }
-        if (id == step.parent && step.parent != 0) {
-            painter.setPen(MarkPen(ParentColour, Qt::DotLine));
-            painter.drawRect(r.adjusted(-3, -3, 3, 3));
-        }
-        if (id == step.other && step.other != 0) {
-            painter.setPen(MarkPen(OtherColour, Qt::DashLine));
-            painter.drawRect(r);
-        }
-        if (id == step.page && step.page != 0) {
-            painter.setPen(MarkPen(PageColour, Qt::SolidLine));
-            painter.drawRect(r);
-        }
-    }
-    QColor hatch = KeyColour;
-    hatch.setAlpha(160);
-    for (int number : step.keys) {
-        const auto box = std::find_if(frame.marked.begin(), frame.marked.end(),
-                                      [&](const auto& m) { return m.first == number; });
-        if (number < 0 || box == frame.marked.end()) continue;
-        const QRect r = keyRect(box->second);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QBrush(hatch, Qt::BDiagPattern));
-        painter.drawRect(r);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(MarkPen(KeyColour, Qt::SolidLine));
-        painter.drawRect(r.adjusted(1, 1, -1, -1));
-    }
+    for (const PlacedPage* page : pagesIn(frame, part))
+        paintPageMarks(painter, frame, *page->page,
+                       frameRect(page->corner, int(page->page->keys.size())));
+    for (const auto& [number, box] : frame.marked)
+        if (box.intersects(part)) PaintMark(painter, FilmMark::Keys, box);
 }
 
 void FilmView::paintEvent(QPaintEvent* event) {
@@ -318,22 +352,15 @@ void FilmView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     TreePainter::SelectDefaults(painter);
     painter.translate(Border, Border);
-    const QRect part = event->rect().translated(-Border, -Border);
-    const bool gliding = glideFrom_ >= 0 && IsGliding();
-    if (!gliding) paintPages(painter, shown_, part, true);
-    if (gliding) { // the keys on their way, then the frames and links over them
-        const qreal t = glide_.currentValue().toReal();
-        paintStillKeys(painter, part);
-        for (const Moving& key : moving_) {
-            const QPoint at = key.from + (key.to - key.from) * t;
-            if (keyRect(at).intersects(part)) paintKey(painter, key.number, at, 1.0);
-        }
-        for (const auto& [number, box] : going_)
-            if (keyRect(box).intersects(part)) paintKey(painter, number, box, 1.0 - t);
-        TreePainter::SelectDefaults(painter);
-        paintPages(painter, shown_, part, false);
-    }
-    paintMarks(painter, shown_, part);
+    painter.scale(scale_, scale_);
+    const QRectF exposed = QRectF(event->rect().translated(-Border, -Border));
+    const QRect part = QRectF(exposed.topLeft() / scale_, exposed.size() / scale_)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1);
+    if (glideFrom_ >= 0 && IsGliding())
+        paintGlide(painter, part, glide_.currentValue().toReal());
+    else
+        paintStill(painter, part);
 }
 
 } // namespace playback

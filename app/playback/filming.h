@@ -36,7 +36,7 @@ class FilmHub : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int MaxFilms = 100;
+    static constexpr int MaxFilms = 1000;
 
     static FilmHub& Instance();
 

@@ -4,6 +4,7 @@
 #include "document/korvel_doc.h"
 #include "history/tree_history.h"
 #include "playback/film_export_command.h"
+#include "playback/film_legend.h"
 #include "playback/film_view.h"
 #include "playback/pseudocode.h"
 #include "playback/step_text.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QSplitter>
 #include <QToolButton>
 
+#include <array>
 #include <iterator>
 
 namespace playback {
@@ -68,8 +71,13 @@ void StepsPanel::build() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(4, 4, 4, 4);
     column->addLayout(buildControls(body));
-    column->addWidget(buildNote(body));
+    note_ = buildNote(body, "stepsUndone");
+    leftOut_ = buildNote(body, "stepsLeftOut");
+    column->addWidget(note_);
+    column->addWidget(leftOut_);
     column->addWidget(buildCaption(body));
+    legend_ = new FilmLegend(body);
+    column->addWidget(legend_);
     column->addWidget(buildFilmAndWords(body), 1);
     setWidget(body);
     fillFilm();
@@ -127,7 +135,7 @@ QWidget* StepsPanel::buildFilmChooser(QWidget* body) {
 
 QWidget* StepsPanel::buildSpeedChooser(QWidget* body) {
     speed_ = new QComboBox(body);
-    speed_->setToolTip(tr("Playing speed"));
+    speed_->setToolTip(tr("Playing speed (faster: ], slower: [)"));
     for (const Speed& s : kSpeeds)
         speed_->addItem(QString::fromLatin1(s.label));
     speed_->setCurrentIndex(kNormalSpeed);
@@ -137,13 +145,14 @@ QWidget* StepsPanel::buildSpeedChooser(QWidget* body) {
     return speed_;
 }
 
-// Shown only while the take's operations stand undone.
-QLabel* StepsPanel::buildNote(QWidget* body) {
-    note_ = new QLabel(body);
-    note_->setObjectName(QStringLiteral("stepsUndone"));
-    note_->setWordWrap(true);
-    note_->hide();
-    return note_;
+// The notes on the take, each shown only while it has something to say: that its operations
+// stand undone, that it left operations unrecorded.
+QLabel* StepsPanel::buildNote(QWidget* body, const char* name) {
+    auto* note = new QLabel(body);
+    note->setObjectName(QLatin1String(name));
+    note->setWordWrap(true);
+    note->hide();
+    return note;
 }
 
 QLabel* StepsPanel::buildCaption(QWidget* body) {
@@ -153,6 +162,7 @@ QLabel* StepsPanel::buildCaption(QWidget* body) {
     QFont bold = caption_->font();
     bold.setBold(true);
     caption_->setFont(bold);
+    captionFont_ = bold;
     return caption_;
 }
 
@@ -163,7 +173,9 @@ QWidget* StepsPanel::buildFilmAndWords(QWidget* body) {
     auto* scroll = new QScrollArea(split);
     view_ = new FilmView;
     scroll->setWidget(view_);
+    scroll->setAlignment(Qt::AlignCenter);
     scroll->setBackgroundRole(QPalette::Base);
+    scroll->viewport()->installEventFilter(this); // the film fits its pane
     auto* words = new QSplitter(Qt::Vertical, split);
     code_ = buildCode(words);
     log_ = buildLog(words);
@@ -201,6 +213,35 @@ QListWidget* StepsPanel::buildLog(QWidget* parent) {
 void StepsPanel::SetOutline(QWidget* outline) {
     auto* column = static_cast<QBoxLayout*>(widget()->layout());
     column->insertWidget(1, outline); // below the controls
+}
+
+bool StepsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == view_->parentWidget())
+        view_->SetRoom(static_cast<QWidget*>(watched)->size());
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void StepsPanel::FollowSettings(const DisplaySettings& settings) {
+    view_->SetSettings(settings);
+}
+
+// Larger type for the back of the room; the film itself follows the view, whose keys a
+// presentation draws large.
+void StepsPanel::SetPresenting(bool presenting) {
+    if (presenting == presenting_) return;
+    presenting_ = presenting;
+    constexpr qreal kLarge = 1.8;
+    QFont caption = captionFont_;
+    if (presenting) caption.setPointSizeF(caption.pointSizeF() * kLarge);
+    caption_->setFont(caption);
+    legend_->SetFactor(presenting ? 1.4 : 1.0);
+    if (presenting) wordsFonts_ = {code_->font(), log_->font()};
+    const std::array<QListWidget*, 2> lists{code_, log_};
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        QFont font = wordsFonts_[i];
+        if (presenting) font.setPointSizeF(font.pointSizeF() * 1.4);
+        lists[i]->setFont(font);
+    }
 }
 
 void StepsPanel::closeEvent(QCloseEvent* event) {
@@ -333,7 +374,7 @@ void StepsPanel::moveBy(int by) {
     else if (next < 0 && film_ > 0)
         Go(film_ - 1, INT_MAX);
     else
-        Go(film_, next, by > 0);
+        Go(film_, next, true); // back glides as forward does
 }
 
 void StepsPanel::changeFilm(int delta) {
@@ -349,6 +390,14 @@ void StepsPanel::togglePlay() {
         timer_.start(int(TickMs / speed()));
     }
     showFrame(false);
+}
+
+void StepsPanel::changeSpeed(int delta) {
+    speed_->setCurrentIndex(qBound(0, speed_->currentIndex() + delta, int(std::size(kSpeeds)) - 1));
+}
+
+QString StepsPanel::SpeedText() const {
+    return speed_->currentText();
 }
 
 void StepsPanel::tick() {
@@ -442,6 +491,13 @@ void StepsPanel::showCode(const OperationFilm& film) {
 
 void StepsPanel::showNote() {
     const Take* t = take();
+    leftOut_->setText(t && t->unrecorded > 0
+                          ? tr("This run recorded its first %1 operations; %2 more were left "
+                               "out.")
+                                .arg(t->films.size())
+                                .arg(t->unrecorded)
+                          : QString());
+    leftOut_->setVisible(!leftOut_->text().isEmpty());
     const bool show = undone();
     note_->setText(!show                  ? QString()
                    : t->films.size() == 1 ? tr("Undone: the tree is back as it was before this "
@@ -457,6 +513,10 @@ QString StepsPanel::Caption() const {
 
 QString StepsPanel::Note() const {
     return note_->text();
+}
+
+QString StepsPanel::LeftOut() const {
+    return leftOut_->text();
 }
 
 QStringList StepsPanel::Log() const {
@@ -522,7 +582,17 @@ const CommandEntry<StepsPanel> StepsPanel::kCommands[] = {
              ExportFilmAsked(p.window(), t->films[p.film_]);
      },
      &StepsPanel::updateHasFilm},
+    {cmd::ID_STEPS_FASTER, [](StepsPanel& p) { p.changeSpeed(1); }, &StepsPanel::updateFaster},
+    {cmd::ID_STEPS_SLOWER, [](StepsPanel& p) { p.changeSpeed(-1); }, &StepsPanel::updateSlower},
 };
+
+void StepsPanel::updateFaster(StepsPanel& p, CCmdUI& ui) {
+    ui.Enable(p.speed_->currentIndex() + 1 < int(std::size(kSpeeds)));
+}
+
+void StepsPanel::updateSlower(StepsPanel& p, CCmdUI& ui) {
+    ui.Enable(p.speed_->currentIndex() > 0);
+}
 
 void StepsPanel::updateHasFilm(StepsPanel& p, CCmdUI& ui) {
     ui.Enable(p.FilmCount() != 0);

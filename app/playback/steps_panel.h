@@ -19,10 +19,13 @@
 
 #include "platform/cmd_target.h"
 #include "playback/filming.h"
+#include "view/display_settings.h"
 
 #include <QDockWidget>
+#include <QFont>
 #include <QHash>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -37,6 +40,7 @@ class QToolButton;
 
 namespace playback {
 
+class FilmLegend;
 class FilmView;
 
 class StepsPanel : public QDockWidget, public CCmdTarget {
@@ -69,6 +73,11 @@ public:
     // A widget of the caller's shown above the caption and the film (the lesson outline); the
     // panel takes it as its child.
     void SetOutline(QWidget* outline);
+    // The display settings of the active document's view: the film follows them.
+    void FollowSettings(const DisplaySettings& settings);
+    // In front of a class: the caption, the legend and the words in a large face.
+    void SetPresenting(bool presenting);
+    bool IsPresenting() const { return presenting_; }
 
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
@@ -82,12 +91,17 @@ public:
     QStringList Code() const; // the pseudocode as shown, the current line marked
     // What the panel says of the take beyond its frames (it was undone); empty: nothing.
     QString Note() const;
+    // What the panel says of the operations the take left unrecorded; empty: none.
+    QString LeftOut() const;
+    FilmLegend* Legend() const { return legend_; }
+    QString SpeedText() const; // "1x"
     FilmView* View() const { return view_; }
     // Shows frame `frame` of film `film` of the take (clamped), gliding when asked.
     void Go(int film, int frame, bool glide = false);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override; // the film's pane resized
 
 private:
     struct Position {
@@ -99,6 +113,8 @@ private:
     static const CommandEntry<StepsPanel> kCommands[];     // the playback keys and switches
     static void updateHasFilm(StepsPanel& p, CCmdUI& ui);  // enabled with a film to show
     static void updateHasFilms(StepsPanel& p, CCmdUI& ui); // enabled with another film to go to
+    static void updateFaster(StepsPanel& p, CCmdUI& ui);
+    static void updateSlower(StepsPanel& p, CCmdUI& ui);
 
     // The panel's parts, top to bottom.
     void build();
@@ -107,7 +123,7 @@ private:
     QWidget* buildFilmChooser(QWidget* body);
     QWidget* buildSpeedChooser(QWidget* body);
     QLabel* buildCaption(QWidget* body);
-    QLabel* buildNote(QWidget* body);
+    QLabel* buildNote(QWidget* body, const char* name);
     QWidget* buildFilmAndWords(QWidget* body);
     QListWidget* buildCode(QWidget* parent);
     QListWidget* buildLog(QWidget* parent);
@@ -118,6 +134,7 @@ private:
     void tick();
     void moveBy(int by); // frames, on into the next or previous film at either end
     void togglePlay();
+    void changeSpeed(int delta); // by places of the speed box
     void changeFilm(int delta);
     void fillFilm();
     void showFrame(bool glide); // the film's frame, then the companion's
@@ -141,6 +158,11 @@ private:
     QComboBox* speed_ = nullptr;
     QLabel* caption_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* leftOut_ = nullptr;
+    FilmLegend* legend_ = nullptr;
+    QFont captionFont_; // as built, before a presentation enlarges it
+    std::array<QFont, 2> wordsFonts_; // the pseudocode's and the log's before a presentation
+    bool presenting_ = false;
     QLabel* counter_ = nullptr;
     QListWidget* code_ = nullptr;
     QListWidget* log_ = nullptr;

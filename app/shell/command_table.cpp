@@ -149,27 +149,35 @@ const std::array kCommands{
     CommandInfo{ID_APP_ABOUT, "&About Korvel...", none(), 31,
                 "Display program information, version number and copyright", "About",
                 "help-about"},
-    // Playback: keys only; the Steps panel shows them in its tooltips and holds the switch.
-    CommandInfo{ID_PLAYBACK_RECORD, nullptr, none(), 0,
+    // Playback: the View menu's Steps and Presentation, and the Playback menu. The Steps panel
+    // handles them (Presentation the main frame) and names their keys in its tooltips.
+    CommandInfo{ID_PLAYBACK_RECORD, "Play &Operations", none(), 0,
                 "Play each Insert, Extract and Search step by step in the Steps panel", nullptr,
                 nullptr, true},
-    CommandInfo{ID_VIEW_STEPS, nullptr, none(), 0, "Show or hide the Steps panel", nullptr,
+    CommandInfo{ID_VIEW_STEPS, "Ste&ps", none(), 0, "Show or hide the Steps panel", nullptr,
                 nullptr, true},
-    CommandInfo{ID_STEPS_PLAY, nullptr, key(Qt::Key_Space), 0, "Play or pause the steps",
+    CommandInfo{ID_VIEW_PRESENTATION, "&Presentation\tF11", key(Qt::Key_F11), 0,
+                "Full screen for a class: only the picture and the Steps panel, large keys and "
+                "captions (F11 again to leave)", nullptr, nullptr, true},
+    CommandInfo{ID_STEPS_PLAY, "&Play/Pause\tSpace", key(Qt::Key_Space), 0,
+                "Play or pause the steps", nullptr, nullptr},
+    CommandInfo{ID_STEPS_FIRST, "F&irst Step\tHome", key(Qt::Key_Home), 0,
+                "Go to the first step", nullptr, nullptr},
+    CommandInfo{ID_STEPS_LAST, "&Last Step\tEnd", key(Qt::Key_End), 0, "Show the end at once",
                 nullptr, nullptr},
-    CommandInfo{ID_STEPS_FIRST, nullptr, key(Qt::Key_Home), 0, "Go to the first step", nullptr,
-                nullptr},
-    CommandInfo{ID_STEPS_LAST, nullptr, key(Qt::Key_End), 0, "Show the end at once", nullptr,
-                nullptr},
-    CommandInfo{ID_STEPS_BACK, nullptr, key(Qt::Key_PageUp), 0, "Go one step back", nullptr,
-                nullptr},
-    CommandInfo{ID_STEPS_FORWARD, nullptr, key(Qt::Key_PageDown), 0, "Go one step forward",
-                nullptr, nullptr},
-    CommandInfo{ID_STEPS_PREV_OPERATION, nullptr, ctrl(Qt::Key_Left), 0,
-                "Go to the previous operation of the run", nullptr, nullptr},
-    CommandInfo{ID_STEPS_NEXT_OPERATION, nullptr, ctrl(Qt::Key_Right), 0,
+    CommandInfo{ID_STEPS_BACK, "Step &Back\tPage Up", key(Qt::Key_PageUp), 0,
+                "Go one step back", nullptr, nullptr},
+    CommandInfo{ID_STEPS_FORWARD, "Step &Forward\tPage Down", key(Qt::Key_PageDown), 0,
+                "Go one step forward", nullptr, nullptr},
+    CommandInfo{ID_STEPS_PREV_OPERATION, "P&revious Operation\tCtrl+Left", ctrl(Qt::Key_Left),
+                0, "Go to the previous operation of the run", nullptr, nullptr},
+    CommandInfo{ID_STEPS_NEXT_OPERATION, "&Next Operation\tCtrl+Right", ctrl(Qt::Key_Right), 0,
                 "Go to the next operation of the run", nullptr, nullptr},
-    CommandInfo{ID_STEPS_EXPORT_FILM, "Export &Film\u2026", none(), 0,
+    CommandInfo{ID_STEPS_FASTER, "Fast&er\t]", character(']'), 0, "Play the steps faster",
+                nullptr, nullptr},
+    CommandInfo{ID_STEPS_SLOWER, "&Slower\t[", character('['), 0, "Play the steps slower",
+                nullptr, nullptr},
+    CommandInfo{ID_STEPS_EXPORT_FILM, "E&xport Film\u2026\tCtrl+E", ctrl(Qt::Key_E), 0,
                 "Saves the film shown as a GIF animation, a PDF handout or SVG frames",
                 "Export Film", "document-export"},
     // Lessons: keys only; the lesson's outline in the Steps panel has their buttons.
@@ -209,6 +217,14 @@ MenuItem viewPopup() {
 MenuItem exercisePopup() {
     return popup("E&xercise", {item(ID_EXERCISE_PREDICT), item(ID_EXERCISE_FIND_FAULT),
                                separator(), item(ID_EXERCISE_SCORE)});
+}
+MenuItem playbackPopup() {
+    return popup("&Playback",
+                 {item(ID_STEPS_PLAY), separator(), item(ID_STEPS_FORWARD), item(ID_STEPS_BACK),
+                  item(ID_STEPS_NEXT_OPERATION), item(ID_STEPS_PREV_OPERATION),
+                  item(ID_STEPS_FIRST), item(ID_STEPS_LAST), separator(), item(ID_STEPS_FASTER),
+                  item(ID_STEPS_SLOWER), separator(), item(ID_PLAYBACK_RECORD),
+                  item(ID_STEPS_EXPORT_FILM)});
 }
 MenuItem helpPopup() {
     return popup("&Help", {item(ID_HELP_HANDBOOK), separator(), item(ID_APP_ABOUT)});
@@ -261,7 +277,8 @@ std::vector<MenuItem> DocumentMenu() {
                         item(ID_EDIT_HISTORY)}),
         popup("&View",
               {item(ID_VIEW_TOOLBAR), item(ID_VIEW_STATUS_BAR), item(ID_VIEW_MINIMAP),
-               item(ID_VIEW_HEAP_MAP)}),
+               item(ID_VIEW_HEAP_MAP), item(ID_VIEW_STEPS), separator(),
+               item(ID_VIEW_PRESENTATION)}),
         popup("&Btree",
               {item(ID_BTREE_INSERT), item(ID_BTREE_EXTRACT), item(ID_BTREE_SEARCH), separator(),
                popup("&Walk", {item(ID_WALK_UP), item(ID_WALK_DOWN), item(ID_WALK_LEFT),
@@ -271,6 +288,7 @@ std::vector<MenuItem> DocumentMenu() {
         popup("&Draw", {item(ID_DRAW_ZOOMIN), item(ID_DRAW_ZOOMOUT), item(ID_DRAW_ZOOMFIT),
                         item(ID_DRAW_FIT_WINDOW), item(ID_DRAW_ROTATE), separator(), item(ID_DRAW_ROOT), item(ID_DRAW_REDRAW),
                         separator(), item(ID_DRAW_CUSTOMIZE)}),
+        playbackPopup(),
         popup("&Window", {item(ID_WINDOW_NEW), item(ID_WINDOW_CASCADE), item(ID_WINDOW_TILE_HORZ),
                           windowList()}),
         exercisePopup(),

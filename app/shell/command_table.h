@@ -59,7 +59,8 @@ struct MenuItem {
 
 // Menu 228 (no document open): File, View, Exercise, Help.
 std::vector<MenuItem> MainMenu();
-// Menu 229 (a document is active): File, Edit, View, Btree, Draw, Window, Exercise, Help.
+// Menu 229 (a document is active): File, Edit, View, Btree, Draw, Playback, Window, Exercise,
+// Help.
 std::vector<MenuItem> DocumentMenu();
 
 // Text shown for the recent-file placeholder while the list is empty.

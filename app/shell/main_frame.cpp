@@ -13,6 +13,7 @@
 #include "shell/child_frame.h"
 #include "shell/history_dock.h"
 #include "shell/korvel_app.h"
+#include "shell/presentation.h"
 #include "shell/theme_icon.h"
 #include "twin/twin_films.h"
 #include "view/korvel_view.h"
@@ -61,6 +62,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     twin::TwinFilms::AddTo(*m_pSteps); // a twin's second film beside the first
     m_pExercises = new exercise::Exercises(*this, *m_pSteps);
     m_pLessons = new lesson::Lessons(*this, app->GetDocManager(), *m_pSteps);
+    m_presentation = std::make_unique<Presentation>(*this, *m_pSteps);
     // The Steps panel shows itself with the first film; it then takes two fifths of the window's
     // height, so that the document windows above it keep most of the room.
     connect(m_pSteps, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -106,7 +108,14 @@ bool CMainFrame::OnCommand(int id) {
     if (!stepsCommand && (m_pSteps->IsPlaying() || id == cmd::ID_DRAW_REDRAW))
         m_pSteps->FinishPlaying();
     // 4. The route.
-    return route(id);
+    const bool handled = route(id);
+    followViewSettings(); // a display command changed them
+    return handled;
+}
+
+void CMainFrame::followViewSettings() {
+    if (CChildFrame* frame = GetActiveFrame())
+        m_pSteps->FollowSettings(frame->GetActiveView()->Settings());
 }
 
 // Hidden until Edit > History...; a move asked from it is a command like Undo, refused while a
@@ -205,6 +214,11 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
     {cmd::ID_PREV_PANE, [](CMainFrame& f) { f.m_pMdiArea->activatePreviousSubWindow(); },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
+    {cmd::ID_VIEW_PRESENTATION, [](CMainFrame& f) { f.m_presentation->Toggle(); },
+     [](CMainFrame& f, CCmdUI& ui) {
+         ui.SetCheck(f.m_presentation->IsOn());
+         ui.Enable(f.m_presentation->IsOn() || f.GetActiveFrame() != nullptr);
+     }},
     {cmd::ID_EDIT_HISTORY,
      [](CMainFrame& f) {
          f.m_pHistoryDock->show();
@@ -345,6 +359,7 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow* window) {
     m_pHistoryDock->SetDocument(active ? active->GetDocument() : nullptr);
     m_pMinimap->SetDocument(frame ? frame->GetDocument() : nullptr);
     m_pSteps->Follow(active ? active->GetDocument() : nullptr);
+    followViewSettings();
     showMenu(GetFrames().isEmpty() ? 228 : 229);
     updateTitle();
     OnUpdatePanes();

@@ -27,6 +27,7 @@ class ZALT;
 namespace twin {
 struct TwinStore;
 }
+class Presentation;
 class Minimap;
 namespace heapmap {
 class HeapMapDock;
@@ -88,6 +89,7 @@ public:
     playback::StepsPanel* GetStepsPanel() const { return m_pSteps; }
     exercise::Exercises* GetExercises() const { return m_pExercises; }
     lesson::Lessons* GetLessons() const { return m_pLessons; }
+    Presentation& GetPresentation() const { return *m_presentation; }
     // 228 or 229: the menu resource shown in the menu bar.
     int GetMenuResource() const { return m_nMenu; }
     // The top-level popups of menu resource `resource`.
@@ -160,6 +162,8 @@ private:
     void updateFrameCounts();
     void updateTitle();
     void createMinimap();
+    // The Steps panel's film follows the active view's display settings.
+    void followViewSettings();
 
     // main_frame_twin.cpp
     const twin::TwinStore* chooseTwinStore(const ZALT& tree);
@@ -189,5 +193,6 @@ private:
     bool m_bStepsSized = false;      // the Steps dock got its first height
     exercise::Exercises* m_pExercises; // the Exercise menu and its panels; owned by the frame
     lesson::Lessons* m_pLessons;       // the lesson playing and its commands; owned by the frame
+    std::unique_ptr<Presentation> m_presentation; // View > Presentation
     QTimer m_idleTimer;
 };

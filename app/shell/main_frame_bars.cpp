@@ -230,6 +230,7 @@ void CMainFrame::OnIdle() {
     for (QAction* action : m_wndToolBar->actions())
         if (action->data().isValid()) UpdateCommandUI(action->data().toInt());
     OnUpdatePanes();
+    followViewSettings(); // a fitted window refits as it is resized
 }
 
 void CMainFrame::OnUpdatePanes() {

@@ -105,6 +105,9 @@ public:
     // resized, until another display command changes the settings.
     void OnFitToWindow();
     bool IsFitted() const { return m_bFitted; }
+    // Puts back display settings taken earlier (`fitted`: they were Fit to Window's, which then
+    // follows the window's size again) and lays the tree out with them.
+    void RestoreDisplay(const DisplaySettings& settings, bool fitted);
     // The "Display features" dialog on this view's settings (through the platform seam); the
     // settings come back whatever button closed it.
     void OnCustomize();

@@ -60,6 +60,13 @@ void CKorvelView::OnRotate() {
     UpdateLayout();
 }
 
+void CKorvelView::RestoreDisplay(const DisplaySettings& settings, bool fitted) {
+    m_bFitted = false;
+    Settings() = settings;
+    UpdateLayout();
+    if (fitted) OnFitToWindow();
+}
+
 void CKorvelView::OnCustomize() {
     m_bFitted = false;
     RunDisplayFeatures(Settings());

@@ -52,12 +52,15 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
         "Export Pic&ture...|-|&Print...\tCtrl+P|Print Pre&view|P&rint Setup...|-|Recent File|-|"
         "E&xit",
         "&Edit: &Undo\tCtrl+Z|&Redo\tCtrl+Y|-|&History...",
-        "&View: &Toolbar|&Status Bar|&Minimap|&Heap Map",
+        "&View: &Toolbar|&Status Bar|&Minimap|&Heap Map|Ste&ps|-|&Presentation\tF11",
         "&Btree: &Insert\t+|&Extract\t-|&Search\t*|-|&Walk>|-||S&tatistic\t/|E&xperiment\u2026|"
         "&Compare\u2026|&Properties\t\\",
         "&Walk: &Up|&Down|&Left|&Right",
         "&Draw: Zoom &In\tCtrl++|Zoom &Out\tCtrl+-|Zoom to &Fit\tCtrl+*|Fit to &Window\tCtrl+0|"
         "Ro&tate by 90\u00B0\tCtrl+R|-|&Root\tEnter|Re&draw\tEsc|-|&Customize\tCtrl+/",
+        "&Playback: &Play/Pause\tSpace|-|Step &Forward\tPage Down|Step &Back\tPage Up|"
+        "&Next Operation\tCtrl+Right|P&revious Operation\tCtrl+Left|F&irst Step\tHome|"
+        "&Last Step\tEnd|-|Fast&er\t]|&Slower\t[|-|Play &Operations|E&xport Film\u2026\tCtrl+E",
         "&Window: &New Window|&Cascade|&Tile",
         "E&xercise: &Predict Mode|Find the &Fault\u2026|-|&Score",
         "&Help: Korvel &Handbook\tF1|-|&About Korvel...",

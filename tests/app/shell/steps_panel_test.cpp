@@ -10,13 +10,16 @@
 #include "document/operation_watch.h"
 #include "nodes/nod_int.h"
 #include "platform/seam.h"
+#include "playback/film_legend.h"
 #include "playback/film_view.h"
 #include "playback/steps_panel.h"
 #include "shell/child_frame.h"
 #include "shell/history_dock.h"
 #include "shell/main_frame.h"
+#include "view/korvel_view.h"
 
 #include <QDir>
+#include <QAction>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -222,6 +225,63 @@ TEST_F(StepsPanelTest, EachFilmBeginsWithTheTreeAsItIs) {
     Frame().OnCommand(cmd::ID_FILE_OPEN);
     filmed(14, "a file opened");
     QObject::disconnect(taken);
+}
+
+// The Playback menu's commands reach the panel: the speed moves by its keys and stops at its
+// ends, View > Steps shows and hides the panel, and Export Film stays disabled while nothing
+// handles it. The legend names every highlight in sight.
+TEST_F(StepsPanelTest, ThePlaybackMenuDrivesThePanel) {
+    Open({"1", "2", "3"});
+    Command(cmd::ID_BTREE_INSERT, 4);
+    ASSERT_TRUE(Panel().isVisible());
+    EXPECT_TRUE(Panel().Legend()->isVisible());
+    EXPECT_EQ(Panel().Legend()->Names().size(), 6);
+    EXPECT_TRUE(Panel().Legend()->Names().contains("its second page"));
+    EXPECT_EQ(Panel().SpeedText(), "1x");
+    for (int i = 0; i < 3; ++i)
+        Frame().OnCommand(cmd::ID_STEPS_FASTER);
+    EXPECT_EQ(Panel().SpeedText(), "4x");
+    Frame().UpdateCommandUI(cmd::ID_STEPS_FASTER);
+    EXPECT_FALSE(Frame().GetAction(cmd::ID_STEPS_FASTER)->isEnabled()) << "4x is the fastest";
+    Frame().OnCommand(cmd::ID_STEPS_SLOWER);
+    EXPECT_EQ(Panel().SpeedText(), "2x");
+    Frame().UpdateCommandUI(cmd::ID_STEPS_EXPORT_FILM);
+    EXPECT_FALSE(Frame().GetAction(cmd::ID_STEPS_EXPORT_FILM)->isEnabled());
+    Frame().OnCommand(cmd::ID_VIEW_STEPS);
+    EXPECT_FALSE(Panel().isVisible());
+    Frame().UpdateCommandUI(cmd::ID_VIEW_STEPS);
+    EXPECT_FALSE(Frame().GetAction(cmd::ID_VIEW_STEPS)->isChecked());
+    Frame().OnCommand(cmd::ID_VIEW_STEPS);
+    EXPECT_TRUE(Panel().isVisible());
+}
+
+// The film is drawn with the active view's settings: turned and zoomed with it.
+TEST_F(StepsPanelTest, TheFilmFollowsTheActiveViewsRotationAndZoom) {
+    Open({"1", "2", "3"});
+    Command(cmd::ID_BTREE_INSERT, 4);
+    Frame().OnCommand(cmd::ID_DRAW_ROTATE);
+    Frame().OnCommand(cmd::ID_DRAW_ZOOMIN);
+    const DisplaySettings& view = ActiveFrame()->GetActiveView()->Settings();
+    EXPECT_EQ(view.bVertical, 1);
+    EXPECT_EQ(Panel().View()->Settings(), view);
+}
+
+// A run records 1000 operations and says how many more it left out.
+TEST_F(StepsPanelTest, ARunRecordsAThousandOperationsAndCountsTheRest) {
+    Open({"1"}, 3);
+    CKorvelTree& tree = *Doc().m_pTree;
+    for (quint32 v = 2; v <= 1006; ++v) {
+        auto* key = new CNodInt(v);
+        const OperationWatch watch(&Doc(), tree, TreeOp::insert, *key);
+        ASSERT_EQ(tree.Insert(key), 1);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Panel().FilmCount(), playback::FilmHub::MaxFilms);
+    EXPECT_EQ(playback::FilmHub::MaxFilms, 1000);
+    EXPECT_EQ(Panel().LeftOut(),
+              "This run recorded its first 1000 operations; 5 more were left out.");
+    Command(cmd::ID_BTREE_INSERT, 2000);
+    EXPECT_TRUE(Panel().LeftOut().isEmpty()) << "a take of one operation leaves none out";
 }
 
 TEST_F(StepsPanelTest, Screenshots) {
