@@ -86,7 +86,7 @@ soname=$(objdump -p "$all/$libdir/libzalt.so" | awk '$1 == "SONAME" {print $2}')
 [ "$(readlink "$all/$libdir/libzalt.so")" = libzalt.so.1 ] || fail "libzalt.so link"
 # Each PNG is as large as the folder it lies in says.
 for size in 16 48 256; do
-  file "$all/$hicolor/${size}x$size/apps/korvel.png" | grep -q "$size x $size" ||
+  file "$all/$hicolor/${size}x$size/apps/korvel.png" | grep >/dev/null "$size x $size" ||
     fail "korvel.png is not $size px"
 done
 grep -q '<glob pattern="\*.btr"/>' "$all/$datadir/mime/packages/korvel.xml" || fail "no *.btr glob"
@@ -132,8 +132,8 @@ echo ok
 
 echo "== programs from the staged tree"
 export LD_LIBRARY_PATH="$all/$libdir"
-ldd "$all/$bindir/korvel-cli" | grep -q "libzalt.so.1 => $all/$libdir/" || fail "korvel-cli uses another libzalt"
-"$all/$bindir/korvel-cli" --help | grep -q "korvel-cli render FILE OUT" || fail "korvel-cli --help"
+ldd "$all/$bindir/korvel-cli" | grep >/dev/null "libzalt.so.1 => $all/$libdir/" || fail "korvel-cli uses another libzalt"
+"$all/$bindir/korvel-cli" --help | grep >/dev/null "korvel-cli render FILE OUT" || fail "korvel-cli --help"
 [ "$(QT_QPA_PLATFORM=offscreen "$all/$bindir/korvel" --version | head -1)" = "korvel $version" ] ||
   fail "korvel --version"
 work=$(mktemp -d)
@@ -142,7 +142,7 @@ trap 'rm -rf "$work"' EXIT
 [ "$("$all/$bindir/korvel-cli" pages "$work/t.btr")" = "$(printf '3 5\n1 2 | 4 | 6 7')" ] ||
   fail "pages of the staged korvel-cli"
 "$all/$bindir/korvel-cli" render "$work/t.btr" "$work/t.png"
-file "$work/t.png" | grep -q "PNG image data" || fail "render gave no PNG"
+file "$work/t.png" | grep >/dev/null "PNG image data" || fail "render gave no PNG"
 echo ok
 
 echo "== the example against the staged libzalt"

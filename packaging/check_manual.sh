@@ -55,7 +55,7 @@ echo "== korvel"
 korvel_usage=$(QT_QPA_PLATFORM=offscreen "$korvel" --help)
 check_page korvel.1 "$korvel_usage"
 # "--" alone ends the options.
-grep -q '^  -- ' <<<"$korvel_usage" && { tags "$man/korvel.1" | grep -qx -- '--' ||
+grep -q '^  -- ' <<<"$korvel_usage" && { tags "$man/korvel.1" | grep -x >/dev/null -- '--' ||
   missing "korvel.1 has no entry for --"; }
 echo "$(options_of <<<"$korvel_usage" | wc -l) options"
 

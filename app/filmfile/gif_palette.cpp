@@ -77,6 +77,20 @@ std::vector<QRgb> keptFirst(const QImage& image, const QRect& kept, const Counts
     return map;
 }
 
+// How many pixels the commonest kMaxColours colours of `counts` paint.
+std::size_t commonestCover(const Counts& counts) {
+    std::vector<std::size_t> each;
+    each.reserve(counts.size());
+    for (const auto& [colour, count] : counts)
+        each.push_back(count);
+    const std::size_t n = std::min(each.size(), kMaxColours);
+    std::partial_sort(each.begin(), each.begin() + long(n), each.end(), std::greater<>());
+    std::size_t cover = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        cover += each[i];
+    return cover;
+}
+
 // The median cut of giflib over the red, green and blue planes of `image` (RGB32).
 IndexedFrame quantised(const QImage& image) {
     const std::size_t pixels = std::size_t(image.width()) * std::size_t(image.height());
@@ -115,6 +129,9 @@ IndexedFrame IndexColours(const QImage& frame, const QRect& kept) {
     const QRect part = kept & image.rect();
     if (!part.isEmpty() && countColours(image, part).size() <= kMaxColours)
         return indexed(image, keptFirst(image, part, counts), counts, false);
+    const std::size_t pixels = std::size_t(image.width()) * std::size_t(image.height());
+    if (commonestCover(counts) * 100 >= pixels * 99)
+        return indexed(image, keptFirst(image, QRect(), counts), counts, false);
     return quantised(image);
 }
 

@@ -4,7 +4,10 @@
 //   - else the colours of the part to keep (a film's picture beside its words) stay exact when
 //     they are no more than 256, the commonest others fill the map, and every other pixel takes
 //     the nearest colour of the map (a shade of a letter's edge, mostly);
-//   - else giflib's median cut chooses the 256 colours of the whole frame.
+//   - else, when the commonest 256 colours of the whole frame cover all but 1 % of its pixels (a
+//     drawing: its flat colours and the rarer shades of its smoothed edges), those stay exact and
+//     the others take the nearest of them;
+//   - else giflib's median cut chooses the 256 colours of the whole frame (a photograph).
 #pragma once
 
 #include <QImage>

@@ -60,6 +60,21 @@ TEST(GifPalette, AFrameKeepsItsColoursExactlyWhereAMapCanHoldThem) {
     }
 }
 
+// A drawing past 256 colours: 256 flat colours and, under 1 % of its pixels, 44 shades of
+// smoothed edges. The flat colours stay exact; only the shades take the nearest colour.
+TEST(GifPalette, ADrawingKeepsItsCommonestColoursExact) {
+    constexpr int flat = 256, wide = 20, shades = 44;
+    QImage image(flat * wide + shades, 4, QImage::Format_RGB32);
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            image.setPixel(x, y, x < flat * wide ? qRgb(x / wide, 0, 200) : qRgb(x % 256, 255, 0));
+    const IndexedFrame frame = IndexColours(image);
+    ASSERT_EQ(frame.colours.size(), 256u);
+    const QImage back = Decoded(frame, image.size());
+    EXPECT_EQ(back.copy(0, 0, flat * wide, 4), image.copy(0, 0, flat * wide, 4));
+    EXPECT_NE(back, image);
+}
+
 QString PdfText(const QString& path, int page) {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {"-f", QString::number(page), "-l",

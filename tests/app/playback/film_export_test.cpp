@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gif_lib.h>
@@ -95,6 +96,24 @@ protected:
     QTemporaryDir dir;
 };
 
+qsizetype Colours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column)
+            colours.insert(image.pixel(column, row));
+    return colours.size();
+}
+
+qsizetype DifferingPixels(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qsizetype differing = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column)
+            differing += x.pixel(column, row) != y.pixel(column, row);
+    return differing;
+}
+
 TEST_F(FilmFiles, TheGifHasOneFramePerStepEachThePanelsFramePaintedAlone) {
     const playback::FilmPtr film = HandWorkedInsertion();
     const int steps = int(film->Steps().size());
@@ -116,11 +135,19 @@ TEST_F(FilmFiles, TheGifHasOneFramePerStepEachThePanelsFramePaintedAlone) {
         SCOPED_TRACE(testing::Message() << "step " << step);
         panel.Go(0, step);
         playback::FilmView& view = *panel.View();
+        view.SetRoom(QSize(4000, 4000)); // room for the frame at its full size, as in a file
         QImage alone(view.size(), QImage::Format_RGB32);
         view.render(&alone);
         const QRect picture = stills.PictureRect(step);
         ASSERT_EQ(picture.size(), alone.size());
-        EXPECT_EQ(gif.frames[std::size_t(step - 1)].copy(picture), alone);
+        // A frame of more than 256 colours keeps its commonest 256 exact: the rest are the
+        // rare shades of smoothed edges, which take the nearest colour.
+        const QImage frame = gif.frames[std::size_t(step - 1)].copy(picture);
+        const qsizetype pixels = qsizetype(alone.width()) * alone.height();
+        EXPECT_LE(DifferingPixels(frame, alone) * 100, pixels) << "more than 1% of the pixels";
+        if (Colours(alone) <= 256) {
+            EXPECT_EQ(frame, alone);
+        }
     }
 }
 

@@ -246,7 +246,7 @@ TEST_F(StepsPanelTest, ThePlaybackMenuDrivesThePanel) {
     Frame().OnCommand(cmd::ID_STEPS_SLOWER);
     EXPECT_EQ(Panel().SpeedText(), "2x");
     Frame().UpdateCommandUI(cmd::ID_STEPS_EXPORT_FILM);
-    EXPECT_FALSE(Frame().GetAction(cmd::ID_STEPS_EXPORT_FILM)->isEnabled());
+    EXPECT_TRUE(Frame().GetAction(cmd::ID_STEPS_EXPORT_FILM)->isEnabled()) << "a film is shown";
     Frame().OnCommand(cmd::ID_VIEW_STEPS);
     EXPECT_FALSE(Panel().isVisible());
     Frame().UpdateCommandUI(cmd::ID_VIEW_STEPS);
