@@ -4,6 +4,10 @@
 // the next insertion replaces it and both histories keep their length. Runs on the offscreen
 // platform.
 //
+// A new line moves the others (the view lays its rows out and paints what is in sight), so both
+// docks show fewer lines than the short history holds: each repaint paints a full dock, and what
+// is left between them is what the length of the history costs.
+//
 //   InsertAndRepaint/F/M   histories of F and M changes (integer keys, order 2). Counters:
 //                          few_us and many_us, the insertion and repaint of each; many_per_few,
 //                          their ratio, which stays near 1 when a change costs the dock one line.
@@ -43,7 +47,7 @@ public:
         for (unsigned i = 1; i <= changes; ++i)
             insert(i * 7u);
         dock.SetDocument(&doc);
-        dock.resize(420, 640);
+        dock.resize(420, 260); // about 8 lines in sight: fewer than the short history's
         dock.show();
         while (!dock.windowHandle() || !dock.windowHandle()->isExposed())
             QApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -103,6 +103,9 @@ struct Change {
     KeyList keys;
     unsigned drawn = 0;   // random runs: values drawn; a single command: 1
     unsigned refused = 0; // random insert: keys refused for want of room (not duplicates)
+    // Given on commit: higher for every newer change of the history, never given twice (not even
+    // after a restart), so that a list of the changes can tell which of its lines still stand.
+    std::uint64_t serial = 0;
 };
 
 // Watches one engine call of a replayed change (Insert or Extract of `key`, as `kind.op` says) for
@@ -246,6 +249,7 @@ private:
     unsigned m_limit = kDefaultLimit;
     bool m_reshaped = false;
     const KeyWords* m_words = nullptr;
+    std::uint64_t m_nextSerial = 1; // the serial of the next change committed
 
     // The change being recorded between Begin and Commit.
     Change m_pending;
