@@ -221,9 +221,10 @@ private:
                        Kept* kept = nullptr);
     // Whether the heap holds every state from checkpoint `base` to `point`.
     bool roomFor(unsigned base, unsigned point) const;
-    // The keys of `point` in ascending order, borrowed from the tree and the changes (decoded
-    // keys go to `pool`).
-    bool keysAt(unsigned point, std::vector<const NodZALT*>& out,
+    // The keys of `point` in ascending order, borrowed from the tree's keys now (`present`,
+    // ascending) and the changes (decoded keys go to `pool`).
+    bool keysAt(unsigned point, const std::vector<const NodZALT*>& present,
+                std::vector<const NodZALT*>& out,
                 std::vector<std::unique_ptr<NodZALT>>& pool) const;
     bool prepare(Rebuilding& r) const;          // false when memory ran out
     bool gatherReplayKeys(Rebuilding& r) const; // false when memory ran out; may throw it
