@@ -2,7 +2,11 @@
 // whole file read through the archive and every key inserted, or every page written out.
 //
 // Names: Open/<order>/<keys>, Save/<order>/<keys>. Times are per file. The files live in a
-// temporary folder, written once before the first benchmark that needs them.
+// temporary folder, written once before the first benchmark that needs them. Order 512 is the
+// least at which a pointer tree is laid out from its records' ranks (document/tree_reading.cpp).
+//
+// CursorRead/<order>/<keys>: a cursor tree's section of <keys> random colour keys read back from
+// memory into a heap of its own; order 4 is the least laid out from the ranks.
 //
 // Two measure a ratio within each iteration:
 //   OpenPerKey/<small>/<huge>/<keys>  the files of <keys> keys of both orders opened one after
@@ -19,6 +23,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/nod_color.h"
+#include "platform/archive.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -106,6 +111,50 @@ void BM_Save(benchmark::State& state, unsigned order, std::size_t keys) {
         }
     }
 }
+
+// The tree section of a cursor tree of `keys` colours inserted in a random order.
+QByteArray CursorSection(unsigned order, unsigned keys) {
+    HeapPag::PrepareHeap(HeapPag::MaxCells);
+    CKorvelTree tree;
+    tree.SettleToBe(order, kCursors);
+    tree.m_nNodType = 1;
+    std::vector<std::uint32_t> colours(keys);
+    std::iota(colours.begin(), colours.end(), 0u);
+    std::mt19937 rng(5);
+    std::shuffle(colours.begin(), colours.end(), rng);
+    for (std::uint32_t c : colours) {
+        auto* node = new CNodColor(c * 97u % 0x1000000u);
+        if (!tree.Insert(node)) delete node;
+    }
+    QByteArray bytes;
+    CArchive ar(&bytes, CArchive::store);
+    tree.Serialize(ar);
+    return bytes;
+}
+
+void BM_CursorRead(benchmark::State& state) {
+    const auto keys = unsigned(state.range(1));
+    QByteArray bytes = CursorSection(unsigned(state.range(0)), keys);
+    for (auto _ : state) {
+        state.PauseTiming();
+        HeapPag::PrepareHeap(HeapPag::MaxCells); // the last tree took the heap with it
+        state.ResumeTiming();
+        CKorvelTree tree;
+        tree.m_nNodType = 1;
+        CArchive ar(&bytes, CArchive::load);
+        tree.Serialize(ar);
+        if (tree.Card() != keys) {
+            state.SkipWithError("the tree was not read");
+            break;
+        }
+        state.PauseTiming();
+        tree.Void();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CursorRead)
+    ->ArgsProduct({{1, 2, 4, 16, 1024}, {5000, 15000}})
+    ->Unit(benchmark::kMicrosecond);
 
 bool Opens(const QString& path) {
     return std::make_unique<CKorvelDoc>()->OnOpenDocument(path);
@@ -206,9 +255,10 @@ int main(int argc, char** argv) {
     HeapTable = new HeapPag*[HeapPag::MaxHeaps]();
     QTemporaryDir dir;
     g_pDir = &dir;
-    for (unsigned order : {1u, 2u, 16u})
+    for (unsigned order : {1u, 2u, 16u, 512u})
         RegisterBoth(order, 100000);
     RegisterBoth(16, 1000000);
+    RegisterBoth(512, 1000000);
     RegisterBoth(kHugeOrder, 1000000);
     RegisterRatios();
     benchmark::Initialize(&argc, argv);

@@ -13,8 +13,7 @@ bool Less(const NodZALT* a, const NodZALT* b) {
 // The first place from `from` on whose key is not less than `key`: probes at steps doubling from
 // `from`, then a binary search within the last step, so a place d keys on costs about 2 log d
 // comparisons.
-std::size_t PlaceOf(const std::vector<const NodZALT*>& keys, std::size_t from,
-                    const NodZALT* key) {
+std::size_t PlaceOf(const std::vector<const NodZALT*>& keys, std::size_t from, const NodZALT* key) {
     std::size_t lo = from; // keys[from, lo) are less than `key`
     std::size_t probe = from;
     for (std::size_t step = 1; probe < keys.size() && Less(keys[probe], key); step *= 2) {

@@ -56,12 +56,12 @@ struct TreeHistory::Rebuilding {
     unsigned point = 0;                         // the point it goes to
     std::vector<std::unique_ptr<NodZALT>> pool; // keys decoded from words while it runs
     std::vector<std::unique_ptr<NodZALT>> owned;
-    std::vector<NodZALT*> laid;         // the checkpoint's keys, ascending
-    std::vector<const NodZALT*> probes; // the keys the replay extracts, only compared
-    tagShape shape;                     // the checkpoint's
-    tagShape present;                   // the tree's now, to fall back on
+    std::vector<NodZALT*> laid;              // the checkpoint's keys, ascending
+    std::vector<const NodZALT*> probes;      // the keys the replay extracts, only compared
+    tagShape shape;                          // the checkpoint's
+    tagShape present;                        // the tree's now, to fall back on
     std::vector<const NodZALT*> presentKeys; // the tree's keys now, ascending
-    Figures was;                        // the tree's now, to fall back on
+    Figures was;                             // the tree's now, to fall back on
     std::vector<NodZALT*> old; // the tree's keys, handed back by the layout; destroyed with this
 
     ~Rebuilding() { DestroyAll(old); }

@@ -55,9 +55,8 @@ void HistoryModel::Sync() {
     m_saved = h.Saved();
     // The start's figures follow a drop and a restart; a point's follow the searches made there
     // (the line after it reads them) and a change begun there; the marker and "Saved" move.
-    std::array<long long, 7> rows = {0,        oldCurrent, oldCurrent + 1,
-                                     oldSaved, m_current,  m_saved,
-                                     static_cast<long long>(kept)};
+    std::array<long long, 7> rows = {
+        0, oldCurrent, oldCurrent + 1, oldSaved, m_current, m_saved, static_cast<long long>(kept)};
     std::sort(rows.begin(), rows.end());
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (i == 0 || rows[i] != rows[i - 1]) rowChanged(rows[i]);

@@ -13,9 +13,9 @@
 namespace {
 
 struct Case {
-    int present;  // keys 0, 2, 4, ... of them in the tree now
-    int marks;    // marks drawn
-    int range;    // of values 0 .. range - 1
+    int present; // keys 0, 2, 4, ... of them in the tree now
+    int marks;   // marks drawn
+    int range;   // of values 0 .. range - 1
 };
 
 TEST(KeyMarks, GiveTheKeysASetGetsFromTheSameMarksTheFirstOfEqualOnesDeciding) {
@@ -38,8 +38,10 @@ TEST(KeyMarks, GiveTheKeysASetGetsFromTheSameMarksTheFirstOfEqualOnesDeciding) {
             keys.push_back(std::make_unique<CNodInt>(value));
             marks.push_back({keys.back().get(), there});
             if (!decided.insert(value).second) continue; // an earlier mark decided
-            if (there) model.insert(value);
-            else model.erase(value);
+            if (there)
+                model.insert(value);
+            else
+                model.erase(value);
         }
         std::vector<const NodZALT*> out;
         history::ApplyMarks(present, marks, out);

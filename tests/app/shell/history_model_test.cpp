@@ -21,8 +21,10 @@ protected:
         history.Begin({TreeOp::insert, history::Origin::typed});
         history.NoteDrawn();
         auto* key = new CNodInt(value);
-        if (tree.Insert(key)) history.Note(*key);
-        else delete key;
+        if (tree.Insert(key))
+            history.Note(*key);
+        else
+            delete key;
         history.Commit();
     }
 
@@ -53,13 +55,22 @@ TEST_F(HistoryModelTest, RowsReadAsAFreshModelsAfterEveryKindOfChange) {
         std::function<void()> make;
     };
     const std::vector<Step> steps = {
-        {"changes", [&] { for (std::uint32_t v = 1; v <= 12; ++v) Insert(v * 10); }},
+        {"changes",
+         [&] {
+             for (std::uint32_t v = 1; v <= 12; ++v)
+                 Insert(v * 10);
+         }},
         {"saved", [&] { history.MarkSaved(); }},
         {"undo", [&] { history.Undo(); }},
         {"a move back", [&] { history.MoveTo(4); }},
         {"a change replacing the redo ones", [&] { Insert(5); }},
         {"a duplicate, no change", [&] { Insert(5); }},
-        {"a search at the point", [&] { CNodInt probe(10); tree.Search(probe); history.Undo(); }},
+        {"a search at the point",
+         [&] {
+             CNodInt probe(10);
+             tree.Search(probe);
+             history.Undo();
+         }},
         {"the oldest dropped",
          [&] {
              const unsigned before = history.Changes();
