@@ -84,6 +84,9 @@ inline constexpr int ID_EXERCISE_SCORE = 33082;      // the Score panel shown or
 // Heaps: 33100 to 33119
 inline constexpr int ID_VIEW_HEAP_MAP = 33100; // the Heap map dock
 
+// Help: 33120 to 33139
+inline constexpr int ID_HELP_HANDBOOK = 33120; // the Korvel Handbook window
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

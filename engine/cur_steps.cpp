@@ -50,15 +50,21 @@ void CurPagImpl::newpage(unsigned header) {
     renamed[header] = fresh++;
 }
 
+// Cell c and the cell after it lie in one chain; one of the two is a key cell (a header ends its
+// chain only in a page without keys, which a tree holds only in the middle of a change), and its
+// key leads from the root to the page, one page per level.
 unsigned CurPagImpl::pageofcell(unsigned c) const {
-    if (root.cur == 0) return 0;
-    std::vector<unsigned> queue{static_cast<unsigned>(root.cur)};
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const unsigned a = queue[next];
-        for (unsigned k = a; k != 0; k = heap->Next(k)) {
-            if (k == c) return a;
-            if (heap->Page(k) != 0) queue.push_back(heap->Page(k));
+    if (root.cur == 0 || c == 0) return 0;
+    const unsigned cell = heap->Next(c) != 0 ? heap->Next(c) : c;
+    const NodZALT& key = *heap->Node(cell);
+    for (unsigned a = static_cast<unsigned>(root.cur); a != 0;) {
+        unsigned down = a; // the cell whose child the key falls into
+        for (unsigned k = heap->Next(a); k != 0; k = heap->Next(k)) {
+            if (k == cell) return a;
+            if (!(*heap->Node(k) < key)) break;
+            down = k;
         }
+        a = heap->Page(down);
     }
     return 0;
 }

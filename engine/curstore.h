@@ -53,6 +53,7 @@ public:
     void ChildrenOf(tagTImplPag p, std::vector<tagTImplPag>& out) const override;
     // The header cell, or the identity the page had when the running recorded operation began.
     std::uintptr_t PageId(tagTImplPag p) const override;
+    int ReadPage(std::uintptr_t id, tagStepPageZALT& out) const override; // step_pages.cpp
 
     HeapPag* heap = nullptr; // not owned; one of its `refs`
 

@@ -70,6 +70,10 @@ public:
     }
     // Identity of page p in the steps and in PageLevels (zalt.h): stable for one operation.
     virtual std::uintptr_t PageId(tagTImplPag p) const = 0;
+    // The page whose identity in the running operation is `id`, read as ZALT::ReadStepPage gives
+    // it; 0 when the tree has no such page (step_pages.cpp). This default walks the tree and
+    // takes identities to last; a store that finds a page by its identity overrides it.
+    virtual int ReadPage(std::uintptr_t id, tagStepPageZALT& out) const;
 
     // --- forms (formstore.h, page_list.cpp) ------------------------------------------------
     // The leaf after leaf p in a B+ tree's chain; null for the last leaf, for every other page,
@@ -137,7 +141,7 @@ public:
     // A record of `kind` about page p (its identity and key count; p may be null).
     tagStepZALT stepabout(int kind, tagTImplPag p) const;
     // The page holding the key object `key` (compared by address) and its place from 1 there;
-    // the null page when no page holds it. Walks the tree.
+    // the null page when no page holds it. Descends from the root by the key's order.
     tagTImplPag pageholding(const NodZALT* key, unsigned& place) const;
 
     void reportfinger(int hit, tagTImplPag page, const NodZALT* fingerKey, unsigned passed);
@@ -167,6 +171,10 @@ public:
     void endpages(unsigned& counter) const { counter = outerdepth; }
     // The start of a node traversal: as beginpages, for `nodepage`.
     void beginnodes();
+
+    // The keys of the page a step record is built about; kept for its room, so that building a
+    // record allocates nothing.
+    mutable std::vector<const NodZALT*> stepkeys;
 
     unsigned pagelimit = 0;  // depth limit of the running page traversal, fixed when it begins
     unsigned outerdepth = 0; // the depth counter of an enclosing traversal, put back at the end

@@ -121,6 +121,7 @@ public:
     std::uintptr_t PageId(tagTImplPag p) const final {
         return reinterpret_cast<std::uintptr_t>(p.ptr);
     }
+    int ReadPage(std::uintptr_t id, tagStepPageZALT& out) const override; // step_pages.cpp
 
     std::uint32_t idx = 0; // position found by the last in-page search
 

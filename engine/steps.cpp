@@ -32,8 +32,11 @@ void PagImpl::report(const tagStepZALT& step) {
     StepSinkZALT* sink = tree->stepsink;
     if (sink == nullptr) return;
     const int outer = tree->bStepping;
+    const tagStepZALT* outerStep = tree->runningstep;
     tree->bStepping = 1;
+    tree->runningstep = &step;
     sink->OnStepZALT(*tree, step);
+    tree->runningstep = outerStep;
     tree->bStepping = outer;
 }
 
@@ -47,22 +50,24 @@ tagStepZALT PagImpl::stepabout(int kind, tagTImplPag p) const {
     return step;
 }
 
-// Level by level, so that a key object held twice (a predecessor copied up into an internal
-// page, before it leaves its leaf) is found in the upper page.
+// Down from the root by the key's order, so that a key object held twice (a predecessor copied
+// up into an internal page, before it leaves its leaf) is found in the upper page; one page a
+// level, where a walk of the whole tree would cost what the tree holds.
 tagTImplPag PagImpl::pageholding(const NodZALT* key, unsigned& place) const {
     place = 0;
-    if (root.cur == 0 || key == nullptr) return tagTImplPag{std::uintptr_t{0}};
-    std::vector<tagTImplPag> queue{root};
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const tagTImplPag p = queue[next];
-        std::vector<const NodZALT*> keys;
-        KeysOf(p, keys);
-        for (unsigned i = 1; i <= keys.size(); ++i)
-            if (keys[i - 1] == key) {
-                place = i;
+    if (key == nullptr) return tagTImplPag{std::uintptr_t{0}};
+    for (tagTImplPag p = root; p.cur != 0;) {
+        stepkeys.clear();
+        KeysOf(p, stepkeys);
+        unsigned below = 0; // keys of the page less than `key`
+        for (; below < stepkeys.size(); ++below) {
+            if (stepkeys[below] == key) {
+                place = below + 1;
                 return p;
             }
-        ChildrenOf(p, queue);
+            if (!(*stepkeys[below] < *key)) break;
+        }
+        p = ChildAt(p, below);
     }
     return tagTImplPag{std::uintptr_t{0}};
 }
@@ -93,10 +98,10 @@ void PagImpl::reportkey(int kind, tagTImplPag page, const NodZALT* stored) {
     if (page.cur == 0) {
         page = pageholding(stored, place);
     } else {
-        std::vector<const NodZALT*> keys;
-        KeysOf(page, keys);
-        for (unsigned i = 1; i <= keys.size(); ++i)
-            if (keys[i - 1] == stored) place = i;
+        stepkeys.clear();
+        KeysOf(page, stepkeys);
+        for (unsigned i = 1; i <= stepkeys.size(); ++i)
+            if (stepkeys[i - 1] == stored) place = i;
     }
     tagStepZALT step = stepabout(kind, page);
     step.pos = place;
@@ -153,10 +158,10 @@ void PagImpl::reportmerge(tagTImplPag left, std::uintptr_t goneId, tagTImplPag p
 
 void PagImpl::reportreplace(tagTImplPag page, const NodZALT* replaced, const NodZALT* pred) {
     tagStepZALT step = stepabout(stepReplace, page);
-    std::vector<const NodZALT*> keys;
-    KeysOf(page, keys);
-    for (unsigned i = 1; i <= keys.size(); ++i)
-        if (keys[i - 1] == pred) step.pos = i;
+    stepkeys.clear();
+    KeysOf(page, stepkeys);
+    for (unsigned i = 1; i <= stepkeys.size(); ++i)
+        if (stepkeys[i - 1] == pred) step.pos = i;
     step.keys[0] = replaced;
     step.keys[1] = pred;
     report(step);

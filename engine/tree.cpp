@@ -191,6 +191,7 @@ int ZALT::Void() {
 // walk and drawing are refused until RootLevel) and operator[](unsigned) gives null until a grep,
 // walk, drawing or Locate selects a page again.
 void ZALT::forgetcursor() {
+    ++changestamp; // the one place every change passes
     bMarked = 0;
     crtlev = tail;
     impl->crtpage = tagTImplPag{std::uintptr_t{0}};

@@ -422,6 +422,22 @@ struct ZALT_API tagLevelPageZALT {
     std::uintptr_t next = 0; // B+ leaf: identity of the next leaf in the chain; else 0
 };
 
+// --- reading a watched tree page by page (engine/step_pages.cpp, engine/change_stamp.cpp) -----
+// A receiver that keeps a picture of the tree between operations reads, after each step that
+// changes the tree, only the pages the step names (ZALT::ReadStepPage), and knows from the tree's
+// change stamp (ZALT::ChangeStamp) whether anybody changed the tree since it last looked.
+
+// One page of the running step as ReadStepPage gives it.
+struct ZALT_API tagStepPageZALT {
+    std::uintptr_t id = 0;      // its identity in the running operation's steps
+    std::uintptr_t lasting = 0; // its identity once the operation is over: PageLevels' between
+                                // operations, and the next operation's steps'
+    int root = 0;               // 1 when it is the tree's root
+    std::vector<const NodZALT*> keys;     // ascending, the tree's; valid during the report only
+    std::vector<std::uintptr_t> children; // identities as `id`, from the leftmost; none in a leaf
+};
+// --- end of reading a watched tree --------------------------------------------------------------
+
 // Receiver of the steps of a tree's operations, set with ZALT::SetStepSink; not owned by the
 // tree. During OnStepZALT the tree may be read through PageLevels and its plain queries (Card,
 // Ord, Type, NoPages, NoLevels); it refuses Search, Insert, Extract and Void meanwhile, and its
@@ -746,4 +762,26 @@ protected:
     StepSinkZALT* stepsink = nullptr; // receiver of the operations' steps; not owned
     int bStepping = 0;                // a step is being reported: searches and changes refused
     int form = formClassic;           // FormZALT, fixed when settled
+
+    // --- reading a watched tree page by page (engine/step_pages.cpp, change_stamp.cpp) ------
+public:
+    // A number that moves with every change of the tree's keys or pages (a successful Insert or
+    // Extract moves it by exactly one; Void, Rebuild and an assignment move it too) and that no
+    // other tree of the process ever has. Searches, level moves and counters leave it. Whoever
+    // keeps a picture of the tree can tell from it whether the picture still holds.
+    std::uint64_t ChangeStamp() const { return changestamp; }
+    // During a report only: page `id` of the running step (its page, other or parent, named as
+    // the step names them), read without walking the tree: its keys and its children's
+    // identities. 0, and `out` untouched, outside a report, for an identity the step does not
+    // name, and for a page the step tells is gone (the right page of a merge, the old root of a
+    // root-shrink).
+    int ReadStepPage(std::uintptr_t id, tagStepPageZALT& out) const;
+
+protected:
+    // The first stamp of a new tree: 2^32 above the last one handed out.
+    static std::uint64_t firststamp();
+    // Stamps move in forgetcursor, which every change of the keys or pages passes.
+    std::uint64_t changestamp = firststamp();
+    const tagStepZALT* runningstep = nullptr; // the step being reported; null between reports
+    // --- end of reading a watched tree ------------------------------------------------------
 };

@@ -22,7 +22,7 @@ QJsonValue keyValue(const OperationFilm& film, int number) {
     return QJsonValue(playback::KeyText(film, number));
 }
 
-QJsonArray keysValue(const OperationFilm& film, const std::vector<int>& numbers) {
+QJsonArray keysValue(const OperationFilm& film, std::span<const int> numbers) {
     QJsonArray keys;
     for (int number : numbers)
         if (number >= 0) keys.append(keyValue(film, number));
@@ -44,7 +44,7 @@ QJsonArray levelsValue(const OperationFilm& film, const playback::FilmTree& tree
 void addFinger(QJsonObject& line, const OperationFilm& film, int index) {
     const playback::FilmStep& step = film.Steps()[std::size_t(index)];
     line.insert(QStringLiteral("hit"), step.hit != 0);
-    const playback::FilmPage* page = film.BeforeStep(index).Page(step.page);
+    const playback::FilmPage* page = film.FrameBefore(index).Page(step.page);
     line.insert(QStringLiteral("page"), page ? keysValue(film, page->keys) : QJsonArray());
     line.insert(QStringLiteral("from"), qint64(step.pos) + 1);
 }
@@ -63,7 +63,7 @@ QString StepJson(const OperationFilm& film, int index) {
     QJsonObject line{
         {QStringLiteral("step"), index + 1},
         {QStringLiteral("kind"), playback::KindName(step.kind)},
-        {QStringLiteral("keys"), keysValue(film, {step.keys.begin(), step.keys.end()})},
+        {QStringLiteral("keys"), keysValue(film, step.keys)},
         {QStringLiteral("levels"), levelsValue(film, film.After(index))},
         {QStringLiteral("caption"), playback::Caption(film, index)}};
     if (step.kind == stepFinger) addFinger(line, film, index);

@@ -12,7 +12,7 @@ using playback::FilmTree;
 // Linear in the pages, however large the tree.
 ModelPage modelBelow(const FilmTree& tree, std::size_t level, std::vector<std::size_t>& next) {
     const FilmPage& page = *tree.levels[level][next[level]++];
-    ModelPage model{page.keys, {}};
+    ModelPage model{std::vector<int>(page.keys.begin(), page.keys.end()), {}};
     const std::size_t below = level + 1;
     if (below == tree.levels.size()) return model;
     for (std::size_t c = 0; c <= page.keys.size() && next[below] < tree.levels[below].size(); ++c)

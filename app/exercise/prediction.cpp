@@ -69,7 +69,7 @@ std::vector<int> Prediction::KeyChoices() const {
     const std::optional<PagePath> leaf = film_ ? LeafOfStep() : std::nullopt;
     const playback::FilmPage* page = leaf ? FilmPageAt(film_->Before(), *leaf) : nullptr;
     if (!page) return keys;
-    keys = page->keys;
+    keys.assign(page->keys.begin(), page->keys.end());
     keys.push_back(film_->sought());
     std::stable_sort(keys.begin(), keys.end(), [this](int a, int b) {
         const CNod* ka = film_->Key(a);

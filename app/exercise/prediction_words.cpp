@@ -8,7 +8,7 @@
 
 namespace exercise {
 
-QString KeysWords(const playback::OperationFilm& film, const std::vector<int>& keys) {
+QString KeysWords(const playback::OperationFilm& film, std::span<const int> keys) {
     QStringList words;
     for (int key : keys)
         words.append(playback::KeyText(film, key));

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <span>
+
 namespace exercise {
 
 // "Which leaf receives 25?"
@@ -25,6 +27,6 @@ QString Summary(const Prediction& prediction);
 // tree before the operation.
 QString PageWords(const playback::OperationFilm& film, const PagePath& path);
 // "10 20 25": keys by film number.
-QString KeysWords(const playback::OperationFilm& film, const std::vector<int>& keys);
+QString KeysWords(const playback::OperationFilm& film, std::span<const int> keys);
 
 } // namespace exercise

@@ -1,9 +1,11 @@
-// AddressIndex: numbers by address (a key object, a page identity), for the film recorder, which
-// looks up every key and page of a tree once or more per film. Open addressing in one array, so
-// that filling it takes no allocation per entry and a look-up touches one or two cache lines.
+// AddressIndex: numbers by address (a page identity), for the tree mirror, which looks up the
+// pages a step names on every step and keeps the index as the tree's pages come and go. Open
+// addressing in one array, so that filling it takes no allocation per entry and a look-up
+// touches one or two cache lines.
 //
 // Invariant: the table is a power of two long and at most half full; a slot with address 0 is
-// empty (no key object or page identity is 0).
+// empty (no page identity is 0); every entry lies between its home slot and the first empty slot
+// after it (linear probing; Erase moves the entries after a removed one back to keep it so).
 #pragma once
 
 #include <cstdint>
@@ -30,15 +32,34 @@ public:
             if (slots_[i].address == 0) return None;
         }
     }
-    // Gives `address` the number `number` (an address already there keeps its first).
-    void Insert(std::uintptr_t address, int number) {
+    // Gives `address` the number `number`, in place of any it had.
+    void Set(std::uintptr_t address, int number) {
         if (2 * (used_ + 1) > slots_.size()) rehash(slots_.empty() ? 16 : 2 * slots_.size());
         std::size_t i = home(address);
         while (slots_[i].address != 0 && slots_[i].address != address)
             i = (i + 1) & mask();
-        if (slots_[i].address == address) return;
+        if (slots_[i].address == 0) ++used_;
         slots_[i] = Slot{address, number};
-        ++used_;
+    }
+    // `address` has no number any more.
+    void Erase(std::uintptr_t address) {
+        if (slots_.empty()) return;
+        std::size_t i = home(address);
+        while (slots_[i].address != address) {
+            if (slots_[i].address == 0) return;
+            i = (i + 1) & mask();
+        }
+        // Each later entry of the run that may sit in the hole (its home is not between the hole
+        // and it) moves into it, leaving its own place as the next hole.
+        for (std::size_t j = (i + 1) & mask(); slots_[j].address != 0; j = (j + 1) & mask()) {
+            const std::size_t h = home(slots_[j].address);
+            const bool between = i <= j ? (i < h && h <= j) : (i < h || h <= j);
+            if (between) continue;
+            slots_[i] = slots_[j];
+            i = j;
+        }
+        slots_[i] = Slot{};
+        --used_;
     }
     std::size_t Size() const { return used_; }
     void Clear() {
@@ -62,7 +83,7 @@ private:
         slots_.assign(size, Slot{});
         used_ = 0;
         for (const Slot& slot : old)
-            if (slot.address != 0) Insert(slot.address, slot.number);
+            if (slot.address != 0) Set(slot.address, slot.number);
     }
 
     std::vector<Slot> slots_;

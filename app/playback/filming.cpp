@@ -30,6 +30,12 @@ FilmHub::FilmHub() {
     });
 }
 
+std::shared_ptr<TreeMirror>* FilmHub::MirrorOf(const CDocument* doc) {
+    if (doc && !mirrors_.contains(doc))
+        connect(doc, &QObject::destroyed, this, [this, doc] { mirrors_.remove(doc); });
+    return &mirrors_[doc];
+}
+
 bool FilmHub::Admit(const CDocument* doc) {
     // From a Statistic run's Start until its trees are restored they are the run's.
     if (!enabled_ || RunOwnsTrees()) return false;
@@ -73,7 +79,8 @@ void FilmHub::seal() {
 Filming::Filming(const CDocument* doc, ZALT& tree, TreeOp op, const NodZALT& key)
     : doc_(doc), tree_(tree) {
     if (tree.GetStepSink() != nullptr || !FilmHub::Instance().Admit(doc)) return;
-    recorder_ = std::make_unique<FilmRecorder>(op, tree, key);
+    recorder_ =
+        std::make_unique<FilmRecorder>(op, tree, key, FilmHub::Instance().MirrorOf(doc));
     tree.SetStepSink(recorder_.get());
 }
 

@@ -5,11 +5,16 @@
 //
 // A take holds at most MaxFilms films; operations beyond them run unrecorded and are counted.
 // Nothing is recorded while playback is switched off or a Statistic run owns the trees.
+//
+// The hub keeps each document's tree mirror from one film to the next, so that a film costs
+// what its operation changed; a document's mirror goes with the document. A mirror whose tree
+// changed unwatched (playback off, Undo, a Statistic run) is read again by the next film.
 #pragma once
 
 #include "document/operation_watch.h"
 #include "playback/operation_film.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <memory>
@@ -45,6 +50,8 @@ public:
     void Deliver(const CDocument* doc, std::unique_ptr<OperationFilm> film);
     // The films `doc` has just delivered are those of its history change `change`, taken again.
     void NoteReplayed(const CDocument* doc, unsigned change);
+    // Where `doc`'s tree mirror is kept between its films (FilmRecorder).
+    std::shared_ptr<TreeMirror>* MirrorOf(const CDocument* doc);
 
 signals:
     // A take is complete: the event loop finished the turn that made it.
@@ -58,6 +65,7 @@ private:
     bool sealPending_ = false;
     Take take_;
     int pointBefore_ = -1; // where the take's document stood in its history at its first film
+    QHash<const CDocument*, std::shared_ptr<TreeMirror>> mirrors_;
 };
 
 // Records the operation that runs while it lives, when the hub admits it: it sets a recorder as

@@ -3,24 +3,26 @@
 // receiver) and shared read-only from then on (FilmPtr); the words about it (captions,
 // pseudocode) are made where they are shown, from these data alone.
 //
-// Keys are numbered by the film (an index into its key copies): a key object of the tree keeps
-// its number for the whole operation, so a key can be followed from frame to frame. The film owns
-// one copy of every key it shows, so it outlives the tree's keys (an extracted key, a closed
-// document).
+// Keys are numbered by the tree's mirror (FilmKeys): a key object of the tree keeps its number
+// for as long as it stays in the tree, so a key can be followed from frame to frame and from one
+// film of the tree to the next. The copies are shared by the films that show them and outlive
+// the tree's keys (an extracted key, a closed document).
 //
-// Sharing. A page is kept once for as long as it stays as it is: the tree of a step that changed
-// one page is a new list of the same page objects but one. A step that changes nothing (finger,
-// visit, found, missing, overflow) has the tree of the step before it, not a copy.
+// Sharing. A frame is a state of the tree mirror's page table (a position in it): a page is kept
+// once for as long as it stays as it is, in every frame and every film of the tree; a step that
+// changed one page adds that page and nothing else. A step that changes nothing (finger, visit,
+// found, missing, overflow) has the frame of the step before it. A frame's levels (FilmTree) are
+// made when they are asked for.
 #pragma once
 
 #include "history/tree_op.h"
-#include "playback/address_index.h"
+#include "playback/film_keys.h"
+#include "playback/film_page.h"
+#include "playback/page_table.h"
 
 #include <zalt.h>
 
 #include <array>
-#include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -28,15 +30,10 @@ class CNod;
 
 namespace playback {
 
-// One page of a frame: its identity (the engine's, stable for the operation) and its keys as film
-// numbers, ascending. Never changed once in a film.
-struct FilmPage {
-    std::uintptr_t id = 0;
-    std::vector<int> keys;
-};
+class TreeMirror;
 
 // The tree at one frame: its levels from the root down, each its pages from left to right. An
-// empty tree has no levels.
+// empty tree has no levels. Made from a frame when asked for; its pages are the film's.
 struct FilmTree {
     std::vector<std::vector<const FilmPage*>> levels;
 
@@ -62,6 +59,30 @@ struct FilmStep {
     int tree = 0;                        // the tree after the step: an index into the film's trees
 };
 
+class OperationFilm;
+
+// One frame as the words about a step read it, without making its levels: the pages the step
+// names are found at once, any other page by a walk through the frame.
+class FilmFrame {
+public:
+    int Depth() const;
+    // Page `id`; null when the frame has no such page.
+    const FilmPage* Page(std::uintptr_t id) const;
+    // The level of page `id` from 0 at the root; -1 when the frame has no such page.
+    int LevelOf(std::uintptr_t id) const;
+    // The children of page `id` in order (none for a leaf or a page not there).
+    std::vector<const FilmPage*> ChildrenOf(std::uintptr_t id) const;
+
+private:
+    friend class OperationFilm;
+    FilmFrame(const OperationFilm& film, int tree, int step) : film_(film), tree_(tree), step_(step) {}
+    const FilmPage* at(PageTable::Place place) const;
+
+    const OperationFilm& film_;
+    int tree_; // an index into the film's trees
+    int step_; // the step whose pages are found at once; -1 none
+};
+
 class OperationFilm {
 public:
     OperationFilm(TreeOp op, unsigned order, int type);
@@ -75,73 +96,93 @@ public:
     int sought() const { return sought_; } // the operation's key, as a film number
 
     const std::vector<FilmStep>& Steps() const { return steps_; }
-    // The tree at `frame`: 0 before the first step, i after step i (clamped).
-    const FilmTree& TreeAt(int frame) const;
+    // The tree at `frame`: 0 before the first step, i after step i (clamped). Made for the call,
+    // so it is kept in a variable by whoever refers into its levels; its pages are the film's.
+    FilmTree TreeAt(int frame) const;
     // The tree before the first step (the first step changes nothing).
-    const FilmTree& Before() const { return TreeAt(0); }
+    FilmTree Before() const { return TreeAt(0); }
     // The tree the film ends with: after its last step, or as it began.
-    const FilmTree& Last() const { return TreeAt(int(steps_.size())); }
+    FilmTree Last() const { return TreeAt(int(steps_.size())); }
     // The tree after step `index` (from 0), and before it.
-    const FilmTree& After(int index) const { return TreeAt(index + 1); }
-    const FilmTree& BeforeStep(int index) const { return TreeAt(index); }
+    FilmTree After(int index) const { return TreeAt(index + 1); }
+    FilmTree BeforeStep(int index) const { return TreeAt(index); }
+    // What tells the tree at `frame` apart from any other (of this film or another): two frames
+    // with the same mark show the same pages.
+    struct TreeMark {
+        const PageTable* table = nullptr;
+        std::uint64_t position = 0;
+        PageTable::Place root = PageTable::NoPlace;
+        bool operator==(const TreeMark&) const = default;
+    };
+    TreeMark MarkAt(int frame) const;
+    // The frames before and after step `index` (clamped), as the words about the step read them.
+    FilmFrame FrameBefore(int index) const;
+    FilmFrame FrameAfter(int index) const;
 
     // Key copy `number`; null for -1 or a number the film does not have.
     const CNod* Key(int number) const;
-    int KeyCount() const { return int(keys_.size()); }
-    // Distinct trees and pages the film holds (the sharing at work).
+    // The key copies the film can name: numbers 0 to KeyCount() - 1, its tree's keys and the
+    // operation's, shared with the films before it of the same tree.
+    int KeyCount() const { return keyCount_; }
+    // Distinct trees and pages the film holds (the sharing at work): the pages of the tree
+    // before it, and each page a step changed.
     int TreeCount() const { return int(trees_.size()); }
-    int PageCount() const { return int(pages_.size()); }
+    int PageCount() const { return pageCount_; }
 
 private:
+    friend class FilmFrame;
     friend class FilmRecorder;
+
+    // A tree of the film: a state of its page table.
+    struct Tree {
+        std::uint64_t position = 0;
+        PageTable::Place root = PageTable::NoPlace;
+        int depth = 0;
+    };
+    int treeIndex(int frame) const;
+    const Tree& treeAt(int index) const { return trees_[std::size_t(index)]; }
+    FilmTree treeOf(int index) const;
+    const PageTable& pages() const { return pages_.Table(); }
 
     TreeOp op_;
     unsigned order_;
     int type_;
     int sought_ = -1;
-    std::deque<FilmPage> pages_;  // every page of every tree; addresses stay
-    std::vector<FilmTree> trees_; // as the steps name them; none before the first step
+    std::shared_ptr<const FilmKeys> keys_;
+    int keyCount_ = 0;
+    PageTable::Lease pages_; // from the film's first tree on
+    int pageCount_ = 0;
+    std::vector<Tree> trees_; // as the steps name them; the first is the tree before the steps
     std::vector<FilmStep> steps_;
-    // The copies, by film number: each a copy of a Korvel key, hence a CNod, made by the key's
-    // own Clone and kept by its engine type (no cast per copy while recording).
-    std::vector<std::unique_ptr<NodZALT>> keys_;
+    // By step: the places of its page, other and parent (NoPlace for none).
+    std::vector<std::array<PageTable::Place, 3>> places_;
 };
 
 using FilmPtr = std::shared_ptr<const OperationFilm>;
 
 // Records the steps of one operation of `tree` into a film while it is the tree's receiver.
-// Set it right before the operation and clear it right after (Filming does both). The tree is
-// read whole at the first step and after each step that may change it; pages that stayed as they
-// were are taken from the tree before.
+// Set it right before the operation and clear it right after (Filming does both), and take the
+// film once the operation is over.
+//
+// With `kept`, the mirror of the tree kept there is used when it still shows the tree, and the
+// one used is kept there for the tree's next film: the film's first tree is the mirror as it
+// stands, and each step that changed the tree costs what it changed. Without it, or when the
+// mirror no longer holds, the tree is read whole first.
 class FilmRecorder : public StepSinkZALT {
 public:
-    FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key);
+    FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key,
+                 std::shared_ptr<TreeMirror>* kept = nullptr);
     ~FilmRecorder() override;
     void OnStepZALT(const ZALT& tree, const tagStepZALT& step) override;
-    // The film so far; the recorder keeps no part of it.
+    // The film so far; the recorder keeps no part of it. Once the operation is over.
     std::unique_ptr<OperationFilm> Take();
 
 private:
-    // A new copy of `key`: its film number, -1 when no copy can be had.
-    int copy(const NodZALT* key);
-    // The film number of `key`, copying it at its first appearance; -1 for null, or when no copy
-    // can be had.
-    int number(const NodZALT* key);
-    void nearPages(const tagStepZALT& step);
-    // The tree as it is now (`first`: the tree before the operation), sharing the pages that did
-    // not change since the last one read.
-    void readTree(const ZALT& tree, bool first);
-    int firstPage(const tagLevelPageZALT& page);
-    int pageOf(const tagLevelPageZALT& page);
-    bool unchanged(const FilmPage& kept, const tagLevelPageZALT& page) const;
+    void addTree();
 
+    const ZALT& tree_;
+    std::shared_ptr<TreeMirror> mirror_;
     std::unique_ptr<OperationFilm> film_;
-    // Only while recording: the tree's key objects by film number; the numbers where the keys
-    // of the running step are looked for first; the pages of the last tree read by identity (as
-    // indices into the film's pages).
-    std::vector<const NodZALT*> objects_;
-    std::vector<int> near_;
-    AddressIndex lastPages_;
 };
 
 } // namespace playback

@@ -82,7 +82,7 @@ bool Holds(When when, const OperationFilm& film, int index) {
     case When::always:
         return true;
     case When::emptyTree:
-        return film.Before().Depth() == 0;
+        return film.FrameBefore(0).Depth() == 0;
     case When::fingerHit:
         return index > 0 && steps[std::size_t(index) - 1].kind == stepFinger &&
                steps[std::size_t(index) - 1].hit != 0;

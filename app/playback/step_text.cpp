@@ -14,15 +14,15 @@ namespace {
 struct Told {
     const OperationFilm& film;
     const FilmStep& step;
-    const FilmTree& before;
-    const FilmTree& after;
+    const FilmFrame& before;
+    const FilmFrame& after;
 
     QString key(std::size_t k) const { return KeyText(film, step.keys[k]); }
     unsigned n() const { return film.order(); }
 };
 
 // "leaf", "root" or "page", for page `id` of `tree`.
-QString PageWord(const FilmTree& tree, std::uintptr_t id) {
+QString PageWord(const FilmFrame& tree, std::uintptr_t id) {
     const int level = tree.LevelOf(id);
     if (level == 0) return QStringLiteral("root");
     if (level >= 0 && level == tree.Depth() - 1) return QStringLiteral("leaf");
@@ -39,7 +39,7 @@ QString ChildWord(unsigned pos, unsigned keys) {
 
 // "holds 7", "holds 3 and 5", "holds 4 keys from 3 to 9".
 QString HoldsWords(const OperationFilm& film, const FilmPage& page) {
-    const std::vector<int>& keys = page.keys;
+    const PageNumbers<int>& keys = page.keys;
     if (keys.empty()) return QStringLiteral("holds no key");
     if (keys.size() == 1) return QStringLiteral("holds %1").arg(KeyText(film, keys[0]));
     if (keys.size() == 2)
@@ -318,7 +318,7 @@ QString Caption(const OperationFilm& film, int index) {
     const FilmStep& step = film.Steps()[std::size_t(index)];
     const KindRow* row = RowOf(step.kind);
     if (!row) return QString();
-    return row->caption(Told{film, step, film.BeforeStep(index), film.After(index)});
+    return row->caption(Told{film, step, film.FrameBefore(index), film.FrameAfter(index)});
 }
 
 } // namespace playback

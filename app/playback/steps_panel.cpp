@@ -215,8 +215,8 @@ void StepsPanel::play(const Take& take) {
     film_ = 0;
     frame_ = 0;
     fillFilm();
+    if (isVisible()) timer_.start(int(TickMs / speed())); // playback is on: the film starts
     showFrame(false);
-    if (isVisible()) togglePlay(); // playback is on: the film starts
 }
 
 // Asked for, the film shows even when the user closed the panel.

@@ -2,6 +2,7 @@
 
 #include "platform/dialog_units.h"
 #include "shell/explain_dlg.h"
+#include "shell/program_info.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -37,15 +38,28 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(parent) {
     icon->setGeometry(iconRect);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/korvel.svg")).pixmap(iconRect.size()));
 
-    // The program's name and what it does, in the space left of the buttons.
-    auto* name = new QLabel(QStringLiteral("Korvel Version 1.0"), this);
-    name->setGeometry(du.Rect(10, 9, 130, 10));
-    auto* purpose = new QLabel(tr("Builds B-trees with pointers or cursors and draws them."), this);
-    purpose->setWordWrap(true);
-    purpose->setGeometry(du.Rect(10, 26, 130, 20));
+    addProgramTexts(du);
 
     setFixedSize(du.X(kDialogCx), du.Y(kDialogCy));
     ok->setFocus();
+}
+
+// The program's name and version, its copyright, what it does and its licence: beside the buttons
+// the short lines, below them the licence, which may take three lines left of the icon.
+void CAboutDlg::addProgramTexts(const CDialogUnits& du) {
+    auto text = [&](const QString& name, const QString& shown, QRect where) {
+        auto* label = new QLabel(shown, this);
+        label->setObjectName(name);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setGeometry(where);
+    };
+    text(QStringLiteral("version"), tr("Korvel Version %1").arg(program_info::Version()),
+         du.Rect(10, 5, 130, 9));
+    text(QStringLiteral("copyright"), program_info::Copyright(), du.Rect(10, 14, 130, 9));
+    text(QStringLiteral("purpose"), tr("Builds B-trees with pointers or cursors and draws them."),
+         du.Rect(10, 25, 130, 18));
+    text(QStringLiteral("licence"), program_info::Licence(), du.Rect(10, 45, 150, 25));
 }
 
 void CAboutDlg::OnCancel() {

@@ -5,6 +5,8 @@
 
 #include "platform/dialog.h"
 
+class CDialogUnits;
+
 class CAboutDlg : public platform::CDialog {
     Q_OBJECT
 
@@ -14,4 +16,7 @@ public:
 protected:
     // The Explain command: runs the Explain B-trees dialog modally; the About dialog stays.
     void OnCancel() override;
+
+private:
+    void addProgramTexts(const CDialogUnits& du);
 };

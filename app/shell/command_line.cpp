@@ -1,6 +1,10 @@
 #include "shell/command_line.h"
 
+#include "shell/program_info.h"
+
 #include <QCoreApplication>
+
+#include <cstdio>
 
 namespace {
 
@@ -23,6 +27,31 @@ QString CCommandLineInfo::Usage() {
               "       korvel --print-to PRINTER FILE");
 }
 
+QString CCommandLineInfo::Help() {
+    return Usage() + tr("\n"
+                        "Builds B-trees and draws them. Each FILE, a BTree file (.btr), opens in a\n"
+                        "window of its own; without one a new tree is made. When Korvel runs\n"
+                        "already on this display, the files open there.\n"
+                        "\n"
+                        "  --print FILE              print FILE on the default printer and end\n"
+                        "  --print-to PRINTER FILE   print FILE on PRINTER and end\n"
+                        "  --                        what follows are file names, even those\n"
+                        "                            starting with -\n"
+                        "  --help                    print this text and end\n"
+                        "  --version                 print the version and end\n"
+                        "\n"
+                        "Exit status: 0 ended normally, 1 a file could not be opened or printed,\n"
+                        "2 a command line that could not be understood.");
+}
+
+std::optional<int> CCommandLineInfo::AnswerAtOnce() const {
+    if (m_nShellCommand != ShowHelp && m_nShellCommand != ShowVersion) return std::nullopt;
+    const QString text = m_nShellCommand == ShowHelp ? Help() : program_info::VersionText();
+    const bool written = std::fputs((text + u'\n').toLocal8Bit().constData(), stdout) >= 0 &&
+                         std::fflush(stdout) == 0;
+    return written ? 0 : 1; // a closed or full standard output is a failure
+}
+
 CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
     CCommandLineInfo info;
     bool printing = false;
@@ -31,6 +60,11 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
         const QString& arg = arguments.at(i);
         if (!optionsEnded && arg == QLatin1String("--")) {
             optionsEnded = true;
+        } else if (!optionsEnded &&
+                   (arg == QLatin1String("--help") || arg == QLatin1String("--version"))) {
+            CCommandLineInfo answer; // whatever else the line says
+            answer.m_nShellCommand = arg == QLatin1String("--help") ? ShowHelp : ShowVersion;
+            return answer;
         } else if (!optionsEnded &&
                    (arg == QLatin1String("--print") || arg == QLatin1String("--print-to"))) {
             if (printing) return invalid(tr("Only one file can be printed at a time."));

@@ -3,15 +3,17 @@
 //   korvel [FILE...]                 opens each file; no file starts a new document
 //   korvel --print FILE              prints FILE on the default printer and ends
 //   korvel --print-to PRINTER FILE   prints FILE on PRINTER and ends
+//   korvel --help | --version        prints the usage or the version and ends, without a window
 //
 // "--" ends the options, so that a file whose name starts with "-" can be named.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct CCommandLineInfo {
-    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, Invalid };
+    enum Shell { FileNew, FileOpen, FilePrint, FilePrintTo, ShowHelp, ShowVersion, Invalid };
 
     Shell m_nShellCommand = FileNew;
     QStringList m_files;  // FileOpen: every file; printing: the one file
@@ -22,4 +24,9 @@ struct CCommandLineInfo {
     static CCommandLineInfo Parse(const QStringList& arguments);
     // How to start the program, for the error message.
     static QString Usage();
+    // What --help prints: the usage, each option and the exit status.
+    static QString Help();
+    // --help and --version print their text on standard output and give the exit status; every
+    // other command line gives none. No window is needed, so this may run before the toolkit.
+    std::optional<int> AnswerAtOnce() const;
 };

@@ -138,6 +138,9 @@ const std::array kCommands{
                 nullptr},
     CommandInfo{ID_EXERCISE_SCORE, "&Score", none(), 0,
                 "Shows or hides how many of your answers were right", "Score", nullptr, true},
+    CommandInfo{ID_HELP_HANDBOOK, "Korvel &Handbook\tF1", key(Qt::Key_F1), 0,
+                "Opens the handbook: every command, the two stores, playback and the exercises",
+                "Handbook", "help-contents"},
     CommandInfo{ID_APP_ABOUT, "&About Korvel...", none(), 31,
                 "Display program information, version number and copyright", "About",
                 "help-about"},
@@ -192,7 +195,7 @@ MenuItem exercisePopup() {
                                separator(), item(ID_EXERCISE_SCORE)});
 }
 MenuItem helpPopup() {
-    return popup("&Help", {item(ID_APP_ABOUT)});
+    return popup("&Help", {item(ID_HELP_HANDBOOK), separator(), item(ID_APP_ABOUT)});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "shell/about_dlg.h"
 #include "shell/child_frame.h"
 #include "shell/command_line.h"
+#include "shell/handbook_window.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
 #include "shell/unattended_print.h"
@@ -94,6 +95,10 @@ int CKorvelApp::InitInstance(const QStringList& arguments) {
     m_recentFiles.ReadList(*openProfile());
 
     const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
+    if (const std::optional<int> answered = info.AnswerAtOnce()) {
+        m_nExitCode = *answered;
+        return 0;
+    }
     if (info.m_nShellCommand == CCommandLineInfo::Invalid) {
         reportStartError(info.m_strError + QStringLiteral("\n\n") + CCommandLineInfo::Usage());
         m_nExitCode = 2;
@@ -103,6 +108,7 @@ int CKorvelApp::InitInstance(const QStringList& arguments) {
 
     createDocManager();
     m_pMainFrame = std::make_unique<CMainFrame>(this);
+    m_pMainFrame->RestoreLayout(*openProfile()); // before the first document's window
     createStatisticDlg();
 
     if (!processShellCommand(info)) return 0;
@@ -173,8 +179,10 @@ bool CKorvelApp::processShellCommand(const CCommandLineInfo& info) {
     case CCommandLineInfo::FilePrintTo:
         m_nExitCode = printFile(info) ? 0 : 1;
         return false; // printed: the program ends
+    case CCommandLineInfo::ShowHelp:
+    case CCommandLineInfo::ShowVersion:
     case CCommandLineInfo::Invalid:
-        break;
+        break; // answered before
     }
     return false;
 }
@@ -209,9 +217,16 @@ int CKorvelApp::ExitInstance() {
     }
     StopStatisticRun();
     delete m_statDlg;
-    if (m_pDocManager)
-        m_recentFiles.WriteList(*openProfile()); // a start that ended early keeps the list
+    if (m_pDocManager) // a start that ended early keeps what the last run left
+        saveProfile();
     return m_nExitCode;
+}
+
+// What the next start takes back: the recent files, the main window's place and layout.
+void CKorvelApp::saveProfile() const {
+    const std::unique_ptr<QSettings> profile = openProfile();
+    m_recentFiles.WriteList(*profile);
+    if (m_pMainFrame) m_pMainFrame->SaveLayout(*profile);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -286,6 +301,7 @@ const CommandEntry<CKorvelApp> CKorvelApp::kCommands[] = {
     {cmd::ID_FILE_PRINT_SETUP, [](CKorvelApp& a) { a.onFilePrintSetup(); }},
     {cmd::ID_APP_EXIT, [](CKorvelApp& a) { a.m_pMainFrame->close(); }},
     {cmd::ID_APP_ABOUT, [](CKorvelApp& a) { a.onAppAbout(); }},
+    {cmd::ID_HELP_HANDBOOK, [](CKorvelApp& a) { HandbookWindow::Show(a.m_pMainFrame.get()); }},
     {cmd::ID_BTREE_EXPERIMENT,
      [](CKorvelApp& a) { experiment::ExperimentWindow::Show(a.m_pMainFrame.get()); }},
 };

@@ -15,11 +15,12 @@
 //      reason on standard error; exit 0 printed, 1 not), then the program ends
 //   6. main window shown
 // ExitInstance stops answering later starts, stops a statistics run, destroys the Statistic
-// dialog and stores the recent-file list.
+// dialog and stores the recent-file list and the main window's geometry and dock layout, which
+// the next start's main frame takes back before it is shown.
 //
 // Commands of the application object: New, Open, Print Setup, the recent files, Exit, About,
-// and those of the statistics benchmark (Statistic, the dialog's Close and the run toggle), which
-// it passes to its StatisticRun.
+// the Handbook, and those of the statistics benchmark (Statistic, the dialog's Close and the run
+// toggle), which it passes to its StatisticRun.
 #pragma once
 
 #include "document/heap_table.h"
@@ -105,6 +106,7 @@ private:
     static const CommandEntry<CKorvelApp> kCommands[]; // the application's own commands
 
     std::unique_ptr<QSettings> openProfile() const;
+    void saveProfile() const;
     void createDocManager();
     void createStatisticDlg();
     // 0 when this start ends here (its files went to the running instance).

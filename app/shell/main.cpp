@@ -1,11 +1,18 @@
 // Korvel: the application's entry. The application object exists before anything else (it holds
 // the engine's heap table) and goes after everything else.
 #include "platform/file_io.h"
+#include "shell/command_line.h"
 #include "shell/korvel_app.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // --help and --version need no display: they are answered before the toolkit starts.
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given.append(platform::DecodeFileName(argv[i]));
+    if (const std::optional<int> answered = CCommandLineInfo::Parse(given).AnswerAtOnce())
+        return *answered;
     QApplication qtApp(argc, argv); // takes the toolkit's own options out of argv
     CKorvelApp app;
     QStringList arguments;

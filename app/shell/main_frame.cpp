@@ -74,7 +74,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     m_idleTimer.start(kIdleMs);
     updateRecentFiles();
     updateTitle();
-    resize(800, 600);
+    placeOnScreen();
 }
 
 CMainFrame::~CMainFrame() {

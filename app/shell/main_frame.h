@@ -34,6 +34,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QSettings;
 
 namespace exercise {
 class Exercises;
@@ -54,6 +55,7 @@ class CMainFrame : public QMainWindow, public CCmdTarget {
 public:
     static constexpr int kPaneWidth = 80; // pixels, each figure pane
     static constexpr int kIdleMs = 200;   // period of the toolbar and pane updates
+    static constexpr QSize kMinimumSize{800, 600}; // of a first start, where the screen has room
 
     // The frame with its bars and menus; `app` is the route's last target and outlives it.
     explicit CMainFrame(CKorvelApp* app);
@@ -92,6 +94,13 @@ public:
     bool OnCmdMsg(int id) override;
     bool OnUpdateCmdUI(CCmdUI& ui) override;
 
+    // main_frame_layout.cpp: the size of a first start on a screen of `available` room (two
+    // thirds of it, at least kMinimumSize where it fits); the geometry and the layout of the
+    // toolbar and docks kept in, and taken back from, the profile.
+    static QSize InitialSize(const QSize& available);
+    void SaveLayout(QSettings& settings) const;
+    void RestoreLayout(QSettings& settings);
+
 protected:
     // Exit: asks to save the modified documents (Cancel keeps everything), then closes them.
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +118,9 @@ private:
     void fillWindowList();
     void updateRecentFiles();
     void updateMenu(QMenu* menu);
+
+    // main_frame_layout.cpp
+    void placeOnScreen();
 
     // main_frame.cpp
     void createHistoryDock();

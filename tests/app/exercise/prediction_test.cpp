@@ -242,7 +242,8 @@ TEST_F(PredictionTest, EveryPageOfAFrameIsFoundByItsPath) {
                 ASSERT_TRUE(path);
                 EXPECT_EQ(exercise::FilmPageAt(tree, *path), page);
                 ASSERT_TRUE(exercise::PageAt(model, *path));
-                EXPECT_EQ(exercise::PageAt(model, *path)->keys, page->keys);
+                EXPECT_EQ(exercise::PageAt(model, *path)->keys,
+                          std::vector<int>(page->keys.begin(), page->keys.end()));
             }
         EXPECT_EQ(int(exercise::PreOrder(model).size()), tree.Depth() == 0 ? 1 : pages);
         EXPECT_EQ(exercise::FilmPageAt(tree, {99}), nullptr);

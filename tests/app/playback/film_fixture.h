@@ -7,6 +7,7 @@
 #include "document/korvel_tree.h"
 #include "nodes/nod_int.h"
 #include "playback/operation_film.h"
+#include "playback/tree_mirror.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -76,18 +77,28 @@ protected:
     // after the recorder.
     static std::unique_ptr<OperationFilm> Film(CKorvelTree& tree, TreeOp op, quint32 value,
                                                StepSinkZALT* also = nullptr) {
+        return std::move(Films(tree, op, value, {nullptr}, also).front());
+    }
+    // Runs one operation with one recorder for each place a tree mirror is kept in `kept` (null:
+    // none, the tree read whole), all hearing every step in that order; their films.
+    static std::vector<std::unique_ptr<OperationFilm>>
+    Films(CKorvelTree& tree, TreeOp op, quint32 value,
+          const std::vector<std::shared_ptr<playback::TreeMirror>*>& kept,
+          StepSinkZALT* also = nullptr) {
         auto* key = new CNodInt(value);
-        playback::FilmRecorder recorder(op, tree, *key);
+        std::vector<std::unique_ptr<playback::FilmRecorder>> recorders;
+        for (std::shared_ptr<playback::TreeMirror>* mirror : kept)
+            recorders.push_back(std::make_unique<playback::FilmRecorder>(op, tree, *key, mirror));
         struct Tee : StepSinkZALT {
             void OnStepZALT(const ZALT& t, const tagStepZALT& step) override {
-                first->OnStepZALT(t, step);
-                if (second) second->OnStepZALT(t, step);
+                for (StepSinkZALT* sink : sinks)
+                    sink->OnStepZALT(t, step);
             }
-            StepSinkZALT* first = nullptr;
-            StepSinkZALT* second = nullptr;
+            std::vector<StepSinkZALT*> sinks;
         } tee;
-        tee.first = &recorder;
-        tee.second = also;
+        for (const auto& recorder : recorders)
+            tee.sinks.push_back(recorder.get());
+        if (also) tee.sinks.push_back(also);
         tree.SetStepSink(&tee);
         bool owned = false;
         if (op == TreeOp::insert)
@@ -97,9 +108,11 @@ protected:
         else
             tree.Search(key);
         tree.SetStepSink(nullptr);
-        std::unique_ptr<OperationFilm> film = recorder.Take();
-        if (!owned) delete key; // the film keeps copies of its own
-        return film;
+        std::vector<std::unique_ptr<OperationFilm>> films;
+        for (const auto& recorder : recorders)
+            films.push_back(recorder->Take());
+        if (!owned) delete key; // the films keep copies of their own
+        return films;
     }
     // `rounds` random operations on keys 1 to `range` in a tree of each store and each order,
     // every one filmed and handed to `check` with the tree after it.

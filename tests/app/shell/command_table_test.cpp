@@ -40,7 +40,7 @@ TEST_F(CommandTableTest, MainMenuHasItsItemsInOrder) {
         "&File: &New\tCtrl+N|&Open...\tCtrl+O|-|P&rint Setup...|-|Recent File|-|E&xit",
         "&View: &Toolbar|&Status Bar",
         "E&xercise: &Predict Mode|Find the &Fault\u2026|-|&Score",
-        "&Help: &About Korvel...",
+        "&Help: Korvel &Handbook\tF1|-|&About Korvel...",
     };
     EXPECT_EQ(Menus(228), expected);
 }
@@ -59,7 +59,7 @@ TEST_F(CommandTableTest, DocumentMenuHasItsItemsInOrder) {
         "Ro&tate by 90\u00B0\tCtrl+R|-|&Root\tEnter|Re&draw\tEsc|-|&Customize\tCtrl+/",
         "&Window: &New Window|&Cascade|&Tile",
         "E&xercise: &Predict Mode|Find the &Fault\u2026|-|&Score",
-        "&Help: &About Korvel...",
+        "&Help: Korvel &Handbook\tF1|-|&About Korvel...",
     };
     EXPECT_EQ(Menus(229), expected);
 }

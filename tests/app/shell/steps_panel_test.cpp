@@ -168,6 +168,62 @@ TEST_F(StepsPanelTest, AnUndoneOperationIsShownAsUndone) {
     EXPECT_FALSE(Panel().Note().isEmpty());
 }
 
+// The films of a document are made from its tree's mirror; whatever changed the tree without a
+// film in between (Undo, playback switched off, the file opened again), the next film begins
+// with the tree as it is and ends with the tree after its operation.
+TEST_F(StepsPanelTest, EachFilmBeginsWithTheTreeAsItIs) {
+    Open({"1", "2", "3", "4", "5", "6", "7", "8"});
+    playback::FilmPtr film;
+    const QMetaObject::Connection taken =
+        QObject::connect(&playback::FilmHub::Instance(), &playback::FilmHub::takeReady,
+                         [&](const playback::Take& take) { film = take.films.value(0); });
+    // The tree's keys, page by page, and a frame's.
+    const auto treePages = [&] {
+        std::vector<std::vector<std::uint32_t>> pages;
+        for (const auto& level : Doc().m_pTree->PageLevels())
+            for (const tagLevelPageZALT& page : level) {
+                auto& keys = pages.emplace_back();
+                for (const NodZALT* key : page.keys)
+                    keys.push_back(static_cast<const CNodInt*>(key)->m_dwValue);
+            }
+        return pages;
+    };
+    const auto framePages = [&](const playback::FilmTree& frame) {
+        std::vector<std::vector<std::uint32_t>> pages;
+        for (const auto& level : frame.levels)
+            for (const playback::FilmPage* page : level) {
+                auto& keys = pages.emplace_back();
+                for (int number : page->keys)
+                    keys.push_back(static_cast<const CNodInt*>(film->Key(number))->m_dwValue);
+            }
+        return pages;
+    };
+    const auto filmed = [&](quint32 key, const char* after) {
+        SCOPED_TRACE(after);
+        const auto before = treePages();
+        Command(cmd::ID_BTREE_INSERT, key);
+        ASSERT_TRUE(film);
+        EXPECT_EQ(framePages(film->Before()), before);
+        EXPECT_EQ(framePages(film->Last()), treePages());
+        film.reset();
+    };
+    filmed(9, "a film");
+    filmed(10, "another");
+    Frame().OnCommand(cmd::ID_EDIT_UNDO);
+    filmed(11, "Undo");
+    Frame().OnCommand(cmd::ID_PLAYBACK_RECORD);
+    Command(cmd::ID_BTREE_INSERT, 12);
+    EXPECT_FALSE(film) << "playback off";
+    Frame().OnCommand(cmd::ID_PLAYBACK_RECORD);
+    filmed(13, "playback off and on again");
+    m_seam.AnswerMessage(platform::IDNO); // "Save changes to tree.btr?"
+    Frame().OnCommand(cmd::ID_FILE_CLOSE);
+    m_seam.AnswerFiles({WriteTree(QStringLiteral("again.btr"), 0, {"1", "2", "3", "4", "5"}, 1)});
+    Frame().OnCommand(cmd::ID_FILE_OPEN);
+    filmed(14, "a file opened");
+    QObject::disconnect(taken);
+}
+
 TEST_F(StepsPanelTest, Screenshots) {
     const QString folder = qEnvironmentVariable("KORVEL_SHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "KORVEL_SHOT_DIR is not set";

@@ -1,0 +1,69 @@
+// FilmRecorder (operation_film.h): the engine's step receiver that makes a film, following the
+// tree in its mirror.
+#include "playback/operation_film.h"
+#include "playback/tree_mirror.h"
+
+namespace playback {
+
+namespace {
+
+// The kept mirror when it still shows the tree, else the tree read whole; kept for the next film.
+std::shared_ptr<TreeMirror> MirrorOf(const ZALT& tree, std::shared_ptr<TreeMirror>* kept) {
+    if (kept && *kept && (*kept)->Shows(tree)) return *kept;
+    auto mirror = std::make_shared<TreeMirror>(tree);
+    if (kept) *kept = mirror;
+    return mirror;
+}
+
+} // namespace
+
+FilmRecorder::FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key,
+                           std::shared_ptr<TreeMirror>* kept)
+    : tree_(tree), mirror_(MirrorOf(tree, kept)),
+      film_(std::make_unique<OperationFilm>(op, tree.Ord(), tree.Type())) {
+    film_->sought_ = mirror_->Begin(tree, op, key);
+    film_->keys_ = mirror_->Keys();
+    film_->pages_ = PageTable::Lease(mirror_->Pages());
+    film_->pageCount_ = int(mirror_->Pages()->Live());
+    // A descent's steps, and its repairs: no growing for most operations.
+    film_->steps_.reserve(std::size_t(mirror_->Depth()) + 8);
+    film_->places_.reserve(film_->steps_.capacity());
+    addTree();
+}
+
+FilmRecorder::~FilmRecorder() = default;
+
+void FilmRecorder::addTree() {
+    film_->trees_.push_back(
+        OperationFilm::Tree{mirror_->Pages()->Now(), mirror_->Root(), mirror_->Depth()});
+}
+
+void FilmRecorder::OnStepZALT(const ZALT& tree, const tagStepZALT& step) {
+    if (!film_) return;
+    const std::uint64_t made = mirror_->PagesMade();
+    if (mirror_->Follow(tree, step)) {
+        film_->pageCount_ += int(mirror_->PagesMade() - made);
+        addTree();
+    }
+    FilmStep& s = film_->steps_.emplace_back();
+    s.kind = step.kind;
+    s.hit = step.hit;
+    s.page = step.page;
+    s.other = step.other;
+    s.parent = step.parent;
+    s.pos = step.pos;
+    s.size = step.size;
+    s.tree = film_->TreeCount() - 1;
+    for (std::size_t k = 0; k < s.keys.size(); ++k)
+        s.keys[k] = mirror_->StepKey(step, k);
+    film_->places_.push_back(mirror_->StepPlaces());
+}
+
+std::unique_ptr<OperationFilm> FilmRecorder::Take() {
+    if (!film_) return nullptr;
+    mirror_->Settle(tree_);
+    film_->keyCount_ = mirror_->Keys()->Count();
+    return std::move(film_);
+}
+
+} // namespace playback
