@@ -71,6 +71,14 @@ std::vector<std::uint32_t> SortedPlaces(const std::vector<std::unique_ptr<CNod>>
     return places;
 }
 
+// A key of type `nodType` read from its record; null when no key class has that code. Kept apart
+// from readRecord so that the reading loops below have it inline: one call less a key.
+std::unique_ptr<CNod> KeyFromRecord(int nodType, CArchive& ar) {
+    std::unique_ptr<CNod> key(CreateNod(nodType));
+    if (key) key->Serialize(ar);
+    return key;
+}
+
 } // namespace
 
 void CKorvelTree::readKeys(CArchive& ar, std::uint32_t count, unsigned freeCells) {
@@ -96,7 +104,7 @@ bool CKorvelTree::readAhead(CArchive& ar, std::uint32_t count,
     if (device && !device->isSequential()) // a damaged count must not reserve gigabytes
         keys.reserve(std::min<std::size_t>(count, device->size() / kLeastRecordBytes + 1));
     for (std::uint32_t i = 0; i < count; ++i) {
-        std::unique_ptr<CNod> key = readRecord(ar);
+        std::unique_ptr<CNod> key = KeyFromRecord(m_nNodType, ar);
         if (!key) {
             m_nReadStatus = nodes::KeyTypeOf(m_nNodType) ? readNoMemory : readBadFormat;
             return false;
@@ -139,7 +147,8 @@ void CKorvelTree::insertInFileOrder(CArchive& ar, std::uint32_t count, unsigned 
                                     std::vector<std::unique_ptr<CNod>> ahead) {
     std::size_t next = 0; // ahead[next, end) are still to be inserted
     while (Card() < count) {
-        std::unique_ptr<CNod> key = next < ahead.size() ? std::move(ahead[next++]) : readRecord(ar);
+        std::unique_ptr<CNod> key =
+            next < ahead.size() ? std::move(ahead[next++]) : KeyFromRecord(m_nNodType, ar);
         if (!key) {
             m_nReadStatus = nodes::KeyTypeOf(m_nNodType) ? readNoMemory : readBadFormat;
             return;
@@ -164,7 +173,5 @@ void CKorvelTree::insertInFileOrder(CArchive& ar, std::uint32_t count, unsigned 
 }
 
 std::unique_ptr<CNod> CKorvelTree::readRecord(CArchive& ar) const {
-    std::unique_ptr<CNod> key(CreateNod(m_nNodType));
-    if (key) key->Serialize(ar);
-    return key;
+    return KeyFromRecord(m_nNodType, ar);
 }
