@@ -72,6 +72,7 @@ inline constexpr int ID_STEPS_BACK = 33005;
 inline constexpr int ID_STEPS_FORWARD = 33006;
 inline constexpr int ID_STEPS_PREV_OPERATION = 33007;
 inline constexpr int ID_STEPS_NEXT_OPERATION = 33008;
+inline constexpr int ID_STEPS_EXPORT_FILM = 33009; // the film shown, as a GIF, PDF or SVG frames
 
 // Experiments: 33040 to 33059
 inline constexpr int ID_BTREE_EXPERIMENT = 33040; // the Experiment window

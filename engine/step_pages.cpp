@@ -9,7 +9,8 @@ namespace {
 // Whether `step` names page `id` as one of the tree's after it.
 bool NamesLivePage(const tagStepZALT& step, std::uintptr_t id) {
     if (id == 0 || (id != step.page && id != step.other && id != step.parent)) return false;
-    if (step.kind == stepMerge && id == step.other) return false;     // merged away
+    // The right page of a merge, of two leaves or of two classic pages, is gone.
+    if ((step.kind == stepMerge || step.kind == stepLeafMerge) && id == step.other) return false;
     if (step.kind == stepRootShrink && id == step.page) return false; // released
     return true;
 }

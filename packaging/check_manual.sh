@@ -24,6 +24,7 @@ tags() {
 # The options a usage text names: --word and -h alike.
 options_of() { grep -oE '(^|[ [|(])--?[a-z][a-z-]*' | sed -E 's/^[ [|(]//' | sort -u; }
 
+# Run in this shell, not in a command substitution, so that a failure it finds is counted.
 check_page() {
   local page=$1 usage=$2 tagged
   tagged=$(tags "$man/$page")
@@ -32,14 +33,14 @@ check_page() {
     [ -z "$option" ] && continue
     grep -qE -- "(^|[ ,|])$option( |,|\||$)" <<<"$tagged" || missing "$page has no entry for $option"
   done < <(options_of <<<"$usage")
-  echo "$tagged"
 }
 
 echo "== korvel-cli"
 usage=$("$cli" --help)
 experiment_usage=$("$cli" experiment --help)
-cli_tags=$(check_page korvel-cli.1 "$usage
-$experiment_usage")
+check_page korvel-cli.1 "$usage
+$experiment_usage"
+cli_tags=$(tags "$man/korvel-cli.1")
 # "  korvel-cli new FILE ...": the command, and a sub-command written in lower case after it.
 commands=$(sed -nE 's/^  korvel-cli ([a-z]+)( ([a-z]+)( |$))?.*/\1 \3/p' <<<"$usage" | sed 's/ $//' |
            sort -u)
@@ -52,7 +53,7 @@ echo "$(wc -l <<<"$commands") commands, $( (options_of <<<"$usage"; options_of <
 
 echo "== korvel"
 korvel_usage=$(QT_QPA_PLATFORM=offscreen "$korvel" --help)
-check_page korvel.1 "$korvel_usage" >/dev/null
+check_page korvel.1 "$korvel_usage"
 # "--" alone ends the options.
 grep -q '^  -- ' <<<"$korvel_usage" && { tags "$man/korvel.1" | grep -qx -- '--' ||
   missing "korvel.1 has no entry for --"; }

@@ -4,6 +4,8 @@
 #include "cli/check.h"
 #include "cli/heap_command.h"
 #include "cli/exercise_command.h"
+#include "cli/film_command.h"
+#include "cli/filmed_operation.h"
 #include "cli/render.h"
 #include "cli/step_lines.h"
 #include "cli/tree_text.h"
@@ -11,11 +13,14 @@
 #include "document/korvel_tree.h"
 #include "document/unattended_seam.h"
 #include "experiment/command.h"
+#include "forms/tree_forms.h"
 #include "nodes/nod.h"
 #include "platform/file_io.h"
 #include "platform/seam.h"
 #include "playback/operation_film.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
 #include <iostream>
@@ -47,7 +52,12 @@ public:
     int Run();
 
 private:
+    // The values of new's options as given; empty when absent.
+    struct NewOptions {
+        QString order, degree, form, impl, type;
+    };
     int runNew();
+    const forms::TreeForm& newForm(const NewOptions& o) const;
     int runChange(bool insert);
     int runSearch();
     int runInfo();
@@ -94,6 +104,7 @@ int Command::Run() {
     if (name == u"check") return RunCheck(m_args, m_out, m_err);
     if (name == u"heap") return RunHeap(m_args.mid(1), m_out, m_err);
     if (name == u"exercise") return RunExercise(m_args, m_out, m_err);
+    if (name == u"film") return RunFilm(m_args, m_err);
     throw UsageError{QStringLiteral("Unknown command \"%1\".").arg(name)};
 }
 
@@ -168,16 +179,19 @@ int Command::save(CKorvelDoc& doc) {
     return doc.OnSaveDocument(m_args[1]) ? 0 : 1; // a failure was reported
 }
 
+// new FILE [--form F] --order N | --degree T --impl I --type T [KEY...]
 int Command::runNew() {
     requireArgs(1);
-    QString order, impl, type;
+    NewOptions o;
     QStringList keyTexts;
     for (qsizetype i = 2; i < m_args.size(); ++i) {
         const QString& arg = m_args[i];
-        QString* option = arg == u"--order"  ? &order
-                          : arg == u"--impl" ? &impl
-                          : arg == u"--type" ? &type
-                                             : nullptr;
+        QString* option = arg == u"--order"    ? &o.order
+                          : arg == u"--degree" ? &o.degree
+                          : arg == u"--form"   ? &o.form
+                          : arg == u"--impl"   ? &o.impl
+                          : arg == u"--type"   ? &o.type
+                                               : nullptr;
         if (option) {
             if (i + 1 >= m_args.size()) throw UsageError{arg + QStringLiteral(" needs a value.")};
             *option = m_args[++i];
@@ -190,17 +204,29 @@ int Command::runNew() {
             keyTexts.append(arg);
         }
     }
-    if (order.isEmpty() || impl.isEmpty() || type.isEmpty())
-        throw UsageError{QStringLiteral("new needs --order, --impl and --type.")};
+    const forms::TreeForm& form = newForm(o);
+    const QString& parameter = form.form == formMinDegree ? o.degree : o.order;
+    if (parameter.isEmpty() || o.impl.isEmpty() || o.type.isEmpty())
+        throw UsageError{QStringLiteral("new needs --%1, --impl and --type.").arg(form.parameter)};
 
-    bool ok = std::all_of(order.begin(), order.end(), [](QChar c) { return c.isDigit(); });
-    const uint n = ok ? order.toUInt(&ok) : 0;
+    bool ok = std::all_of(parameter.begin(), parameter.end(), [](QChar c) { return c.isDigit(); });
+    const uint n = ok ? parameter.toUInt(&ok) : 0;
+    if (form.form == formMinDegree && (!ok || n < form.leastParameter || n > ZALT::MaxOrder))
+        throw UsageError{QStringLiteral("The minimum degree must be a whole number from %1 to %2.")
+                             .arg(form.leastParameter)
+                             .arg(ZALT::MaxOrder),
+                         2};
     if (!ok || n == 0 || n > ZALT::MaxOrder)
         return fail(
             QStringLiteral("The order must be a whole number from 1 to %1.").arg(ZALT::MaxOrder));
-    if (impl != u"pointers" && impl != u"cursors")
+    if (o.impl != u"pointers" && o.impl != u"cursors")
         return fail(QStringLiteral("The implementation must be pointers or cursors."));
-    const int nodType = NodTypeFromName(type);
+    if (o.impl == u"cursors" && !form.cursors)
+        throw UsageError{QStringLiteral("A %1 uses the pointer store: --impl cursors is for the "
+                                        "classic form only.")
+                             .arg(QString::fromLatin1(form.title)),
+                         2};
+    const int nodType = NodTypeFromName(o.type);
     if (nodType < 0)
         return fail(QStringLiteral("The node type must be %1.")
                         .arg(nodes::NodTypeNames(QStringLiteral(", "), QStringLiteral(" or "))));
@@ -208,10 +234,30 @@ int Command::runNew() {
     Keys keys;
     if (!parseKeys(nodType, keyTexts, &keys)) return 1;
     CKorvelDoc doc;
-    if (!doc.NewTree(n, impl == u"pointers" ? kPointers : kCursors, nodType)) return 1; // reported
+    if (!doc.NewTree(n, o.impl == u"pointers" ? kPointers : kCursors, nodType, form.form))
+        return 1; // reported
     const Applied applied = apply(doc, keys, true);
     const int saved = save(doc);
     return applied.refused > 0 ? 1 : saved;
+}
+
+// The form --form names (classic when none), its parameter's option checked against it.
+const forms::TreeForm& Command::newForm(const NewOptions& o) const {
+    const forms::TreeForm* form =
+        o.form.isEmpty() ? forms::FormOf(formClassic) : forms::FormNamed(o.form.toStdString());
+    if (!form)
+        throw UsageError{QStringLiteral("Unknown form \"%1\": the form must be %2.")
+                             .arg(o.form, QString::fromStdString(forms::FormNames(", ", " or "))),
+                         2};
+    if (form->form == formMinDegree && !o.order.isEmpty())
+        throw UsageError{QStringLiteral("A tree of minimum degree takes --degree, not --order."),
+                         2};
+    if (form->form != formMinDegree && !o.degree.isEmpty())
+        throw UsageError{QStringLiteral("--degree is for --form min-degree only; a %1 takes "
+                                        "--order.")
+                             .arg(QString::fromLatin1(form->title)),
+                         2};
+    return *form;
 }
 
 int Command::runChange(bool insert) {
@@ -236,14 +282,32 @@ int Command::runSearch() {
     return 0;
 }
 
+// info FILE [--json]. A classic tree's lines are those of every earlier version; a tree of
+// another form says its form, and a minimum-degree tree its degree in place of the order.
 int Command::runInfo() {
-    requireArgs(1, 1);
-    std::unique_ptr<CKorvelDoc> doc = open();
+    requireArgs(1, 2);
+    QStringList files = m_args.mid(1);
+    const bool json = files.removeAll(QStringLiteral("--json")) > 0;
+    if (files.size() != 1 || files[0].startsWith(u"--"))
+        throw UsageError{QStringLiteral("info needs one FILE and at most --json.")};
+    std::unique_ptr<CKorvelDoc> doc = open(files[0]);
     if (!doc) return 1;
     const CKorvelTree& tree = *doc->m_pTree;
-    m_out << "type: " << NodTypeName(tree.m_nNodType) << '\n'
-          << "order: " << tree.Ord() << '\n'
-          << "implementation: " << (tree.Type() == kCursors ? "Cursors" : "Pointers") << '\n'
+    const forms::TreeForm& form = *forms::FormOf(tree.Form());
+    const QString implementation = tree.Type() == kCursors ? "Cursors" : "Pointers";
+    if (json) {
+        const QJsonObject info{
+            {"type", NodTypeName(tree.m_nNodType)}, {"form", form.cliName},
+            {form.parameter, qint64(tree.Ord())},   {"implementation", implementation},
+            {"keys", qint64(tree.Card())},          {"pages", qint64(tree.NoPages())},
+            {"levels", qint64(tree.NoLevels())}};
+        m_out << QJsonDocument(info).toJson(QJsonDocument::Compact) << Qt::endl;
+        return 0;
+    }
+    m_out << "type: " << NodTypeName(tree.m_nNodType) << '\n';
+    m_out << "form: " << form.cliName << '\n';
+    m_out << form.parameter << ": " << tree.Ord() << '\n'
+          << "implementation: " << implementation << '\n'
           << "keys: " << tree.Card() << '\n'
           << "pages: " << tree.NoPages() << '\n'
           << "levels: " << tree.NoLevels() << Qt::endl;
@@ -320,35 +384,19 @@ int Command::runSteps() {
     }
     if (rest.size() != 3)
         throw UsageError{QStringLiteral("steps needs FILE, an operation and a key."), 2};
-    const QString& what = rest[1];
-    if (what != u"insert" && what != u"extract" && what != u"search")
-        throw UsageError{QStringLiteral("The operation must be insert, extract or search."), 2};
-    const TreeOp op = what == u"insert"    ? TreeOp::insert
-                      : what == u"extract" ? TreeOp::extract
-                                           : TreeOp::search;
+    const std::optional<TreeOp> op = OperationNamed(rest[1]);
+    if (!op) throw UsageError{QStringLiteral("The operation must be insert, extract or search."), 2};
     std::unique_ptr<CKorvelDoc> doc = open(rest[0]);
     if (!doc) return 1;
     Keys keys;
     if (!parseKeys(doc->m_pTree->m_nNodType, {rest[2]}, &keys)) return 1;
     CKorvelTree& tree = *doc->m_pTree;
-    CNod* key = keys.front().get();
-    playback::FilmRecorder recorder(op, tree, *key);
-    tree.SetStepSink(&recorder);
-    int changed = 0;
-    if (op == TreeOp::insert) {
-        changed = tree.Insert(key);
-        if (changed) keys.front().release(); // the tree's now
-    } else if (op == TreeOp::extract) {
-        changed = tree.Extract(key);
-    } else {
-        tree.Search(key);
-    }
-    tree.SetStepSink(nullptr);
-    const std::unique_ptr<playback::OperationFilm> film = recorder.Take();
+    const FilmedOperation filmed = FilmOperation(tree, *op, keys.front());
+    const playback::OperationFilm* film = filmed.film.get();
     for (int i = 0; i < int(film->Steps().size()); ++i)
         m_out << (json ? StepJson(*film, i) : StepText(*film, i)) << '\n';
     m_out.flush();
-    if (!store || !changed) return 0;
+    if (!store || !filmed.changed) return 0;
     tree.RootLevel();
     doc->SetModifiedFlag();
     return doc->OnSaveDocument(rest[0]) ? 0 : 1;
@@ -361,27 +409,41 @@ QString Usage() {
     const QString usage = QStringLiteral(
         "Usage:\n"
         "  korvel-cli new FILE --order N --impl pointers|cursors --type %1 [KEY...]\n"
+        "  korvel-cli new FILE --form plus --order N --impl pointers --type %1 [KEY...]\n"
+        "  korvel-cli new FILE --form min-degree --degree T --impl pointers --type %1 [KEY...]\n"
         "  korvel-cli insert FILE KEY...\n"
         "  korvel-cli extract FILE KEY...\n"
         "  korvel-cli search FILE KEY\n"
-        "  korvel-cli info FILE\n"
+        "  korvel-cli info FILE [--json]\n"
         "  korvel-cli keys FILE\n"
         "  korvel-cli pages FILE\n"
         "  korvel-cli check FILE\n"
         "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
+        "  korvel-cli film FILE insert|extract|search KEY --out OUT [--scale F] [--glide N]\n"
         "  korvel-cli heap FILE [--json]\n"
         "  korvel-cli experiment [OPTION...]   (korvel-cli experiment --help)\n"
         "  korvel-cli exercise fault --seed S [--order N] [--keys K] [--json] [--answer]\n"
         "  korvel-cli exercise predict FILE insert|extract KEY [--json]\n"
         "Keys are %2.\n"
         "\n"
+        "new makes a classic B-tree of order n (every page but the root holds n to 2n\n"
+        "keys; --form classic says so too) unless --form says min-degree, the B-tree of\n"
+        "minimum degree t >= 2 (t-1 to 2t-1 keys; full pages split and minimal ones are\n"
+        "topped up on the way down), or plus, the B+ tree of order n (every key in a leaf,\n"
+        "copies of keys as separators above, the leaves chained). Both use the pointer\n"
+        "store. info names the form on a line \"form:\" (and a minimum degree as\n"
+        "\"degree:\"); info --json gives every tree's form and figures. keys\n"
+        "lists a B+ tree's leaves; pages shows its separators as they are stored.\n"
+        "\n"
         "steps prints every step of one operation on the tree in FILE, one line each:\n"
         "its number from 1, its kind and its caption. FILE is left as it was unless --save\n"
         "is given (then a changed tree is stored). With --json each line is one JSON object:\n"
         "  \"step\"     the number, from 1\n"
         "  \"kind\"     finger, visit, found, missing, place, remove, overflow, split,\n"
-        "             borrow-left, borrow-right, merge, replace, root-grow or root-shrink\n"
+        "             borrow-left, borrow-right, merge, replace, root-grow or root-shrink;\n"
+        "             a min-degree or B+ tree's also split-down, copy-up, top-up,\n"
+        "             successor, leaf-borrow-left, leaf-borrow-right and leaf-merge\n"
         "  \"keys\"     the keys the step compares or moves: finger (sought, finger key),\n"
         "             visit (sought, the page's keys around it), found, missing, place,\n"
         "             remove (the key), split (the key moving up), borrow-left and\n"

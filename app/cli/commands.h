@@ -5,6 +5,7 @@
 //   info FILE                 keys FILE                  pages FILE        render FILE OUT
 //   check FILE                (cli/check.h: 2 for bad arguments)
 //   steps FILE insert|extract|search KEY [--json] [--save]
+//   film FILE insert|extract|search KEY --out OUT   (cli/film_command.h: 2 for bad arguments)
 //   experiment [OPTION...]    (app/experiment/command.h: its own exits, 2 for bad arguments)
 //
 // Success gives 0. Any failure writes the program's message to `err` and gives 1, leaving FILE

@@ -5,6 +5,7 @@
 #include "document/tree_check.h"
 #include "history/tree_history.h"
 #include "document/tree_type_dlg.h"
+#include "forms/tree_forms.h"
 #include "nodes/key_types.h"
 #include "nodes/nod.h"
 #include "nodes/nod_factory.h"
@@ -69,6 +70,10 @@ QString CKorvelDoc::MsgTooLarge(unsigned keys) {
 }
 
 bool CKorvelDoc::OnSaveDocument(const QString& path) {
+    if (m_pTree->Form() != formClassic && !m_pTree->TakePagesToWrite()) {
+        reportNoMemory();
+        return false;
+    }
     if (!m_pTree->ReopensInFreshHeap() &&
         platform::MessageBox(MsgWontReopen(m_pTree->Card()), platform::AppTitle(),
                              platform::MB_YESNO | platform::MB_ICONEXCLAMATION) != platform::IDYES)
@@ -113,19 +118,36 @@ bool CKorvelDoc::copySource(CKorvelTree& source) {
 bool CKorvelDoc::chooseNewTree() {
     long long order = 0;
     // Shown again until the order text starts with a usable number; "-3", "0" and "abc" are not.
-    while (order <= 0 || order > ZALT::MaxOrder) {
+    // A form's own least (a minimum degree of 1) is said before the dialog comes again.
+    for (;;) {
         if (g_dlgTreeType.DoModal() != platform::IDOK) return false;
         order = LeadingNumber(g_dlgTreeType.m_strOrder);
+        if (order <= 0 || order > ZALT::MaxOrder) continue;
+        const forms::TreeForm& form = *forms::FormOf(g_dlgTreeType.m_nForm);
+        if (order >= form.leastParameter) break;
+        ReportError(MsgParameterTooSmall(form.form));
     }
-    return NewTree(static_cast<unsigned>(order), g_dlgTreeType.m_nImpl, g_dlgTreeType.m_nNodType) !=
-           0;
+    return NewTree(static_cast<unsigned>(order), g_dlgTreeType.m_nImpl, g_dlgTreeType.m_nNodType,
+                   g_dlgTreeType.m_nForm) != 0;
 }
 
-int CKorvelDoc::NewTree(unsigned order, int impl, int nodType) {
-    if (order == 0 || order > ZALT::MaxOrder || !nodes::KeyTypeOf(nodType)) return 0;
-    const int type = impl == kCursors ? kCursors : kPointers;
+QString CKorvelDoc::MsgParameterTooSmall(int form) {
+    const forms::TreeForm* row = forms::FormOf(form);
+    if (!row) return QString();
+    return tr("A %1 needs a %2 of at least %3.")
+        .arg(QString::fromLatin1(row->title), QString::fromLatin1(row->parameter))
+        .arg(row->leastParameter);
+}
+
+int CKorvelDoc::NewTree(unsigned order, int impl, int nodType, int form) {
+    const forms::TreeForm* row = forms::FormOf(form);
+    if (order == 0 || order > ZALT::MaxOrder || !nodes::KeyTypeOf(nodType) || !row ||
+        order < row->leastParameter)
+        return 0;
+    // The other forms live in the pointer store only.
+    const int type = impl == kCursors && row->cursors ? kCursors : kPointers;
     if (type == kCursors && !CheckHeap(order)) return 0;
-    if (!m_pTree->SettleToBe(order, type)) {
+    if (!m_pTree->SettleToBe(order, type, form)) {
         reportNoMemory();
         return 0;
     }
@@ -178,7 +200,9 @@ void CKorvelDoc::Serialize(CArchive& ar) {
 }
 
 void CKorvelDoc::storeFile(CArchive& ar) {
-    ar << static_cast<std::uint32_t>(m_pTree->m_nNodType)
+    // A classic tree's form code is 0: its file is as it always was.
+    const std::uint32_t formCode = forms::FormOf(m_pTree->Form())->fileCode << kFormCodeShift;
+    ar << (static_cast<std::uint32_t>(m_pTree->m_nNodType) | formCode)
        << static_cast<std::uint32_t>(m_pTree->Ord()) << static_cast<std::uint32_t>(m_pTree->Type());
     m_pTree->Serialize(ar);
     UpdateAllViews(nullptr);
@@ -189,9 +213,8 @@ void CKorvelDoc::loadFile(CArchive& ar) {
     std::uint32_t order = 0;
     std::uint32_t type = 0;
     ar >> nodType >> order >> type;
-    // A code above INT_MAX turns negative and has no row either.
-    if (!nodes::KeyTypeOf(static_cast<int>(nodType)) || order == 0 || order > ZALT::MaxOrder)
-        FailLoad(CArchiveException::ErrorMessage());
+    const int form = formOfHeader(nodType, order, type);
+    nodType &= kNodTypeMask;
     m_pTree->m_nNodType = static_cast<int>(nodType);
     if (type == kCursors) {
         // Cancel asks again: a cursor tree opens only on a heap the user agreed to.
@@ -201,7 +224,7 @@ void CKorvelDoc::loadFile(CArchive& ar) {
     delete m_pNod;
     m_pNod = CreateNod(m_pTree->m_nNodType);
     if (!m_pNod) FailLoad(msgNoMemory());
-    m_pTree->ExpectSection(order, static_cast<int>(type));
+    m_pTree->ExpectSection(order, static_cast<int>(type), form);
     m_pTree->Serialize(ar);
     switch (m_pTree->LastReadStatus()) {
     case CKorvelTree::readComplete:
@@ -218,8 +241,22 @@ void CKorvelDoc::loadFile(CArchive& ar) {
         FailLoad(CArchiveException::ErrorMessage());
     }
     // The tree section repeats the order and type; a file in which they differ is damaged.
-    if (m_pTree->Ord() != order || m_pTree->Type() != static_cast<int>(type))
+    if (m_pTree->Ord() != order || m_pTree->Type() != static_cast<int>(type) ||
+        m_pTree->Form() != form)
         FailLoad(CArchiveException::ErrorMessage());
     restartHistory(true);
     UpdateAllViews(nullptr);
+}
+
+// The form the leading values name, or the load fails as a damaged file: a node-type code
+// without a row, a form code without one (bits 8 to 15), an order of 0 or beyond
+// ZALT::MaxOrder or below the form's least, a form the cursor store cannot hold.
+int CKorvelDoc::formOfHeader(std::uint32_t nodType, std::uint32_t order, std::uint32_t type) {
+    const forms::TreeForm* form = forms::FormOfFileCode(nodType >> kFormCodeShift);
+    // A code above INT_MAX would turn negative and has no row either.
+    const int code = static_cast<int>(nodType & kNodTypeMask);
+    if (!form || !nodes::KeyTypeOf(code) || order < form->leastParameter ||
+        order > ZALT::MaxOrder || (type == kCursors && !form->cursors))
+        FailLoad(CArchiveException::ErrorMessage());
+    return form->form;
 }

@@ -4,14 +4,35 @@
 // The .btr file, the one drawing of its layout (every value little-endian; u32 = 4 bytes):
 //
 //   offset  size  meaning                                          written by
-//   0       4     node-type code: 0 integer, 1 colour, 2 image     CKorvelDoc::storeFile
-//   4       4     order n, 1 to ZALT::MaxOrder                     CKorvelDoc::storeFile
+//   0       4     node-type code: 0 integer, 1 colour, 2 image,    CKorvelDoc::storeFile
+//                 in bits 0 to 7; the form's code in bits 8 to 15
+//                 (forms/tree_forms.h: 0 classic, 1 min-degree,
+//                 2 B+); bits 16 to 31 are 0
+//   4       4     order n (a minimum degree t), 1 (t: 2) to        CKorvelDoc::storeFile
+//                 ZALT::MaxOrder
 //   8       4     implementation type: 0 kCursors, 1 kPointers     CKorvelDoc::storeFile
-//   12      4     order n again (the tree section starts here)     CKorvelTree::writeSection
+//                 (kPointers for every form but classic)
+//   12      4     order again (the tree section starts here)       CKorvelTree::writeSection,
+//                                                                  CKorvelTree::writePages
 //   16      4     implementation type again                        CKorvelTree::writeSection
-//   20      4     key count N                                      CKorvelTree::writeSection
+//   20      4     key count N (a B+ tree's: the keys of its        CKorvelTree::writeSection
+//                 leaves; its separators are not counted)
+//
+// A classic tree (form code 0, the file of every earlier version byte for byte):
 //   24      ...   N key records, page by page in pre-order from    CKorvelTree::OnPageZALT
 //                 the root, each page's keys largest first
+//
+// A tree of another form (form_section.cpp), its pages exactly:
+//   24      4     levels L (0 for an empty tree)                   CKorvelTree::writePages
+//   28      4     pages P, leaves and the pages above them
+//   32      ...   P page records in pre-order from the root (a page, then the subtree of each
+//                 of its children from the leftmost), each:
+//                   4   k, the page's keys (in a B+ tree's pages above the leaves, separators)
+//                   4   B+ only: the pre-order number (from 0) of the next leaf in the chain;
+//                       0xFFFFFFFF for the last leaf and for every page above the leaves
+//                   ... k key records, ascending
+// Since the classic reader takes no node-type code above 2, no earlier version reads such a
+// file as a classic tree: it refuses it as "Unexpected file format.".
 //
 // A key record, by node-type code (each written by its class's Serialize; the codes and the fixed
 // record sizes are the rows of nodes/key_types.h):
@@ -21,12 +42,15 @@
 //                     full path of a raster file or the name of a
 //                     metafile; then the bitmap flag m_bBitmap, 4
 //
-// Reading inserts the records in file order, so the pages read back may differ from the pages
-// written; keys, order and implementation type are the same. A record whose key is already in the
-// tree does not count towards N. Reading refuses a file whose leading values no tree can have (a
-// node-type code without a row; an order of 0 or above ZALT::MaxOrder; a tree section that
-// disagrees with them) as "Unexpected file format.", and a cursor tree whose keys do not fit in
-// the page heap with a message of its own.
+// Reading a classic tree inserts the records in file order, so the pages read back may differ
+// from the pages written; keys, order and implementation type are the same. A record whose key
+// is already in the tree does not count towards N. A tree of another form is read back into
+// exactly its pages. Reading refuses a file whose leading values no tree can have (a node-type
+// or form code without a row; an order of 0, below the form's least or above ZALT::MaxOrder; a
+// form other than classic with cursors; a tree section that disagrees with them; pages that are
+// no tree of the form, or a count N other than their leaves' keys, or bytes after the last page)
+// as "Unexpected file format.", and a cursor tree whose keys do not fit in the page heap with a
+// message of its own.
 //
 // Commands (doc_commands.cpp): insert, extract and search a key, random runs of them, the level
 // cursor's moves, Root, Redraw, Lock and Properties. After every change of the tree or of its
@@ -79,10 +103,14 @@ public:
     // the current one. 0 when the user cancelled (or no heap can be had at all).
     int CheckHeap(unsigned order);
 
-    // Settles the tree of a new document (order 1 to ZALT::MaxOrder; impl kCursors, else
-    // pointers; node type 0 to 2) and creates the working node, without a dialog: a cursor tree
-    // goes through CheckHeap first. 0, and the tree unsettled, when refused or cancelled.
-    int NewTree(unsigned order, int impl, int nodType);
+    // Settles the tree of a new document (order 1 to ZALT::MaxOrder, a minimum degree from 2;
+    // impl kCursors, else pointers; node type 0 to 2; a FormZALT, whose trees other than classic
+    // are pointer trees whatever `impl` says) and creates the working node, without a dialog: a
+    // cursor tree goes through CheckHeap first. 0, and the tree unsettled, when refused or
+    // cancelled.
+    int NewTree(unsigned order, int impl, int nodType, int form = formClassic);
+    // Message when the dialog's order or degree is below the least its form has.
+    static QString MsgParameterTooSmall(int form);
 
     // Message when a cursor tree's keys fit in its page heap in no order: how many keys, the
     // cells they need at the least, the cells the heap had free.
@@ -190,6 +218,11 @@ private:
     // True when the history moved; otherwise tells why not (Undo's messages) and shows what
     // became of the history.
     bool movedInHistory(history::MoveResult result);
+
+    // Offset 0 holds the node-type code in its low byte and the form's file code above it.
+    static constexpr unsigned kFormCodeShift = 8;
+    static constexpr std::uint32_t kNodTypeMask = 0xFF;
+    int formOfHeader(std::uint32_t nodType, std::uint32_t order, std::uint32_t type);
 
     bool copySource(CKorvelTree& source);
     bool chooseNewTree();

@@ -32,10 +32,12 @@ int CKorvelTree::Assign(const CKorvelTree& src) {
 }
 
 void CKorvelTree::Serialize(CArchive& ar) {
+    // The other forms' sections are their pages as they are (form_section.cpp).
+    const bool pages = (ar.IsStoring() ? Form() : m_nExpectedForm) != formClassic;
     if (ar.IsStoring())
-        writeSection(ar);
+        pages ? writePages(ar) : writeSection(ar);
     else
-        readSection(ar);
+        pages ? readPages(ar) : readSection(ar);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,13 +5,17 @@
 // Its Serialize writes and reads the tree section of a .btr file, offset 12 on; the layout is
 // drawn once, in document/korvel_doc.h.
 //
-// Records come page by page in pre-order from the root, each page's keys from the largest to the
-// smallest. Reading inserts them in file order, so the pages read back may differ from the
-// pages written; keys, order and implementation type are the same. Where pages are large the
-// tree those insertions build is laid out at once instead, with the same pages, counters and
+// A classic tree's records come page by page in pre-order from the root, each page's keys from the
+// largest to the smallest. Reading inserts them in file order, so the pages read back may differ
+// from the pages written; keys, order and implementation type are the same. Where pages are large
+// the tree those insertions build is laid out at once instead, with the same pages, counters and
 // finger (tree_reading.cpp). A cursor tree whose file order needs more cells than its heap has
 // left is built again in ascending order, the layout of fewest pages (and so of fewest cells);
 // only keys that fit in no order are refused.
+//
+// A tree of another form (min-degree, B+; form_section.cpp) is written with its pages as they
+// are, each with its key count (and a B+ leaf's chain link) before its keys, and read back into
+// exactly those pages: nothing is inserted again.
 #pragma once
 
 #include "platform/object.h"
@@ -69,12 +73,18 @@ public:
     // is read into the current page heap, which the caller has made sure of.
     void Serialize(CArchive& ar) override;
     ReadStatus LastReadStatus() const { return m_nReadStatus; }
-    // The order and type the next reading must find in its tree section (the document's own
-    // leading values); a section that disagrees is damaged and refused before any key is read.
-    void ExpectSection(unsigned order, int type) {
+    // The order, type and form the next reading must find in its tree section (the document's
+    // own leading values); a section that disagrees is damaged and refused before any key is
+    // read. The form decides the section's layout (document/korvel_doc.h).
+    void ExpectSection(unsigned order, int type, int form = formClassic) {
         m_nExpectedOrder = order;
         m_nExpectedType = type;
+        m_nExpectedForm = form;
     }
+    // A tree of another form than classic writes its pages as GetPages lists them: takes that
+    // list now, before the file is opened, so that saving cannot fail half way for want of
+    // memory. False when memory runs out. The next writing uses the list and drops it.
+    bool TakePagesToWrite();
     // Valid when LastReadStatus() is readHeapFull; of readTooLarge, the keys announced only.
     const HeapShortfall& LastShortfall() const { return m_shortfall; }
 
@@ -102,6 +112,18 @@ public:
     // current page may be one an insertion or extraction since destroyed.
     const CNod* CurrentPageFirstKey();
 
+    // Where the level cursor stands: its level (0: on no page) and its page's place on that
+    // level, from 0 at the left. PutCursorPlace brings the cursor back there in a tree of the
+    // same pages (a traversal or a layout from the root between); unlike Locate of the page's
+    // first key it does so in every form, since a B+ tree's Locate passes over separators.
+    // Reading the place moves the cursor along its level; put it back before using it again.
+    struct CursorPlace {
+        unsigned level = 0;
+        unsigned page = 0;
+    };
+    CursorPlace TakeCursorPlace();
+    void PutCursorPlace(const CursorPlace& place);
+
     tagStatus* m_pSavedStatus = nullptr;           // counters saved at a benchmark's start; owned
     std::unique_ptr<std::vector<CNod*>> m_shadows; // benchmark shadow copies, m_nShadows of them
     int m_nNodType = 0;             // node-type code of every key (nodes/key_types.h)
@@ -117,6 +139,16 @@ protected:
 private:
     void writeSection(CArchive& ar);
     void readSection(CArchive& ar);
+    // The tree section of a min-degree or B+ tree (form_section.cpp): its pages exactly.
+    void writePages(CArchive& ar);
+    void readPages(CArchive& ar);
+    // Reads `pages` page records into `list` and `keys` (which owns them); false when one is no
+    // page of this form (readBadFormat) or a key could not be made (m_nReadStatus says which).
+    bool readPageRecords(CArchive& ar, std::uint32_t pages, tagPagesZALT& list,
+                         std::vector<std::unique_ptr<CNod>>& keys);
+    // Whether the file ends right after the pages of `list` holding `keys` keys (records of
+    // one fixed size only; true for the others and for a device of unknown size).
+    bool endsAfterPages(const CArchive& ar, const tagPagesZALT& list, std::size_t keys) const;
     // --- the records in file order (tree_reading.cpp) ---------------------------------------
     // The `count` records of the section into the settled, empty tree, as if each were inserted
     // in file order; LastReadStatus() tells how it ended.
@@ -148,4 +180,11 @@ private:
     HeapShortfall m_shortfall;
     unsigned m_nExpectedOrder = 0; // 0: any
     int m_nExpectedType = 0;
+    int m_nExpectedForm = formClassic;
+    // TakePagesToWrite's list, its keys still the tree's; null when none was taken.
+    struct PagesToWrite {
+        tagPagesZALT list;
+        std::vector<const NodZALT*> keys;
+    };
+    std::unique_ptr<PagesToWrite> m_pPagesToWrite;
 };

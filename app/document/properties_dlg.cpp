@@ -2,6 +2,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "forms/tree_forms.h"
 #include "nodes/nod.h"
 #include "platform/seam.h"
 
@@ -47,6 +48,7 @@ CPropertiesDlg::CPropertiesDlg(QWidget* parent) : CDialog(parent) {
         m_boxes[i]->setReadOnly(true);
         m_boxes[i]->setMinimumWidth(boxWidth);
         label->setBuddy(m_boxes[i]);
+        if (kRows[i].id == IDC_ORDER) m_pOrderLabel = label;
         grid->addWidget(label, i, 0);
         grid->addWidget(m_boxes[i], i, 1);
     }
@@ -71,6 +73,7 @@ void CPropertiesDlg::Fill(const CKorvelDoc& doc) {
     m_strFileName = doc.GetTitle();
     m_strImpl = tree.Type() == kCursors ? QStringLiteral("Cursors") : QStringLiteral("Pointers");
     m_nOrder = tree.Ord();
+    m_strOrderLabel = QString::fromLatin1(forms::FormOf(tree.Form())->propertiesLabel);
     m_strNodType = doc.m_pNod ? QString::fromLatin1(doc.m_pNod->TypeName()) : QString();
     m_nLevels = tree.NoLevels();
     m_nNodes = tree.Card();
@@ -90,6 +93,7 @@ void CPropertiesDlg::DoDataExchange(platform::CDataExchange& dx) {
     platform::DDX_Text(dx, m_boxes[7], m_dHitRate);
     platform::DDX_Text(dx, m_boxes[8], m_dMemUsage);
     if (dx.m_bSaveAndValidate) return;
+    m_pOrderLabel->setText(m_strOrderLabel);
     for (QLineEdit* box : m_boxes)
         box->setCursorPosition(0); // a value longer than its box shows its beginning
 }

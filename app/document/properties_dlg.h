@@ -4,9 +4,11 @@
 
 #include "platform/dialog.h"
 
+#include <QString>
 #include <cstdint>
 
 class CKorvelDoc;
+class QLabel;
 class QLineEdit;
 
 class CPropertiesDlg : public platform::CDialog {
@@ -38,6 +40,9 @@ public:
     std::uint32_t m_nPages = 0;
     double m_dHitRate = 0.0;  // 0 to 1, shown with up to 15 significant digits
     double m_dMemUsage = 0.0; // percent, likewise
+    // The order row's label: the tree form's (forms/tree_forms.h), "Order (smallest page):" for
+    // a classic tree.
+    QString m_strOrderLabel = QStringLiteral("Order (smallest page):");
 
 protected:
     void DoDataExchange(platform::CDataExchange& dx) override;
@@ -46,4 +51,5 @@ private:
     QLineEdit* addRow(const QString& label, int id);
 
     QLineEdit* m_boxes[9] = {}; // boxes 1015 to 1023, in that order
+    QLabel* m_pOrderLabel = nullptr;
 };

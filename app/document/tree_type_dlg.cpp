@@ -1,5 +1,6 @@
 #include "document/tree_type_dlg.h"
 
+#include "forms/tree_forms.h"
 #include "nodes/key_types.h"
 #include "platform/dialog.h"
 #include "platform/spin_button.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 CBTreeTypeDlg g_dlgTreeType;
 
@@ -21,6 +23,14 @@ QStringList nodTypeLabels() {
     QStringList labels;
     for (const nodes::KeyType& type : nodes::KeyTypes())
         labels.append(QString::fromLatin1(type.dialogLabel));
+    return labels;
+}
+
+// One radio a form, in the engine's order, so that a radio's index is its form.
+QStringList formLabels() {
+    QStringList labels;
+    for (const forms::TreeForm& form : forms::TreeForms())
+        labels.append(QString::fromLatin1(form.dialogLabel));
     return labels;
 }
 
@@ -38,10 +48,14 @@ private:
                           QList<QAbstractButton*>& buttons);
     QGroupBox* orderGroup();
     QHBoxLayout* buttonRow();
+    // The checked form's consequences: the cursor radio and the order group's title.
+    void followForm();
 
     CBTreeTypeDlg& m_data;
+    QList<QAbstractButton*> m_form;     // radios 1007 onwards, one a form
     QList<QAbstractButton*> m_impl;     // radios 1000, 1001
     QList<QAbstractButton*> m_nodType;  // radios 1002 onwards, one a key type
+    QGroupBox* m_pOrderGroup = nullptr; // named for the form's parameter
     QComboBox* m_pOrder = nullptr;      // combo 1006
     CSpinButtonCtrl* m_pSpin = nullptr; // spin 1040
 };
@@ -49,6 +63,7 @@ private:
 TreeTypeWindow::TreeTypeWindow(CBTreeTypeDlg& data) : m_data(data) {
     setWindowTitle(QStringLiteral("B Tree Type"));
     auto* choices = new QHBoxLayout;
+    choices->addWidget(radioGroup(QStringLiteral("Form"), 1007, formLabels(), m_form));
     choices->addWidget(radioGroup(QStringLiteral("Implementation used"), 1000,
                                   {QStringLiteral("&Cursors"), QStringLiteral("&Pointers")},
                                   m_impl));
@@ -57,6 +72,23 @@ TreeTypeWindow::TreeTypeWindow(CBTreeTypeDlg& data) : m_data(data) {
     layout->addLayout(choices);
     layout->addWidget(orderGroup());
     layout->addLayout(buttonRow());
+    for (QAbstractButton* radio : m_form)
+        connect(radio, &QAbstractButton::toggled, this, &TreeTypeWindow::followForm);
+}
+
+void TreeTypeWindow::followForm() {
+    const qsizetype checked = std::find_if(m_form.begin(), m_form.end(),
+                                           [](QAbstractButton* b) { return b->isChecked(); }) -
+                              m_form.begin();
+    const forms::TreeForm* form = forms::FormOf(int(checked));
+    if (!form) return;
+    m_impl[kCursors]->setEnabled(form->cursors);
+    if (!form->cursors && m_impl[kCursors]->isChecked()) m_impl[kPointers]->setChecked(true);
+    m_pOrderGroup->setTitle(QString::fromLatin1(form->parameterTitle));
+    // An order the form cannot have (a minimum degree of 1) becomes its least.
+    const long long given = LeadingNumber(m_pOrder->currentText());
+    if (given > 0 && given < form->leastParameter)
+        m_pOrder->setEditText(QString::number(form->leastParameter));
 }
 
 QGroupBox* TreeTypeWindow::radioGroup(const QString& title, int firstId, const QStringList& texts,
@@ -74,6 +106,7 @@ QGroupBox* TreeTypeWindow::radioGroup(const QString& title, int firstId, const Q
 
 QGroupBox* TreeTypeWindow::orderGroup() {
     auto* group = new QGroupBox(QStringLiteral(" &Order"), this);
+    m_pOrderGroup = group;
     m_pOrder = new QComboBox(group);
     m_pOrder->setObjectName(IdName(1006));
     m_pOrder->setEditable(true);
@@ -112,7 +145,9 @@ void TreeTypeWindow::OnInitDialog() {
 }
 
 void TreeTypeWindow::DoDataExchange(platform::CDataExchange& dx) {
+    platform::DDX_Radio(dx, m_form, m_data.m_nForm);
     platform::DDX_Radio(dx, m_impl, m_data.m_nImpl);
+    if (!dx.m_bSaveAndValidate) followForm(); // after the store's radio, which it may change
     platform::DDX_Radio(dx, m_nodType, m_data.m_nNodType);
     if (dx.m_bSaveAndValidate) {
         platform::DDX_CBString(dx, m_pOrder, m_data.m_strOrder);

@@ -5,6 +5,7 @@
 #include "exercise/film_model.h"
 #include "exercise/prediction.h"
 #include "exercise/prediction_words.h"
+#include "exercise/question_steps.h"
 #include "exercise/questions.h"
 #include "playback/step_text.h"
 
@@ -19,35 +20,10 @@ using playback::FilmStep;
 using playback::KeyText;
 using playback::OperationFilm;
 
-// The first step of `kind` from step `from` on, or null.
-const FilmStep* firstStep(const OperationFilm& film, int kind, std::size_t from = 0) {
-    const auto& steps = film.Steps();
-    for (std::size_t i = from; i < steps.size(); ++i)
-        if (steps[i].kind == kind) return &steps[i];
-    return nullptr;
-}
-
-int countSteps(const OperationFilm& film, int kind) {
-    return int(std::count_if(film.Steps().begin(), film.Steps().end(),
-                             [kind](const FilmStep& s) { return s.kind == kind; }));
-}
-
-Answer yesNo(bool yes) {
-    return Answer{{}, yes ? 1 : 0};
-}
-
-QString soughtText(const Prediction& p) {
-    return KeyText(*p.Film(), p.Sought());
-}
-
 // --- insertion: a key placed into a tree that had keys -------------------------------------------
 
-const FilmStep* placed(const OperationFilm& film) {
-    return film.Before().Depth() > 0 ? firstStep(film, stepPlace) : nullptr;
-}
-
 std::optional<Answer> leafTaking(const OperationFilm& film) {
-    const FilmStep* place = placed(film);
+    const FilmStep* place = Placed(film);
     std::optional<PagePath> path = place ? PathOf(film.Before(), place->page) : std::nullopt;
     if (!path) return std::nullopt;
     return Answer{*path, -1};
@@ -56,12 +32,12 @@ std::optional<Answer> leafTaking(const OperationFilm& film) {
 QString whyLeaf(const Prediction& p, const Question& q) {
     return QStringLiteral("From the root down, %1 takes the child between the keys around it, "
                           "until it reaches %2, where it belongs.")
-        .arg(soughtText(p), PageWords(*p.Film(), q.answer.page));
+        .arg(SoughtText(p), PageWords(*p.Film(), q.answer.page));
 }
 
 std::optional<Answer> pageSplits(const OperationFilm& film) {
-    if (!placed(film)) return std::nullopt;
-    return yesNo(firstStep(film, stepSplit) != nullptr);
+    if (!Placed(film)) return std::nullopt;
+    return YesNo(FirstStep(film, stepSplit) != nullptr);
 }
 
 QString whySplit(const Prediction& p, const Question&) {
@@ -70,14 +46,14 @@ QString whySplit(const Prediction& p, const Question&) {
     const playback::FilmPage* page = leaf ? FilmPageAt(film.Before(), *leaf) : nullptr;
     const int held = page ? int(page->keys.size()) : 0;
     const unsigned full = 2 * film.order();
-    if (!firstStep(film, stepOverflow))
+    if (!FirstStep(film, stepOverflow))
         return QStringLiteral("The leaf holds %1 %2: with %3 it holds %4, and a page may hold "
                               "2n = %5. Nothing splits.")
             .arg(held)
-            .arg(held == 1 ? QStringLiteral("key") : QStringLiteral("keys"), soughtText(p))
+            .arg(held == 1 ? QStringLiteral("key") : QStringLiteral("keys"), SoughtText(p))
             .arg(held + 1)
             .arg(full);
-    if (!firstStep(film, stepSplit))
+    if (!FirstStep(film, stepSplit))
         return QStringLiteral("The leaf is full (2n = %1 keys), but a neighbour has room: the "
                               "Cursors store moves a key through the parent into it instead of "
                               "splitting.")
@@ -85,19 +61,16 @@ QString whySplit(const Prediction& p, const Question&) {
     QString words = QStringLiteral("The leaf already holds 2n = %1 keys: with %2 it holds %3, "
                                    "one too many, so it splits in two.")
                         .arg(full)
-                        .arg(soughtText(p))
+                        .arg(SoughtText(p))
                         .arg(full + 1);
-    if (const int splits = countSteps(film, stepSplit); splits > 1)
+    if (const int splits = CountSteps(film, stepSplit); splits > 1)
         words += QStringLiteral(" The key moving up overfills the parent too: %1 pages split.")
                      .arg(splits);
     return words;
 }
 
-// The first split is the leaf's: nothing above it overflows before the leaf is repaired.
 std::optional<Answer> keyMovingUp(const OperationFilm& film) {
-    const FilmStep* split = placed(film) ? firstStep(film, stepSplit) : nullptr;
-    if (!split || split->keys[0] < 0) return std::nullopt;
-    return Answer{{}, split->keys[0]};
+    return KeyUp(film, stepSplit);
 }
 
 QString whyKeyUp(const Prediction& p, const Question& q) {
@@ -111,39 +84,26 @@ QString whyKeyUp(const Prediction& p, const Question& q) {
 // ------------------------------------------------------------------
 
 const FilmStep* removed(const OperationFilm& film) {
-    return firstStep(film, stepRemove);
+    return FirstStep(film, stepRemove);
 }
 
 std::optional<Answer> keyInLeaf(const OperationFilm& film) {
-    const FilmStep* found = removed(film) ? firstStep(film, stepFound) : nullptr;
+    const FilmStep* found = removed(film) ? FirstStep(film, stepFound) : nullptr;
     if (!found) return std::nullopt;
-    return yesNo(film.Before().ChildrenOf(found->page).empty());
+    return YesNo(film.Before().ChildrenOf(found->page).empty());
 }
 
 QString whyInLeaf(const Prediction& p, const Question& q) {
     if (q.answer.value == 1)
-        return QStringLiteral("%1 is in a leaf, so it is simply taken out.").arg(soughtText(p));
-    const FilmStep* replace = firstStep(*p.Film(), stepReplace);
+        return QStringLiteral("%1 is in a leaf, so it is simply taken out.").arg(SoughtText(p));
+    const FilmStep* replace = FirstStep(*p.Film(), stepReplace);
     return QStringLiteral("%1 is in an inner page. Its predecessor %2, the greatest key left of "
                           "it, comes up from a leaf to take its place.")
-        .arg(soughtText(p), replace ? KeyText(*p.Film(), replace->keys[1]) : QString());
+        .arg(SoughtText(p), replace ? KeyText(*p.Film(), replace->keys[1]) : QString());
 }
 
-// The first repair after the leaf gave up its key is the leaf's own: a merge may leave its
-// parent underfull, whose repair comes after.
 std::optional<Answer> leafRepair(const OperationFilm& film) {
-    const FilmStep* remove = removed(film);
-    if (!remove) return std::nullopt;
-    const std::size_t after = std::size_t(remove - film.Steps().data()) + 1;
-    const FilmStep* repair = nullptr;
-    for (int kind : {stepBorrowLeft, stepBorrowRight, stepMerge})
-        if (const FilmStep* s = firstStep(film, kind, after); s && (!repair || s < repair))
-            repair = s;
-    const Repair how = !repair                          ? Repair::none
-                       : repair->kind == stepBorrowLeft ? Repair::borrowLeft
-                       : repair->kind == stepMerge      ? Repair::merge
-                                                        : Repair::borrowRight;
-    return Answer{{}, int(how)};
+    return LeafRepair(film, stepBorrowLeft, stepBorrowRight, stepMerge);
 }
 
 QString whyRepair(const Prediction& p, const Question& q) {

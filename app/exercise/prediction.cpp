@@ -7,6 +7,9 @@
 
 namespace exercise {
 
+Prediction::Prediction(playback::FilmPtr film)
+    : Prediction(film, film ? TreeForm(film->form()) : TreeForm::classic) {}
+
 Prediction::Prediction(playback::FilmPtr film, TreeForm form) : film_(std::move(film)) {
     if (!film_) return;
     for (const QuestionRow& row : QuestionRows(form)) {
@@ -52,15 +55,33 @@ std::vector<PagePath> Prediction::LeafChoices() const {
     return leaves;
 }
 
+std::vector<PagePath> Prediction::PageChoices(const Question& question) const {
+    if (!question.row->anyPage) return LeafChoices();
+    std::vector<PagePath> pages;
+    if (!film_) return pages;
+    const ModelPage before = ModelOf(film_->Before());
+    for (const LevelPage& page : PreOrder(before))
+        pages.push_back(page.path);
+    return pages;
+}
+
 int Prediction::Sought() const {
     return film_ ? film_->sought() : -1;
 }
 
+// A min-degree insertion may place the key in the new half of a leaf split on the way down:
+// then the leaf is the one its look-up ended in.
 std::optional<PagePath> Prediction::LeafOfStep() const {
     if (!film_) return std::nullopt;
     const int kind = film_->op() == TreeOp::insert ? stepPlace : stepRemove;
+    for (const playback::FilmStep& step : film_->Steps()) {
+        if (step.kind != kind) continue;
+        if (std::optional<PagePath> path = PathOf(film_->Before(), step.page)) return path;
+        break;
+    }
+    if (film_->op() != TreeOp::insert) return std::nullopt;
     for (const playback::FilmStep& step : film_->Steps())
-        if (step.kind == kind) return PathOf(film_->Before(), step.page);
+        if (step.kind == stepMissing) return PathOf(film_->Before(), step.page);
     return std::nullopt;
 }
 

@@ -22,9 +22,10 @@ struct Question {
 class Prediction {
 public:
     Prediction() = default;
-    // The questions of `film` for `form`; none for a search, a refused insertion or extraction,
-    // or the first key of an empty tree.
-    explicit Prediction(playback::FilmPtr film, TreeForm form = TreeForm::classic);
+    // The questions of `film` for `form` (without it, the film's own form); none for a search,
+    // a refused insertion or extraction, or the first key of an empty tree.
+    explicit Prediction(playback::FilmPtr film);
+    Prediction(playback::FilmPtr film, TreeForm form);
 
     const playback::FilmPtr& Film() const { return film_; }
     const std::vector<Question>& Questions() const { return questions_; }
@@ -40,6 +41,9 @@ public:
 
     // The pages a page question can be answered with: the leaves of the tree before.
     std::vector<PagePath> LeafChoices() const;
+    // Those of `question`: the leaves, or every page of the tree before in pre-order for a
+    // question about any page.
+    std::vector<PagePath> PageChoices(const Question& question) const;
     // The keys a key question can be answered with, ascending: the keys of the leaf that takes
     // the sought key, and the sought key itself (which may be the one to move up).
     std::vector<int> KeyChoices() const;

@@ -15,6 +15,9 @@ constexpr std::array kKinds{
     KindRow{QuestionKind::repair, "repair", "Repair of the leaf"},
     KindRow{QuestionKind::faultPage, "fault-page", "Faulty page"},
     KindRow{QuestionKind::faultRule, "fault-rule", "Broken rule"},
+    KindRow{QuestionKind::splitFirst, "split-first", "Full page splitting first"},
+    KindRow{QuestionKind::topUp, "top-up", "Top-up on the way down"},
+    KindRow{QuestionKind::copyUp, "copy-up", "Key copied up"},
 };
 
 constexpr bool kindsInOrder() {
@@ -48,10 +51,20 @@ QString RepairWords(Repair repair) {
 
 std::span<const QuestionRow> QuestionRows(TreeForm form) {
     switch (form) {
+    case TreeForm::minDegree:
+        return DegreeQuestions();
+    case TreeForm::plus:
+        return PlusQuestions();
     case TreeForm::classic:
         break;
     }
     return ClassicQuestions();
+}
+
+const QuestionRow& ClassicRow(QuestionKind kind) {
+    for (const QuestionRow& row : ClassicQuestions())
+        if (row.kind == kind) return row;
+    return ClassicQuestions().front();
 }
 
 } // namespace exercise

@@ -4,10 +4,12 @@
 // right. A question whose answer the steps do not give for a film (the key moving up when
 // nothing splits) is not asked.
 //
-// Today there is one form, the classic B-tree of both stores (classic_questions.cpp). A form to
-// come adds its value of TreeForm and a file of its rows (a minimum-degree tree: which full page
-// splits first on the way down; a B+ tree: which key is copied up), with a kind of question
-// each row of its own brings; the panel, korvel-cli and the score read the rows.
+// Each tree form has a file of its rows: the classic B-tree of both stores
+// (classic_questions.cpp), the minimum-degree tree (degree_questions.cpp: which full page splits
+// first on the way down, whether a page is topped up), the B+ tree (plus_questions.cpp: which
+// key is copied up, how a leaf is repaired), each with the classic questions that apply to it;
+// a kind of question a row brings is a row of QuestionKinds. The panel, korvel-cli and the score
+// read the rows.
 #pragma once
 
 #include "exercise/page_model.h"
@@ -23,10 +25,22 @@ namespace exercise {
 class Prediction;
 struct Question;
 
-enum class TreeForm { classic };
+// The engine's forms (FormZALT), as the questions know them.
+enum class TreeForm { classic = formClassic, minDegree = formMinDegree, plus = formBPlus };
 
 // Every kind of question the score keeps, Find the Fault's two included.
-enum class QuestionKind { leaf, split, keyUp, inLeaf, repair, faultPage, faultRule };
+enum class QuestionKind {
+    leaf,
+    split,
+    keyUp,
+    inLeaf,
+    repair,
+    faultPage,
+    faultRule,
+    splitFirst, // minimum degree: the first full page the descent splits
+    topUp,      // minimum degree: whether a page is topped up on the way down
+    copyUp,     // B+: the key a leaf's split copies up
+};
 
 struct KindRow {
     QuestionKind kind;
@@ -63,11 +77,17 @@ struct QuestionRow {
     std::optional<Answer> (*read)(const playback::OperationFilm& film);
     // Why the film's answer is right, in a sentence or two of the film's own facts.
     QString (*explain)(const Prediction& prediction, const Question& question);
+    // A page question about any page of the tree before, not only its leaves.
+    bool anyPage = false;
 };
 
 // `form`'s questions, in the order they are asked.
 std::span<const QuestionRow> QuestionRows(TreeForm form);
 // The rows of each form, in a file of the form's own.
 std::span<const QuestionRow> ClassicQuestions();
+std::span<const QuestionRow> DegreeQuestions();
+std::span<const QuestionRow> PlusQuestions();
+// The classic row of `kind`, which another form's rows may take as it is.
+const QuestionRow& ClassicRow(QuestionKind kind);
 
 } // namespace exercise

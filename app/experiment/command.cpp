@@ -93,7 +93,8 @@ private:
 // stops the run.
 class CommandListener : public PlanListener {
 public:
-    CommandListener(RowSink& rows, Progress& progress) : m_rows(rows), m_progress(progress) {}
+    CommandListener(RowSink& rows, Progress& progress, bool formColumn)
+        : m_rows(rows), m_progress(progress), m_bFormColumn(formColumn) {}
 
     void OnStarting(const std::string& point, unsigned long long done,
                     unsigned long long total) override {
@@ -101,7 +102,7 @@ public:
     }
     void OnMeasured(const Measurement& m, unsigned long long done,
                     unsigned long long total) override {
-        const std::string row = FormatRow(m);
+        const std::string row = FormatRow(m, m_bFormColumn);
         if (!m_rows.Line(row)) g_bInterrupted.store(true);
         m_progress.Measured(row, done, total);
     }
@@ -113,6 +114,7 @@ public:
 private:
     RowSink& m_rows;
     Progress& m_progress;
+    bool m_bFormColumn;
 };
 
 int usageError(std::ostream& err, const std::string& message) {
@@ -140,13 +142,15 @@ int RunExperimentCommand(const std::vector<std::string>& args, std::ostream& out
     }
     // FILE is checked, and its file made, before the first measurement.
     RowSink rows(out);
-    if (!rows.Open(options.csvFile) || !rows.Line(kCsvHeader)) return failure(err, rows.Error());
+    const bool formColumn = options.plan.formColumn;
+    if (!rows.Open(options.csvFile) || !rows.Line(CsvHeader(formColumn)))
+        return failure(err, rows.Error());
 
     const Progress::Style style = options.progressLines ? Progress::lines
                                   : isatty(errFd)       ? Progress::bar
                                                         : Progress::quiet;
     Progress progress(err, style);
-    CommandListener listener(rows, progress);
+    CommandListener listener(rows, progress, formColumn);
     PlanResult result;
     {
         InterruptScope interrupts;
@@ -164,7 +168,14 @@ std::string ExperimentUsage() {
            "Builds trees from input patterns, measures each, and writes one CSV row per point\n"
            "and repetition.\n"
            "\n"
-           "  --orders LIST     orders n, comma-separated, 1 to 99999 (default 1,2,16)\n"
+           "  --orders LIST     orders n, comma-separated, 1 to 99999 (default 1,2,16);\n"
+           "                    for min-degree the minimum degrees t, 2 to 99999\n"
+           "  --forms LIST      the tree forms: classic (order n, every page but the root\n"
+           "                    n to 2n keys), min-degree (minimum degree t, t-1 to 2t-1\n"
+           "                    keys, splits and top-ups on the way down), plus (a B+ tree\n"
+           "                    of order n); default classic. min-degree and plus trees\n"
+           "                    use the pointer store only. With --forms the CSV has one\n"
+           "                    column more, the last: form\n"
            "  --stores LIST     pointers, cursors or both (default pointers,cursors)\n"
            "  --patterns LIST   insertion orders of the keys 1..N (default random,ascending):\n"
            "                      ascending, descending, random (a shuffled permutation),\n"
@@ -190,14 +201,18 @@ std::string ExperimentUsage() {
            "CSV columns:\n"
            "  order,store,pattern,keys,rep,levels,pages,fill,splits,merges,left_borrows,\n"
            "  right_borrows,hit_rate,insert_ns,search_ns,extract_ns,levels_min,levels_max\n"
+           "  (and form, with --forms)\n"
+           "  order   n, or the minimum degree t of a min-degree tree\n"
            "  keys    keys in the full tree (N, fewer with random-repeats)\n"
-           "  levels, pages   the full tree's shape; fill = keys / (pages x 2n)\n"
+           "  levels, pages   the full tree's shape; fill = keys / (pages x the most keys\n"
+           "          a page holds: 2n, or 2t-1); a B+ tree's keys are its leaves'\n"
            "  splits  per insertion; merges per extraction; left_borrows, right_borrows per\n"
            "          insertion or extraction\n"
            "  hit_rate        the tree's search hit rate after one search of every key\n"
            "  insert_ns, search_ns, extract_ns   median time of one operation, nanoseconds\n"
-           "  levels_min, levels_max   the fewest and the most levels any B-tree of that order\n"
-           "          can have with that many keys\n"
+           "  levels_min, levels_max   the fewest and the most levels any tree of that form\n"
+           "          and order can have with that many keys\n"
+           "  form    classic, min-degree or plus\n"
            "\n"
            "Every point is a fresh tree; a cursors point has a page heap of its own of 32768\n"
            "cells. A cursors size that no such heap can hold is skipped with a line on standard\n"

@@ -1,5 +1,7 @@
 #include "experiment/csv.h"
 
+#include "forms/tree_forms.h"
+
 #include <charconv>
 #include <sstream>
 
@@ -44,7 +46,11 @@ constexpr std::size_t kFields = std::size(kFieldNames);
 
 } // namespace
 
-std::string FormatRow(const Measurement& m) {
+std::string CsvHeader(bool formColumn) {
+    return std::string(kCsvHeader) + (formColumn ? std::string(",") + kCsvFormColumn : "");
+}
+
+std::string FormatRow(const Measurement& m, bool formColumn) {
     std::string row = std::to_string(m.order) + ',' + StoreName(m.store) + ',' +
                       PatternName(m.pattern) + ',' + std::to_string(m.keys) + ',' +
                       std::to_string(m.rep) + ',' + std::to_string(m.levels) + ',' +
@@ -52,14 +58,26 @@ std::string FormatRow(const Measurement& m) {
     for (double v : {m.fill, m.splits, m.merges, m.leftBorrows, m.rightBorrows, m.hitRate,
                      m.insertNs, m.searchNs, m.extractNs})
         row += ',' + number(v);
-    return row + ',' + std::to_string(m.levelsMin) + ',' + std::to_string(m.levelsMax);
+    row += ',' + std::to_string(m.levelsMin) + ',' + std::to_string(m.levelsMax);
+    if (formColumn) row += std::string(",") + forms::FormOf(m.form)->cliName;
+    return row;
 }
 
 bool ParseRow(const std::string& line, Measurement* m, std::string* error) {
-    const std::vector<std::string> f = fields(line);
-    if (f.size() != kFields) {
+    std::vector<std::string> f = fields(line);
+    if (f.size() != kFields && f.size() != kFields + 1) {
         *error = std::to_string(f.size()) + " fields instead of " + std::to_string(kFields);
         return false;
+    }
+    m->form = formClassic;
+    if (f.size() == kFields + 1) {
+        const forms::TreeForm* form = forms::FormNamed(f.back());
+        if (!form) {
+            *error = std::string(kCsvFormColumn) + " \"" + f.back() + "\" cannot be read";
+            return false;
+        }
+        m->form = form->form;
+        f.pop_back();
     }
     unsigned* const whole[] = {&m->order, nullptr, nullptr, &m->keys, &m->rep, &m->levels,
                                &m->pages};
@@ -85,7 +103,8 @@ bool ParseRow(const std::string& line, Measurement* m, std::string* error) {
 
 bool ReadCsv(std::istream& in, std::vector<Measurement>* rows, std::string* error) {
     std::string line;
-    if (!std::getline(in, line) || fields(line) != fields(kCsvHeader)) {
+    if (!std::getline(in, line) ||
+        (fields(line) != fields(CsvHeader(false)) && fields(line) != fields(CsvHeader(true)))) {
         *error = "line 1 is not the header";
         return false;
     }

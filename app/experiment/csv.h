@@ -16,11 +16,18 @@ inline constexpr const char* kCsvHeader =
     "order,store,pattern,keys,rep,levels,pages,fill,splits,merges,left_borrows,right_borrows,"
     "hit_rate,insert_ns,search_ns,extract_ns,levels_min,levels_max";
 
+// The CSV of a run that measured chosen forms (--forms) has one column more, the last: the
+// form's korvel-cli name ("classic", "min-degree", "plus"). Without it every row is classic.
+inline constexpr const char* kCsvFormColumn = "form";
+// The header, with the form column or without.
+std::string CsvHeader(bool formColumn);
+
 // One row, without the line end.
-std::string FormatRow(const Measurement& m);
-// The row `line` (a trailing '\r' allowed), or false with `error` saying which field is wrong.
+std::string FormatRow(const Measurement& m, bool formColumn = false);
+// The row `line` (a trailing '\r' allowed), with the form column or without, or false with
+// `error` saying which field is wrong.
 bool ParseRow(const std::string& line, Measurement* m, std::string* error);
-// Every row of a CSV text that starts with the header; false with `error` (naming the line)
+// Every row of a CSV text that starts with either header; false with `error` (naming the line)
 // at the first line that is no row.
 bool ReadCsv(std::istream& in, std::vector<Measurement>* rows, std::string* error);
 

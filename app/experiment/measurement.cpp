@@ -100,7 +100,7 @@ struct PointTree {
             heap = HeapTable[HeapPag::CurrentHeap()];
         }
         tree = std::make_unique<ZALT>();
-        if (tree->SettleToBe(setup.order, type)) return true;
+        if (tree->SettleToBe(setup.order, type, setup.form)) return true;
         if (type == 0) ZALT().SettleToBe(1, 0); // a tree settled for a moment takes the heap
         return false;
     }
@@ -113,6 +113,7 @@ public:
     Outcome Run(Measurement* out) {
         if (!m_t.Settle(m_setup)) return Outcome::failed;
         ZALT& tree = *m_t.tree;
+        out->form = m_setup.form;
         out->order = m_setup.order;
         out->store = m_setup.store;
         out->pattern = m_setup.pattern;
@@ -144,9 +145,10 @@ public:
         out->keys = tree.Card();
         out->levels = tree.NoLevels();
         out->pages = tree.NoPages();
-        out->fill = per(out->keys, 2 * out->pages * m_setup.order);
-        out->levelsMin = LevelsMin(m_setup.order, out->keys);
-        out->levelsMax = LevelsMax(m_setup.order, out->keys);
+        const PageLimits limits = LimitsOf(m_setup.form, m_setup.order);
+        out->fill = per(out->keys, out->pages * limits.most);
+        out->levelsMin = LevelsMin(limits, out->keys);
+        out->levelsMax = LevelsMax(limits, out->keys);
 
         // 3) Search every key, then 4) extract every key, both in the second pattern.
         const std::vector<unsigned> second = extractionSequence(m_setup, out->keys);

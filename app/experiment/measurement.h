@@ -8,6 +8,8 @@
 
 #include "experiment/patterns.h"
 
+#include <zalt.h>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -21,7 +23,8 @@ const char* StoreName(Store s);
 bool StoreFromName(const std::string& name, Store* store);
 
 struct PointSetup {
-    unsigned order = 1;
+    int form = formClassic; // FormZALT; a form other than classic is a pointer tree
+    unsigned order = 1;     // a min-degree tree's t
     Store store = Store::pointers;
     Pattern pattern = Pattern::random;
     Pattern extraction = Pattern::random; // order of the searches and the extractions
@@ -35,14 +38,15 @@ struct PointSetup {
 // inserting, both stores while extracting). Times are the median of the single operations in
 // nanoseconds, the clock's own cost taken off. Shape figures describe the full tree.
 struct Measurement {
-    unsigned order = 0;
+    int form = formClassic; // FormZALT (the CSV's last column, when it has one)
+    unsigned order = 0;     // n, or a min-degree tree's t
     Store store = Store::pointers;
     Pattern pattern = Pattern::random;
     unsigned keys = 0; // keys in the full tree: N, or fewer when the pattern repeats keys
     unsigned rep = 0;
     unsigned levels = 0;
     unsigned pages = 0;
-    double fill = 0;          // keys / (pages * 2n)
+    double fill = 0;          // keys / (pages * the most keys of a page: 2n, 2t - 1)
     double splits = 0;        // per insertion
     double merges = 0;        // per extraction
     double leftBorrows = 0;   // per insertion or extraction
@@ -51,7 +55,7 @@ struct Measurement {
     double insertNs = 0;
     double searchNs = 0;
     double extractNs = 0;
-    unsigned levelsMin = 0;   // the height bounds for `keys` and `order` (experiment/bounds.h)
+    unsigned levelsMin = 0; // the height bounds for `keys`, `form` and `order` (bounds.h)
     unsigned levelsMax = 0;
 };
 

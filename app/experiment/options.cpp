@@ -1,6 +1,7 @@
 #include "experiment/options.h"
 
 #include "experiment/sizes.h"
+#include "forms/tree_forms.h"
 
 #include <zalt.h>
 
@@ -45,6 +46,41 @@ bool orders(const std::string& text, Plan* plan, std::string* error) {
             return false;
         }
         addOnce(plan->orders, n);
+    }
+    return true;
+}
+
+bool formsOf(const std::string& text, Plan* plan, std::string* error) {
+    plan->forms.clear();
+    plan->formColumn = true;
+    for (const std::string& item : items(text)) {
+        const forms::TreeForm* form = forms::FormNamed(item);
+        if (!form) {
+            *error = "unknown form \"" + item + "\" (" + forms::FormNames(", ", " or ") + ")";
+            return false;
+        }
+        addOnce(plan->forms, int(form->form));
+    }
+    return true;
+}
+
+// What --orders, --forms and --stores say together: each form's least parameter (a minimum
+// degree of 2), and a store for each form.
+bool formsAgree(const Plan& plan, std::string* error) {
+    for (int form : plan.forms) {
+        const forms::TreeForm& row = *forms::FormOf(form);
+        for (unsigned order : plan.orders)
+            if (order < row.leastParameter) {
+                *error = "--orders: \"" + std::to_string(order) + "\" is no " + row.parameter +
+                         " of a " + row.title + " (" + std::to_string(row.leastParameter) +
+                         " to " + std::to_string(ZALT::MaxOrder) + ")";
+                return false;
+            }
+        if (plan.StoresOf(form).empty()) {
+            *error = std::string("--forms: a ") + row.title +
+                     " uses the pointer store, which --stores leaves out";
+            return false;
+        }
     }
     return true;
 }
@@ -134,6 +170,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
     using Reader = bool (*)(const std::string&, Options*, std::string*);
     const std::map<std::string, Reader> valued{
         {"--orders", [](const std::string& v, Options* o, std::string* e) { return orders(v, &o->plan, e); }},
+        {"--forms", [](const std::string& v, Options* o, std::string* e) { return formsOf(v, &o->plan, e); }},
         {"--stores", [](const std::string& v, Options* o, std::string* e) { return stores(v, &o->plan, e); }},
         {"--patterns", [](const std::string& v, Options* o, std::string* e) { return patterns(v, &o->plan, e); }},
         {"--sizes", [](const std::string& v, Options* o, std::string* e) { return ParseSizes(v, &o->plan.sizes, e); }},
@@ -180,7 +217,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
             return false;
         }
     }
-    return true;
+    return formsAgree(o->plan, error);
 }
 
 } // namespace experiment

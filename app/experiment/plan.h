@@ -13,7 +13,11 @@
 namespace experiment {
 
 struct Plan {
-    std::vector<unsigned> orders;
+    // The forms (FormZALT); one other than classic is measured in the pointer store only, its
+    // points with cursors are no part of the plan.
+    std::vector<int> forms{formClassic};
+    bool formColumn = false;      // the CSV names each row's form (--forms was given)
+    std::vector<unsigned> orders; // a min-degree tree's: its degrees t
     std::vector<Store> stores;
     std::vector<Pattern> patterns;
     std::vector<unsigned> sizes; // ascending
@@ -24,6 +28,8 @@ struct Plan {
 
     // Repetitions in all, skipped ones included: the length of the progress.
     unsigned long long Points() const;
+    // The stores a tree of `form` is measured in.
+    std::vector<Store> StoresOf(int form) const;
 };
 
 // Told of each repetition as it ends, in plan order. `done` counts the repetitions finished

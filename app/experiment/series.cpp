@@ -23,7 +23,7 @@ std::vector<Series> GroupSeries(const std::vector<Measurement>& rows, Metric met
     };
     std::map<SeriesKey, std::map<unsigned, Sum>> sums;
     for (const Measurement& m : rows) {
-        Sum& s = sums[{m.order, m.store, m.pattern}][m.keys];
+        Sum& s = sums[{m.order, m.store, m.pattern, m.form}][m.keys];
         s.total += MetricValue(m, metric);
         ++s.count;
     }

@@ -1,5 +1,5 @@
-// The measured rows as plot series: one per order, store and pattern, one point per tree size,
-// the repetitions averaged. Standard C++ only, so the window's data is testable without it.
+// The measured rows as plot series: one per order, store, pattern and form, one point per tree
+// size, the repetitions averaged. Standard C++ only, so the window's data is testable without it.
 #pragma once
 
 #include "experiment/measurement.h"
@@ -14,6 +14,7 @@ struct SeriesKey {
     unsigned order;
     Store store;
     Pattern pattern;
+    int form = formClassic; // FormZALT
     auto operator<=>(const SeriesKey&) const = default;
 };
 
@@ -29,7 +30,7 @@ struct Series {
 
 double MetricValue(const Measurement& m, Metric metric);
 
-// Series in ascending key order (order, then store, then pattern).
+// Series in ascending key order (order, then store, then pattern, then form).
 std::vector<Series> GroupSeries(const std::vector<Measurement>& rows, Metric metric);
 
 } // namespace experiment

@@ -103,8 +103,8 @@ void TreeHistory::Begin(ChangeKind kind) {
     m_pendingBefore = FiguresOf(m_tree);
     m_pendingShape.reset();
     if (m_reshaped) {
-        auto shape = std::make_unique<tagShape>();
-        if (m_tree.GetShape(*shape)) m_pendingShape = std::move(shape);
+        auto shape = std::make_unique<Checkpoint>();
+        if (capture(*shape)) m_pendingShape = std::move(shape);
         else m_pendingLost = true;
     }
 }
@@ -131,7 +131,7 @@ int TreeHistory::Commit() {
     if (m_saved > int(m_current)) m_saved = -1;
     m_points[m_current] = m_pendingBefore;
     if (m_pendingShape) {
-        m_checkpoints[m_current] = pack(*m_pendingShape);
+        m_checkpoints[m_current] = std::move(*m_pendingShape);
         m_pendingShape.reset();
         m_reshaped = false;
     }
@@ -195,9 +195,9 @@ tagShape TreeHistory::unpack(const Checkpoint& cp) {
 
 bool TreeHistory::takeCheckpoint(unsigned point) {
     try {
-        tagShape shape;
-        m_tree.GetShape(shape);
-        m_checkpoints[point] = pack(shape);
+        Checkpoint cp;
+        if (!capture(cp)) return false;
+        m_checkpoints[point] = std::move(cp);
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -237,7 +237,8 @@ std::size_t TreeHistory::BytesHeld() const {
     for (const Change& c : m_changes)
         bytes += c.keys.BytesHeld();
     for (const auto& [point, cp] : m_checkpoints)
-        bytes += sizeof(cp) + 4 * sizeof(void*) + cp.sizes.capacity(); // with the map's node
+        bytes += sizeof(cp) + 4 * sizeof(void*) + cp.sizes.capacity() + // with the map's node
+                 cp.separators.BytesHeld();
     return bytes;
 }
 

@@ -21,6 +21,12 @@
 // taken after kCheckpointChanges changes, or sooner once the changes since the last one changed as
 // many keys as the tree holds (so replay never costs much more than laying the keys out).
 //
+// Forms. A min-degree tree's shape and sorted keys fix its pages as a classic tree's do. A B+
+// tree's do not: its separators are copies that may name keys no longer in it. Its checkpoints
+// keep its separators too (the keys of its pages above the leaves, in pre-order), and its pages
+// are laid out from the page list (ZALT::GetPages, RebuildPages): the separators page by page,
+// the leaves' keys in order.
+//
 // Room. A cursor tree is rebuilt inside its own heap: its old pages go first, and the rebuild is
 // refused before anything changes when some state on the way (from the checkpoint to the point)
 // needs more cells than the tree now has plus the heap's free cells. So a tree that filled its
@@ -194,13 +200,18 @@ public:
     unsigned Checkpoints() const { return unsigned(m_checkpoints.size()); }
 
 private:
-    // A shape kept compactly: the page sizes as variable-length numbers (one byte below 128).
+    // A shape kept compactly: the page sizes as variable-length numbers (one byte below 128);
+    // for a B+ tree also its separators, pre-order, as the history keeps keys.
     struct Checkpoint {
         std::uint32_t levels = 0;
         std::vector<std::uint8_t> sizes;
+        KeyList separators;
     };
     static Checkpoint pack(const tagShape& shape);
     static tagShape unpack(const Checkpoint& cp);
+    // The tree as it is now as a checkpoint: its shape (empty while unsettled), a B+ tree's
+    // separators. False when memory ran out; may throw it.
+    bool capture(Checkpoint& cp) const;
 
     bool followsTree(); // false, and the history restarted, when the tree's keys went elsewhere
     bool takeCheckpoint(unsigned point); // false when memory ran out
@@ -208,9 +219,12 @@ private:
     unsigned checkpointAtOrBefore(unsigned point) const;
 
     // --- the rebuild of a point (tree_rebuild.cpp) ----------------------------------------
-    // The tree before a rebuild, kept to be laid out again (its keys the caller's).
+    // The tree before a rebuild, kept to be laid out again (its keys the caller's): its page
+    // list, of which a classic or min-degree tree needs only the shape (its keys ascending, as
+    // Rebuild hands them back), a B+ tree every page (its keys in list order, as RebuildPages
+    // does).
     struct Kept {
-        tagShape shape;
+        tagPagesZALT pages;
         std::vector<NodZALT*> keys;
     };
     struct Rebuilding; // one rebuild's keys and shapes, made before the tree changes
@@ -231,9 +245,26 @@ private:
     bool layOut(Rebuilding& r);                 // false, nothing changed, without memory or room
     bool replay(Rebuilding& r, const ChangeWatch* watch); // false when an engine call failed
     MoveResult fallBack(Rebuilding& r);
-    // Lays `shape` out with `keys` (the tree's own before), destroying the keys it replaces;
+    // Lays `pages` out with `keys` (the tree's own before), destroying the keys it replaces;
     // false when memory ran out, `keys` destroyed then. `keys` is empty afterwards.
-    bool layBack(const tagShape& shape, std::vector<NodZALT*>& keys);
+    bool layBack(const tagPagesZALT& pages, std::vector<NodZALT*>& keys);
+    // --- the page lists of the forms whose shape is not enough (page_rebuild.cpp) ----------
+    // Whether this tree's pages are laid out from page lists: a B+ tree's.
+    bool byPageList() const { return m_tree.Form() == formBPlus; }
+    // The tree's pages as Kept holds them, and its keys in ascending order (a shape's keys: a
+    // B+ tree's leaves'); one walk where the shape is enough. False when unsettled or memory
+    // ran out.
+    bool readPresent(tagPagesZALT& pages, std::vector<const NodZALT*>& keys) const;
+    // Lays `pages` out with `keys`, the old keys to `old` in the order the layout takes them.
+    bool layPages(const tagPagesZALT& pages, NodZALT* const* keys, unsigned n,
+                  std::vector<NodZALT*>* old);
+    // Copies of checkpoint `cp` of `shape`'s keys (`keys`, ascending) into `owned`, and into
+    // `laid` in the order layPages takes them: ascending, or a B+ tree's separators and leaves
+    // page after page. False when memory ran out; may throw it.
+    bool copyLaidKeys(const tagShape& shape, const Checkpoint& cp,
+                      const std::vector<const NodZALT*>& keys,
+                      std::vector<std::unique_ptr<NodZALT>>& owned,
+                      std::vector<NodZALT*>& laid) const;
     MoveResult lose(); // the tree could not be put back: the history starts from it as it is
     void putFigures(const Figures& figures); // counters, hit rate and finger
     void arrive(unsigned point);
@@ -255,7 +286,7 @@ private:
     // The change being recorded between Begin and Commit.
     Change m_pending;
     Figures m_pendingBefore;
-    std::unique_ptr<tagShape> m_pendingShape; // the reshaped pages of the current point
+    std::unique_ptr<Checkpoint> m_pendingShape; // the reshaped pages of the current point
     bool m_pendingLost = false; // a copy of a key could not be made: the history restarts
 };
 

@@ -59,7 +59,7 @@ struct TreeHistory::Rebuilding {
     std::vector<NodZALT*> laid;              // the checkpoint's keys, ascending
     std::vector<const NodZALT*> probes;      // the keys the replay extracts, only compared
     tagShape shape;                          // the checkpoint's
-    tagShape present;                        // the tree's now, to fall back on
+    tagPagesZALT present;                    // the tree's now, to fall back on
     std::vector<const NodZALT*> presentKeys; // the tree's keys now, ascending
     Figures was;                             // the tree's now, to fall back on
     std::vector<NodZALT*> old; // the tree's keys, handed back by the layout; destroyed with this
@@ -96,7 +96,7 @@ MoveResult TreeHistory::rebuild(unsigned point, const Figures& now, const Change
     r.point = point;
     r.was = now;
     if (!roomFor(r.base, point)) return MoveResult::noRoom;
-    if (!m_tree.GetShape(r.present, &r.presentKeys)) return MoveResult::noMemory; // it is settled
+    if (!readPresent(r.present, r.presentKeys)) return MoveResult::refused;
     if (!prepare(r)) return MoveResult::noMemory;
     if (!layOut(r))
         return m_tree.HeapRoom() != ZALT::NoRoomLimit ? MoveResult::noRoom : MoveResult::noMemory;
@@ -148,15 +148,10 @@ bool TreeHistory::prepare(Rebuilding& r) const {
     std::vector<const NodZALT*> keys;
     if (!keysAt(r.base, r.presentKeys, keys, r.pool)) return false;
     try {
-        r.owned.reserve(keys.size());
-        r.laid.reserve(keys.size());
-        for (const NodZALT* key : keys) {
-            r.owned.push_back(CopyOf(*key));
-            if (!r.owned.back()) return false;
-            r.laid.push_back(r.owned.back().get());
-        }
+        const Checkpoint& cp = m_checkpoints.at(r.base);
+        r.shape = unpack(cp);
+        if (!copyLaidKeys(r.shape, cp, keys, r.owned, r.laid)) return false;
         if (!gatherReplayKeys(r)) return false;
-        r.shape = unpack(m_checkpoints.at(r.base));
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -182,7 +177,8 @@ bool TreeHistory::gatherReplayKeys(Rebuilding& r) const {
 
 // The checkpoint's shape with its keys; the tree hands its present keys back for a fall-back.
 bool TreeHistory::layOut(Rebuilding& r) {
-    if (!m_tree.Rebuild(r.shape, r.laid.data(), unsigned(r.laid.size()), &r.old)) return false;
+    const tagPagesZALT pages{std::move(r.shape), {}}; // a B+ tree's leaves chained in order
+    if (!layPages(pages, r.laid.data(), unsigned(r.laid.size()), &r.old)) return false;
     for (std::size_t i = 0; i < r.laid.size(); ++i)
         r.owned[i].release(); // the tree's now
     return true;
@@ -213,9 +209,9 @@ MoveResult TreeHistory::fallBack(Rebuilding& r) {
     return MoveResult::noMemory;
 }
 
-bool TreeHistory::layBack(const tagShape& shape, std::vector<NodZALT*>& keys) {
+bool TreeHistory::layBack(const tagPagesZALT& pages, std::vector<NodZALT*>& keys) {
     std::vector<NodZALT*> replaced;
-    const bool back = m_tree.Rebuild(shape, keys.data(), unsigned(keys.size()), &replaced) != 0;
+    const bool back = layPages(pages, keys.data(), unsigned(keys.size()), &replaced);
     if (back) keys.clear(); // the tree's now
     DestroyAll(back ? replaced : keys);
     return back;
@@ -258,7 +254,7 @@ MoveResult TreeHistory::ReplayChange(unsigned change, const ChangeWatch& watch) 
         PutCursor(m_tree, cursor);
         return result;
     }
-    if (!layBack(kept.shape, kept.keys)) return lose();
+    if (!layBack(kept.pages, kept.keys)) return lose();
     putFigures(was);
     m_current = current;
     m_reshaped = reshaped;

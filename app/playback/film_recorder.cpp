@@ -22,6 +22,7 @@ FilmRecorder::FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key,
     : tree_(tree), mirror_(MirrorOf(tree, kept)),
       film_(std::make_unique<OperationFilm>(op, tree.Ord(), tree.Type())) {
     film_->sought_ = mirror_->Begin(tree, op, key);
+    film_->form_ = tree.Form();
     film_->keys_ = mirror_->Keys();
     film_->pages_ = PageTable::Lease(mirror_->Pages());
     film_->pageCount_ = int(mirror_->Pages()->Live());

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <vector>
 
 namespace playback {
 
@@ -200,6 +201,9 @@ std::vector<const PlacedPage*> FilmView::pagesIn(const Frame& frame, const QRect
 
 void FilmView::paintPages(QPainter& painter, const Frame& frame, const QRect& part,
                           bool keyPictures) {
+    // A B+ tree's pages above its leaves hold separators, and its leaves are chained.
+    const std::pair<int, int>* leaves = film_->form() == formBPlus ? leafRun(frame) : nullptr;
+    painter_.m_nLeafLevel = leaves ? frame.layout.pages[leaves->first].info.level : 0;
     for (const PlacedPage* page : pagesIn(frame, part)) {
         const PlacedPage& placed = *page;
         QList<const CNod*> keys;
@@ -209,6 +213,38 @@ void FilmView::paintPages(QPainter& painter, const Frame& frame, const QRect& pa
                            keyPictures);
         ++pagesPainted_;
     }
+    if (leaves) paintChain(painter, frame, *leaves, part);
+}
+
+const std::pair<int, int>* FilmView::leafRun(const Frame& frame) const {
+    const std::pair<int, int>* deepest = nullptr;
+    const auto level = [&](const std::pair<int, int>& run) {
+        return frame.layout.pages[run.first].info.level;
+    };
+    for (const std::pair<int, int>& run : frame.levels)
+        if (!deepest || level(run) > level(*deepest)) deepest = &run;
+    return deepest;
+}
+
+// The leaves reaching into `part` and one on either side, so that every arrow crossing the part
+// is drawn.
+void FilmView::paintChain(QPainter& painter, const Frame& frame, std::pair<int, int> run,
+                          const QRect& part) {
+    const QList<PlacedPage>& pages = frame.layout.pages;
+    const auto runBegin = pages.begin() + run.first;
+    const auto runEnd = pages.begin() + run.second;
+    auto first = std::partition_point(runBegin, runEnd, [&](const PlacedPage& page) {
+        return reach(page).right() < part.left();
+    });
+    auto last = std::partition_point(first, runEnd, [&](const PlacedPage& page) {
+        return reach(page).left() <= part.right();
+    });
+    if (first != runBegin) --first;
+    if (last != runEnd) ++last;
+    std::vector<QRect> leaves;
+    for (auto at = first; at != last; ++at)
+        leaves.push_back(pageRect(*at));
+    TreePainter::PaintChain(painter, painter_.m_settings, leaves, false);
 }
 
 // While gliding: the keys that stay, in their boxes.

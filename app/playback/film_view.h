@@ -42,6 +42,13 @@ public:
     int PagesPainted() const { return pagesPainted_; }
     QSize sizeHint() const override;
 
+    // For films that leave the program (playback/film_stills.h), in film_view_still.cpp: the
+    // frame shown, painted alone as the panel paints it (its background too) into `painter` at
+    // its origin, sizeHint() pixels large; and a glide held `progress` (0 to 1) of its way, so
+    // that the frames between two steps can be painted.
+    void PaintShown(QPainter& painter);
+    void HoldGlide(qreal progress);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -69,6 +76,11 @@ private:
     // The pages of `frame` whose reach meets `part`, in the layout's order.
     std::vector<const PlacedPage*> pagesIn(const Frame& frame, const QRect& part) const;
     void paintPages(QPainter& painter, const Frame& frame, const QRect& part, bool keyPictures);
+    // The run of frame.levels that holds the leaves (the deepest level); null for an empty tree.
+    const std::pair<int, int>* leafRun(const Frame& frame) const;
+    // A B+ tree's chain: an arrow from each leaf of `run` to the next.
+    void paintChain(QPainter& painter, const Frame& frame, std::pair<int, int> run,
+                    const QRect& part);
     void paintStillKeys(QPainter& painter, const QRect& part);
     void paintKey(QPainter& painter, int number, QPoint corner, qreal opacity);
     void paintMarks(QPainter& painter, const Frame& frame, const QRect& part);

@@ -93,6 +93,7 @@ public:
     TreeOp op() const { return op_; }
     unsigned order() const { return order_; }
     int type() const { return type_; } // the tree's implementation type: 0 cursors, else pointers
+    int form() const { return form_; } // the tree's FormZALT; order() is a min-degree tree's t
     int sought() const { return sought_; } // the operation's key, as a film number
 
     const std::vector<FilmStep>& Steps() const { return steps_; }
@@ -147,6 +148,7 @@ private:
     TreeOp op_;
     unsigned order_;
     int type_;
+    int form_ = formClassic;
     int sought_ = -1;
     std::shared_ptr<const FilmKeys> keys_;
     int keyCount_ = 0;

@@ -1,5 +1,6 @@
 #include "playback/pseudocode.h"
 
+#include "nodes/nod.h"
 #include "playback/operation_film.h"
 
 #include <algorithm>
@@ -22,14 +23,19 @@ const std::vector<CodeLine>& SearchCode() {
     return lines;
 }
 
+// The line of an insertion into an empty tree, in every form.
+CodeLine EmptyTreeInsertLine(const char* text = "  if the tree is empty: a new root holds key") {
+    return {text,
+            {{stepMissing, When::emptyTree},
+             {stepPlace, When::emptyTree},
+             {stepRootGrow, When::emptyTree}}};
+}
+
 // The lines before and after the repair of an overflow are the same in both stores.
 std::vector<CodeLine> InsertCode(std::vector<CodeLine> repair) {
     std::vector<CodeLine> lines{
         {"insert(key):", {}},
-        {"  if the tree is empty: a new root holds key",
-         {{stepMissing, When::emptyTree},
-          {stepPlace, When::emptyTree},
-          {stepRootGrow, When::emptyTree}}},
+        EmptyTreeInsertLine(),
         {"  if the finger holds key: refuse", {{stepFinger}, {stepFound, When::fingerHit}}},
         {"  descend from the root as search does", {{stepVisit}, {stepMissing}}},
         {"  if key is found: refuse", {{stepFound}}},
@@ -76,6 +82,136 @@ const std::vector<CodeLine>& ExtractCode() {
     return lines;
 }
 
+// --- the minimum-degree form: splits and top-ups on the way down -----------------------------
+
+// The classic search without its finger: the form keeps none.
+const std::vector<CodeLine>& DegreeSearchCode() {
+    static const std::vector<CodeLine> lines = [] {
+        std::vector<CodeLine> code = SearchCode();
+        std::erase_if(code, [](const CodeLine& line) {
+            return std::any_of(line.covers.begin(), line.covers.end(),
+                               [](const Cover& c) { return c.kind == stepFinger; });
+        });
+        return code;
+    }();
+    return lines;
+}
+
+const std::vector<CodeLine>& DegreeInsertCode() {
+    static const std::vector<CodeLine> lines{
+        {"insert(key):", {}},
+        EmptyTreeInsertLine(),
+        {"  look key up from the root", {{stepVisit}, {stepMissing}}},
+        {"  if key is found: refuse", {{stepFound}}},
+        {"  if the root is full (2t-1 keys):", {}},
+        {"    split it: its middle key moves up into a new root",
+         {{stepSplitDown, When::atRoot}, {stepRootGrow}}},
+        {"  page := root", {}},
+        {"  while page is not a leaf:", {}},
+        {"    child := the child where key falls", {}},
+        {"    if child is full (2t-1 keys): split it, its middle key moving up", {{stepSplitDown}}},
+        {"    page := the child (or the half) where key falls", {}},
+        {"  place key in the leaf", {{stepPlace}}},
+    };
+    return lines;
+}
+
+const std::vector<CodeLine>& DegreeExtractCode() {
+    static const std::vector<CodeLine> lines{
+        {"extract(key):", {}},
+        {"  look key up from the root", {{stepVisit}, {stepFound}}},
+        {"  if key is missing: refuse", {{stepMissing}}},
+        {"  page := root", {}},
+        {"  loop:", {}},
+        {"    if key is in page and page is a leaf: take key out; stop", {{stepRemove}}},
+        {"    if key is in page:", {}},
+        {"      if the child left of key holds t keys or more:", {}},
+        {"        its predecessor takes key's place; key := the predecessor", {{stepReplace}}},
+        {"      else if the child right of key holds t keys or more:", {}},
+        {"        its successor takes key's place; key := the successor", {{stepSuccessor}}},
+        {"      else merge the two children, key coming down between them",
+         {{stepMerge, When::aroundKey}}},
+        {"    if the child to go down to holds t-1 keys: top it up", {{stepTopUp}}},
+        {"      if a sibling holds t keys or more: borrow a key through the parent",
+         {{stepBorrowLeft}, {stepBorrowRight}}},
+        {"      else merge it with a sibling, the separator coming down", {{stepMerge}}},
+        {"    page := that child", {}},
+        {"  if the root is empty: its only child becomes the root", {{stepRootShrink}}},
+    };
+    return lines;
+}
+
+// --- the B+ form: every key in a leaf, separators above -------------------------------------
+
+const std::vector<CodeLine>& PlusSearchCode() {
+    static const std::vector<CodeLine> lines{
+        {"search(key):", {}},
+        {"  if the tree is empty: missing", {{stepMissing, When::emptyTree}}},
+        {"  page := root", {}},
+        {"  while page is not a leaf:", {}},
+        {"    page := the child where key falls (a key equal to a separator: right of it)",
+         {{stepVisit}}},
+        {"  if key is in the leaf: found, else missing", {{stepFound}, {stepMissing}}},
+    };
+    return lines;
+}
+
+const std::vector<CodeLine>& PlusInsertCode() {
+    static const std::vector<CodeLine> lines{
+        {"insert(key):", {}},
+        EmptyTreeInsertLine("  if the tree is empty: a new root, a leaf, holds key"),
+        {"  descend from the root to the leaf where key falls", {{stepVisit}, {stepMissing}}},
+        {"  if key is in the leaf: refuse", {{stepFound}}},
+        {"  place key in the leaf", {{stepPlace}}},
+        {"  while a page holds 2n+1 keys:", {{stepOverflow}}},
+        {"    a leaf splits: a copy of its new right leaf's first key goes up", {{stepCopyUp}}},
+        {"    a page above splits: its middle separator moves up", {{stepSplit}}},
+        {"  if the root split: a new root holds the key that went up", {{stepRootGrow}}},
+    };
+    return lines;
+}
+
+const std::vector<CodeLine>& PlusExtractCode() {
+    static const std::vector<CodeLine> lines{
+        {"extract(key):", {}},
+        {"  descend from the root to the leaf where key falls", {{stepVisit}, {stepFound}}},
+        {"  if key is not in the leaf: refuse", {{stepMissing}}},
+        {"  take key out of the leaf (a separator may keep a copy of it)", {{stepRemove}}},
+        {"  while a page holds n-1 keys:", {}},
+        {"    a leaf: if a sibling can spare a key, take it over; its new boundary's copy",
+         {{stepLeafBorrowLeft}, {stepLeafBorrowRight}}},
+        {"            replaces the separator between them", {}},
+        {"      else merge with a sibling, the separator between them leaving the parent",
+         {{stepLeafMerge}}},
+        {"    a page above: if a sibling can spare a key, borrow it through the parent",
+         {{stepBorrowLeft}, {stepBorrowRight}}},
+        {"      else merge with a sibling, the separator coming down", {{stepMerge}}},
+        {"  if the root is empty: its only child becomes the root", {{stepRootShrink}}},
+    };
+    return lines;
+}
+
+// One row per form, operation and store; `type` -1 for either store.
+struct ListingRow {
+    int form; // FormZALT
+    TreeOp op;
+    int type; // 0 cursors, 1 pointers, -1 either
+    const std::vector<CodeLine>& (*listing)();
+};
+
+const ListingRow kListings[] = {
+    {formClassic, TreeOp::search, -1, SearchCode},
+    {formClassic, TreeOp::insert, 0, CursorsInsertCode},
+    {formClassic, TreeOp::insert, 1, PointersInsertCode},
+    {formClassic, TreeOp::extract, -1, ExtractCode},
+    {formMinDegree, TreeOp::search, -1, DegreeSearchCode},
+    {formMinDegree, TreeOp::insert, -1, DegreeInsertCode},
+    {formMinDegree, TreeOp::extract, -1, DegreeExtractCode},
+    {formBPlus, TreeOp::search, -1, PlusSearchCode},
+    {formBPlus, TreeOp::insert, -1, PlusInsertCode},
+    {formBPlus, TreeOp::extract, -1, PlusExtractCode},
+};
+
 bool Holds(When when, const OperationFilm& film, int index) {
     const std::vector<FilmStep>& steps = film.Steps();
     switch (when) {
@@ -89,6 +225,13 @@ bool Holds(When when, const OperationFilm& film, int index) {
     case When::seekingPredecessor:
         return std::any_of(steps.begin(), steps.begin() + index,
                            [](const FilmStep& s) { return s.kind == stepReplace; });
+    case When::atRoot:
+        return film.BeforeStep(index).LevelOf(steps[std::size_t(index)].page) == 0;
+    case When::aroundKey: {
+        const CNod* key = film.Key(steps[std::size_t(index)].keys[0]);
+        const CNod* sought = film.Key(film.sought());
+        return key && sought && *key == *sought;
+    }
     }
     return false;
 }
@@ -107,29 +250,29 @@ int Find(const std::vector<CodeLine>& lines, const OperationFilm& film, int inde
 
 } // namespace
 
-const std::vector<CodeLine>& Pseudocode(TreeOp op, int type) {
-    switch (op) {
-    case TreeOp::search:
-        return SearchCode();
-    case TreeOp::insert:
-        return type == 0 ? CursorsInsertCode() : PointersInsertCode();
-    case TreeOp::extract:
-        return ExtractCode();
-    }
+const std::vector<CodeLine>& Pseudocode(TreeOp op, int type, int form) {
+    const int store = type == 0 ? 0 : 1;
+    for (const ListingRow& row : kListings)
+        if (row.form == form && row.op == op && (row.type < 0 || row.type == store))
+            return row.listing();
     return SearchCode();
 }
 
-QStringList PseudocodeText(TreeOp op, int type) {
+QStringList PseudocodeText(TreeOp op, int type, int form) {
     QStringList text;
-    for (const CodeLine& line : Pseudocode(op, type))
+    for (const CodeLine& line : Pseudocode(op, type, form))
         text.append(QString::fromLatin1(line.text));
     return text;
+}
+
+QStringList PseudocodeText(const OperationFilm& film) {
+    return PseudocodeText(film.op(), film.type(), film.form());
 }
 
 // A situation names the line more precisely than the kind alone does.
 int PseudocodeLine(const OperationFilm& film, int index) {
     if (index < 0 || index >= int(film.Steps().size())) return -1;
-    const std::vector<CodeLine>& lines = Pseudocode(film.op(), film.type());
+    const std::vector<CodeLine>& lines = Pseudocode(film.op(), film.type(), film.form());
     const int special = Find(lines, film, index, true);
     return special >= 0 ? special : Find(lines, film, index, false);
 }

@@ -1,11 +1,13 @@
-// The pseudocode of the operations, one listing per operation and store (the stores differ in
-// insertion only: the cursor store moves a key into a sibling with room before it splits), each
+// The pseudocode of the operations, one listing per tree form, operation and store (the classic
+// stores differ in insertion only: the cursor store moves a key into a sibling with room before
+// it splits; the min-degree and B+ forms have listings of their own, in the pointer store), each
 // line with the steps it covers; and the line a step of a film belongs to.
 #pragma once
 
 #include "history/tree_op.h"
 
 #include <QStringList>
+#include <zalt.h>
 
 #include <vector>
 
@@ -19,6 +21,8 @@ enum class When {
     emptyTree,          // the tree was empty before the operation
     fingerHit,          // a found right after a finger that hit
     seekingPredecessor, // after a replace: the descent to the predecessor
+    atRoot,             // the step's page was the root before it
+    aroundKey,          // the step's first key is the operation's own (a min-degree merge)
 };
 
 struct Cover {
@@ -31,9 +35,12 @@ struct CodeLine {
     std::vector<Cover> covers;
 };
 
-// The listing of `op` in a tree of implementation type `type` (0 cursors, else pointers).
-const std::vector<CodeLine>& Pseudocode(TreeOp op, int type);
-QStringList PseudocodeText(TreeOp op, int type);
+// The listing of `op` in a tree of implementation type `type` (0 cursors, else pointers) and
+// FormZALT `form`.
+const std::vector<CodeLine>& Pseudocode(TreeOp op, int type, int form = formClassic);
+QStringList PseudocodeText(TreeOp op, int type, int form = formClassic);
+// The listing of the film's operation, store and form.
+QStringList PseudocodeText(const OperationFilm& film);
 // The line of step `index` (from 0) of `film` in its listing; -1 when no line covers it.
 int PseudocodeLine(const OperationFilm& film, int index);
 

@@ -18,8 +18,19 @@ struct Told {
     const FilmFrame& after;
 
     QString key(std::size_t k) const { return KeyText(film, step.keys[k]); }
-    unsigned n() const { return film.order(); }
+    unsigned n() const { return film.order(); } // a min-degree tree's t
+    // Whether the step's key `k` equals the film's key `number` (a copy of the same value).
+    bool same(std::size_t k, int number) const {
+        const CNod* a = film.Key(step.keys[k]);
+        const CNod* b = film.Key(number);
+        return a && b && *a == *b;
+    }
 };
+
+// "1 key", "3 keys".
+QString KeysWord(unsigned count) {
+    return QStringLiteral("%1 key%2").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
+}
 
 // "leaf", "root" or "page", for page `id` of `tree`.
 QString PageWord(const FilmFrame& tree, std::uintptr_t id) {
@@ -79,7 +90,11 @@ QString visitCaption(const Told& t) {
     const int lower = t.step.keys[1];
     const int higher = t.step.keys[2];
     QString where;
-    if (lower >= 0 && higher >= 0)
+    if (lower >= 0 && t.same(1, t.step.keys[0])) // only a B+ tree's separators equal the key
+        where = QStringLiteral("%1 equals the separator %2 (equal keys lie right of it)")
+                    .arg(key, t.key(1)) +
+                (higher >= 0 ? QStringLiteral(" and is less than %1").arg(t.key(2)) : QString());
+    else if (lower >= 0 && higher >= 0)
         where =
             QStringLiteral("%1 is greater than %2 and less than %3").arg(key, t.key(1), t.key(2));
     else if (lower >= 0)
@@ -200,8 +215,12 @@ QString rootShrinkCaption(const Told& t) {
         .arg(levels == 1 ? QString() : QStringLiteral("s"));
 }
 
-// The minimum-degree and B+ forms' own steps.
+// The minimum-degree and B+ forms' own steps. A full root splits before the descent enters
+// it: its middle key goes up into a new root.
 QString splitDownCaption(const Told& t) {
+    if (t.before.LevelOf(t.step.page) == 0)
+        return QStringLiteral("Split the full root before going down: %1 moves up into a new root")
+            .arg(t.key(0));
     return QStringLiteral("Split the full child before going down: %1 moves up").arg(t.key(0));
 }
 
@@ -212,9 +231,9 @@ QString copyUpCaption(const Told& t) {
 }
 
 QString topUpCaption(const Told& t) {
-    return QStringLiteral("The child to go down to holds t-1 = %1 keys, the fewest it may: top it "
-                          "up before going down")
-        .arg(t.n() - 1);
+    return QStringLiteral("The child to go down to holds t-1 = %1, the fewest it may: top it up "
+                          "before going down")
+        .arg(KeysWord(t.n() - 1));
 }
 
 QString successorCaption(const Told& t) {
@@ -238,6 +257,70 @@ QString leafMergeCaption(const Told& t) {
                           "the parent")
         .arg(t.key(0));
 }
+
+// --- the classic kinds in a minimum-degree tree, whose repairs come before the descent ------
+
+// A predecessor or successor leaves its leaf to take the extracted key's place above.
+QString degreeRemoveCaption(const Told& t) {
+    const QString keeps = KeysWord(t.step.size);
+    if (t.same(0, t.film.sought()))
+        return QStringLiteral("Take %1 out of the leaf, which keeps %2").arg(t.key(0), keeps);
+    return QStringLiteral("Take %1 out of its leaf, to put it in the place of %2 above; the leaf "
+                          "keeps %3")
+        .arg(t.key(0), KeyText(t.film, t.film.sought()), keeps);
+}
+
+QString topUpBorrowCaption(const Told& t) {
+    return QStringLiteral("The child holds t-1 = %1 and its %2 sibling can spare one: %3 moves "
+                          "up to the parent and %4 comes down into the child")
+        .arg(KeysWord(t.n() - 1),
+             t.step.kind == stepBorrowLeft ? QStringLiteral("left") : QStringLiteral("right"),
+             t.key(0), t.key(1));
+}
+
+// How many siblings the child of the top-up before this step has, in the tree before it.
+int SiblingsOfToppedUpChild(const Told& t) {
+    const FilmStep* first = t.film.Steps().data();
+    const FilmStep* topUp = &t.step;
+    while (topUp != first && topUp->kind != stepTopUp)
+        --topUp;
+    const std::vector<const FilmPage*> children = t.before.ChildrenOf(t.step.parent);
+    const auto at = std::find_if(children.begin(), children.end(),
+                                 [&](const FilmPage* p) { return p->id == topUp->page; });
+    if (at == children.end()) return -1;
+    const std::size_t i = std::size_t(at - children.begin());
+    return (i > 0 ? 1 : 0) + (i + 1 < children.size() ? 1 : 0);
+}
+
+// A top-up's merge, or the merge of the two children around the key being extracted, which
+// comes down between them.
+QString topUpMergeCaption(const Told& t) {
+    if (t.same(0, t.film.sought()))
+        return QStringLiteral("Both children around %1 hold t-1 = %2: merge them, %1 coming down "
+                              "between them")
+            .arg(t.key(0), KeysWord(t.n() - 1));
+    const QString none = SiblingsOfToppedUpChild(t) == 2
+                             ? QStringLiteral("neither sibling can spare a key")
+                             : QStringLiteral("its only sibling cannot spare a key");
+    return QStringLiteral("The child holds t-1 = %1 and %2: merge it with its sibling, %3 "
+                          "coming down from the parent between them")
+        .arg(KeysWord(t.n() - 1), none, t.key(0));
+}
+
+// Words a form gives a kind in place of the kind's own: one row per form and kind. A kind
+// without a row here keeps its own caption in every form.
+struct FormCaptionRow {
+    int form; // FormZALT
+    int kind;
+    QString (*caption)(const Told&);
+};
+
+constexpr std::array kFormCaptions{
+    FormCaptionRow{formMinDegree, stepRemove, degreeRemoveCaption},
+    FormCaptionRow{formMinDegree, stepBorrowLeft, topUpBorrowCaption},
+    FormCaptionRow{formMinDegree, stepBorrowRight, topUpBorrowCaption},
+    FormCaptionRow{formMinDegree, stepMerge, topUpMergeCaption},
+};
 
 // One row per kind, in the engine's order.
 struct KindRow {
@@ -318,7 +401,10 @@ QString Caption(const OperationFilm& film, int index) {
     const FilmStep& step = film.Steps()[std::size_t(index)];
     const KindRow* row = RowOf(step.kind);
     if (!row) return QString();
-    return row->caption(Told{film, step, film.FrameBefore(index), film.FrameAfter(index)});
+    QString (*caption)(const Told&) = row->caption;
+    for (const FormCaptionRow& own : kFormCaptions)
+        if (own.form == film.form() && own.kind == step.kind) caption = own.caption;
+    return caption(Told{film, step, film.FrameBefore(index), film.FrameAfter(index)});
 }
 
 } // namespace playback

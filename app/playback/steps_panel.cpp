@@ -3,6 +3,7 @@
 #include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "history/tree_history.h"
+#include "playback/film_export_command.h"
 #include "playback/film_view.h"
 #include "playback/pseudocode.h"
 #include "playback/step_text.h"
@@ -96,6 +97,13 @@ QLayout* StepsPanel::buildControls(QWidget* body) {
     controls->addWidget(buildSpeedChooser(body));
     counter_ = new QLabel(body);
     controls->addWidget(counter_);
+    QToolButton* exportFilm = button(body, "document-export", tr("Export Film\u2026"),
+                                     tr("Save this film as a GIF animation, a PDF handout or "
+                                        "SVG frames"));
+    exportFilm->setObjectName(QStringLiteral("exportFilm"));
+    controls->addWidget(exportFilm);
+    connect(exportFilm, &QToolButton::clicked, this,
+            [this] { OnCmdMsg(cmd::ID_STEPS_EXPORT_FILM); });
     return controls;
 }
 
@@ -373,7 +381,7 @@ void StepsPanel::fillFilm() {
         films_->addItem(tr("%1 more operations, not recorded").arg(t->unrecorded));
     films_->setCurrentIndex(film_);
     const OperationFilm& film = *t->films[film_];
-    code_->addItems(PseudocodeText(film.op(), film.type()));
+    code_->addItems(PseudocodeText(film));
     for (int i = 0; i < int(film.Steps().size()); ++i)
         log_->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(playback::Caption(film, i)));
 }
@@ -401,7 +409,7 @@ void StepsPanel::showFrame(bool glide) {
 
 // The line of the frame's step is marked: an arrow and bold type.
 void StepsPanel::showCode(const OperationFilm& film) {
-    const QStringList text = PseudocodeText(film.op(), film.type());
+    const QStringList text = PseudocodeText(film);
     const int line = frame_ > 0 ? PseudocodeLine(film, frame_ - 1) : -1;
     for (int i = 0; i < code_->count(); ++i) {
         QListWidgetItem* item = code_->item(i);
@@ -489,6 +497,13 @@ const CommandEntry<StepsPanel> StepsPanel::kCommands[] = {
      &StepsPanel::updateHasFilms},
     {cmd::ID_STEPS_NEXT_OPERATION, [](StepsPanel& p) { p.changeFilm(1); },
      &StepsPanel::updateHasFilms},
+    {cmd::ID_STEPS_EXPORT_FILM,
+     [](StepsPanel& p) {
+         p.timer_.stop();
+         if (const Take* t = p.take(); t && p.film_ < t->films.size())
+             ExportFilmAsked(p.window(), t->films[p.film_]);
+     },
+     &StepsPanel::updateHasFilm},
 };
 
 void StepsPanel::updateHasFilm(StepsPanel& p, CCmdUI& ui) {

@@ -276,8 +276,9 @@ int TreeMirror::nearNumber(const NodZALT* key) const {
 }
 
 // The key's way down from the root, compared with the tree's keys (the mirror holds, so its key
-// objects are the tree's): the page holding it, one page a level. -1 when no page holds this key
-// object (or a key on the way has no copy, hence no object known).
+// objects are the tree's): the page holding it, one page a level; an equal key of another object
+// (a B+ tree's separator) lies left of it. -1 when no page holds this key object (or a key on the
+// way has no copy, hence no object known).
 int TreeMirror::find(const NodZALT* key) const {
     const FilmPage* page = pages_->Current(root_);
     while (page) {
@@ -287,7 +288,7 @@ int TreeMirror::find(const NodZALT* key) const {
             if (n < 0) return -1;
             const NodZALT* object = objects_[std::size_t(n)];
             if (object == key) return n;
-            if (!(*object < *key)) break;
+            if (*key < *object) break;
         }
         if (i >= page->children.size()) return -1;
         page = pages_->Current(page->children[i]);

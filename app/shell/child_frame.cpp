@@ -2,6 +2,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "forms/tree_forms.h"
 #include "command_ids.h"
 #include "view/korvel_view.h"
 
@@ -27,9 +28,14 @@ void CChildFrame::SetWindowNumber(int number) {
     UpdateFrameTitle();
 }
 
+// "t.btr:2", and for a tree of another form than classic "t.btr:2 (B+ tree of order 2)".
 void CChildFrame::UpdateFrameTitle() {
     QString title = m_pDocument->GetTitle();
     if (m_nWindow > 0) title += QStringLiteral(":%1").arg(m_nWindow);
+    const CKorvelTree& tree = *m_pDocument->m_pTree;
+    if (tree.Form() != formClassic)
+        title += QStringLiteral(" (%1)").arg(
+            QString::fromLatin1(forms::FormOf(tree.Form())->described).arg(tree.Ord()));
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 

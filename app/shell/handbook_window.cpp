@@ -56,13 +56,14 @@ QList<Section> sectionsOf(const QTextDocument& doc) {
 
 QStringList HandbookWindow::Chapters() {
     return {
-        QStringLiteral("index.html"),       QStringLiteral("getting-started.html"),
-        QStringLiteral("b-trees.html"),     QStringLiteral("commands.html"),
-        QStringLiteral("stores.html"),      QStringLiteral("playback.html"),
-        QStringLiteral("history.html"),     QStringLiteral("exercises.html"),
-        QStringLiteral("experiments.html"), QStringLiteral("heap-map.html"),
-        QStringLiteral("file-format.html"), QStringLiteral("korvel-cli.html"),
-        QStringLiteral("keys.html"),        QStringLiteral("about.html"),
+        QStringLiteral("index.html"),      QStringLiteral("getting-started.html"),
+        QStringLiteral("b-trees.html"),    QStringLiteral("forms.html"),
+        QStringLiteral("commands.html"),   QStringLiteral("stores.html"),
+        QStringLiteral("playback.html"),   QStringLiteral("history.html"),
+        QStringLiteral("exercises.html"),  QStringLiteral("experiments.html"),
+        QStringLiteral("heap-map.html"),   QStringLiteral("file-format.html"),
+        QStringLiteral("korvel-cli.html"), QStringLiteral("keys.html"),
+        QStringLiteral("about.html"),
     };
 }
 

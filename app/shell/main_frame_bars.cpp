@@ -4,6 +4,7 @@
 #include "command_ids.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "forms/tree_forms.h"
 #include "platform/run_flags.h"
 #include "shell/child_frame.h"
 #include "shell/command_table.h"
@@ -238,7 +239,11 @@ void CMainFrame::OnUpdatePanes() {
     for (const PaneInfo& pane : kPanes) {
         QLabel* label = GetPane(pane.id);
         label->setEnabled(true);
-        label->setText(QString::fromLatin1(pane.format).arg(paneValue(pane.id, tree)));
+        // The order pane names a form other than classic: "Degree 3", "B+ order 2".
+        const char* format = pane.id == cmd::ID_INDICATOR_ORDER && tree
+                                 ? forms::FormOf(tree->Form())->pane
+                                 : pane.format;
+        label->setText(QString::fromLatin1(format).arg(paneValue(pane.id, tree)));
     }
 }
 

@@ -116,7 +116,9 @@ std::vector<CRunTarget> StatisticRun::prepareTrees() {
         auto* doc = qobject_cast<CKorvelDoc*>(document);
         if (!doc) continue;
         const CKorvelTree& tree = *doc->m_pTree;
-        if (tree.IsVoid() || tree.IsLocked()) continue;
+        // The sums and timings compare the two stores of the classic B-tree: a tree of another
+        // form (pointers only, its own splits and repairs) is left out of them, and of the run.
+        if (tree.IsVoid() || tree.IsLocked() || tree.Form() != formClassic) continue;
         m_prepared.push_back({doc, tree.Card()});
         targets.push_back(prepare(*doc));
     }

@@ -111,17 +111,16 @@ bool CKorvelView::layOut() {
     ++m_layouts;
     lastLayoutOfTrees()[m_pTree] = this;
     if (m_painter.Layout(*m_pTree, width, height) == 0) return false;
-    height += 2 * TreePainter::Margin; // the margin above the top page, and as much below
 
     const DisplaySettings& s = Settings();
     const int across = int(s.nNodeSize + s.nPageGap); // from one page's key to the next page's
     const int down = int(s.nNodeSize + s.nLevelGap);  // from one level to the next
     const int order = int(m_pTree->Ord());
-    QSize total{int(width), int(height)};
+    // The margin above the top page and as much below, and a B+ tree's legend under it.
+    const QSize total = TreePainter::PictureSize(m_painter.LastLayout());
     QSize page{order * across, 2 * down};
     QSize line{across, down};
     if (s.bVertical) {
-        total.transpose();
         page.transpose();
         line.transpose();
     }

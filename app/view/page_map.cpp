@@ -41,14 +41,15 @@ PageMap MapPages(CKorvelTree& tree) {
     if (tree.IsVoid()) return map;
     map.current = std::size_t(-1);
     // A page traversal covers the subtree a layout marked; from the root level it covers all.
-    // The cursor then goes back to the page holding its page's first key: the same page.
+    // The cursor then goes back to its page.
     const NodZALT* current = tree.CurrentPageFirstKey();
+    const CKorvelTree::CursorPlace back = tree.TakeCursorPlace();
     tree.RootLevel();
     PageCollector collector(tree, map, current);
     tree.SetComBuff(collector.m_info);
     map.pages.reserve(tree.NoPages());
     const int visited = tree.OnEachPage(collector, -1);
-    if (current) tree.Locate(current);
+    tree.PutCursorPlace(back);
     if (!visited) return PageMap{};
     if (map.current >= map.pages.size()) map.current = map.pages.size();
     return map;

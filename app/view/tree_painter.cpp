@@ -3,10 +3,13 @@
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 
 unsigned TreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& height,
                               unsigned extent) {
@@ -21,6 +24,7 @@ unsigned TreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& heigh
     if (depth == 0) return 0;
 
     m_layout.tree = &tree;
+    m_layout.form = tree.Form();
     m_layout.settings = s;
     m_layout.depth = depth;
     m_layout.size =
@@ -49,9 +53,17 @@ void TreePainter::SetLayout(TreeLayout layout) {
     m_bDrawable = m_layout.IsEmpty() ? 0 : 1;
 }
 
-QSize TreePainter::PictureSize(const TreeLayout& layout) {
+// With the margins, in the picture's orientation; no legend.
+QSize TreePainter::treeSize(const TreeLayout& layout) {
     const QSize size(layout.size.width(), layout.size.height() + 2 * Margin);
     return layout.settings.bVertical ? size.transposed() : size;
+}
+
+QSize TreePainter::PictureSize(const TreeLayout& layout) {
+    QSize picture = treeSize(layout);
+    if (layout.HasLegend())
+        picture = QSize(std::max(picture.width(), LegendWidth()), picture.height() + LegendHeight);
+    return picture;
 }
 
 void TreePainter::OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) {
@@ -61,6 +73,8 @@ void TreePainter::OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2)
     page.corner = QPoint(int(x2), int(y2));
     page.info = m_page;
     page.first = m_layout.keys.size();
+    page.leaf = m_pTree->PageIsLeaf() != 0; // the page Draw describes
+    page.nextLeaf = m_pTree->PageHasNextLeaf() != 0;
     for (unsigned i = 1; i <= m_page.size; ++i)
         m_layout.keys.push_back(const_cast<CNod*>(static_cast<const CNod*>((*m_pTree)[i])));
     m_layout.pages.push_back(page);
@@ -104,6 +118,10 @@ void TreePainter::paintLayout(QPainter& painter, QPoint scroll) {
     painter.setBrush(Qt::NoBrush); // frames and ellipses are outlines only
     for (const LaidOutPage& page : m_layout.pages)
         paintPage(page);
+    if (m_layout.HasLegend()) {
+        paintLeafChain();
+        paintLegend();
+    }
     painter.restore();
     m_pDC = nullptr;
     m_pSet = nullptr;
@@ -140,7 +158,17 @@ void TreePainter::paintPage(const LaidOutPage& page) {
     const int length = int(page.info.size * (m_pSet->nNodeSize + 1) + 1);
     const QPoint frame = corner - QPoint(1, 1);
     drawKeys(page);
-    drawFrame(frame, length);
+    if (holdsSeparators(page)) {
+        // A page of separators has a dashed frame: told apart from a leaf at any key size.
+        m_pDC->save();
+        QPen dashed = m_pDC->pen();
+        dashed.setDashPattern({3, 2});
+        m_pDC->setPen(dashed);
+        drawFrame(frame, length);
+        m_pDC->restore();
+    } else {
+        drawFrame(frame, length);
+    }
     if (page.info.maxpos != 0) drawLink(page, from, frame, length);
     if (page.info.level == 1 && m_bMarkTopPage) markTopPage(frame, length);
 }
@@ -203,6 +231,7 @@ QRect TreePainter::KeyBox(const DisplaySettings& settings, QPoint corner, unsign
 
 void TreePainter::drawKeys(const LaidOutPage& page) {
     const bool vertical = m_pSet->bVertical != 0;
+    const bool separators = holdsSeparators(page);
     const int side = int(m_pSet->nNodeSize);
     for (unsigned i = 1; i <= page.info.size; ++i) {
         // PaintPage's keys, else the recorded layout's.
@@ -218,6 +247,7 @@ void TreePainter::drawKeys(const LaidOutPage& page) {
         // the device: the screen at its pixel ratio, the printer, a vector file.
         if (!m_bKeyPictures || !m_visible.intersects(where)) continue; // nothing of it shows
         key->PaintNod(*m_pDC, QRectF(where));
+        if (separators) markSeparator(where);
         if (m_pFound && *key == *m_pFound) markFound(where);
         if (m_pSet->bSepLine && i >= 2) {
             const QPoint end = vertical ? topLeft + QPoint(side, 0) : topLeft + QPoint(0, side);
@@ -269,4 +299,151 @@ void TreePainter::drawLink(const LaidOutPage& page, QPoint from, QPoint frame, i
     const QPoint to =
         m_pSet->bVertical ? frame + QPoint(0, int(offset)) : frame + QPoint(int(offset), 0);
     m_pDC->drawLine(from, to);
+}
+
+// ---------------------------------------------------------------------------------------------
+// A B+ tree: separators, the leaf chain and the legend
+
+bool TreePainter::holdsSeparators(const LaidOutPage& page) const {
+    if (m_pPageKeys) return m_nLeafLevel != 0 && page.info.level < m_nLeafLevel;
+    return m_layout.HoldsSeparators(page);
+}
+
+const QColor& TreePainter::ChainColour() {
+    static const QColor grey(0x55, 0x55, 0x55);
+    return grey;
+}
+
+// Lighter than a key: a copy, not a key of the tree. The wash leaves a key's text legible (dark
+// grey on pale blue-grey); its page's dashed frame says the same without colour.
+void TreePainter::markSeparator(const QRect& box) {
+    m_pDC->fillRect(box, QColor(0xDD, 0xE7, 0xF2, 120)); // a pale blue-grey wash
+}
+
+QRect TreePainter::frameRect(const LaidOutPage& page) const {
+    QPoint corner = page.corner + QPoint(0, Margin);
+    if (m_pSet->bVertical) corner = corner.transposed();
+    const int length = int(page.info.size * (m_pSet->nNodeSize + 1) + 1);
+    const int thickness = int(m_pSet->nNodeSize) + 2;
+    const QSize size = m_pSet->bVertical ? QSize(thickness, length) : QSize(length, thickness);
+    return QRect(corner - m_ptOrg - QPoint(1, 1), size);
+}
+
+// The drawn leaves are a run of the chain: a subtree's leaves follow each other in it.
+void TreePainter::paintLeafChain() {
+    std::vector<const LaidOutPage*> leaves;
+    for (const LaidOutPage& page : m_layout.pages)
+        if (page.leaf) leaves.push_back(&page);
+    if (leaves.empty()) return;
+    const bool vertical = m_pSet->bVertical != 0;
+    std::sort(leaves.begin(), leaves.end(), [vertical](const LaidOutPage* a, const LaidOutPage* b) {
+        return vertical ? a->corner.y() < b->corner.y() : a->corner.x() < b->corner.x();
+    });
+    std::vector<QRect> frames;
+    for (const LaidOutPage* leaf : leaves)
+        frames.push_back(frameRect(*leaf));
+    PaintChain(*m_pDC, *m_pSet, frames, leaves.back()->nextLeaf);
+}
+
+void TreePainter::PaintChain(QPainter& painter, const DisplaySettings& settings,
+                             const std::vector<QRect>& leaves, bool lastHasNext) {
+    const bool vertical = settings.bVertical != 0;
+    // From the middle of one frame's far edge to the middle of the next one's near edge.
+    const auto out = [vertical](const QRect& r) {
+        return vertical ? QPointF(r.center().x() + 0.5, r.bottom() + 2.0)
+                        : QPointF(r.right() + 2.0, r.center().y() + 0.5);
+    };
+    const auto in = [vertical](const QRect& r) {
+        return vertical ? QPointF(r.center().x() + 0.5, r.top() - 1.0)
+                        : QPointF(r.left() - 1.0, r.center().y() + 0.5);
+    };
+    painter.save();
+    for (std::size_t i = 0; i + 1 < leaves.size(); ++i)
+        paintArrow(painter, out(leaves[i]), in(leaves[i + 1]));
+    if (lastHasNext && !leaves.empty()) {
+        const QPointF from = out(leaves.back());
+        const double gap = std::max(8.0, double(settings.nPageGap));
+        paintArrow(painter, from, from + (vertical ? QPointF(0, gap) : QPointF(gap, 0)));
+    }
+    painter.restore();
+}
+
+void TreePainter::paintArrow(QPainter& painter, QPointF from, QPointF to) {
+    const QPointF along = to - from;
+    const double length = std::hypot(along.x(), along.y());
+    if (length < 2) return;
+    const QPointF unit = along / length;
+    const QPointF normal(-unit.y(), unit.x());
+    const double head = std::min(6.0, length * 0.6);
+    QPen pen(ChainColour(), 1.5);
+    pen.setCosmetic(true);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(pen);
+    painter.drawLine(from, to - unit * head * 0.5);
+    const QPointF tip[3] = {to, to - unit * head + normal * head * 0.5,
+                            to - unit * head - normal * head * 0.5};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ChainColour());
+    painter.drawPolygon(tip, 3);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+namespace {
+
+// The legend's words, left to right.
+const char* const kLegendKey = "key";
+const char* const kLegendSeparator = "separator (a copy of a key)";
+const char* const kLegendChain = "next leaf";
+constexpr int kLegendBox = 18;  // sample key side, pixels
+constexpr int kLegendPad = 8;   // before the first sample and after the last word
+constexpr int kLegendSpace = 6; // from a sample to its word
+constexpr int kLegendGap = 18;  // from a word to the next sample
+constexpr int kLegendArrow = 24;
+
+} // namespace
+
+int TreePainter::LegendWidth() {
+    const QFontMetrics metrics(QGuiApplication::font());
+    int width = 2 * kLegendPad + 2 * kLegendBox + kLegendArrow + 3 * kLegendSpace + 2 * kLegendGap;
+    for (const char* word : {kLegendKey, kLegendSeparator, kLegendChain})
+        width += metrics.horizontalAdvance(QString::fromLatin1(word));
+    return width;
+}
+
+// Below the picture, in picture pixels: a key of the tree as it is painted in a leaf and as a
+// separator, and a link of the chain, each with its word.
+void TreePainter::paintLegend() {
+    const int top = treeSize(m_layout).height() - m_ptOrg.y();
+    const QRect strip(-m_ptOrg.x(), top, LegendWidth(), LegendHeight);
+    if (!m_visible.intersects(QRectF(strip))) return;
+    CNod* sample = m_layout.keys.empty() ? nullptr : m_layout.keys.front();
+    const QFontMetrics metrics(QGuiApplication::font());
+    const int middle = strip.center().y();
+    int x = strip.left() + kLegendPad;
+    const auto word = [&](const char* text) {
+        x += kLegendSpace;
+        m_pDC->setPen(Qt::black);
+        m_pDC->drawText(QPoint(x, middle + metrics.ascent() / 2 - 1), QString::fromLatin1(text));
+        x += metrics.horizontalAdvance(QString::fromLatin1(text)) + kLegendGap;
+    };
+    m_pDC->save();
+    m_pDC->setFont(QGuiApplication::font());
+    m_pDC->setRenderHint(QPainter::TextAntialiasing, true);
+    for (const bool separator : {false, true}) {
+        const QRect box(x, middle - kLegendBox / 2, kLegendBox + 1, kLegendBox);
+        if (sample) sample->PaintNod(*m_pDC, QRectF(box));
+        if (separator) markSeparator(box);
+        QPen frame(Qt::black, 1);
+        frame.setCosmetic(true);
+        if (separator) frame.setDashPattern({3, 2});
+        m_pDC->setPen(frame);
+        m_pDC->setBrush(Qt::NoBrush);
+        m_pDC->drawRect(box.adjusted(-1, -1, 0, 0));
+        x += box.width();
+        word(separator ? kLegendSeparator : kLegendKey);
+    }
+    paintArrow(*m_pDC, QPointF(x, middle + 0.5), QPointF(x + kLegendArrow, middle + 0.5));
+    x += kLegendArrow;
+    word(kLegendChain);
+    m_pDC->restore();
 }

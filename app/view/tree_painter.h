@@ -24,6 +24,12 @@
 // A page of k keys with key side S: a frame L = k * (S + 1) + 1 long and T = S + 2 thick, whose
 // top-left pixel is one up and one left of the page's corner (x2, y2); key i's box starts
 // (i - 1) * (S + 1) - 1 along the page and is S + 1 long, S thick.
+//
+// A B+ tree: the keys of the pages above the leaves are separators, each painted as its key
+// paints itself, then washed lighter, in a page whose frame is dashed (so no colour is needed
+// to tell them); an arrow runs from each leaf to the next one in the chain (to the
+// picture's edge of the level when the next leaf lies outside the subtree); a legend strip of
+// LegendHeight pixels below the picture names the three.
 #pragma once
 
 #include "view/display_settings.h"
@@ -48,6 +54,8 @@ struct LaidOutPage {
     QPoint corner;         // the page's top-left corner
     tagPageInfo info{};    // level, the parent's key count, the position under it, key count
     std::size_t first = 0; // index of the page's first key in TreeLayout::keys
+    bool leaf = false;     // the page is a leaf of the tree
+    bool nextLeaf = false; // a B+ leaf with another leaf after it in the chain
 };
 
 // The geometry of one picture: what Draw reported, in its order (the bottom level's pages
@@ -59,8 +67,12 @@ struct TreeLayout {
     DisplaySettings settings;          // the settings it was laid out with
     unsigned depth = 0;                // levels drawn
     QSize size;                        // the engine's width and height, unrotated, no margins
+    int form = formClassic;            // the tree's FormZALT
 
     bool IsEmpty() const { return pages.empty(); }
+    // A B+ tree's pages above its leaves hold separators; its pictures have a legend.
+    bool HoldsSeparators(const LaidOutPage& page) const { return form == formBPlus && !page.leaf; }
+    bool HasLegend() const { return form == formBPlus && !pages.empty(); }
     const LaidOutPage* TopPage() const { return pages.empty() ? nullptr : &pages.back(); }
     // Key i (from 1) of `page`.
     CNod* Key(const LaidOutPage& page, unsigned i) const { return keys[page.first + i - 1]; }
@@ -119,8 +131,21 @@ public:
     // no line's last point; no antialiasing.
     static void SelectDefaults(QPainter& painter);
 
-    // The picture's size in pixels with margins and orientation: what a window scrolls over.
+    // The picture's size in pixels with margins, orientation and legend: what a window scrolls
+    // over.
     static QSize PictureSize(const TreeLayout& layout);
+    // The legend strip under a B+ tree's picture: its height in pixels, its width for the
+    // application's font; and the room a picture of `tree`'s form needs for it.
+    static constexpr int LegendHeight = 30;
+    static int LegendWidth();
+    static int LegendRoom(const ZALT& tree) { return tree.Form() == formBPlus ? LegendHeight : 0; }
+
+    // The arrows of a B+ leaf chain between page frames `leaves` (the frames' outer rectangles
+    // on `painter`, in chain order along one level) in the orientation of `settings`;
+    // `lastHasNext`: the last one's next leaf lies beyond them, which an arrow one page gap
+    // long says.
+    static void PaintChain(QPainter& painter, const DisplaySettings& settings,
+                           const std::vector<QRect>& leaves, bool lastHasNext);
 
     DisplaySettings m_settings; // what the next Layout lays out with
     int m_bDrawable = 0;        // the last layout succeeded
@@ -138,6 +163,13 @@ public:
     // stores in m_xBox, m_yBox); the caller clears it before the paint.
     QHash<const NodZALT*, QPoint>* m_pBoxRecord = nullptr;
 
+    // PaintPage: the level (from 1) of a B+ tree's leaves, above which its pages hold
+    // separators; 0 for a tree of another form.
+    unsigned m_nLeafLevel = 0;
+
+    // The colour of the chain's arrows (grey: the arrowheads carry the meaning).
+    static const QColor& ChainColour();
+
 protected:
     // Recording: one page of the marked subtree as Draw reports it.
     void OnDrawZALT(unsigned x1, unsigned y1, unsigned x2, unsigned y2) override;
@@ -151,6 +183,16 @@ private:
     void drawLink(const LaidOutPage& page, QPoint from, QPoint frame, int length);
     void markTopPage(QPoint frame, int length);
     void markFound(const QRect& box);
+    void markSeparator(const QRect& box);
+    // The frame's outer rectangle of a recorded page, in painting coordinates.
+    QRect frameRect(const LaidOutPage& page) const;
+    static QSize treeSize(const TreeLayout& layout);
+    void paintLeafChain();
+    void paintLegend();
+    static void paintArrow(QPainter& painter, QPointF from, QPointF to);
+    // Whether `page` holds separators: a recorded B+ page above the leaves, or a page of
+    // PaintPage above m_nLeafLevel.
+    bool holdsSeparators(const LaidOutPage& page) const;
 
     TreeLayout m_layout;            // the last layout
     CKorvelTree* m_pTree = nullptr; // while recording: the tree being drawn

@@ -89,6 +89,7 @@ void CKorvelView::OnFitToWindow() {
     DisplaySettings& s = Settings();
     // The room in layout coordinates: unrotated, without the margins above and below.
     QSize room = viewport()->size();
+    room.rheight() -= TreePainter::LegendRoom(*tree); // a B+ tree's legend under the picture
     if (s.bVertical) room.transpose();
     room.rheight() -= 2 * TreePainter::Margin;
     if (room.width() < 1 || room.height() < 1) return;

@@ -108,14 +108,14 @@ int CKorvelView::ExportWholeTree(const QString& path, QString* message,
     whole.m_settings = Settings();
     whole.m_bMarkTopPage = false; // the root is the top of this picture, not the current page
     whole.m_pFound = m_pDocument->FoundKey();
-    // The whole tree is laid out from the root; the level cursor then returns to the page that
-    // holds the current page's first key, and this view lays out again (the engine's mark).
-    const NodZALT* back = tree[1u];
+    // The whole tree is laid out from the root; the level cursor then returns to its page, and
+    // this view lays out again (the engine's mark).
+    const CKorvelTree::CursorPlace back = tree.TakeCursorPlace();
     tree.RootLevel();
     unsigned width = 0;
     unsigned height = 0;
     const unsigned depth = whole.Layout(tree, width, height, 0xFFFFFFFFu);
-    if (back) tree.Locate(back);
+    tree.PutCursorPlace(back);
     UpdateLayout();
     if (depth == 0) {
         *message = QStringLiteral("The tree cannot be laid out now.");

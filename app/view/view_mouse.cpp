@@ -35,8 +35,11 @@ void CKorvelView::OnRButtonDblClk(QPoint point) {
 void CKorvelView::OnLButtonDblClk(QPoint point) {
     if (!beginHitTest(point)) return;
     // The first two keys of the picture's top page (either may be missing): where to come back.
-    const NodZALT* first = (*m_pTree)[1u];
-    const NodZALT* second = (*m_pTree)[2u];
+    // A B+ tree's separators are no keys to come back to (Locate passes over them): a picture
+    // whose top page holds separators comes back to the root.
+    const bool separators = m_pTree->Form() == formBPlus && !m_pTree->PageIsLeaf();
+    const NodZALT* first = separators ? nullptr : (*m_pTree)[1u];
+    const NodZALT* second = separators ? nullptr : (*m_pTree)[2u];
     if (walkToHit(1) == 0) return;
     CNod* hit = m_pHitNod;
     const NodZALT* back = hit == first ? second : first;
@@ -109,10 +112,16 @@ QString CKorvelView::KeyTextAt(QPoint point) const {
     const QPoint at = PaintOrigin() + point;
     const int side = int(Settings().nNodeSize);
     // The keys of this view's own layout: a key removed since has left it with the layout.
-    for (CNod* key : m_painter.LastLayout().keys) {
-        const QPoint* box = ShownBox(key);
-        if (box && QRect(*box, QSize(side + 1, side + 1)).contains(at)) return nodes::FormatKey(*key);
-    }
+    const TreeLayout& layout = m_painter.LastLayout();
+    for (const LaidOutPage& page : layout.pages)
+        for (unsigned i = 1; i <= page.info.size; ++i) {
+            CNod* key = layout.Key(page, i);
+            const QPoint* box = ShownBox(key);
+            if (!box || !QRect(*box, QSize(side + 1, side + 1)).contains(at)) continue;
+            const QString text = nodes::FormatKey(*key);
+            return layout.HoldsSeparators(page) ? tr("%1 (separator: a copy of a key)").arg(text)
+                                                : text;
+        }
     return {};
 }
 

@@ -8,6 +8,7 @@
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
+#include "forms/tree_forms.h"
 #include "platform/seam.h"
 
 #include <QFileInfo>
@@ -55,9 +56,10 @@ QString CKorvelView::PrintHeader() const {
     const CKorvelTree& tree = *m_pDocument->m_pTree;
     const QString path = m_pDocument->GetPathName();
     const QString name = path.isEmpty() ? m_pDocument->GetTitle() : QFileInfo(path).fileName();
-    return QStringLiteral("%1 \u2014 order %2, %3, %4 keys")
-        .arg(name)
-        .arg(tree.Ord())
+    const QString described =
+        QString::fromLatin1(forms::FormOf(tree.Form())->described).arg(tree.Ord());
+    return QStringLiteral("%1 \u2014 %2, %3, %4 keys")
+        .arg(name, described)
         .arg(tree.Type() == 0 ? QStringLiteral("Cursors") : QStringLiteral("Pointers"))
         .arg(tree.Card());
 }

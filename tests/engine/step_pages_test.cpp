@@ -1,8 +1,8 @@
 // Reading a watched tree page by page: the change stamp moves with every change of the keys or
 // pages and with nothing else, and the pages a step names read as the tree holds them, with the
 // identities they keep after the operation.
+#include "form_fixture.h"
 #include "step_recorder.h"
-#include "store_fixture.h"
 
 #include <map>
 #include <random>
@@ -79,8 +79,9 @@ public:
         for (const std::uintptr_t id : {step.page, step.other, step.parent}) {
             if (id == 0) continue;
             tagStepPageZALT page;
-            const bool gone = (step.kind == stepMerge && id == step.other) ||
-                              (step.kind == stepRootShrink && id == step.page);
+            const bool gone =
+                ((step.kind == stepMerge || step.kind == stepLeafMerge) && id == step.other) ||
+                (step.kind == stepRootShrink && id == step.page);
             ASSERT_EQ(tree.ReadStepPage(id, page), gone ? 0 : 1) << StepName(step.kind);
             if (gone) {
                 read.erase(id);
@@ -132,40 +133,57 @@ public:
     int steps = 0;
 };
 
+// Over random operations on `t`: every page read is the tree's, and once the operation is over
+// each page keeps the lasting identity its last read gave (the next operation's steps begin with
+// it).
+void ReadEveryStep(ZALT& t, unsigned seed) {
+    std::mt19937 random(seed);
+    PageReader reader;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const int value = int(random() % 80);
+        reader.read.clear();
+        t.SetStepSink(&reader);
+        if (random() % 3 == 0) {
+            IntKey key(value);
+            t.Extract(key);
+        } else {
+            InsertAll(t, {value});
+        }
+        t.SetStepSink(nullptr);
+        std::map<std::uintptr_t, std::vector<const NodZALT*>> after;
+        for (const auto& level : t.PageLevels())
+            for (const tagLevelPageZALT& page : level)
+                after[page.id] = page.keys;
+        for (const auto& [id, page] : reader.read) {
+            const auto found = after.find(page.lasting);
+            ASSERT_NE(found, after.end()) << "page " << id << " lasting as " << page.lasting;
+            EXPECT_EQ(found->second, page.keys);
+        }
+    }
+    EXPECT_GT(reader.steps, 1000);
+    EXPECT_SOUND(t);
+}
+
 class StepPages : public EachStore {};
 FOR_EACH_STORE(StepPages);
 
-// Over random operations: every page read is the tree's, and once the operation is over each
-// page keeps the lasting identity its last read gave (the next operation's steps begin with it).
 TEST_P(StepPages, ReadAsTheTreeHoldsThemWithTheirLastingIdentities) {
     for (unsigned order : {1u, 2u, 3u}) {
-        ZALT& t = Tree(order);
-        std::mt19937 random(order);
-        PageReader reader;
-        for (int round = 0; round < 400; ++round) {
-            SCOPED_TRACE(testing::Message() << "order " << order << " round " << round);
-            const int value = int(random() % 80);
-            reader.read.clear();
-            t.SetStepSink(&reader);
-            if (random() % 3 == 0) {
-                IntKey key(value);
-                t.Extract(key);
-            } else {
-                InsertAll(t, {value});
-            }
-            t.SetStepSink(nullptr);
-            std::map<std::uintptr_t, std::vector<const NodZALT*>> after;
-            for (const auto& level : t.PageLevels())
-                for (const tagLevelPageZALT& page : level)
-                    after[page.id] = page.keys;
-            for (const auto& [id, page] : reader.read) {
-                const auto found = after.find(page.lasting);
-                ASSERT_NE(found, after.end()) << "page " << id << " lasting as " << page.lasting;
-                EXPECT_EQ(found->second, page.keys);
-            }
-        }
-        EXPECT_GT(reader.steps, 1000);
-        EXPECT_SOUND(t);
+        SCOPED_TRACE(testing::Message() << "order " << order);
+        ReadEveryStep(Tree(order), order);
+    }
+}
+
+// The forms' own steps name their pages alike; a leaf merge's right leaf is gone.
+class FormStepPages : public FormTest {};
+
+TEST_F(FormStepPages, ReadAsTheTreeHoldsThemWithTheirLastingIdentities) {
+    const std::pair<int, unsigned> forms[] = {
+        {formMinDegree, 2}, {formMinDegree, 3}, {formBPlus, 1}, {formBPlus, 2}};
+    for (const auto& [form, order] : forms) {
+        SCOPED_TRACE(testing::Message() << FormLabel(form) << " order " << order);
+        ReadEveryStep(FormTree(form, order), order);
     }
 }
 

@@ -186,10 +186,13 @@ void PredictPanel::addButton(const QString& text, const Answer& answer) {
 void PredictPanel::offerChoices(const Question& q) {
     switch (q.row->form) {
     case AnswerForm::page: {
-        const std::vector<PagePath> leaves = prediction_.LeafChoices();
+        const std::vector<PagePath> leaves = prediction_.PageChoices(q);
         picture_->SetChoices(leaves, true);
-        hint_->setText(
-            tr("Click the leaf in the tree, or type its number (1 to %1).").arg(leaves.size()));
+        hint_->setText((q.row->anyPage ? tr("Click the page in the tree, or type its number (1 "
+                                            "to %1).")
+                                       : tr("Click the leaf in the tree, or type its number (1 "
+                                            "to %1)."))
+                           .arg(leaves.size()));
         picture_->setFocus();
         return;
     }
@@ -281,7 +284,10 @@ void PredictPanel::markAnswer(const Question& q) {
     switch (q.row->form) {
     case AnswerForm::page:
         if (!q.right) picture_->MarkPage(q.given->page, Mark::wrong, tr("\u2718 yours"));
-        picture_->MarkPage(q.answer.page, Mark::right, tr("\u2714 %1 goes here").arg(key));
+        picture_->MarkPage(q.answer.page, Mark::right,
+                           q.row->kind == QuestionKind::splitFirst
+                               ? tr("\u2714 splits first")
+                               : tr("\u2714 %1 goes here").arg(key));
         break;
     case AnswerForm::key:
         if (!q.right) picture_->MarkKey(q.given->value, Mark::wrong);

@@ -1,6 +1,7 @@
 #include "experiment/window/experiment_charts.h"
 
 #include "experiment/bounds.h"
+#include "forms/tree_forms.h"
 
 #include <QChart>
 #include <QCursor>
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace experiment {
@@ -56,15 +58,36 @@ QPainterPath markerPath(Pattern p) {
     return path;
 }
 
-QImage marker(Pattern p, const QColor& colour) {
+const FormStyle& styleOf(int form) {
+    for (const FormStyle& style : kFormStyles)
+        if (style.form == form) return style;
+    return kFormStyles[0];
+}
+
+// A filled marker has a black outline; a hollow one is outlined in the colour; a dotted one
+// has a white dot in its middle.
+QImage marker(Pattern p, const QColor& colour, MarkerFace face = MarkerFace::filled) {
     QImage image(kMarkerPx, kMarkerPx, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(colour);
+    painter.setPen(face == MarkerFace::hollow ? QPen(colour, 2) : QPen(Qt::black, 1));
+    painter.setBrush(face == MarkerFace::hollow ? QBrush(Qt::white) : QBrush(colour));
     painter.drawPath(markerPath(p));
+    if (face == MarkerFace::dotted) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(kMarkerPx / 2.0, kMarkerPx / 2.0 + 1), 1.6, 1.6);
+    }
     return image;
+}
+
+// The pen of a series: the order's colour, the store's line or the form's own dashes.
+QPen seriesPen(const SeriesKey& key, const QColor& colour) {
+    QPen pen(colour, 2, key.store == Store::cursors ? Qt::DashLine : Qt::SolidLine);
+    const FormStyle& style = styleOf(key.form);
+    if (style.dashes.size() != 0) pen.setDashPattern(QList<qreal>(style.dashes));
+    return pen;
 }
 
 // Hover values: the series' name and the point's N and value.
@@ -112,22 +135,44 @@ std::vector<double> logSamples(Range r, int count) {
     return x;
 }
 
+// The names of a form's two bounds, %1 its parameter (experiment/bounds.h), one row per form.
+struct BoundNames {
+    int form;
+    const char* fewest;
+    const char* most;
+};
+const BoundNames kBoundNames[] = {
+    {formClassic, "fewest levels log\u2082\u2099\u208A\u2081(N+1), n = %1",
+     "most levels 1 + log\u2099\u208A\u2081((N+1)/2), n = %1"},
+    {formMinDegree, "fewest levels log\u2082\u209C(N+1), t = %1",
+     "most levels 1 + log\u209C((N+1)/2), t = %1"},
+    {formBPlus, "B+: fewest levels 1 + log\u2082\u2099\u208A\u2081(N/2n), n = %1",
+     "B+: most levels 2 + log\u2099\u208A\u2081(N/2n), n = %1"},
+};
+
 void addBounds(QChart* chart, const std::vector<Measurement>& rows,
                const std::map<unsigned, QColor>& colours) {
     const std::vector<double> xs = logSamples(keyRange(rows), 60);
-    for (const auto& [order, colour] : colours) {
+    std::set<std::pair<int, unsigned>> trees; // form and order
+    for (const Measurement& m : rows)
+        trees.emplace(m.form, m.order);
+    for (const auto& [form, order] : trees) {
+        const PageLimits limits = LimitsOf(form, order);
+        const QColor& colour = colours.at(order);
         std::vector<QPointF> lo, hi;
         for (double x : xs) {
-            lo.emplace_back(x, LevelsMinCurve(order, x));
-            hi.emplace_back(x, LevelsMaxCurve(order, x));
+            lo.emplace_back(x, LevelsMinCurve(limits, x));
+            hi.emplace_back(x, LevelsMaxCurve(limits, x));
         }
-        showValues(reference(chart, QStringLiteral("fewest levels log\u2082\u2099\u208A\u2081(N+1), n = %1").arg(order),
-                             Qt::DotLine, colour, lo),
-                   "bound");
-        showValues(reference(chart,
-                             QStringLiteral("most levels 1 + log\u2099\u208A\u2081((N+1)/2), n = %1").arg(order),
-                             Qt::DashDotLine, colour, hi),
-                   "bound");
+        const BoundNames& names =
+            *std::find_if(std::begin(kBoundNames), std::end(kBoundNames),
+                          [form](const BoundNames& b) { return b.form == form; });
+        showValues(
+            reference(chart, QString::fromUtf8(names.fewest).arg(order), Qt::DotLine, colour, lo),
+            "bound");
+        showValues(
+            reference(chart, QString::fromUtf8(names.most).arg(order), Qt::DashDotLine, colour, hi),
+            "bound");
     }
 }
 
@@ -253,9 +298,15 @@ QString PlotTitle(Plot plot) {
 }
 
 QString SeriesName(const SeriesKey& key) {
-    return QStringLiteral("order %1, %2, %3")
+    const QString store = QString::fromLatin1(StoreName(key.store));
+    const QString pattern = QString::fromLatin1(PatternName(key.pattern));
+    if (key.form == formClassic)
+        return QStringLiteral("order %1, %2, %3").arg(key.order).arg(store, pattern);
+    const forms::TreeForm& form = *forms::FormOf(key.form);
+    return QStringLiteral("%1 %2, %3, %4, %5")
+        .arg(QString::fromLatin1(form.parameter))
         .arg(key.order)
-        .arg(QString::fromLatin1(StoreName(key.store)), QString::fromLatin1(PatternName(key.pattern)));
+        .arg(QString::fromLatin1(form.cliName), store, pattern);
 }
 
 QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeMetric) {
@@ -277,8 +328,8 @@ QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeM
         auto* s = new QLineSeries(chart);
         s->setName(SeriesName(series.key));
         const QColor colour = colours[series.key.order];
-        s->setPen(QPen(colour, 2, series.key.store == Store::cursors ? Qt::DashLine : Qt::SolidLine));
-        s->setLightMarker(marker(series.key.pattern, colour));
+        s->setPen(seriesPen(series.key, colour));
+        s->setLightMarker(marker(series.key.pattern, colour, styleOf(series.key.form).face));
         s->setMarkerSize(kMarkerPx);
         for (const SeriesPoint& p : series.points)
             s->append(p.keys, std::max(p.value, row.least));

@@ -2,6 +2,7 @@
 
 #include "experiment/csv.h"
 #include "experiment/window/experiment_run.h"
+#include "forms/tree_forms.h"
 #include "platform/file_io.h"
 #include "platform/seam.h"
 
@@ -111,10 +112,22 @@ QWidget* ExperimentWindow::createChoices() {
     return box;
 }
 
-// Orders, stores and insertion patterns: which trees are built.
+// Forms, orders, stores and insertion patterns: which trees are built.
 void ExperimentWindow::addTreeChoices(QFormLayout* form) {
+    auto* forms = new QVBoxLayout;
+    for (const forms::TreeForm& row : forms::TreeForms()) {
+        auto* check = new QCheckBox(QString::fromLatin1(row.dialogLabel).remove('&'));
+        check->setObjectName(QStringLiteral("form-%1").arg(QString::fromLatin1(row.cliName)));
+        check->setChecked(row.form == formClassic);
+        m_forms.push_back(check);
+        forms->addWidget(check);
+    }
+    form->addRow(tr("Forms:"), forms);
+
     m_orders = new QLineEdit(QStringLiteral("1, 2, 4, 16, 64"));
-    m_orders->setToolTip(tr("Orders n, separated by commas (1 to %1)").arg(ZALT::MaxOrder));
+    m_orders->setToolTip(tr("Orders n, separated by commas (1 to %1); for the minimum-degree "
+                            "form the degrees t (2 to %1)")
+                             .arg(ZALT::MaxOrder));
     m_orders->setObjectName("orders");
     form->addRow(tr("&Orders:"), m_orders);
 
@@ -272,10 +285,20 @@ QStringList ExperimentWindow::Arguments() const {
     if (m_extraction->currentIndex() > 0)
         args << "--extract"
              << PatternName(static_cast<Pattern>(m_extraction->currentData().toInt()));
+    // The classic form alone is the command's own default, and its CSV has no form column.
+    QStringList chosen;
+    for (std::size_t i = 0; i < m_forms.size(); ++i)
+        if (m_forms[i]->isChecked()) chosen << forms::TreeForms()[i].cliName;
+    if (chosen != QStringList{forms::FormOf(formClassic)->cliName})
+        args << "--forms" << chosen.join(',');
     return args;
 }
 
 void ExperimentWindow::Run() {
+    if (std::none_of(m_forms.begin(), m_forms.end(), [](QCheckBox* c) { return c->isChecked(); })) {
+        status(tr("Choose at least one form."));
+        return;
+    }
     if (!m_pointers->isChecked() && !m_cursors->isChecked()) {
         status(tr("Choose at least one store."));
         return;
@@ -293,7 +316,9 @@ void ExperimentWindow::Run() {
     m_skipped.clear();
     replot();
     m_progress->setRange(0, 0); // busy until the first point starts
-    if (!m_run->Start(Arguments(), &error)) {
+    const QStringList args = Arguments();
+    m_bFormColumn = args.contains(QStringLiteral("--forms"));
+    if (!m_run->Start(args, &error)) {
         m_progress->setRange(0, 1);
         status(error);
     } else {
@@ -412,9 +437,9 @@ bool ExperimentWindow::ExportPlot(Plot plot, const QString& path) {
 
 bool ExperimentWindow::ExportCsv(const QString& path) {
     return writeFile(path, [this](QIODevice& device) {
-        QByteArray text = QByteArray(kCsvHeader) + '\n';
+        QByteArray text = QByteArray::fromStdString(CsvHeader(m_bFormColumn)) + '\n';
         for (const Measurement& m : m_rows)
-            text += QByteArray::fromStdString(FormatRow(m) + '\n');
+            text += QByteArray::fromStdString(FormatRow(m, m_bFormColumn) + '\n');
         return device.write(text) == text.size();
     });
 }

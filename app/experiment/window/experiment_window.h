@@ -1,5 +1,5 @@
-// The Experiment window: modeless, one per program. The student chooses orders, stores,
-// patterns, sizes, repetitions and a seed; korvel-cli measures them in a child process
+// The Experiment window: modeless, one per program. The student chooses tree forms, orders,
+// stores, patterns, sizes, repetitions and a seed; korvel-cli measures them in a child process
 // (experiment_run.h) while the rest of the program stays usable, and never near the open
 // documents' trees. The rows measured so far stay, also after Cancel, and are plotted as
 // they come.
@@ -77,6 +77,8 @@ private:
     std::vector<Measurement> m_rows;
     QStringList m_skipped;
 
+    std::vector<QCheckBox*> m_forms; // in forms::TreeForms() order
+    bool m_bFormColumn = false;      // the last run's CSV names the forms (--forms)
     QLineEdit* m_orders;
     QCheckBox* m_pointers;
     QCheckBox* m_cursors;

@@ -20,7 +20,7 @@ TEST_F(KorvelCli, NewThenEveryReadingCommand) {
            "3", "5", "7"});
     EXPECT_EQ(Bytes(file), Words({0, 1, 1, 1, 1, 7, 4, 2, 1, 3, 6, 5, 7}));
     EXPECT_EQ(Lines({"info", file}),
-              QStringList({"type: int", "order: 1", "implementation: Pointers", "keys: 7",
+              QStringList({"type: int", "form: classic", "order: 1", "implementation: Pointers", "keys: 7",
                            "pages: 7", "levels: 3"}));
     EXPECT_EQ(Lines({"keys", file}), QStringList({"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(Lines({"pages", file}), QStringList({"4", "2 | 6", "1 | 3 | 5 | 7"}));
@@ -50,7 +50,7 @@ TEST_F(KorvelCli, InsertAndExtractNameTheKeysTheTreeRefused) {
         EXPECT_TRUE(result.out.isEmpty());
     }
     EXPECT_EQ(Lines({"keys", file}), QStringList({"20", "30", "40", "50"}));
-    EXPECT_EQ(Lines({"info", file}).value(2), "implementation: Cursors");
+    EXPECT_EQ(Lines({"info", file}).value(3), "implementation: Cursors");
 }
 
 TEST_F(KorvelCli, AFileWhoseTreeDidNotChangeIsNotRewritten) {
@@ -78,7 +78,7 @@ TEST_F(KorvelCli, ACursorTreeOfOrderOneKeepsOpeningAfterUnchangedSaves) {
     Lines(args);
     EXPECT_EQ(Run({"insert", file, "7"}).exitCode, 1);
     Lines({"insert", file, "5000"});
-    EXPECT_EQ(Lines({"info", file}).value(3), "keys: 3505");
+    EXPECT_EQ(Lines({"info", file}).value(4), "keys: 3505");
 }
 
 TEST_F(KorvelCli, ColourAndImageKeys) {

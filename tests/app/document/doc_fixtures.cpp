@@ -13,10 +13,10 @@
 
 namespace doc_test {
 
-std::unique_ptr<CKorvelDoc> MakeDoc(unsigned order, int impl, int nodType,
-                                    const QStringList& keys) {
+std::unique_ptr<CKorvelDoc> MakeDoc(unsigned order, int impl, int nodType, const QStringList& keys,
+                                    int form) {
     auto doc = std::make_unique<CKorvelDoc>();
-    EXPECT_TRUE(doc->NewTree(order, impl, nodType));
+    EXPECT_TRUE(doc->NewTree(order, impl, nodType, form));
     for (const QString& text : keys) {
         QString error;
         std::unique_ptr<CNod> key = nodes::ParseKey(nodType, text, &error);

@@ -19,8 +19,9 @@ using file_words::Words;
 
 // A new document with a settled tree of the given kind holding `keys` (korvel-cli's key text),
 // inserted in that order. A cursor tree lands in the current heap (a first heap is prepared).
+// `form`: a FormZALT (its order the degree t of a min-degree tree).
 std::unique_ptr<CKorvelDoc> MakeDoc(unsigned order, int impl, int nodType,
-                                    const QStringList& keys = {});
+                                    const QStringList& keys = {}, int form = formClassic);
 // The bytes Save would write.
 QByteArray Write(CKorvelDoc& doc);
 // The document Open would make of `bytes`, or null (the reason shown through the seam).

@@ -256,12 +256,53 @@ TEST_F(ExperimentCli, NumbersInTheFileDoNotFollowTheLocale) {
     EXPECT_DOUBLE_EQ(rows[0].fill, 0.625);
 }
 
+// --forms: every form's rows end in its name, degrees for min-degree, pointers only for the
+// other forms; a form or degree the command cannot take is named, no file written.
+TEST_F(ExperimentCli, FormsGiveTheFormColumnAndTheirOwnParameters) {
+    const CliResult r = Run({"--forms", "classic,min-degree,plus", "--orders", "3", "--sizes",
+                             "100", "--patterns", "random", "--csv", csv});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QByteArray(experiment::kCsvHeader) + ",form");
+    for (const auto& [line, form] : {std::pair{1, "classic"}, std::pair{2, "classic"},
+                                     std::pair{3, "min-degree"}, std::pair{4, "plus"}})
+        EXPECT_TRUE(lines[line].endsWith(QByteArray(",") + form)) << lines[line].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("3,pointers,random,100,"));
+    const std::vector<experiment::Measurement> rows = Rows(csv);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[2].form, formMinDegree);
+
+    QFile::remove(csv);
+    struct Case {
+        QStringList args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--forms", "oak"}, "--forms: unknown form \"oak\" (classic, min-degree or plus)"},
+        {{"--forms", "min-degree", "--orders", "1,2"},
+         "--orders: \"1\" is no degree of a B-tree of minimum degree (2 to 99999)"},
+        {{"--forms", "plus", "--stores", "cursors"},
+         "--forms: a B+ tree uses the pointer store, which --stores leaves out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CliResult bad = Run(c.args + QStringList{"--csv", csv});
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_TRUE(bad.err.contains(QString::fromUtf8(c.says))) << bad.err.toStdString();
+        EXPECT_FALSE(QFile::exists(csv));
+    }
+}
+
 TEST_F(ExperimentCli, HelpDescribesEveryOptionAndColumn) {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* word : {"--orders", "--stores", "--patterns", "--sizes", "--reps", "--seed",
-                             "--extract", "--csv", "--progress", "levels_min", "zigzag",
-                             "random-repeats", "log10", "Exit status"})
+    for (const char* word :
+         {"--orders", "--stores", "--patterns", "--sizes", "--reps", "--seed", "--extract", "--csv",
+          "--progress", "levels_min", "zigzag", "random-repeats", "log10", "Exit status", "--forms",
+          "min-degree", "form"})
         EXPECT_TRUE(r.out.contains(word)) << word;
 }
 

@@ -72,5 +72,29 @@ TEST(Csv, AFileOfRowsReadsBackAndBadLinesAreNamed) {
     }
 }
 
+// With --forms every row ends in its form's name, under a header that names the column; a
+// reader takes files of both kinds.
+TEST(Csv, TheFormColumnIsTheLastAndReadsBack) {
+    Measurement plus = sample();
+    plus.form = formBPlus;
+    plus.store = Store::pointers;
+    EXPECT_EQ(CsvHeader(true), std::string(kCsvHeader) + ",form");
+    EXPECT_EQ(CsvHeader(false), kCsvHeader);
+    const std::string row = FormatRow(plus, true);
+    EXPECT_EQ(row, FormatRow(plus) + ",plus");
+    std::stringstream file;
+    file << CsvHeader(true) << '\n' << row << '\n' << FormatRow(sample(), true) << '\n';
+    std::vector<Measurement> rows;
+    std::string error;
+    ASSERT_TRUE(ReadCsv(file, &rows, &error)) << error;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].form, formBPlus);
+    EXPECT_EQ(rows[1].form, formClassic);
+    EXPECT_EQ(FormatRow(rows[0], true), row);
+    Measurement bad;
+    EXPECT_FALSE(ParseRow(FormatRow(sample()) + ",oak", &bad, &error));
+    EXPECT_EQ(error, "form \"oak\" cannot be read");
+}
+
 } // namespace
 } // namespace experiment

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace experiment {
 namespace {
@@ -84,6 +85,38 @@ TEST(Bounds, AreTheCurvesRoundedInwards) {
         }
 }
 
+// The bounds of the other forms (experiment/bounds.h), worked by hand: a minimum degree t has
+// pages of t-1 to 2t-1 keys, a B+ tree of order n holds its keys in leaves of n to 2n.
+TEST(Bounds, OfTheOtherFormsWorkedByHand) {
+    struct Case {
+        int form;
+        unsigned ord, keys, least, most;
+    };
+    for (const Case c : {Case{formMinDegree, 2, 1, 1, 1},    // one root
+                         Case{formMinDegree, 2, 3, 1, 2},    // (1 2 3), or (2) over (1) (3)
+                         Case{formMinDegree, 2, 1000, 5, 9}, // 4^5 - 1 >= 1000; 2 * 2^8 - 1
+                         Case{formMinDegree, 3, 1000, 4, 6}, // 6^4 - 1 >= 1000; 2 * 3^5 - 1
+                         Case{formBPlus, 1, 1, 1, 1},
+                         Case{formBPlus, 1, 2, 1, 2},    // the root leaf, or (2) over (1) (2)
+                         Case{formBPlus, 1, 3, 2, 2},    // a leaf holds 2 at the most
+                         Case{formBPlus, 2, 1000, 5, 7}, // 4 * 5^4 >= 1000; 4 * 3^5 <= 1000
+                         Case{formClassic, 2, 1000, 5, 6}}) {
+        SCOPED_TRACE(testing::Message() << c.form << " " << c.ord << " " << c.keys);
+        const PageLimits limits = LimitsOf(c.form, c.ord);
+        EXPECT_EQ(LevelsMin(limits, c.keys), c.least);
+        EXPECT_EQ(LevelsMax(limits, c.keys), c.most);
+        for (const double curve : {LevelsMinCurve(limits, c.keys), LevelsMaxCurve(limits, c.keys)})
+            EXPECT_GE(curve, 0.0);
+        if (std::abs(LevelsMinCurve(limits, c.keys) - std::round(LevelsMinCurve(limits, c.keys))) >
+            1e-9) {
+            EXPECT_EQ(c.least, unsigned(std::ceil(LevelsMinCurve(limits, c.keys))));
+        }
+        if (c.keys > 2 * limits.least) {
+            EXPECT_EQ(c.most, unsigned(std::floor(LevelsMaxCurve(limits, c.keys))));
+        }
+    }
+}
+
 class Collect : public PlanListener {
 public:
     void OnMeasured(const Measurement& m, unsigned long long, unsigned long long) override {
@@ -112,6 +145,35 @@ TEST(Plan, EveryMeasuredHeightLiesWithinItsBounds) {
         EXPECT_GE(m.fill, 0.5 * (m.pages - 1) / m.pages - 1e-12) << "every page but the root half full";
         EXPECT_LE(m.fill, 1.0);
     }
+}
+
+// Every form's trees lie within their form's bounds; the other forms are measured with
+// pointers only, and their points with cursors are no part of the plan.
+TEST(Plan, EveryFormsHeightsLieWithinItsBounds) {
+    Plan plan;
+    plan.forms = {formClassic, formMinDegree, formBPlus};
+    plan.orders = {2, 3, 9};
+    plan.stores = {Store::pointers, Store::cursors};
+    plan.patterns = {Pattern::ascending, Pattern::random, Pattern::zigzag};
+    plan.sizes = {1, 2, 3, 10, 57, 300, 2000};
+    EXPECT_EQ(plan.Points(), (2u + 1 + 1) * 3 * 3 * 7);
+    Collect seen;
+    ASSERT_EQ(RunPlan(plan, kGoOn, seen), PlanResult::completed);
+    ASSERT_EQ(seen.rows.size(), plan.Points());
+    std::map<int, int> rows;
+    for (const Measurement& m : seen.rows) {
+        SCOPED_TRACE(testing::Message() << m.form << " " << m.order << " " << m.keys);
+        ++rows[m.form];
+        if (m.form != formClassic) {
+            EXPECT_EQ(m.store, Store::pointers);
+        }
+        EXPECT_LE(m.levelsMin, m.levels);
+        EXPECT_LE(m.levels, m.levelsMax);
+        EXPECT_GT(m.fill, 0.0);
+        EXPECT_LE(m.fill, 1.0);
+    }
+    EXPECT_EQ(rows[formMinDegree], 3 * 3 * 7);
+    EXPECT_EQ(rows[formBPlus], 3 * 3 * 7);
 }
 
 TEST(Plan, CursorsSizesBeyondOneHeapAreSkippedAndNamed) {

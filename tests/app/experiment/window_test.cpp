@@ -150,5 +150,52 @@ TEST_F(ExperimentWindowTest, ARefusedChoiceShowsTheReason) {
     EXPECT_TRUE(window->Rows().empty());
 }
 
+// The forms are a choice of their own: the classic form alone adds nothing to the command; the
+// others are named, measured with pointers, drawn in a style of their own with their bounds,
+// and their exported rows name their forms.
+TEST_F(ExperimentWindowTest, TheFormsAreAChoiceAndASeriesStyle) {
+    Choose("2", true, 10, 100);
+    Field<QCheckBox>("ascending")->setChecked(false);
+    EXPECT_FALSE(window->Arguments().contains("--forms"));
+    Field<QCheckBox>("form-min-degree")->setChecked(true);
+    Field<QCheckBox>("form-plus")->setChecked(true);
+    EXPECT_EQ(window->Arguments().mid(window->Arguments().indexOf("--forms")),
+              QStringList({"--forms", "classic,min-degree,plus"}));
+    window->Run();
+    ASSERT_TRUE(WaitForEnd(60000));
+    ASSERT_EQ(window->Rows().size(), 2u * (2 + 1 + 1)) << Status().toStdString();
+    const QStringList levels = SeriesNames(Plot::levels);
+    EXPECT_TRUE(levels.contains("degree 2, min-degree, pointers, random"));
+    EXPECT_TRUE(levels.contains("order 2, plus, pointers, random"));
+    EXPECT_TRUE(levels.contains("order 2, cursors, random"));
+    EXPECT_EQ(levels.filter("fewest levels").size(), 3) << "one pair of bounds per form";
+    EXPECT_EQ(levels.filter(", t = 2").size(), 2);
+    EXPECT_EQ(levels.filter("B+: ").size(), 2);
+    // The line tells the form apart, not only the name.
+    QStringList dashes;
+    for (QAbstractSeries* s : window->ChartView(Plot::splits)->chart()->series()) {
+        const QPen pen = static_cast<QLineSeries*>(s)->pen();
+        QStringList pattern;
+        if (pen.style() == Qt::CustomDashLine)
+            for (qreal d : pen.dashPattern())
+                pattern << QString::number(d);
+        dashes << QString::number(pen.style()) + pattern.join(' ');
+    }
+    dashes.removeDuplicates();
+    EXPECT_EQ(dashes.size(), 4) << dashes.join(", ").toStdString();
+
+    const QString csv = dir.filePath("forms.csv");
+    ASSERT_TRUE(window->ExportCsv(csv));
+    std::ifstream in(csv.toStdString());
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, CsvHeader(true));
+    std::vector<Measurement> rows;
+    std::string error;
+    in.seekg(0);
+    ASSERT_TRUE(ReadCsv(in, &rows, &error)) << error;
+    EXPECT_EQ(rows.back().form, window->Rows().back().form);
+}
+
 } // namespace
 } // namespace experiment

@@ -44,9 +44,12 @@ struct Told {
         const std::vector<quint32> keys = values(page);
         return std::find(keys.begin(), keys.end(), v) != keys.end();
     }
+    // A B+ tree's keys are those of its leaves: its separators are copies.
     bool treeHolds(const FilmTree& tree, quint32 v) const {
-        for (const auto& level : tree.levels)
-            for (const FilmPage* page : level)
+        const std::size_t from =
+            film.form() == formBPlus && !tree.levels.empty() ? tree.levels.size() - 1 : 0;
+        for (std::size_t level = from; level < tree.levels.size(); ++level)
+            for (const FilmPage* page : tree.levels[level])
                 if (holds(page, v)) return true;
         return false;
     }
@@ -314,6 +317,183 @@ void ShrinkHolds(const Told& t) {
     EXPECT_EQ(t.word(2) == "s", t.after.Depth() != 1) << "one level, else levels";
 }
 
+// --- the min-degree and B+ forms ------------------------------------------------------------
+
+// The least key above `v` (or the greatest below it) of `tree`.
+quint32 NearestKey(const Told& t, const FilmTree& tree, quint32 v, bool above) {
+    quint32 best = above ? ~0u : 0;
+    for (const auto& level : tree.levels)
+        for (const FilmPage* page : level)
+            for (quint32 k : t.values(page))
+                if (above ? k > v && k < best : k < v && k > best) best = k;
+    return best;
+}
+
+// The left half and the new right half of a split around `up`, which went up to the parent.
+void ExpectSplitAround(const Told& t, quint32 up) {
+    EXPECT_TRUE(t.holds(t.after.Page(t.step.parent), up)) << "moved up";
+    for (quint32 v : t.values(t.after.Page(t.step.page)))
+        EXPECT_LT(v, up);
+    for (quint32 v : t.values(t.after.Page(t.step.other)))
+        EXPECT_GT(v, up);
+}
+
+void SplitDownHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.key(0));
+    EXPECT_EQ(t.values(t.before.Page(t.step.page)).size(), 2 * t.n() - 1) << "full: 2t-1";
+    EXPECT_GT(t.before.LevelOf(t.step.page), 0) << "a child";
+    ExpectSplitAround(t, t.key(0));
+}
+
+void RootSplitDownHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.key(0));
+    EXPECT_EQ(t.values(t.before.Page(t.step.page)).size(), 2 * t.n() - 1) << "full: 2t-1";
+    EXPECT_EQ(t.before.LevelOf(t.step.page), 0) << "the root";
+    EXPECT_LT(t.before.LevelOf(t.step.parent), 0) << "a new root";
+    ExpectSplitAround(t, t.key(0));
+}
+
+void CopyUpHolds(const Told& t) {
+    const quint32 up = t.number(1);
+    EXPECT_EQ(up, t.key(0));
+    const std::vector<quint32> right = t.values(t.after.Page(t.step.other));
+    ASSERT_FALSE(right.empty());
+    EXPECT_EQ(right.front(), up) << "the first key of the new right leaf";
+    EXPECT_TRUE(t.holds(t.after.Page(t.step.parent), up)) << "a copy in the parent";
+    for (quint32 v : t.values(t.after.Page(t.step.page)))
+        EXPECT_LT(v, up);
+    EXPECT_EQ(t.after.LevelOf(t.step.page), t.after.Depth() - 1) << "a leaf";
+}
+
+void TopUpHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.n() - 1);
+    EXPECT_EQ(t.word(2) == "key", t.n() - 1 == 1);
+    EXPECT_EQ(t.values(t.before.Page(t.step.page)).size(), t.n() - 1) << "t-1 keys";
+    EXPECT_EQ(t.placeUnder(t.before, t.step.parent, t.step.page).first, int(t.step.pos));
+}
+
+// A predecessor or successor: the nearest key of the tree before the operation (a min-degree
+// tree takes it out of its leaf before it goes up).
+void ExpectNearest(const Told& t, bool above) {
+    const quint32 gone = t.number(1);
+    const quint32 near = t.number(2);
+    EXPECT_EQ(gone, t.key(0));
+    EXPECT_EQ(near, t.key(1));
+    EXPECT_TRUE(t.holds(t.after.Page(t.step.page), near));
+    EXPECT_FALSE(t.holds(t.after.Page(t.step.page), gone));
+    EXPECT_EQ(near, NearestKey(t, t.film.Before(), gone, above));
+}
+void SuccessorHolds(const Told& t) {
+    ExpectNearest(t, true);
+}
+void PredecessorHolds(const Told& t) {
+    ExpectNearest(t, false);
+}
+
+void LeafBorrowHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.n());
+    EXPECT_LT(t.values(t.before.Page(t.step.page)).size(), t.n()) << "fewer than n";
+    EXPECT_GT(t.values(t.before.Page(t.step.other)).size(), t.n()) << "the lender can spare";
+    EXPECT_EQ(t.word(2), LenderSide(t) < 0 ? QString("left") : QString("right"));
+    EXPECT_EQ(t.number(3), t.key(0));
+    EXPECT_TRUE(t.holds(t.after.Page(t.step.page), t.key(0))) << "moved over";
+    EXPECT_FALSE(t.holds(t.after.Page(t.step.other), t.key(0)));
+    EXPECT_EQ(t.number(4), t.key(1));
+    EXPECT_TRUE(t.holds(t.after.Page(t.step.parent), t.key(1))) << "the new separator";
+    EXPECT_EQ(t.number(5), t.key(2));
+    if (t.key(2) != t.key(1)) {
+        EXPECT_FALSE(t.holds(t.after.Page(t.step.parent), t.key(2))) << "the old one gone";
+    }
+}
+
+void LeafMergeHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.key(0));
+    EXPECT_FALSE(t.holds(t.after.Page(t.step.parent), t.key(0)));
+    std::vector<quint32> both = t.values(t.before.Page(t.step.page));
+    for (quint32 v : t.values(t.before.Page(t.step.other)))
+        both.push_back(v);
+    EXPECT_EQ(t.values(t.after.Page(t.step.page)), both);
+    EXPECT_LT(t.after.LevelOf(t.step.other), 0) << "the right leaf is gone";
+}
+
+void EqualVisitHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.key(0));
+    EXPECT_EQ(t.number(2), t.key(1));
+    EXPECT_EQ(t.number(1), t.number(2)) << "equal to the separator";
+    const std::vector<quint32> keys = t.values(t.after.Page(t.step.page));
+    ASSERT_GE(t.step.pos, 1u);
+    EXPECT_EQ(keys.at(t.step.pos - 1), t.number(2)) << "right of it";
+    EXPECT_EQ(t.has(3), t.step.keys[2] >= 0);
+    if (t.has(3)) {
+        EXPECT_EQ(t.number(3), t.key(2));
+    }
+    ExpectChildWords(t, t.word(4), keys);
+}
+
+void ExpectRemoved(const Told& t, quint32 key, quint32 kept, const QString& keysWord) {
+    const FilmPage* page = t.after.Page(t.step.page);
+    EXPECT_EQ(key, t.key(0));
+    EXPECT_EQ(t.after.LevelOf(t.step.page), t.after.Depth() - 1) << "a leaf";
+    EXPECT_EQ(t.values(page).size(), kept);
+    EXPECT_EQ(keysWord == "key", kept == 1);
+    EXPECT_FALSE(t.holds(page, key));
+}
+
+void DegreeRemoveHolds(const Told& t) {
+    ExpectRemoved(t, t.number(1), t.number(2), t.word(3));
+    EXPECT_EQ(t.number(1), t.value(t.film.sought()));
+}
+
+// The key goes up next: the step after names it as the predecessor or successor.
+void DegreeRemoveToReplaceHolds(const Told& t) {
+    ExpectRemoved(t, t.number(1), t.number(3), t.word(4));
+    EXPECT_EQ(t.number(2), t.value(t.film.sought()));
+    ASSERT_LT(std::size_t(t.index) + 1, t.film.Steps().size());
+    const FilmStep& next = t.film.Steps()[std::size_t(t.index) + 1];
+    EXPECT_TRUE(next.kind == stepReplace || next.kind == stepSuccessor);
+    EXPECT_EQ(t.value(next.keys[1]), t.number(1));
+}
+
+void TopUpBorrowHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.n() - 1);
+    EXPECT_EQ(t.values(t.before.Page(t.step.page)).size(), t.n() - 1) << "t-1 keys";
+    EXPECT_GE(t.values(t.before.Page(t.step.other)).size(), t.n()) << "the lender can spare";
+    EXPECT_EQ(t.word(3), LenderSide(t) < 0 ? QString("left") : QString("right"));
+    EXPECT_EQ(t.number(4), t.key(0));
+    EXPECT_EQ(t.number(5), t.key(1));
+    EXPECT_TRUE(t.holds(t.after.Page(t.step.parent), t.key(0)));
+    EXPECT_TRUE(t.holds(t.after.Page(t.step.page), t.key(1)));
+}
+
+// Both pages held t-1 keys, and the separator came down between them.
+void ExpectMergeOfMinimalPages(const Told& t, quint32 separator) {
+    EXPECT_EQ(separator, t.key(0));
+    EXPECT_EQ(t.values(t.before.Page(t.step.page)).size(), t.n() - 1);
+    EXPECT_EQ(t.values(t.before.Page(t.step.other)).size(), t.n() - 1);
+    EXPECT_TRUE(t.holds(t.after.Page(t.step.page), separator)) << "came down";
+    EXPECT_FALSE(t.holds(t.after.Page(t.step.parent), separator));
+}
+
+void TopUpMergeHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.n() - 1);
+    ExpectMergeOfMinimalPages(t, t.number(4));
+    // The child is the page of the top-up before: its siblings in the tree before.
+    const auto topUp =
+        std::find_if(std::make_reverse_iterator(t.film.Steps().begin() + t.index),
+                     t.film.Steps().rend(), [](const FilmStep& s) { return s.kind == stepTopUp; });
+    ASSERT_NE(topUp, t.film.Steps().rend());
+    const auto [at, children] = t.placeUnder(t.before, t.step.parent, topUp->page);
+    ASSERT_GE(at, 0);
+    const int siblings = (at > 0 ? 1 : 0) + (at + 1 < children ? 1 : 0);
+    EXPECT_EQ(siblings, t.word(3).startsWith("neither") ? 2 : 1);
+}
+
+void AroundKeyMergeHolds(const Told& t) {
+    EXPECT_EQ(t.number(1), t.value(t.film.sought()));
+    EXPECT_EQ(t.number(2), t.n() - 1);
+    ExpectMergeOfMinimalPages(t, t.number(1));
+}
+
 // One row per shape of caption: its kind, its words with what they claim captured, and the
 // check of those claims; `op` limits a row to one operation's captions.
 struct Claim {
@@ -323,6 +503,7 @@ struct Claim {
     void (*holds)(const Told&);
     int op = -1;        // a TreeOp, -1 any
     int otherKind = -1; // a second kind the row reads, -1 none
+    int form = -1;      // a FormZALT, -1 any
 
     bool Reads(int k) const { return k == kind || k == otherKind; }
 };
@@ -382,16 +563,80 @@ const Claim kClaims[] = {
      ShrinkHolds},
 };
 
+// The forms' own captions, read before the rows above: a form's words for a classic kind come
+// first.
+const Claim kFormClaims[] = {
+    {"split-down", stepSplitDown, "^Split the full child before going down: (\\d+) moves up$",
+     SplitDownHolds},
+    {"split-down, root", stepSplitDown,
+     "^Split the full root before going down: (\\d+) moves up into a new root$",
+     RootSplitDownHolds},
+    {"copy-up", stepCopyUp,
+     "^Split the leaf: copy (\\d+), the first key of the new right leaf, up into the parent$",
+     CopyUpHolds},
+    {"top-up", stepTopUp,
+     "^The child to go down to holds t-1 = (\\d+) (keys?), the fewest it may: top it up before "
+     "going down$",
+     TopUpHolds},
+    {"successor", stepSuccessor,
+     "^(\\d+) is in an internal page: its successor (\\d+), the least key of the subtree right "
+     "of it, takes its place and leaves its leaf$",
+     SuccessorHolds},
+    {"leaf borrow", stepLeafBorrowLeft,
+     "^The leaf holds fewer than n = (\\d+) keys and its (left|right) sibling can spare one: "
+     "(\\d+) moves over, and a copy of (\\d+) replaces the separator (\\d+)$",
+     LeafBorrowHolds, -1, stepLeafBorrowRight},
+    {"leaf merge", stepLeafMerge,
+     "^Merge the two leaves into one: the separator (\\d+) between them leaves the parent$",
+     LeafMergeHolds},
+    {"visit, equal to a separator", stepVisit,
+     "^(\\d+) equals the separator (\\d+) \\(equal keys lie right of it\\)(?: and is less "
+     "than (\\d+))?: go down to (.+)$",
+     EqualVisitHolds, -1, -1, formBPlus},
+    {"min-degree remove", stepRemove, "^Take (\\d+) out of the leaf, which keeps (\\d+) (keys?)$",
+     DegreeRemoveHolds, -1, -1, formMinDegree},
+    {"min-degree remove to replace", stepRemove,
+     "^Take (\\d+) out of its leaf, to put it in the place of (\\d+) above; the leaf keeps "
+     "(\\d+) (keys?)$",
+     DegreeRemoveToReplaceHolds, -1, -1, formMinDegree},
+    {"min-degree predecessor", stepReplace,
+     "^(\\d+) is in an internal page: its predecessor (\\d+), the greatest key of the subtree "
+     "left of it, takes its place and leaves its leaf$",
+     PredecessorHolds, -1, -1, formMinDegree},
+    {"top-up borrow", stepBorrowLeft,
+     "^The child holds t-1 = (\\d+) (keys?) and its (left|right) sibling can spare one: (\\d+) "
+     "moves up to the parent and (\\d+) comes down into the child$",
+     TopUpBorrowHolds, -1, stepBorrowRight, formMinDegree},
+    {"top-up merge", stepMerge,
+     "^The child holds t-1 = (\\d+) (keys?) and (neither sibling can spare a key|its only "
+     "sibling cannot spare a key): merge it with its sibling, (\\d+) coming down from the "
+     "parent between them$",
+     TopUpMergeHolds, -1, -1, formMinDegree},
+    {"merge around the key", stepMerge,
+     "^Both children around (\\d+) hold t-1 = (\\d+) keys?: merge them, \\1 coming down "
+     "between them$",
+     AroundKeyMergeHolds, -1, -1, formMinDegree},
+};
+
 class CaptionClaims : public FilmOfTree {
 protected:
-    // Checks every caption of `film`; counts the rows that read them.
-    void Check(const OperationFilm& film) {
+    // Checks every caption of `film`, by the forms' rows first when `forms`; counts the rows
+    // that read them.
+    void Check(const OperationFilm& film, bool forms = false) {
+        std::vector<const Claim*> rows;
+        if (forms)
+            for (const Claim& claim : kFormClaims)
+                rows.push_back(&claim);
+        for (const Claim& claim : kClaims)
+            rows.push_back(&claim);
         for (int i = 0; i < int(film.Steps().size()); ++i) {
             const FilmStep& step = film.Steps()[std::size_t(i)];
             const QString caption = playback::Caption(film, i);
             bool read = false;
-            for (const Claim& claim : kClaims) {
-                if (!claim.Reads(step.kind) || (claim.op >= 0 && claim.op != int(film.op())))
+            for (const Claim* row : rows) {
+                const Claim& claim = *row;
+                if (!claim.Reads(step.kind) || (claim.op >= 0 && claim.op != int(film.op())) ||
+                    (claim.form >= 0 && claim.form != film.form()))
                     continue;
                 const QRegularExpression pattern(QString::fromLatin1(claim.pattern));
                 const QRegularExpressionMatch said = pattern.match(caption);
@@ -418,6 +663,19 @@ TEST_F(CaptionClaims, EveryCaptionSaysOnlyWhatItsStepDid) {
         EXPECT_GT(seen[claim.name], 0) << "no caption read as " << claim.name;
     // Merges of a page with one sibling and with two happened, and were told apart.
     EXPECT_GT(seen["merge"], 20);
+}
+
+// The min-degree and B+ forms' captions, their own kinds' and the classic kinds' in their
+// words, checked against the steps of many random operations.
+TEST_F(CaptionClaims, EveryCaptionOfTheOtherFormsSaysOnlyWhatItsStepDid) {
+    RandomFormFilms(500, 60,
+                    [&](const OperationFilm& film, const CKorvelTree&) { Check(film, true); });
+    for (const Claim& claim : kFormClaims)
+        EXPECT_GT(seen[claim.name], 0) << "no caption read as " << claim.name;
+    for (const char* classic :
+         {"visit", "found", "missing", "place", "overflow", "split", "borrow on extraction",
+          "merge", "remove", "root-grow", "root-shrink"})
+        EXPECT_GT(seen[classic], 0) << "no caption of the other forms read as " << classic;
 }
 
 // The fault cases, one film each: a visit on the way to a predecessor, a merge of a page with

@@ -73,6 +73,15 @@ protected:
             EXPECT_EQ(tree.Insert(new CNodInt(v)), 1) << v;
         return tree;
     }
+    // A pointer tree of FormZALT `form` (its order a min-degree tree's t) holding `values`.
+    CKorvelTree& FormTree(int form, unsigned order, const std::vector<quint32>& values = {}) {
+        trees_.push_back(std::make_unique<CKorvelTree>());
+        CKorvelTree& tree = *trees_.back();
+        EXPECT_EQ(tree.SettleToBe(order, 1, form), 1);
+        for (quint32 v : values)
+            EXPECT_EQ(tree.Insert(new CNodInt(v)), 1) << v;
+        return tree;
+    }
     // Runs one operation with a recorder set; the film it made. `also` hears every step too,
     // after the recorder.
     static std::unique_ptr<OperationFilm> Film(CKorvelTree& tree, TreeOp op, quint32 value,
@@ -121,19 +130,37 @@ protected:
                      std::initializer_list<unsigned> orders = {1, 2, 3, 5}) {
         for (int type : {0, 1})
             for (unsigned order : orders) {
-                CKorvelTree& tree = Tree(order, type);
-                std::mt19937 random(order * 10 + unsigned(type));
-                for (int round = 0; round < rounds; ++round) {
-                    const quint32 value = 1 + random() % range;
-                    const unsigned what = random() % 3;
-                    const TreeOp op = what == 0   ? TreeOp::insert
-                                      : what == 1 ? TreeOp::extract
-                                                  : TreeOp::search;
-                    SCOPED_TRACE(testing::Message() << (type ? "Pointers" : "Cursors") << " order "
-                                                    << order << " round " << round);
-                    check(*Film(tree, op, value), tree);
-                }
+                SCOPED_TRACE(testing::Message()
+                             << (type ? "Pointers" : "Cursors") << " order " << order);
+                randomRounds(Tree(order, type), order * 10 + unsigned(type), rounds, range, check);
             }
+    }
+
+    // As RandomFilms, in trees of the min-degree form (t = 2, 3) and the B+ form (n = 1, 2).
+    void
+    RandomFormFilms(int rounds, quint32 range,
+                    const std::function<void(const OperationFilm&, const CKorvelTree&)>& check) {
+        const std::pair<int, unsigned> forms[] = {
+            {formMinDegree, 2}, {formMinDegree, 3}, {formBPlus, 1}, {formBPlus, 2}};
+        for (const auto& [form, order] : forms) {
+            SCOPED_TRACE(testing::Message() << "form " << form << " order " << order);
+            randomRounds(FormTree(form, order), order * 10 + unsigned(form), rounds, range, check);
+        }
+    }
+    // `rounds` random operations on `tree`, seeded with `seed`.
+    static void
+    randomRounds(CKorvelTree& tree, unsigned seed, int rounds, quint32 range,
+                 const std::function<void(const OperationFilm&, const CKorvelTree&)>& check) {
+        std::mt19937 random(seed);
+        for (int round = 0; round < rounds; ++round) {
+            const quint32 value = 1 + random() % range;
+            const unsigned what = random() % 3;
+            const TreeOp op = what == 0   ? TreeOp::insert
+                              : what == 1 ? TreeOp::extract
+                                          : TreeOp::search;
+            SCOPED_TRACE(testing::Message() << "round " << round);
+            check(*Film(tree, op, value), tree);
+        }
     }
 
     std::unique_ptr<HeapTableStorage> storage_;

@@ -1,5 +1,5 @@
 // The film view paints the part of a frame it is asked for: exactly what the whole paint shows
-// there, from the pages that reach into it and no others.
+// there (a B+ tree's chain of leaves included), from the pages that reach into it and no others.
 #include "film_fixture.h"
 
 #include "playback/film_view.h"
@@ -47,9 +47,10 @@ TEST_F(FilmViewParts, APartPaintsThePagesThereAndNothingElse) {
     std::vector<quint32> keys;
     for (quint32 v = 1; v <= 400; ++v)
         keys.push_back(v * 7919 % 1009);
-    for (int type : {0, 1}) {
-        SCOPED_TRACE(type ? "Pointers" : "Cursors");
-        CKorvelTree& tree = Tree(1, type, keys);
+    // The classic tree in both stores, and a B+ tree, whose leaves' chain crosses the parts.
+    for (int type : {0, 1, 2}) {
+        SCOPED_TRACE(type == 2 ? "B+" : type ? "Pointers" : "Cursors");
+        CKorvelTree& tree = type == 2 ? FormTree(formBPlus, 1, keys) : Tree(1, type, keys);
         const playback::FilmPtr film = Film(tree, TreeOp::insert, 2000);
         playback::FilmView view;
         // The frame of the last change, its pages and keys marked, and the tree before the steps.

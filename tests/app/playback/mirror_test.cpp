@@ -123,6 +123,24 @@ TEST_F(MirrorFilms, EachEqualsTheFilmOfTheTreeReadWhole) {
         }
 }
 
+// The other forms' own steps (a split on the way down, a top-up, a copy up, a leaf merge that
+// lets its right leaf go) are followed as exactly.
+TEST_F(MirrorFilms, OfTheOtherFormsEachEqualsTheFilmOfTheTreeReadWhole) {
+    const std::pair<int, unsigned> forms[] = {
+        {formMinDegree, 2}, {formMinDegree, 3}, {formBPlus, 1}, {formBPlus, 2}};
+    for (const auto& [form, order] : forms) {
+        CKorvelTree& tree = FormTree(form, order);
+        MirrorPtr kept;
+        std::mt19937 random(order * 10 + unsigned(form));
+        for (int round = 0; round < 400; ++round) {
+            SCOPED_TRACE(testing::Message()
+                         << "form " << form << " order " << order << " round " << round);
+            Twin(tree, RandomOp(random), 1 + random() % 70, kept);
+            if (HasFailure()) return;
+        }
+    }
+}
+
 // Every change the mirror does not see moves the tree's stamp: the next film reads it whole.
 TEST_F(MirrorFilms, AfterEveryChangeBehindItsBack) {
     struct Change {

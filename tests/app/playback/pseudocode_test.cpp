@@ -120,10 +120,97 @@ INSTANTIATE_TEST_SUITE_P(
                     "if the root is empty: its child, if any, becomes the root"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The min-degree and B+ forms have listings of their own, and their films mark them.
+TEST_F(FilmOfTree, TheOtherFormsMarkTheLinesOfTheirOwnListings) {
+    EXPECT_NE(playback::PseudocodeText(TreeOp::insert, 1, formMinDegree),
+              playback::PseudocodeText(TreeOp::insert, 1));
+    EXPECT_TRUE(
+        playback::PseudocodeText(TreeOp::insert, 1, formMinDegree).filter("2t-1 keys").size() == 2);
+    EXPECT_EQ(playback::PseudocodeText(TreeOp::insert, 1, formBPlus).filter("copy").size(), 1);
+    const char* const lookUp = "look key up from the root";
+    const char* const rootSplit = "split it: its middle key moves up into a new root";
+    const char* const toLeaf = "descend from the root to the leaf where key falls";
+    const char* const overflow = "while a page holds 2n+1 keys:";
+    const char* const pageSplit = "a page above splits: its middle separator moves up";
+    struct Case {
+        int form;
+        unsigned order;
+        std::vector<quint32> setup;
+        TreeOp op;
+        quint32 key;
+        std::vector<const char*> lines;
+    };
+    const std::vector<quint32> eight{1, 2, 3, 4, 5, 6, 7, 8};
+    const Case cases[] = {
+        {formMinDegree,
+         2,
+         {10, 20, 30},
+         TreeOp::insert,
+         40,
+         {lookUp, lookUp, rootSplit, rootSplit, "place key in the leaf"}},
+        {formMinDegree,
+         2,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90},
+         TreeOp::insert,
+         95,
+         {lookUp, lookUp, lookUp, lookUp,
+          "if child is full (2t-1 keys): split it, its middle key moving up",
+          "place key in the leaf"}},
+        {formMinDegree,
+         2,
+         {10, 20, 30, 40, 50, 60, 70, 80, 90},
+         TreeOp::extract,
+         50,
+         {lookUp, lookUp, lookUp, "if the child to go down to holds t-1 keys: top it up",
+          "else merge it with a sibling, the separator coming down",
+          "if the child to go down to holds t-1 keys: top it up",
+          "if a sibling holds t keys or more: borrow a key through the parent",
+          "if key is in page and page is a leaf: take key out; stop",
+          "if the root is empty: its only child becomes the root"}},
+        {formBPlus,
+         1,
+         eight,
+         TreeOp::insert,
+         9,
+         {toLeaf, toLeaf, toLeaf, toLeaf, "place key in the leaf", overflow,
+          "a leaf splits: a copy of its new right leaf's first key goes up", overflow, pageSplit,
+          overflow, pageSplit, "if the root split: a new root holds the key that went up"}},
+        {formBPlus,
+         1,
+         eight,
+         TreeOp::extract,
+         1,
+         {toLeaf, toLeaf, toLeaf, "take key out of the leaf (a separator may keep a copy of it)",
+          "else merge with a sibling, the separator between them leaving the parent",
+          "else merge with a sibling, the separator coming down"}},
+        {formBPlus,
+         1,
+         eight,
+         TreeOp::search,
+         5,
+         {"page := the child where key falls (a key equal to a separator: right of it)",
+          "page := the child where key falls (a key equal to a separator: right of it)",
+          "if key is in the leaf: found, else missing"}},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<OperationFilm> film =
+            Film(FormTree(c.form, c.order, c.setup), c.op, c.key);
+        const QStringList text = playback::PseudocodeText(*film);
+        QStringList marked, expected;
+        for (int i = 0; i < int(film->Steps().size()); ++i)
+            marked << text.value(playback::PseudocodeLine(*film, i)).trimmed();
+        for (const char* line : c.lines)
+            expected << QString::fromLatin1(line);
+        EXPECT_EQ(marked.join('\n').toStdString(), expected.join('\n').toStdString())
+            << "form " << c.form << ", key " << c.key;
+    }
+}
+
 // Every step of a random run marks a line, and that line covers the step's kind.
 TEST_F(FilmOfTree, EveryStepMarksALineThatCoversIt) {
-    RandomFilms(300, 60, [](const OperationFilm& film, const CKorvelTree&) {
-        const std::vector<playback::CodeLine>& lines = playback::Pseudocode(film.op(), film.type());
+    const auto check = [](const OperationFilm& film, const CKorvelTree&) {
+        const std::vector<playback::CodeLine>& lines =
+            playback::Pseudocode(film.op(), film.type(), film.form());
         for (int i = 0; i < int(film.Steps().size()); ++i) {
             const int kind = film.Steps()[std::size_t(i)].kind;
             const int line = playback::PseudocodeLine(film, i);
@@ -134,7 +221,9 @@ TEST_F(FilmOfTree, EveryStepMarksALineThatCoversIt) {
                 << lines[std::size_t(line)].text << " for "
                 << playback::KindName(kind).toStdString();
         }
-    });
+    };
+    RandomFilms(300, 60, check);
+    RandomFormFilms(300, 60, check);
 }
 
 } // namespace

@@ -67,9 +67,9 @@ CMainFrame& ShellTest::Frame() {
 }
 
 QString ShellTest::WriteTree(const QString& name, int nodType, const QStringList& keys,
-                             unsigned order) {
+                             unsigned order, int form) {
     CKorvelDoc doc;
-    EXPECT_TRUE(doc.NewTree(order, 1, nodType));
+    EXPECT_TRUE(doc.NewTree(order, 1, nodType, form));
     for (const QString& text : keys) {
         QString error;
         std::unique_ptr<CNod> key = nodes::ParseKey(nodType, text, &error);

@@ -44,9 +44,9 @@ protected:
     CMainFrame& Frame();
 
     // A .btr file in the temporary folder: a pointer tree of `order` holding `keys` (key text of
-    // korvel-cli: decimal integers, #RRGGBB colours).
-    QString WriteTree(const QString& name, int nodType, const QStringList& keys,
-                      unsigned order = 1);
+    // korvel-cli: decimal integers, #RRGGBB colours), of FormZALT `form`.
+    QString WriteTree(const QString& name, int nodType, const QStringList& keys, unsigned order = 1,
+                      int form = 0);
     // Shows the main frame and waits until it is the active window, so keys reach it.
     void ShowActive();
     // Documents' windows, in creation order.

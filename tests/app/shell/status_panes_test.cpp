@@ -67,6 +67,20 @@ TEST_F(StatusPanesTest, PanesShowTheActiveTree) {
     EXPECT_EQ(Panes(), (QStringList{"Order 3", "Nodes 1", "Pages 1", "Levels 1", "Level 1"}));
 }
 
+// A tree of another form is named by its window's title and by the order pane.
+TEST_F(StatusPanesTest, TheTitleAndTheOrderPaneNameTheForm) {
+    const QString plus = WriteTree(QStringLiteral("plus.btr"), 0, {"1", "2", "3"}, 2, formBPlus);
+    const QString degree =
+        WriteTree(QStringLiteral("degree.btr"), 0, {"1", "2", "3"}, 3, formMinDegree);
+    ASSERT_EQ(Start({plus, degree}), 1);
+    Frame().OnUpdatePanes();
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "degree.btr (B-tree of minimum degree 3)[*]");
+    EXPECT_EQ(Panes().first(), "Degree 3");
+    Frame().GetMdiArea()->setActiveSubWindow(Frames().first());
+    EXPECT_EQ(ActiveFrame()->windowTitle(), "plus.btr (B+ tree of order 2)[*]");
+    EXPECT_EQ(Panes(), (QStringList{"B+ order 2", "Nodes 3", "Pages 1", "Levels 1", "Level 1"}));
+}
+
 TEST_F(StatusPanesTest, PanesKeepTheirTextsDuringARun) {
     const QString path = WriteTree(QStringLiteral("t.btr"), 0, {"1", "2", "3"});
     ASSERT_EQ(Start({path}), 1);

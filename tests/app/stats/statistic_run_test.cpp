@@ -79,6 +79,34 @@ TEST_F(StatisticRunTest, SumsCountersPerImplementationSkippingEmptyAndLockedTree
     EXPECT_TRUE(m_seam.Messages().empty());
 }
 
+// The sums compare the classic stores: a tree of another form stays out of them and of the
+// run, its pages and counters untouched.
+TEST_F(StatisticRunTest, TreesOfOtherFormsAreLeftOutOfTheRun) {
+    CKorvelDoc* classic = AddDoc(kPointers, 2, Range(1, 30));
+    CKorvelDoc* plus = AddDoc(kPointers, 2, Range(1, 50), formBPlus);
+    CKorvelDoc* degree = AddDoc(kPointers, 2, Range(1, 50), formMinDegree);
+    const tagStatus counters = Counters(1);
+    classic->m_pTree->SetStatus(&counters);
+    const tagStatus others = Counters(500);
+    for (CKorvelDoc* doc : {plus, degree})
+        doc->m_pTree->SetStatus(&others);
+    tagPagesZALT before;
+    std::vector<const NodZALT*> beforeKeys;
+    ASSERT_TRUE(plus->m_pTree->GetPages(before, beforeKeys));
+    SetSliders(1, 1);
+    RunOnce();
+    EXPECT_TRUE(SameStatus(m_statPointers, counters));
+    for (CKorvelDoc* doc : {plus, degree}) {
+        EXPECT_TRUE(SameStatus(StatusOf(*doc->m_pTree), others));
+        EXPECT_EQ(doc->m_pTree->m_nShadows, 0);
+    }
+    tagPagesZALT after;
+    std::vector<const NodZALT*> afterKeys;
+    ASSERT_TRUE(plus->m_pTree->GetPages(after, afterKeys));
+    EXPECT_EQ(after.shape.sizes, before.shape.sizes);
+    EXPECT_EQ(afterKeys, beforeKeys) << "the very same key objects: the run never touched them";
+}
+
 // The worker is stopped right after it extracted key 50 of 1..90 in its first extract pass; the
 // restore puts the extracted keys back (largest first) and frees the other shadows.
 TEST_F(StatisticRunTest, StopInAnExtractPassGivesBackTheKeysCountersAndCursorPage) {

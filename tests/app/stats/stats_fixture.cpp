@@ -145,14 +145,14 @@ StatisticFixture::~StatisticFixture() {
 }
 
 CKorvelDoc* StatisticFixture::AddDoc(int impl, unsigned order,
-                                     const std::vector<std::uint32_t>& keys) {
+                                     const std::vector<std::uint32_t>& keys, int form) {
     if (impl == kCursors && HeapPag::CurrentHeap() == HeapPag::NoHeap) {
         EXPECT_TRUE(HeapPag::PrepareHeap());
     }
     CKorvelDoc* doc = nullptr;
     {
         CKorvelTree source;
-        EXPECT_TRUE(source.SettleToBe(order, impl));
+        EXPECT_TRUE(source.SettleToBe(order, impl, form));
         source.m_nNodType = 0;
         g_pCopySource = &source;
         if (impl == kCursors) // "&Current": the copy goes into the current heap

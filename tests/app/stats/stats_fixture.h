@@ -63,7 +63,8 @@ protected:
     // A new document of the list whose tree (order `order`, `impl`) holds `keys`, inserted in
     // that order, with the level cursor on the root. A cursor tree goes into the current heap
     // (a first one is prepared when there is none).
-    CKorvelDoc* AddDoc(int impl, unsigned order, const std::vector<std::uint32_t>& keys);
+    CKorvelDoc* AddDoc(int impl, unsigned order, const std::vector<std::uint32_t>& keys,
+                       int form = formClassic);
 
     void SetSliders(int big, int small);
     // Presses Start/Stop and lets the posted toggle (only it) run.

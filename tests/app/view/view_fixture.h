@@ -50,8 +50,9 @@ inline void InitialUpdate(CKorvelView& view) {
 // A document whose pointer tree of `order` holds the colour keys `keys`, inserted in that order.
 class ColourDocument : public ::testing::Test {
 protected:
-    void MakeTree(unsigned order, std::initializer_list<int> keys) {
-        ASSERT_EQ(m_doc.NewTree(order, 1, NOD_COLOR), 1);
+    // `form`: a FormZALT.
+    void MakeTree(unsigned order, std::initializer_list<int> keys, int form = formClassic) {
+        ASSERT_EQ(m_doc.NewTree(order, 1, NOD_COLOR, form), 1);
         for (int n : keys)
             Insert(n);
     }

@@ -1,0 +1,22 @@
+// korvel-cli film FILE insert|extract|search KEY --out OUT [--scale F] [--glide N]: the film of
+// one operation on FILE's tree written to OUT (playback/film_export.h: a .gif, a .pdf, or a
+// folder of SVG frames for a name ending in "/"). FILE is left as it was. A key the tree refuses
+// (a duplicate insert, an absent extract) is no error: the film shows the refusal.
+//
+//   exit 0  written
+//   exit 1  FILE could not be read, KEY is no key of its type, or OUT could not be written
+//           (nothing of it is left, and a file that was there stays as it was)
+//   exit 2  usage: a missing or unknown argument, a bad --scale or --glide, an OUT of no known
+//           kind; the usage follows on `err`
+#pragma once
+
+#include <QStringList>
+
+class QTextStream;
+
+namespace cli {
+
+// `args` are the command's words, "film" first.
+int RunFilm(const QStringList& args, QTextStream& err);
+
+} // namespace cli
