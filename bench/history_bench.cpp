@@ -5,12 +5,18 @@
 // one Undo followed by one Redo of a single change at the end of the history, each a rebuild from
 // a checkpoint; and, to set against it, the finger's part of a move: reading it (as a move does
 // for the point it leaves) and setting it (for the point it arrives at).
+//
+// UndoRedoAgainstFloor sets the same undo and redo against the least any move costs: the tree's
+// shape and keys read, every key copied and the copies laid into that shape (the tree's keys
+// handed back and destroyed), once per move. Counters: move_us (undo and redo, per move),
+// floor_us, move_per_floor.
 #include "document/history_keys.h"
 #include "history/tree_history.h"
 #include "nodes/nod_int.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <malloc.h>
 #include <memory>
 
@@ -101,6 +107,57 @@ void BM_UndoRedoAt32000Keys(benchmark::State& state) {
 // 0 as copies (as documents of images keep them).
 BENCHMARK(BM_UndoRedoAt32000Keys)
     ->ArgsProduct({{1, 2, 5}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The floor of a move: the shape and keys read, copied and laid out again.
+bool LayOutCopies(ZALT& tree) {
+    tagShape shape;
+    std::vector<const NodZALT*> keys;
+    if (!tree.GetShape(shape, &keys)) return false;
+    std::vector<NodZALT*> copies;
+    copies.reserve(keys.size());
+    for (const NodZALT* key : keys)
+        copies.push_back(key->Clone());
+    std::vector<NodZALT*> old;
+    const bool laid = tree.Rebuild(shape, copies.data(), unsigned(copies.size()), &old) != 0;
+    for (NodZALT* key : laid ? old : copies)
+        delete key;
+    return laid;
+}
+
+void BM_UndoRedoAgainstFloor(benchmark::State& state) {
+    Recorded r(unsigned(state.range(0)), state.range(1) != 0);
+    double moves = 0;
+    double floors = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        if (r.history->Undo() != history::MoveResult::moved) state.SkipWithError("undo refused");
+        if (r.history->Redo() != history::MoveResult::moved) state.SkipWithError("redo refused");
+        const double move = SecondsSince(start);
+        start = Clock::now();
+        const tagFingerZALT finger = r.history->PointAt(r.history->Current()).finger;
+        if (!LayOutCopies(r.tree) || !LayOutCopies(r.tree)) state.SkipWithError("no layout");
+        const double floor = SecondsSince(start);
+        r.tree.SetFinger(finger); // as the move left it
+        moves += move;
+        floors += floor;
+        state.SetIterationTime(move + floor);
+    }
+    const double n = double(state.iterations());
+    state.counters["move_us"] = moves / n / 2 * 1e6;
+    state.counters["floor_us"] = floors / n / 2 * 1e6;
+    state.counters["move_per_floor"] = moves / floors;
+}
+// Arguments as for UndoRedoAt32000Keys.
+BENCHMARK(BM_UndoRedoAgainstFloor)
+    ->ArgsProduct({{1, 2, 5}, {1, 0}})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 void BM_FingerReadAndSetAt32000Keys(benchmark::State& state) {

@@ -700,6 +700,9 @@ protected:
     void travpage(int arg);
     void travnode(const NodZALT* node);
     int pagetrav(int order); // both OnEachPage forms, once the receiver is kept
+    // pagetrav's pre-order walk of a pointer tree with its pages and keys fetched ahead; 0, with
+    // nothing visited, when memory runs out for its lists (traversal.cpp).
+    int fetchedpreorder();
     int nodetrav();          // both OnEachNode forms, once the receiver is kept
     // The level cursor rests on a level record (RootLevel puts it there; emptying the tree
     // leaves it on the tail sentinel).

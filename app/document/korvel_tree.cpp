@@ -2,7 +2,6 @@
 
 #include "nodes/key_types.h"
 #include "nodes/nod.h"
-#include "nodes/nod_factory.h"
 #include "platform/archive.h"
 
 #include <QIODevice>
@@ -178,31 +177,7 @@ void CKorvelTree::readSection(CArchive& ar) {
         refuseForHeap(count, freeCells);
         return;
     }
-    // Until the tree holds N keys: a record whose key is already in the tree does not count, so
-    // a file with equal keys is read past its end and fails there.
-    while (Card() < count) {
-        std::unique_ptr<CNod> key(CreateNod(m_nNodType));
-        if (!key) {
-            m_nReadStatus = nodes::KeyTypeOf(m_nNodType) ? readNoMemory : readBadFormat;
-            return;
-        }
-        key->Serialize(ar);
-        switch (InsertKey(key.get())) {
-        case inserted:
-            key.release(); // the tree's now
-            break;
-        case duplicate:
-            break;
-        case heapFull:
-            rebuildAscending(ar, std::move(key), count);
-            if (m_nReadStatus == readHeapFull) m_shortfall.freeCells = freeCells;
-            return;
-        case noMemory:
-            m_nReadStatus = readNoMemory;
-            return;
-        }
-    }
-    RootLevel();
+    readKeys(ar, count, freeCells);
 }
 
 bool CKorvelTree::fileFits(const CArchive& ar, std::uint32_t count) const {
@@ -214,7 +189,7 @@ bool CKorvelTree::fileFits(const CArchive& ar, std::uint32_t count) const {
 }
 
 void CKorvelTree::rebuildAscending(CArchive& ar, std::unique_ptr<CNod> refused,
-                                   std::uint32_t count) {
+                                   std::vector<std::unique_ptr<CNod>> ahead, std::uint32_t count) {
     AscendingKeys keys;
     keys.Add(std::move(refused));
     KeyCopier copier(keys);
@@ -223,14 +198,15 @@ void CKorvelTree::rebuildAscending(CArchive& ar, std::unique_ptr<CNod> refused,
         m_nReadStatus = readNoMemory;
         return;
     }
-    // 1) The records still to come, equal keys counted once as before.
+    // 1) The records still to come, those read already first, equal keys counted once as before.
+    for (std::unique_ptr<CNod>& key : ahead)
+        keys.Add(std::move(key));
     while (keys.Size() < count) {
-        std::unique_ptr<CNod> key(CreateNod(m_nNodType));
+        std::unique_ptr<CNod> key = readRecord(ar);
         if (!key) {
             m_nReadStatus = readNoMemory;
             return;
         }
-        key->Serialize(ar);
         keys.Add(std::move(key));
     }
     // 2) All of them in ascending order: each page but the last of a level is filled before the

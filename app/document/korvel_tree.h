@@ -7,9 +7,11 @@
 //
 // A classic tree's records come page by page in pre-order from the root, each page's keys from the
 // largest to the smallest. Reading inserts them in file order, so the pages read back may differ
-// from the pages written; keys, order and implementation type are the same. A cursor tree whose
-// file order needs more cells than its heap has left is built again in ascending order, the
-// layout of fewest pages (and so of fewest cells); only keys that fit in no order are refused.
+// from the pages written; keys, order and implementation type are the same. Where pages are large
+// the tree those insertions build is laid out at once instead, with the same pages, counters and
+// finger (tree_reading.cpp). A cursor tree whose file order needs more cells than its heap has
+// left is built again in ascending order, the layout of fewest pages (and so of fewest cells);
+// only keys that fit in no order are refused.
 //
 // A tree of another form (min-degree, B+; form_section.cpp) is written with its pages as they
 // are, each with its key count (and a B+ leaf's chain link) before its keys, and read back into
@@ -147,9 +149,29 @@ private:
     // Whether the file ends right after the pages of `list` holding `keys` keys (records of
     // one fixed size only; true for the others and for a device of unknown size).
     bool endsAfterPages(const CArchive& ar, const tagPagesZALT& list, std::size_t keys) const;
-    // After file order overflowed the heap at `refused`: every key read so far and the records
-    // still to come, inserted again in ascending order into the emptied tree.
-    void rebuildAscending(CArchive& ar, std::unique_ptr<CNod> refused, std::uint32_t count);
+    // --- the records in file order (tree_reading.cpp) ---------------------------------------
+    // The `count` records of the section into the settled, empty tree, as if each were inserted
+    // in file order; LastReadStatus() tells how it ended.
+    void readKeys(CArchive& ar, std::uint32_t count, unsigned freeCells);
+    // Whether reading every record first and laying out the tree their insertions build
+    // (document/file_order.h) is faster here than inserting them one by one.
+    bool fileOrderPays() const;
+    // The next `count` records into `keys`; false, with the status set, when no key can be made.
+    bool readAhead(CArchive& ar, std::uint32_t count, std::vector<std::unique_ptr<CNod>>& keys);
+    // Lays out the tree that inserting `keys` in their order builds, with its counters and
+    // finger; the tree takes every key. False, nothing changed and `keys` kept, when two keys
+    // are equal, a cursor tree's heap has no room for them or memory runs out.
+    bool buildAsInserted(std::vector<std::unique_ptr<CNod>>& keys);
+    // Inserts `ahead` (records read already), then the records still to come, one by one.
+    void insertInFileOrder(CArchive& ar, std::uint32_t count, unsigned freeCells,
+                           std::vector<std::unique_ptr<CNod>> ahead);
+    // A new key read from the next record of `ar`; null when none can be made.
+    std::unique_ptr<CNod> readRecord(CArchive& ar) const;
+    // After file order overflowed the heap at `refused`: every key read so far (the tree's,
+    // `ahead`'s, read already and not inserted) and the records still to come, inserted again in
+    // ascending order into the emptied tree.
+    void rebuildAscending(CArchive& ar, std::unique_ptr<CNod> refused,
+                          std::vector<std::unique_ptr<CNod>> ahead, std::uint32_t count);
     // Whether the device behind `ar` is no longer than a tree section of `count` keys can be.
     bool fileFits(const CArchive& ar, std::uint32_t count) const;
     void refuseForHeap(unsigned long long keys, unsigned freeCells);

@@ -46,11 +46,12 @@ bool TreeHistory::capture(Checkpoint& cp) const {
     return true;
 }
 
-bool TreeHistory::readPresent(tagPagesZALT& pages) const {
-    if (!byPageList()) return m_tree.GetShape(pages.shape) != 0;
+bool TreeHistory::readPresent(tagPagesZALT& pages, std::vector<const NodZALT*>& keys) const {
     try {
-        std::vector<const NodZALT*> keys;
-        return m_tree.GetPages(pages, keys) != 0;
+        if (!byPageList()) return m_tree.GetShape(pages.shape, &keys) != 0;
+        std::vector<const NodZALT*> inPages; // separators among them
+        tagShape leaves;
+        return m_tree.GetPages(pages, inPages) != 0 && m_tree.GetShape(leaves, &keys) != 0;
     } catch (const std::bad_alloc&) {
         return false;
     }

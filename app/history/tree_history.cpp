@@ -135,6 +135,7 @@ int TreeHistory::Commit() {
         m_pendingShape.reset();
         m_reshaped = false;
     }
+    m_pending.serial = m_nextSerial++;
     try {
         m_changes.push_back(std::move(m_pending));
         m_points.push_back(FiguresOf(m_tree));

@@ -109,6 +109,9 @@ struct Change {
     KeyList keys;
     unsigned drawn = 0;   // random runs: values drawn; a single command: 1
     unsigned refused = 0; // random insert: keys refused for want of room (not duplicates)
+    // Given on commit: higher for every newer change of the history, never given twice (not even
+    // after a restart), so that a list of the changes can tell which of its lines still stand.
+    std::uint64_t serial = 0;
 };
 
 // Watches one engine call of a replayed change (Insert or Extract of `key`, as `kind.op` says) for
@@ -232,9 +235,10 @@ private:
                        Kept* kept = nullptr);
     // Whether the heap holds every state from checkpoint `base` to `point`.
     bool roomFor(unsigned base, unsigned point) const;
-    // The keys of `point` in ascending order, borrowed from the tree and the changes (decoded
-    // keys go to `pool`).
-    bool keysAt(unsigned point, std::vector<const NodZALT*>& out,
+    // The keys of `point` in ascending order, borrowed from the tree's keys now (`present`,
+    // ascending) and the changes (decoded keys go to `pool`).
+    bool keysAt(unsigned point, const std::vector<const NodZALT*>& present,
+                std::vector<const NodZALT*>& out,
                 std::vector<std::unique_ptr<NodZALT>>& pool) const;
     bool prepare(Rebuilding& r) const;          // false when memory ran out
     bool gatherReplayKeys(Rebuilding& r) const; // false when memory ran out; may throw it
@@ -247,8 +251,10 @@ private:
     // --- the page lists of the forms whose shape is not enough (page_rebuild.cpp) ----------
     // Whether this tree's pages are laid out from page lists: a B+ tree's.
     bool byPageList() const { return m_tree.Form() == formBPlus; }
-    // The tree's pages as Kept holds them; false when unsettled or memory ran out.
-    bool readPresent(tagPagesZALT& pages) const;
+    // The tree's pages as Kept holds them, and its keys in ascending order (a shape's keys: a
+    // B+ tree's leaves'); one walk where the shape is enough. False when unsettled or memory
+    // ran out.
+    bool readPresent(tagPagesZALT& pages, std::vector<const NodZALT*>& keys) const;
     // Lays `pages` out with `keys`, the old keys to `old` in the order the layout takes them.
     bool layPages(const tagPagesZALT& pages, NodZALT* const* keys, unsigned n,
                   std::vector<NodZALT*>* old);
@@ -275,6 +281,7 @@ private:
     unsigned m_limit = kDefaultLimit;
     bool m_reshaped = false;
     const KeyWords* m_words = nullptr;
+    std::uint64_t m_nextSerial = 1; // the serial of the next change committed
 
     // The change being recorded between Begin and Commit.
     Change m_pending;

@@ -2,17 +2,14 @@
 // change (tree_history.h explains points, checkpoints and room).
 #include "history/tree_history.h"
 
+#include "history/key_marks.h"
+
 #include <new>
-#include <set>
 #include <utility>
 
 namespace history {
 
 namespace {
-
-struct ByKey {
-    bool operator()(const NodZALT* a, const NodZALT* b) const { return *a < *b; }
-};
 
 // Cells a cursor tree of these figures takes: a header per page, a cell per key.
 std::uint64_t CellsOf(const Figures& f) {
@@ -59,11 +56,12 @@ struct TreeHistory::Rebuilding {
     unsigned point = 0;                         // the point it goes to
     std::vector<std::unique_ptr<NodZALT>> pool; // keys decoded from words while it runs
     std::vector<std::unique_ptr<NodZALT>> owned;
-    std::vector<NodZALT*> laid;         // the checkpoint's keys, ascending
-    std::vector<const NodZALT*> probes; // the keys the replay extracts, only compared
-    tagShape shape;                     // the checkpoint's
-    tagPagesZALT present;               // the tree's now, to fall back on
-    Figures was;                        // the tree's now, to fall back on
+    std::vector<NodZALT*> laid;              // the checkpoint's keys, ascending
+    std::vector<const NodZALT*> probes;      // the keys the replay extracts, only compared
+    tagShape shape;                          // the checkpoint's
+    tagPagesZALT present;                    // the tree's now, to fall back on
+    std::vector<const NodZALT*> presentKeys; // the tree's keys now, ascending
+    Figures was;                             // the tree's now, to fall back on
     std::vector<NodZALT*> old; // the tree's keys, handed back by the layout; destroyed with this
 
     ~Rebuilding() { DestroyAll(old); }
@@ -98,7 +96,7 @@ MoveResult TreeHistory::rebuild(unsigned point, const Figures& now, const Change
     r.point = point;
     r.was = now;
     if (!roomFor(r.base, point)) return MoveResult::noRoom;
-    if (!readPresent(r.present)) return MoveResult::refused;
+    if (!readPresent(r.present, r.presentKeys)) return MoveResult::refused;
     if (!prepare(r)) return MoveResult::noMemory;
     if (!layOut(r))
         return m_tree.HeapRoom() != ZALT::NoRoomLimit ? MoveResult::noRoom : MoveResult::noMemory;
@@ -119,31 +117,26 @@ bool TreeHistory::roomFor(unsigned base, unsigned point) const {
     return true;
 }
 
-bool TreeHistory::keysAt(unsigned point, std::vector<const NodZALT*>& out,
+// Marks of the keys the changes between the present point and `point` put in or took out,
+// the first mark of a key deciding: undone changes the oldest first, redone ones the newest first.
+bool TreeHistory::keysAt(unsigned point, const std::vector<const NodZALT*>& present,
+                         std::vector<const NodZALT*>& out,
                          std::vector<std::unique_ptr<NodZALT>>& pool) const {
     try {
-        tagShape ignored;
-        std::vector<const NodZALT*> present;
-        if (!m_tree.GetShape(ignored, &present)) return false;
-        std::set<const NodZALT*, ByKey> keys(present.begin(), present.end());
-        // Backwards over the changes undone, forwards over the changes redone.
-        const auto apply = [&](const Change& change, bool forwards) {
+        std::vector<KeyMark> marks;
+        const auto mark = [&](const Change& change, bool redone) {
             for (std::size_t i = 0; i < change.keys.Size(); ++i) {
                 const NodZALT* key = change.keys.Get(i, pool);
                 if (!key) return false;
-                if (change.kind.Inserts() == forwards) {
-                    keys.insert(key);
-                } else {
-                    keys.erase(key);
-                }
+                marks.push_back({key, change.kind.Inserts() == redone});
             }
             return true;
         };
-        for (unsigned c = m_current; c > point; --c)
-            if (!apply(m_changes[c - 1], false)) return false;
-        for (unsigned c = m_current; c < point; ++c)
-            if (!apply(m_changes[c], true)) return false;
-        out.assign(keys.begin(), keys.end());
+        for (unsigned c = point; c < m_current; ++c)
+            if (!mark(m_changes[c], false)) return false;
+        for (unsigned c = point; c > m_current; --c)
+            if (!mark(m_changes[c - 1], true)) return false;
+        ApplyMarks(present, std::move(marks), out);
         return true;
     } catch (const std::bad_alloc&) {
         return false;
@@ -153,7 +146,7 @@ bool TreeHistory::keysAt(unsigned point, std::vector<const NodZALT*>& out,
 // The checkpoint's keys as copies of their own, the replay's keys and the checkpoint's shape.
 bool TreeHistory::prepare(Rebuilding& r) const {
     std::vector<const NodZALT*> keys;
-    if (!keysAt(r.base, keys, r.pool)) return false;
+    if (!keysAt(r.base, r.presentKeys, keys, r.pool)) return false;
     try {
         const Checkpoint& cp = m_checkpoints.at(r.base);
         r.shape = unpack(cp);

@@ -1,9 +1,9 @@
 #include "shell/history_dock.h"
 
-#include "document/history_text.h"
 #include "document/korvel_doc.h"
 #include "history/tree_history.h"
 #include "platform/run_flags.h"
+#include "shell/history_model.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,35 +13,34 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 
-namespace {
-
-enum Column { colMarker, colChange, colKeys, colPages, colLevels, colCount };
-const QString kMarker = QStringLiteral("\u25B6");
-
-} // namespace
+using Column = HistoryModel::Column;
 
 HistoryDock::HistoryDock(QWidget* parent)
-    : QDockWidget(tr("History"), parent), m_lines(new QTreeWidget), m_limit(new QSpinBox),
-      m_rule(new QLabel), m_replay(new QAction(tr("&Replay Film"), m_lines)),
+    : QDockWidget(tr("History"), parent), m_model(new HistoryModel(this)), m_lines(new QTreeView),
+      m_limit(new QSpinBox), m_rule(new QLabel),
+      m_replay(new QAction(tr("&Replay Film"), m_lines)),
       m_replayButton(new QPushButton(tr("&Replay Film"))) {
     setObjectName(QStringLiteral("historyDock"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
 
     m_lines->setObjectName(QStringLiteral("historyLines"));
-    m_lines->setColumnCount(colCount);
-    m_lines->setHeaderLabels({QString(), tr("Step"), tr("Keys"), tr("Pages"), tr("Levels")});
+    m_lines->setModel(m_model);
     m_lines->setRootIsDecorated(false);
     m_lines->setUniformRowHeights(true);
     m_lines->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_lines->header()->setStretchLastSection(false);
-    m_lines->header()->setSectionResizeMode(colChange, QHeaderView::Stretch);
-    for (int c : {colMarker, colKeys, colPages, colLevels})
-        m_lines->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    QHeaderView* header = m_lines->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(Column::colChange, QHeaderView::Stretch);
+    for (int c : {Column::colMarker, Column::colKeys, Column::colPages, Column::colLevels})
+        header->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    // Columns fit the lines on screen: measuring every line of a long history at each change
+    // would cost what the model saves.
+    header->setResizeContentsPrecision(0);
     m_lines->setToolTip(tr("Double-click a line to undo or redo every step up to it"));
-    connect(m_lines, &QTreeWidget::itemDoubleClicked, this, &HistoryDock::onDoubleClicked);
+    connect(m_lines, &QTreeView::doubleClicked, this, &HistoryDock::onDoubleClicked);
 
     auto* copy = new QAction(tr("&Copy"), m_lines);
     copy->setShortcut(QKeySequence::Copy);
@@ -58,7 +57,8 @@ HistoryDock::HistoryDock(QWidget* parent)
     m_replayButton->setObjectName(QStringLiteral("historyReplay"));
     m_replayButton->setToolTip(tr("Show the chosen step happen again in the Steps panel"));
     connect(m_replayButton, &QPushButton::clicked, this, &HistoryDock::ReplayCurrent);
-    connect(m_lines, &QTreeWidget::currentItemChanged, this, &HistoryDock::UpdateReplay);
+    connect(m_lines->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &HistoryDock::UpdateReplay);
 
     m_limit->setObjectName(QStringLiteral("historyLimit"));
     m_limit->setRange(int(history::TreeHistory::kMinLimit), int(history::TreeHistory::kMaxLimit));
@@ -98,8 +98,11 @@ void HistoryDock::SetDocument(CKorvelDoc* doc) {
     if (m_doc == doc) return;
     if (m_doc) disconnect(m_doc, nullptr, this, nullptr);
     m_doc = doc;
+    m_model->SetHistory(m_doc ? &m_doc->History() : nullptr);
     if (m_doc) {
         connect(m_doc, &CKorvelDoc::historyChanged, this, &HistoryDock::Refresh);
+        // The rows read the history as they are shown: none may outlive it.
+        connect(m_doc, &QObject::destroyed, this, [this] { m_model->SetHistory(nullptr); });
         const QSignalBlocker quiet(m_limit);
         m_limit->setValue(int(m_doc->History().Limit()));
     }
@@ -108,40 +111,24 @@ void HistoryDock::SetDocument(CKorvelDoc* doc) {
 }
 
 void HistoryDock::Refresh() {
-    m_lines->clear();
     setWindowTitle(m_doc ? tr("History of %1").arg(m_doc->GetTitle()) : tr("History"));
-    UpdateReplay();
-    if (!m_doc) return;
-    const history::TreeHistory& h = m_doc->History();
-    QTreeWidgetItem* current = nullptr;
-    for (unsigned p = 0; p <= h.Changes(); ++p) {
-        const history::Figures& f = h.PointAt(p);
-        const QString what =
-            p == 0 ? tr("Start") : history::ChangeLine(h.ChangeAt(p - 1), h.PointAt(p - 1), f);
-        auto* item =
-            new QTreeWidgetItem(m_lines, {QString(), what, QString::number(f.keys),
-                                          QString::number(f.pages), QString::number(f.levels)});
-        item->setData(colChange, Qt::UserRole, p);
-        item->setToolTip(colChange, what);
-        if (p == h.Current()) current = item;
-        if (int(p) == h.Saved()) item->setToolTip(colMarker, tr("Saved"));
-    }
-    if (current) {
-        current->setText(colMarker, kMarker);
-        QFont bold = current->font(colChange);
-        bold.setBold(true);
-        for (int c = 0; c < colCount; ++c)
-            current->setFont(c, bold);
-        m_lines->setCurrentItem(current);
-        m_lines->scrollToItem(current);
-    }
+    if (m_doc) m_model->Sync();
+    showCurrentPoint();
     UpdateReplay();
 }
 
+// The line of the current point becomes the chosen one and comes into sight.
+void HistoryDock::showCurrentPoint() {
+    if (!m_doc) return;
+    const QModelIndex current = m_model->index(int(m_doc->History().Current()), 0);
+    m_lines->setCurrentIndex(current);
+    m_lines->scrollTo(current);
+}
+
 bool HistoryDock::chosenChange(unsigned& change) const {
-    const QTreeWidgetItem* item = m_lines->currentItem();
-    if (!item) return false;
-    const unsigned point = item->data(colChange, Qt::UserRole).toUInt();
+    const QModelIndex index = m_lines->currentIndex();
+    if (!index.isValid()) return false;
+    const unsigned point = unsigned(index.row());
     if (point == 0) return false;
     change = point - 1;
     return true;
@@ -163,13 +150,16 @@ void HistoryDock::ReplayCurrent() {
 
 QString HistoryDock::Text() const {
     QStringList lines;
-    for (int i = 0; i < m_lines->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* item = m_lines->topLevelItem(i);
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const auto text = [&](int column) {
+            return m_model->index(row, column).data().toString();
+        };
+        const QString marker = text(Column::colMarker);
         QStringList cells;
-        cells << (item->text(colMarker).isEmpty() ? QStringLiteral(" ") : item->text(colMarker))
-              << item->text(colChange) << tr("keys %1").arg(item->text(colKeys))
-              << tr("pages %1").arg(item->text(colPages))
-              << tr("levels %1").arg(item->text(colLevels));
+        cells << (marker.isEmpty() ? QStringLiteral(" ") : marker) << text(Column::colChange)
+              << tr("keys %1").arg(text(Column::colKeys))
+              << tr("pages %1").arg(text(Column::colPages))
+              << tr("levels %1").arg(text(Column::colLevels));
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n') + (lines.isEmpty() ? QString() : QStringLiteral("\n"));
@@ -179,9 +169,9 @@ void HistoryDock::CopyText() const {
     QApplication::clipboard()->setText(Text());
 }
 
-void HistoryDock::onDoubleClicked(QTreeWidgetItem* item) {
-    if (!item || !m_doc) return;
-    emit moveRequested(m_doc, item->data(colChange, Qt::UserRole).toUInt());
+void HistoryDock::onDoubleClicked(const QModelIndex& index) {
+    if (!index.isValid() || !m_doc) return;
+    emit moveRequested(m_doc, unsigned(index.row()));
 }
 
 void HistoryDock::onLimitChanged(int limit) {

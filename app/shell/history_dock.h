@@ -4,7 +4,8 @@
 // the current point. A double-click asks to move the tree to that point; Copy puts the lines on
 // the clipboard as text; Replay Film (button and context menu) asks to show the chosen change
 // happen again in the Steps panel, and is enabled only when the document could do it. The limit
-// of changes kept is set here, with its rule stated beside it.
+// of changes kept is set here, with its rule stated beside it. The lines are the rows of a
+// HistoryModel, so a change redraws its own line, not the list.
 #pragma once
 
 #include "document/korvel_doc.h" // QPointer needs the whole class
@@ -12,12 +13,13 @@
 #include <QDockWidget>
 #include <QPointer>
 
+class HistoryModel;
 class QAction;
 class QLabel;
+class QModelIndex;
 class QPushButton;
 class QSpinBox;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 class HistoryDock : public QDockWidget {
     Q_OBJECT
@@ -30,7 +32,8 @@ public:
     CKorvelDoc* Document() const { return m_doc; }
     // Lines as shown, one per point, tab-separated columns, the current one marked.
     QString Text() const;
-    QTreeWidget* Lines() const { return m_lines; }
+    QTreeView* Lines() const { return m_lines; }
+    HistoryModel* Model() const { return m_model; }
 
 public slots:
     void Refresh();
@@ -47,14 +50,16 @@ signals:
     void replayRequested(CKorvelDoc* doc, unsigned change);
 
 private:
-    void onDoubleClicked(QTreeWidgetItem* item);
+    void onDoubleClicked(const QModelIndex& index);
+    void showCurrentPoint();
     void onLimitChanged(int limit);
     QString ruleText() const;
     // The change of the line the user is on; false for Start or no line.
     bool chosenChange(unsigned& change) const;
 
     QPointer<CKorvelDoc> m_doc;
-    QTreeWidget* m_lines;
+    HistoryModel* m_model;
+    QTreeView* m_lines;
     QSpinBox* m_limit;
     QLabel* m_rule;
     QAction* m_replay;

@@ -165,6 +165,36 @@ TEST_P(PageTraversal, StartsAtTheMarkedRootWithinTheMarksDepth) {
     EXPECT_EQ(r.seen, want);
 }
 
+// Trees of many pages, whose pointer store lists its visits before it makes them: the whole tree
+// in pre-order, then the pages within a mark of three levels under the root's last child.
+TEST_P(PageTraversal, PreOrderOfManyPagesWholeAndWithinAMark) {
+    std::vector<int> keys;
+    for (int i = 1; i <= 3000; ++i)
+        keys.push_back(i * 1237 % 3001);
+    TestTree& t = Tree(1, keys);
+    ASSERT_GE(t.NoLevels(), 6u);
+    const ModelPage model = ModelOf(t);
+    tagPageInfo buf{};
+    t.SetComBuff(buf);
+    PageRecorder whole(t);
+    ASSERT_EQ(t.OnEachPage(whole, -1), 1);
+    EXPECT_EQ(whole.seen, Expected(model, -1));
+
+    ASSERT_EQ(t.NextLevel(), 1);
+    while (t.NextPage()) {
+    }
+    GrepRecorder three(t, 4);
+    ASSERT_EQ(t.GrepSubTree(three), 3u);
+    t.SetComBuff(buf);
+    PageRecorder marked(t);
+    ASSERT_EQ(t.OnEachPage(marked, -1), 1);
+    ModelPage top = model.kids.back();
+    for (ModelPage& child : top.kids)
+        for (ModelPage& grandchild : child.kids)
+            grandchild.kids.clear(); // below the mark
+    EXPECT_EQ(marked.seen, Expected(top, -1));
+}
+
 class NodeTraversal : public BothStores {};
 BOTH_STORES(NodeTraversal);
 

@@ -7,6 +7,7 @@
 #include "nodes/nod_factory.h"
 
 #include <QSet>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace doc_test;
@@ -128,6 +129,51 @@ TEST_F(FileFormat, WriteReadWriteKeepsHeaderAndRecords) {
             EXPECT_EQ(second.size(), first.size());
             EXPECT_EQ(Records(second, c.nodType), Records(first, c.nodType));
             EXPECT_TRUE(read->m_pTree->Verify().empty());
+        }
+    }
+}
+
+// The file's records as the tree's shape tells them: pages in pre-order, each page's keys
+// largest first. The shape and the keys come from a walk of the engine's own, not the page
+// traversal that writes the file.
+QByteArray RecordsByShape(CKorvelTree& tree) {
+    tagShape shape;
+    std::vector<const NodZALT*> keys;
+    if (!tree.GetShape(shape, &keys)) return {};
+    std::vector<QStringList> pages(shape.sizes.size());
+    std::size_t page = 0;
+    std::size_t key = 0;
+    auto nextKey = [&] { return nodes::FormatKey(*static_cast<const CNod*>(keys[key++])); };
+    std::function<void(std::uint32_t)> fill = [&](std::uint32_t level) {
+        const std::size_t at = page++;
+        const std::uint32_t n = shape.sizes[at];
+        for (std::uint32_t i = 0; i <= n; ++i) {
+            if (level < shape.levels) fill(level + 1);
+            if (i < n) pages[at].prepend(nextKey());
+        }
+    };
+    if (shape.levels != 0) fill(1);
+    QByteArray records;
+    for (const QStringList& p : pages)
+        for (const QString& k : p)
+            records += Words({k.toUInt()});
+    return records;
+}
+
+// The pointer store writes its pages through a walk of its own (its pages listed first and fetched
+// ahead), the cursor store through the plain recursion: both write what the shape tells, at
+// heights from 3 to 11.
+TEST_F(FileFormat, TreesOfManyLevelsAreWrittenPageByPageInPreOrder) {
+    QStringList keys;
+    for (int i = 1; i <= 2000; ++i)
+        keys << QString::number(i * 7919 % 65521);
+    for (int impl : {kPointers, kCursors}) {
+        for (unsigned order : {1u, 2u, 16u}) {
+            SCOPED_TRACE(testing::Message() << "impl " << impl << ", order " << order);
+            auto doc = MakeDoc(order, impl, NOD_INT, keys);
+            const QByteArray file = Write(*doc);
+            ASSERT_EQ(file.size(), 24 + 4 * keys.size());
+            EXPECT_TRUE(file.mid(24) == RecordsByShape(*doc->m_pTree));
         }
     }
 }

@@ -27,7 +27,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtEndian>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -414,11 +414,14 @@ TEST_F(EndToEnd, CtrlZAndCtrlYBringBackTheTreeOfTheirPointAndItIsWhatIsSaved) {
     Frame().GetAction(ID_EDIT_HISTORY)->trigger();
     HistoryDock* dock = Frame().GetHistoryDock();
     ASSERT_TRUE(dock->isVisible());
-    QTreeWidget* lines = dock->Lines();
-    ASSERT_EQ(lines->topLevelItemCount(), 9);
-    EXPECT_EQ(lines->topLevelItem(7)->text(0), QString::fromUtf8("\u25B6"));
-    EXPECT_EQ(lines->topLevelItem(7)->text(1), "Insert 7: 2 splits, root grew");
-    EXPECT_TRUE(lines->topLevelItem(8)->text(1).startsWith("Delete 3")) << lines->topLevelItem(8)->text(1).toStdString();
+    QTreeView* lines = dock->Lines();
+    const auto text = [&](int row, int column) {
+        return lines->model()->index(row, column).data().toString();
+    };
+    ASSERT_EQ(lines->model()->rowCount(), 9);
+    EXPECT_EQ(text(7, 0), QString::fromUtf8("\u25B6"));
+    EXPECT_EQ(text(7, 1), "Insert 7: 2 splits, root grew");
+    EXPECT_TRUE(text(8, 1).startsWith("Delete 3")) << text(8, 1).toStdString();
 
     const QString path = m_dir.filePath(QStringLiteral("undone.btr"));
     m_seam.AnswerSaveFile(path);
@@ -432,10 +435,10 @@ TEST_F(EndToEnd, CtrlZAndCtrlYBringBackTheTreeOfTheirPointAndItIsWhatIsSaved) {
     Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Keys(), (std::vector<quint32>{1, 2, 4, 5, 6, 7}));
     EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(lines->topLevelItem(8)->text(0), QString::fromUtf8("\u25B6"));
+    EXPECT_EQ(text(8, 0), QString::fromUtf8("\u25B6"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return lines->viewport()->isVisible(); }));
     QCoreApplication::processEvents();
-    const QRect line7 = lines->visualItemRect(lines->topLevelItem(7));
+    const QRect line7 = lines->visualRect(lines->model()->index(7, 0));
     ASSERT_FALSE(line7.isEmpty());
     // A double-click as the mouse makes it: the first click, then the second.
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, line7.center());

@@ -13,10 +13,14 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
+
+QString Cell(const QTreeView* lines, int row, int column) {
+    return lines->model()->index(row, column).data().toString();
+}
 
 class HistoryDockTest : public ::testing::Test {
 protected:
@@ -37,12 +41,13 @@ protected:
 
 TEST_F(HistoryDockTest, ShowsALinePerPointWithTheMarkerOnTheCurrentOne) {
     const QString marker = QString::fromUtf8("\u25B6");
-    QTreeWidget* lines = dock.Lines();
-    ASSERT_EQ(lines->topLevelItemCount(), 4);
-    EXPECT_EQ(lines->topLevelItem(0)->text(1), "Start");
-    EXPECT_EQ(lines->topLevelItem(3)->text(1), "Insert 8: split, root grew");
-    EXPECT_EQ(lines->topLevelItem(2)->text(0), marker);
-    EXPECT_TRUE(lines->topLevelItem(2)->font(1).bold()) << "not by colour alone";
+    QTreeView* lines = dock.Lines();
+    ASSERT_EQ(lines->model()->rowCount(), 4);
+    EXPECT_EQ(Cell(lines, 0, 1), "Start");
+    EXPECT_EQ(Cell(lines, 3, 1), "Insert 8: split, root grew");
+    EXPECT_EQ(Cell(lines, 2, 0), marker);
+    EXPECT_TRUE(lines->model()->index(2, 1).data(Qt::FontRole).value<QFont>().bold())
+        << "not by colour alone";
     EXPECT_EQ(dock.Text(),
               QString(" \tStart\tkeys 0\tpages 0\tlevels 0\n"
                       " \tInsert 5\tkeys 1\tpages 1\tlevels 1\n") +
@@ -53,8 +58,8 @@ TEST_F(HistoryDockTest, ShowsALinePerPointWithTheMarkerOnTheCurrentOne) {
 
     // The marker moves with the tree.
     doc.OnCmdMsg(cmd::ID_EDIT_REDO);
-    EXPECT_EQ(lines->topLevelItem(3)->text(0), marker);
-    EXPECT_TRUE(lines->topLevelItem(2)->text(0).isEmpty());
+    EXPECT_EQ(Cell(lines, 3, 0), marker);
+    EXPECT_TRUE(Cell(lines, 2, 0).isEmpty());
 }
 
 TEST_F(HistoryDockTest, TheLimitIsSetHereWithItsRuleStated) {
@@ -77,13 +82,13 @@ TEST_F(HistoryDockTest, ADoubleClickAsksToMoveToItsPoint) {
                          EXPECT_EQ(d, &doc);
                          asked.push_back(point);
                      });
-    QTreeWidget* lines = dock.Lines();
-    const QPoint at = lines->visualItemRect(lines->topLevelItem(0)).center();
+    QTreeView* lines = dock.Lines();
+    const QPoint at = lines->visualRect(lines->model()->index(0, 0)).center();
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(lines->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(asked, std::vector<unsigned>{0});
     dock.SetDocument(nullptr);
-    EXPECT_EQ(lines->topLevelItemCount(), 0);
+    EXPECT_EQ(lines->model()->rowCount(), 0);
 }
 
 } // namespace

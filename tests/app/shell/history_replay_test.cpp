@@ -17,7 +17,7 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstring>
 
 namespace shell_test {
@@ -126,7 +126,7 @@ protected:
         ASSERT_EQ(Doc().History().Changes(), 3u);
         ASSERT_NE(before.count(u'['), after.count(u'[')) << "Insert 5 splits";
         Dock().show();
-        Dock().Lines()->setCurrentItem(Dock().Lines()->topLevelItem(2)); // the line of change 1
+        Dock().Lines()->setCurrentIndex(Dock().Lines()->model()->index(2, 0)); // the line of change 1
     }
 
     QString before, after;
@@ -186,7 +186,7 @@ TEST_F(HistoryReplayTest, ALockedTreeRefusesTheReplay) {
     ASSERT_TRUE(t.Lock());
     Frame().OnIdle();
     EXPECT_FALSE(ReplayButton()->isEnabled());
-    Dock().Lines()->setCurrentItem(Dock().Lines()->topLevelItem(0));
+    Dock().Lines()->setCurrentIndex(Dock().Lines()->model()->index(0, 0));
     EXPECT_FALSE(ReplayButton()->isEnabled()) << "Start is no change";
 
     const DocState was = DocState::Of(Doc());

@@ -22,7 +22,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace shell_test {
 namespace {
@@ -157,7 +157,7 @@ TEST_F(StepsPanelTest, AnUndoneOperationIsShownAsUndone) {
     Command(cmd::ID_BTREE_INSERT, 9);
     HistoryDock& dock = *Frame().GetHistoryDock();
     dock.show();
-    dock.Lines()->setCurrentItem(dock.Lines()->topLevelItem(1)); // Insert 7, step 0
+    dock.Lines()->setCurrentIndex(dock.Lines()->model()->index(1, 0)); // Insert 7, step 0
     auto* replay = dock.findChild<QPushButton*>("historyReplay");
     ASSERT_TRUE(replay && replay->isEnabled());
     replay->click();
