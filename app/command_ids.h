@@ -87,6 +87,10 @@ inline constexpr int ID_VIEW_HEAP_MAP = 33100; // the Heap map dock
 // Help: 33120 to 33139
 inline constexpr int ID_HELP_HANDBOOK = 33120; // the Korvel Handbook window
 
+// Keyboard and accessibility: 33160 to 33179
+inline constexpr int ID_NEXT_WINDOW = 33160; // Ctrl+F6: the next document window
+inline constexpr int ID_PREV_WINDOW = 33161; // Ctrl+Shift+F6: the previous one
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

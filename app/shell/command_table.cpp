@@ -32,7 +32,7 @@ const std::array kCommands{
                 "Create a new document", "New", "document-new"},
     CommandInfo{ID_FILE_OPEN, "&Open...\tCtrl+O", ctrl(Qt::Key_O), 12,
                 "Open an existing document", "Open", "document-open"},
-    CommandInfo{ID_FILE_CLOSE, "&Close", none(), 0,
+    CommandInfo{ID_FILE_CLOSE, "&Close", ctrl(Qt::Key_W), 0,
                 "Close the active document", "Close", nullptr},
     CommandInfo{ID_FILE_SAVE, "&Save\tCtrl+S", ctrl(Qt::Key_S), 13,
                 "Save the active document", "Save", "document-save"},
@@ -63,7 +63,7 @@ const std::array kCommands{
     CommandInfo{ID_FILE_MRU_FILE1 + 1, nullptr, none(), 0, "Open this document", nullptr, nullptr},
     CommandInfo{ID_FILE_MRU_FILE1 + 2, nullptr, none(), 0, "Open this document", nullptr, nullptr},
     CommandInfo{ID_FILE_MRU_FILE1 + 3, nullptr, none(), 0, "Open this document", nullptr, nullptr},
-    CommandInfo{ID_APP_EXIT, "E&xit", none(), 0,
+    CommandInfo{ID_APP_EXIT, "E&xit", ctrl(Qt::Key_Q), 0,
                 "Quit the application; prompts to save documents", "Exit", nullptr},
     CommandInfo{ID_VIEW_TOOLBAR, "&Toolbar", none(), 0,
                 "Show or hide the toolbar", "Toggle ToolBar", nullptr, true},
@@ -168,6 +168,10 @@ const std::array kCommands{
                 "Switch to the next window pane", "Next Pane", nullptr},
     CommandInfo{ID_PREV_PANE, nullptr, key(Qt::Key_F6, Qt::ShiftModifier), 0,
                 "Switch back to the previous window pane", "Previous Pane", nullptr},
+    CommandInfo{ID_NEXT_WINDOW, nullptr, ctrl(Qt::Key_F6), 0,
+                "Switch to the next document window", "Next Window", nullptr},
+    CommandInfo{ID_PREV_WINDOW, nullptr, key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier),
+                0, "Switch back to the previous document window", "Previous Window", nullptr},
 };
 // clang-format on
 

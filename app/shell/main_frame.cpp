@@ -12,6 +12,7 @@
 #include "shell/child_frame.h"
 #include "shell/history_dock.h"
 #include "shell/korvel_app.h"
+#include "shell/pane_focus.h"
 #include "shell/theme_icon.h"
 #include "view/korvel_view.h"
 #include "view/minimap.h"
@@ -197,9 +198,13 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
     {cmd::ID_WINDOW_TILE_HORZ, [](CMainFrame& f) { f.m_pMdiArea->tileSubWindows(); },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
-    {cmd::ID_NEXT_PANE, [](CMainFrame& f) { f.m_pMdiArea->activateNextSubWindow(); },
+    {cmd::ID_NEXT_PANE, [](CMainFrame& f) { shell::MovePaneFocus(f, f.activeView(), 1); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(!shell::Panes(f, f.activeView()).isEmpty()); }},
+    {cmd::ID_PREV_PANE, [](CMainFrame& f) { shell::MovePaneFocus(f, f.activeView(), -1); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(!shell::Panes(f, f.activeView()).isEmpty()); }},
+    {cmd::ID_NEXT_WINDOW, [](CMainFrame& f) { f.m_pMdiArea->activateNextSubWindow(); },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
-    {cmd::ID_PREV_PANE, [](CMainFrame& f) { f.m_pMdiArea->activatePreviousSubWindow(); },
+    {cmd::ID_PREV_WINDOW, [](CMainFrame& f) { f.m_pMdiArea->activatePreviousSubWindow(); },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
     {cmd::ID_EDIT_HISTORY,
      [](CMainFrame& f) {
@@ -233,6 +238,11 @@ bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
 
 // ---------------------------------------------------------------------------------------------
 // Document windows
+
+QWidget* CMainFrame::activeView() const {
+    CChildFrame* frame = GetActiveFrame();
+    return frame ? frame->GetActiveView() : nullptr;
+}
 
 CChildFrame* CMainFrame::GetActiveFrame() const {
     if (auto* frame = qobject_cast<CChildFrame*>(m_pMdiArea->currentSubWindow()))

@@ -131,6 +131,7 @@ private:
     static const CommandEntry<CMainFrame> kCommands[]; // the frame's own commands
     bool windowListCommand(int id);
     void onAccelerator(int id);
+    QWidget* activeView() const; // the active document window's view, the first pane; or null
     void onSubWindowActivated(QMdiSubWindow* window);
     void onDocumentAdded(CDocument* doc);
     void onDocumentAboutToClose(CDocument* doc);

@@ -54,8 +54,17 @@ QRect BreadcrumbBar::CrumbRect(int index) const {
     return {};
 }
 
+void BreadcrumbBar::SetFocusShown(bool shown) {
+    if (shown == m_bFocusShown) return;
+    m_bFocusShown = shown;
+    update();
+}
+
 void BreadcrumbBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (m_bFocusShown)
+        painter.fillRect(0, height() - FocusLine, width(), FocusLine,
+                         palette().color(QPalette::Highlight));
     const QFontMetrics fm = fontMetrics();
     const int baseline = (height() + fm.ascent() - fm.descent()) / 2;
     for (int i = 0; i < m_crumbs.size(); ++i) {

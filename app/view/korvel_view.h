@@ -186,6 +186,8 @@ public:
 protected:
     // The window's paint: nothing while a statistics run is active.
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Every scroll repaints the whole window, because painting offsets coordinates itself.
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
