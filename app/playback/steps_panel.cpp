@@ -95,6 +95,7 @@ QLayout* StepsPanel::buildControls(QWidget* body) {
     connect(last, &QToolButton::clicked, this, &StepsPanel::FinishPlaying);
     controls->addWidget(buildSpeedChooser(body));
     counter_ = new QLabel(body);
+    counter_->setAccessibleName(tr("Step number"));
     controls->addWidget(counter_);
     return controls;
 }
@@ -111,6 +112,7 @@ QWidget* StepsPanel::buildRecordSwitch(QWidget* body) {
 
 QWidget* StepsPanel::buildFilmChooser(QWidget* body) {
     films_ = new QComboBox(body);
+    films_->setAccessibleName(tr("Operation"));
     films_->setToolTip(tr("The operations of the last command (previous: Ctrl+Left, next: "
                           "Ctrl+Right)"));
     connect(films_, &QComboBox::activated, this, [this](int film) { Go(film, 0); });
@@ -119,6 +121,7 @@ QWidget* StepsPanel::buildFilmChooser(QWidget* body) {
 
 QWidget* StepsPanel::buildSpeedChooser(QWidget* body) {
     speed_ = new QComboBox(body);
+    speed_->setAccessibleName(tr("Speed"));
     speed_->setToolTip(tr("Playing speed"));
     for (const Speed& s : kSpeeds)
         speed_->addItem(QString::fromLatin1(s.label));
@@ -140,6 +143,7 @@ QLabel* StepsPanel::buildNote(QWidget* body) {
 
 QLabel* StepsPanel::buildCaption(QWidget* body) {
     caption_ = new QLabel(body);
+    caption_->setAccessibleName(tr("Step"));
     caption_->setWordWrap(true);
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = caption_->font();
@@ -153,6 +157,7 @@ QWidget* StepsPanel::buildFilmAndWords(QWidget* body) {
     auto* split = new QSplitter(Qt::Horizontal, body);
     auto* scroll = new QScrollArea(split);
     view_ = new FilmView;
+    view_->setAccessibleName(tr("Film"));
     scroll->setWidget(view_);
     scroll->setBackgroundRole(QPalette::Base);
     auto* words = new QSplitter(Qt::Vertical, split);
@@ -167,6 +172,7 @@ QWidget* StepsPanel::buildFilmAndWords(QWidget* body) {
 QListWidget* StepsPanel::buildCode(QWidget* parent) {
     auto* code = new QListWidget(parent);
     code->setToolTip(tr("The algorithm; the current step's line is marked"));
+    code->setAccessibleName(tr("Pseudocode"));
     code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     code->setSelectionMode(QAbstractItemView::NoSelection);
     return code;
@@ -175,6 +181,7 @@ QListWidget* StepsPanel::buildCode(QWidget* parent) {
 QListWidget* StepsPanel::buildLog(QWidget* parent) {
     auto* log = new QListWidget(parent);
     log->setToolTip(tr("Every step in words: choose one to see it; Ctrl+C copies the log"));
+    log->setAccessibleName(tr("Log of steps"));
     log->setSelectionMode(QAbstractItemView::SingleSelection);
     log->setWordWrap(true);
     auto* copy = new QAction(tr("&Copy the Log"), log);
@@ -387,12 +394,14 @@ void StepsPanel::showFrame(bool glide) {
     if (!t || t->films.isEmpty()) {
         view_->Clear();
         caption_->setText(tr("No operation recorded yet: insert, extract or search a key."));
+        view_->setAccessibleDescription(caption_->text());
         counter_->clear();
         return;
     }
     const FilmPtr& film = t->films[film_];
     view_->Show(film, frame_, glide ? int(GlideMs / speed()) : 0);
     caption_->setText(frameCaption(*film, frame_));
+    view_->setAccessibleDescription(caption_->text()); // what a screen reader says of the film
     counter_->setText(tr("Step %1 of %2").arg(frame_).arg(frames() - 1));
     showCode(*film);
     log_->setCurrentRow(frame_ - 1);

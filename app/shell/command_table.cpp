@@ -204,6 +204,15 @@ MenuItem helpPopup() {
 
 } // namespace
 
+QString PlainName(const QString& menuText) {
+    QString name = menuText.section(QLatin1Char('\t'), 0, 0);
+    for (int i = 0; i < name.size(); ++i)
+        if (name.at(i) == QLatin1Char('&')) name.remove(i, 1); // "&&" leaves one "&"
+    if (name.endsWith(QStringLiteral("..."))) name.chop(3);
+    if (name.endsWith(QChar(0x2026))) name.chop(1);
+    return name;
+}
+
 std::span<const CommandInfo> Commands() {
     return kCommands;
 }

@@ -31,6 +31,7 @@ HistoryDock::HistoryDock(QWidget* parent)
     setAllowedAreas(Qt::AllDockWidgetAreas);
 
     m_lines->setObjectName(QStringLiteral("historyLines"));
+    m_lines->setAccessibleName(tr("History of the tree"));
     m_lines->setColumnCount(colCount);
     m_lines->setHeaderLabels({QString(), tr("Step"), tr("Keys"), tr("Pages"), tr("Levels")});
     m_lines->setRootIsDecorated(false);

@@ -166,7 +166,7 @@ void CMainFrame::UpdateCommandUI(int id) {
     const bool handled = routeUpdate(ui);
     action->setEnabled(handled && ui.m_bEnabled);
     if (ui.m_bCheckSet) action->setChecked(ui.m_bChecked);
-    if (ui.m_bTextSet) action->setText(ui.m_strText);
+    if (ui.m_bTextSet) setCommandText(action, ui.m_strText);
 }
 
 // A key works like its menu item: it triggers the command's action, which does nothing while

@@ -110,6 +110,7 @@ protected:
 private:
     // main_frame_bars.cpp
     void createActions();
+    static void setCommandText(QAction* action, const QString& menuText);
     void createToolBar();
     void createStatusBar();
     void createMenus();

@@ -21,6 +21,7 @@ BreadcrumbBar::BreadcrumbBar(CKorvelDoc* doc, QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setFixedHeight(fontMetrics().height() + 2 * kPadding);
+    setAccessibleName(QStringLiteral("Path from the root"));
     setToolTip(QStringLiteral("The path from the root to the page at the top of the picture, "
                               "each page named by its first key. Click one to show it."));
 }
@@ -36,6 +37,7 @@ void BreadcrumbBar::Refresh() {
     if (crumbs == m_crumbs && keys == m_keys) return;
     m_crumbs = crumbs;
     m_keys = std::move(keys);
+    setAccessibleDescription(m_crumbs.join(kSeparator));
     update();
 }
 

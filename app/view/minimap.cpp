@@ -18,6 +18,7 @@ constexpr double kMinBlock = 2.5;  // narrower blocks merge into their level's b
 
 Minimap::Minimap(QWidget* parent) : QWidget(parent) {
     setMinimumSize(80, 40);
+    setAccessibleName(QStringLiteral("Minimap"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setToolTip(QStringLiteral("The whole tree, a row per level; the outline marks the part the "

@@ -41,7 +41,17 @@ void InstallTreeViewAccessible() {
     (void)installed;
 }
 
+namespace {
+Listener listener = nullptr;
+} // namespace
+
+void SetListener(Listener l) {
+    listener = l;
+}
+
 void NotifyTreeViewChanged(CKorvelView* view) {
+    if (listener) listener(view);
+    if (!QAccessible::isActive()) return; // no reader: nobody to tell
     QAccessibleEvent event(view, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

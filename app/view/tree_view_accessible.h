@@ -15,4 +15,9 @@ void InstallTreeViewAccessible();
 // Tells the screen readers that the view's description changed.
 void NotifyTreeViewChanged(CKorvelView* view);
 
+// Whoever wants to hear every announcement, whether a reader listens or not (Qt passes the
+// events on only while one does): a test. Null: none.
+using Listener = void (*)(CKorvelView* view);
+void SetListener(Listener listener);
+
 } // namespace view_access
