@@ -4,6 +4,7 @@
 #include "document/korvel_tree.h"
 #include "nodes/key_text.h"
 #include "nodes/nod.h"
+#include "theme/picture_colours.h"
 #include "view/page_map.h"
 
 #include <QFontMetrics>
@@ -76,7 +77,8 @@ void BreadcrumbBar::paintEvent(QPaintEvent*) {
         font.setBold(current); // where the picture starts; the others are links up
         font.setUnderline(!current);
         painter.setFont(font);
-        painter.setPen(palette().color(current ? QPalette::WindowText : QPalette::Link));
+        painter.setPen(current ? palette().color(QPalette::WindowText)
+                               : theme::LegibleLink(palette()));
         painter.drawText(crumb.left() + kPadding / 2, baseline, m_crumbs[i]);
         if (!current) {
             painter.setFont(this->font());

@@ -108,7 +108,7 @@ void Minimap::PaintMap(QPainter& painter, QSizeF size) const {
     std::vector<QRectF> span(m_map.levels + 1);
     for (std::size_t i = m_map.current; i < end; ++i)
         span[m_map.pages[i].level] |= PageRect(i, size);
-    QPen outline(TreePainter::TopPageColour(), 2);
+    QPen outline(theme::PictureColours::FromPalette(palette()).topPage, 2);
     outline.setDashPattern({3, 2});
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);
