@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QMainWindow>
+#include <algorithm>
 
 namespace shell {
 
@@ -42,11 +43,21 @@ void focusPane(QWidget* pane) {
 
 } // namespace
 
+// The frame's children change their order whenever one is raised (as a dock given the focus
+// is): the docks go round in the order they stand on the screen instead, which stays.
 QList<QWidget*> Panes(const QMainWindow& frame, QWidget* document) {
+    QList<QDockWidget*> docks;
+    for (QDockWidget* dock : frame.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        if (dock->isVisible() && focusTarget(dock)) docks.append(dock);
+    std::stable_sort(docks.begin(), docks.end(), [](const QDockWidget* a, const QDockWidget* b) {
+        const QPoint pa = a->mapToGlobal(QPoint(0, 0));
+        const QPoint pb = b->mapToGlobal(QPoint(0, 0));
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
     QList<QWidget*> panes;
     if (document) panes.append(document);
-    for (QDockWidget* dock : frame.findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
-        if (dock->isVisible() && focusTarget(dock)) panes.append(dock);
+    for (QDockWidget* dock : docks)
+        panes.append(dock);
     return panes;
 }
 

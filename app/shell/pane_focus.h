@@ -1,6 +1,7 @@
 // Next Pane and Previous Pane (F6, Shift+F6): the focus moves round the main frame's panes, which
 // are the active document window's view and each dock that is shown, the document first and the
-// docks in the order the frame made them. A dock gets the focus back on the widget that had it
+// docks as they stand on the screen, top to bottom, left to right (floating ones too, by their
+// place). A dock gets the focus back on the widget that had it
 // last, else on its first widget that takes the focus by Tab; a dock with no such widget is passed
 // over. Cycling the document windows themselves is Ctrl+F6's (the MDI area's).
 #pragma once

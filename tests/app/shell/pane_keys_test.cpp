@@ -92,6 +92,26 @@ TEST_F(PaneKeysTest, F6GoesRoundTheDocumentAndTheOpenDocks) {
     EXPECT_EQ(ActiveFrame()->GetDocument()->GetPathName(), m_b) << "the window stayed";
 }
 
+// With two docks open the cycle keeps its order, although a dock given the focus is raised.
+TEST_F(PaneKeysTest, F6GoesThroughEachOpenDockInTurn) {
+    QWidget* history = Frame().GetHistoryDock();
+    QWidget* steps = Frame().GetStepsPanel();
+    steps->show();
+    QApplication::processEvents();
+    QList<QWidget*> visited;
+    for (int i = 0; i < 6; ++i) {
+        Press(Qt::Key_F6);
+        QWidget* focus = QApplication::focusWidget();
+        visited.append(history->isAncestorOf(focus) ? history
+                       : steps->isAncestorOf(focus) ? steps
+                                                    : focus);
+    }
+    const QList<QWidget*> firstRound = visited.mid(0, 3);
+    EXPECT_EQ(visited.mid(3, 3), firstRound);
+    EXPECT_TRUE(firstRound.contains(history) && firstRound.contains(steps) &&
+                firstRound.contains(View()));
+}
+
 TEST_F(PaneKeysTest, CtrlF6GoesRoundTheDocumentWindows) {
     ASSERT_EQ(ActiveFrame()->GetDocument()->GetPathName(), m_b);
     Press(Qt::Key_F6, Qt::ControlModifier);
