@@ -5,6 +5,7 @@
 #include "platform/run_flags.h"
 #include "view/tree_painter.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -19,6 +20,7 @@ constexpr double kMinBlock = 2.5;  // narrower blocks merge into their level's b
 Minimap::Minimap(QWidget* parent) : QWidget(parent) {
     setMinimumSize(80, 40);
     setAccessibleName(QStringLiteral("Minimap"));
+    setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setToolTip(QStringLiteral("The whole tree, a row per level; the outline marks the part the "
@@ -79,6 +81,20 @@ QRectF Minimap::PageRect(std::size_t i, QSizeF size) const {
 void Minimap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintMap(painter, size());
+    if (!hasFocus()) return;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void Minimap::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Minimap::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void Minimap::PaintMap(QPainter& painter, QSizeF size) const {

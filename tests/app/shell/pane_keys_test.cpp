@@ -13,6 +13,7 @@
 #include "shell/main_frame.h"
 #include "view/breadcrumb.h"
 #include "view/korvel_view.h"
+#include "view/minimap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -92,24 +93,27 @@ TEST_F(PaneKeysTest, F6GoesRoundTheDocumentAndTheOpenDocks) {
     EXPECT_EQ(ActiveFrame()->GetDocument()->GetPathName(), m_b) << "the window stayed";
 }
 
-// With two docks open the cycle keeps its order, although a dock given the focus is raised.
+// With three docks open the cycle keeps its order, although a dock given the focus is raised;
+// the minimap, which has no widget of its own, takes the focus itself.
 TEST_F(PaneKeysTest, F6GoesThroughEachOpenDockInTurn) {
-    QWidget* history = Frame().GetHistoryDock();
-    QWidget* steps = Frame().GetStepsPanel();
-    steps->show();
+    QWidget* minimap = Frame().GetMinimap();
+    const QList<QWidget*> docks{Frame().GetHistoryDock(), Frame().GetStepsPanel(),
+                                minimap->parentWidget()};
+    for (QWidget* dock : docks)
+        dock->show();
     QApplication::processEvents();
     QList<QWidget*> visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 8; ++i) {
         Press(Qt::Key_F6);
-        QWidget* focus = QApplication::focusWidget();
-        visited.append(history->isAncestorOf(focus) ? history
-                       : steps->isAncestorOf(focus) ? steps
-                                                    : focus);
+        QWidget* pane = QApplication::focusWidget();
+        for (QWidget* dock : docks)
+            if (dock->isAncestorOf(pane)) pane = dock;
+        visited.append(pane);
     }
-    const QList<QWidget*> firstRound = visited.mid(0, 3);
-    EXPECT_EQ(visited.mid(3, 3), firstRound);
-    EXPECT_TRUE(firstRound.contains(history) && firstRound.contains(steps) &&
-                firstRound.contains(View()));
+    const QList<QWidget*> firstRound = visited.mid(0, 4);
+    EXPECT_EQ(visited.mid(4, 4), firstRound);
+    for (QWidget* pane : {docks[0], docks[1], docks[2], static_cast<QWidget*>(View())})
+        EXPECT_TRUE(firstRound.contains(pane));
 }
 
 TEST_F(PaneKeysTest, CtrlF6GoesRoundTheDocumentWindows) {
