@@ -86,6 +86,7 @@ QComboBox* addChoice(QFileDialog& dlg, const FileDialogRequest& request) {
     auto* grid = qobject_cast<QGridLayout*>(dlg.layout());
     if (!grid) return nullptr;
     auto* combo = new QComboBox(&dlg);
+    combo->setObjectName(QStringLiteral("fileDialogChoice"));
     combo->addItems(request.choices);
     combo->setCurrentIndex(*request.chosen);
     auto* label = new QLabel(request.choiceLabel, &dlg);
