@@ -100,6 +100,10 @@ inline constexpr int ID_LESSON_END = 33143;       // the lesson ends; its window
 // Twins: 33150 to 33159
 inline constexpr int ID_BTREE_COMPARE = 33150; // a twin of the active tree in another store
 
+// Keyboard and accessibility: 33160 to 33179
+inline constexpr int ID_NEXT_WINDOW = 33160; // Ctrl+F6: the next document window
+inline constexpr int ID_PREV_WINDOW = 33161; // Ctrl+Shift+F6: the previous one
+
 // Status panes 101 to 105; the pane update handler covers 101 to 107.
 inline constexpr int ID_INDICATOR_ORDER = 101;
 inline constexpr int ID_INDICATOR_NODES = 102;

@@ -336,9 +336,9 @@ int Command::runPages() {
     return 0;
 }
 
-// render FILE OUT [--whole] [--scale F]
+// render FILE OUT [--whole] [--scale F] [--theme light|dark]
 int Command::runRender() {
-    requireArgs(2, 5);
+    requireArgs(2, 7);
     RenderOptions options;
     for (qsizetype i = 3; i < m_args.size(); ++i) {
         if (m_args[i] == u"--whole") {
@@ -347,6 +347,9 @@ int Command::runRender() {
             bool ok = false;
             if (i + 1 < m_args.size()) options.scale = m_args[++i].toDouble(&ok);
             if (!ok) throw UsageError{QStringLiteral("--scale needs a number.")};
+        } else if (m_args[i] == u"--theme") {
+            if (i + 1 >= m_args.size() || !theme::ParsePictureTheme(m_args[++i], &options.colours))
+                throw UsageError{QStringLiteral("--theme needs light or dark.")};
         } else {
             throw UsageError{QStringLiteral("Unknown option %1 for render.").arg(m_args[i])};
         }
@@ -420,7 +423,7 @@ QString Usage() {
         "  korvel-cli keys FILE\n"
         "  korvel-cli pages FILE\n"
         "  korvel-cli check FILE\n"
-        "  korvel-cli render FILE OUT [--whole] [--scale F]\n"
+        "  korvel-cli render FILE OUT [--whole] [--scale F] [--theme light|dark]\n"
         "  korvel-cli steps FILE insert|extract|search KEY [--json] [--save]\n"
         "  korvel-cli film FILE insert|extract|search KEY --out OUT [--scale F] [--glide N]\n"
         "  korvel-cli heap FILE [--json]\n"

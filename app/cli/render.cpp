@@ -24,6 +24,7 @@ int RenderTree(CKorvelDoc& doc, const QString& outPath, QString* message,
 
     // A new view: the initial display settings, the whole tree from the root level.
     TreePainter painter;
+    painter.m_colours = theme::ColoursOf(options.colours);
     tree.RootLevel();
     unsigned width = 0;
     unsigned height = 0;

@@ -3,6 +3,8 @@
 // (view/picture_writer.h), as the window's Export Picture writes its files.
 #pragma once
 
+#include "theme/picture_colours.h"
+
 #include <QString>
 
 class CKorvelDoc;
@@ -14,6 +16,8 @@ struct RenderOptions {
     bool whole = false;
     // Output pixels (or, for SVG and PDF, 96-dpi units) per picture pixel.
     double scale = 1.0;
+    // Black on white, or dark; never the desktop's theme.
+    theme::PictureTheme colours = theme::PictureTheme::light;
 };
 
 // 1 when `outPath` was written; 0 with `*message` set otherwise.

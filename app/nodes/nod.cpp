@@ -3,6 +3,7 @@
 #include "nodes/random_dlg.h"
 #include "platform/crt_random.h"
 #include "platform/seam.h"
+#include "theme/picture_colours.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -77,7 +78,7 @@ QImage* CNod::NewSurface(QSize size) {
         m_pBmpMem.reset();
         return nullptr;
     }
-    m_pBmpMem->fill(QGuiApplication::palette().color(QPalette::Base));
+    m_pBmpMem->fill(theme::CurrentPictureColours().paper);
     return m_pBmpMem.get();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/archive.h"
 #include "platform/cp1252.h"
 #include "platform/seam.h"
+#include "theme/picture_colours.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ void rememberFolderOf(const QString& path) {
 // picture shows in its box.
 void clearPicture(QImage* surface, const CRect& rect) {
     QPainter painter(surface);
-    painter.fillRect(rect.ToQRect(), QGuiApplication::palette().color(QPalette::Base));
+    painter.fillRect(rect.ToQRect(), theme::CurrentPictureColours().paper);
 }
 
 CRect clipToSurface(const CRect& r, const QImage& surface) {
@@ -212,7 +213,7 @@ int CNodBMP::drawBitmap(CRect* rect) const {
     if (image.isNull()) return 0;
     const CRect picture = clipToSurface(CRect(0, 0, full.width() - 1, full.height() - 1), *surface);
     QPainter painter(surface);
-    painter.fillRect(picture.ToQRect(), QGuiApplication::palette().color(QPalette::Base));
+    painter.fillRect(picture.ToQRect(), theme::CurrentPictureColours().paper);
     painter.drawImage(picture.ToQRect(), image, picture.ToQRect());
     *rect = picture;
     return 1;
@@ -241,7 +242,7 @@ void CNodBMP::PaintNod(QPainter& painter, const QRectF& box) {
     if (!path.isEmpty() && (m_bBitmap ? paintBitmap(painter, box, path)
                                       : paintMetafile(painter, box, path)))
         return;
-    painter.fillRect(box, QGuiApplication::palette().color(QPalette::Base));
+    painter.fillRect(box, theme::CurrentPictureColours().paper);
 }
 
 // The picture is the file's top-left (w - 1) x (h - 1) pixels, as on the surface; it is scaled

@@ -5,6 +5,7 @@
 #include "platform/archive.h"
 #include "platform/crt_random.h"
 #include "platform/seam.h"
+#include "theme/picture_colours.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -78,13 +79,13 @@ const QImage* CNodInt::DrawNod(CRect* rect) {
     const QFontMetrics fm = surfaceMetrics();
     const int cx = fm.horizontalAdvance(label);
     const int cy = fm.height();
-    const QPalette palette = QGuiApplication::palette();
+    const theme::PictureColours colours = theme::CurrentPictureColours();
 
     QPainter painter(surface);
     painter.setFont(QGuiApplication::font());
-    // The frame (0, 0, cx + 2, cy + 2): window-text outline, window-background inside.
-    painter.setPen(palette.color(QPalette::Text));
-    painter.setBrush(palette.color(QPalette::Base));
+    // The frame (0, 0, cx + 2, cy + 2): the picture's ink outline, its paper inside.
+    painter.setPen(colours.ink);
+    painter.setBrush(colours.paper);
     painter.drawRect(0, 0, cx + 1, cy + 1);
     // The label without its first blank, centred in the frame's inside.
     *rect = CRect(1, 1, cx + 1, cy + 1);
@@ -93,15 +94,15 @@ const QImage* CNodInt::DrawNod(CRect* rect) {
 }
 
 void CNodInt::PaintNod(QPainter& painter, const QRectF& box) {
-    const QPalette palette = QGuiApplication::palette();
-    painter.fillRect(box, palette.color(QPalette::Base));
+    const theme::PictureColours colours = theme::CurrentPictureColours();
+    painter.fillRect(box, colours.paper);
     const QRectF room = nodes::TextRoom(box);
     const QFont font = QGuiApplication::font();
     const nodes::FittedLabel label =
         nodes::FitDigits(QString::number(m_dwValue), room.size(), font);
     if (label.lines.isEmpty()) return;
     painter.save();
-    painter.setPen(palette.color(QPalette::Text));
+    painter.setPen(colours.ink);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     nodes::PaintLabel(painter, label, room, font);
     painter.restore();

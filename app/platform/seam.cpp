@@ -1,9 +1,12 @@
 #include "platform/seam.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace platform {
@@ -76,12 +79,32 @@ QStringList getOpenFileNamesForReal(const FileDialogRequest& request) {
     return dlg.selectedFiles();
 }
 
+// The request's choice as a row of Qt's own file dialog (a native one has no room for it).
+QComboBox* addChoice(QFileDialog& dlg, const FileDialogRequest& request) {
+    if (!request.chosen || request.choices.isEmpty()) return nullptr;
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(dlg.layout());
+    if (!grid) return nullptr;
+    auto* combo = new QComboBox(&dlg);
+    combo->setObjectName(QStringLiteral("fileDialogChoice"));
+    combo->addItems(request.choices);
+    combo->setCurrentIndex(*request.chosen);
+    auto* label = new QLabel(request.choiceLabel, &dlg);
+    label->setBuddy(combo);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(combo, row, 1);
+    return combo;
+}
+
 QString getSaveFileNameForReal(const FileDialogRequest& request) {
     QFileDialog dlg(nullptr);
     prepareFileDialog(dlg, request);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
+    QComboBox* choice = addChoice(dlg, request);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    if (choice) *request.chosen = choice->currentIndex();
     return dlg.selectedFiles().constFirst();
 }
 

@@ -37,6 +37,11 @@ struct FileDialogRequest {
     QString startFolder;     // empty: the current folder
     QString initialName;     // preselected file name, may be empty
     bool multiple = false;   // several existing files may be chosen
+    // A choice shown under the file name ("Colours:" with its items); the chooser writes the
+    // index chosen to `*chosen`, which also gives the item shown first. None when null.
+    QString choiceLabel;
+    QStringList choices;
+    int* chosen = nullptr;
 };
 
 struct ColorDialogRequest {

@@ -104,6 +104,7 @@ QLayout* StepsPanel::buildControls(QWidget* body) {
     connect(last, &QToolButton::clicked, this, &StepsPanel::FinishPlaying);
     controls->addWidget(buildSpeedChooser(body));
     counter_ = new QLabel(body);
+    counter_->setAccessibleName(tr("Step number"));
     controls->addWidget(counter_);
     QToolButton* exportFilm = button(body, "document-export", tr("Export Film\u2026"),
                                      tr("Save this film as a GIF animation, a PDF handout or "
@@ -127,6 +128,7 @@ QWidget* StepsPanel::buildRecordSwitch(QWidget* body) {
 
 QWidget* StepsPanel::buildFilmChooser(QWidget* body) {
     films_ = new QComboBox(body);
+    films_->setAccessibleName(tr("Operation"));
     films_->setToolTip(tr("The operations of the last command (previous: Ctrl+Left, next: "
                           "Ctrl+Right)"));
     connect(films_, &QComboBox::activated, this, [this](int film) { Go(film, 0); });
@@ -135,6 +137,7 @@ QWidget* StepsPanel::buildFilmChooser(QWidget* body) {
 
 QWidget* StepsPanel::buildSpeedChooser(QWidget* body) {
     speed_ = new QComboBox(body);
+    speed_->setAccessibleName(tr("Speed"));
     speed_->setToolTip(tr("Playing speed (faster: ], slower: [)"));
     for (const Speed& s : kSpeeds)
         speed_->addItem(QString::fromLatin1(s.label));
@@ -157,6 +160,7 @@ QLabel* StepsPanel::buildNote(QWidget* body, const char* name) {
 
 QLabel* StepsPanel::buildCaption(QWidget* body) {
     caption_ = new QLabel(body);
+    caption_->setAccessibleName(tr("Step"));
     caption_->setWordWrap(true);
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = caption_->font();
@@ -172,6 +176,7 @@ QWidget* StepsPanel::buildFilmAndWords(QWidget* body) {
     filmSplit_ = split;
     auto* scroll = new QScrollArea(split);
     view_ = new FilmView;
+    view_->setAccessibleName(tr("Film"));
     scroll->setWidget(view_);
     scroll->setAlignment(Qt::AlignCenter);
     scroll->setBackgroundRole(QPalette::Base);
@@ -188,6 +193,7 @@ QWidget* StepsPanel::buildFilmAndWords(QWidget* body) {
 QListWidget* StepsPanel::buildCode(QWidget* parent) {
     auto* code = new QListWidget(parent);
     code->setToolTip(tr("The algorithm; the current step's line is marked"));
+    code->setAccessibleName(tr("Pseudocode"));
     code->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     code->setSelectionMode(QAbstractItemView::NoSelection);
     return code;
@@ -196,6 +202,7 @@ QListWidget* StepsPanel::buildCode(QWidget* parent) {
 QListWidget* StepsPanel::buildLog(QWidget* parent) {
     auto* log = new QListWidget(parent);
     log->setToolTip(tr("Every step in words: choose one to see it; Ctrl+C copies the log"));
+    log->setAccessibleName(tr("Log of steps"));
     log->setSelectionMode(QAbstractItemView::SingleSelection);
     log->setWordWrap(true);
     auto* copy = new QAction(tr("&Copy the Log"), log);
@@ -462,12 +469,14 @@ void StepsPanel::showFilmFrame(bool glide) {
     if (!t || t->films.isEmpty()) {
         view_->Clear();
         caption_->setText(tr("No operation recorded yet: insert, extract or search a key."));
+        view_->setAccessibleDescription(caption_->text());
         counter_->clear();
         return;
     }
     const FilmPtr& film = t->films[film_];
     view_->Show(film, frame_, glide ? int(GlideMs / speed()) : 0);
     caption_->setText(frameCaption(*film, frame_));
+    view_->setAccessibleDescription(caption_->text()); // what a screen reader says of the film
     counter_->setText(tr("Step %1 of %2").arg(frame_).arg(frames() - 1));
     showCode(*film);
     log_->setCurrentRow(frame_ - 1);

@@ -1,5 +1,7 @@
 #include "shell/child_frame.h"
 
+#include "shell/accelerators.h"
+
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "forms/tree_forms.h"
@@ -18,6 +20,7 @@ CChildFrame::CChildFrame(CKorvelDoc* doc, CloseHandler onClose)
     connect(doc, &CDocument::modifiedChanged, this, &QWidget::setWindowModified);
     setWindowModified(doc->IsModified());
     UpdateFrameTitle();
+    cmd::LeaveAcceleratorsToTheTable(systemMenu());
 }
 
 CChildFrame::~CChildFrame() = default;

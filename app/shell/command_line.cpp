@@ -2,7 +2,12 @@
 
 #include "shell/program_info.h"
 
+#include "theme/palettes.h"
+#include "theme/picture_colours.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QStyle>
 
 #include <cstdio>
 
@@ -36,6 +41,8 @@ QString CCommandLineInfo::Help() {
                         "\n"
                         "  --print FILE              print FILE on the default printer and end\n"
                         "  --print-to PRINTER FILE   print FILE on PRINTER and end\n"
+                        "  --theme light|dark        Qt's Fusion style, light or dark, instead of\n"
+                        "                            the desktop's look\n"
                         "  --                        what follows are file names, even those\n"
                         "                            starting with -\n"
                         "  --help                    print this text and end\n"
@@ -51,6 +58,14 @@ std::optional<int> CCommandLineInfo::AnswerAtOnce() const {
     const bool written = std::fputs((text + u'\n').toLocal8Bit().constData(), stdout) >= 0 &&
                          std::fflush(stdout) == 0;
     return written ? 0 : 1; // a closed or full standard output is a failure
+}
+
+void CCommandLineInfo::ApplyTheme() const {
+    if (m_strTheme.isEmpty()) return;
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(m_strTheme == QLatin1String("dark")
+                                 ? theme::DarkFusionPalette()
+                                 : QApplication::style()->standardPalette());
 }
 
 CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
@@ -77,6 +92,11 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
             } else {
                 info.m_nShellCommand = FilePrint;
             }
+        } else if (!optionsEnded && arg == QLatin1String("--theme")) {
+            theme::PictureTheme chosen;
+            if (++i >= arguments.size() || !theme::ParsePictureTheme(arguments.at(i), &chosen))
+                return invalid(tr("--theme needs light or dark."));
+            info.m_strTheme = arguments.at(i);
         } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             return invalid(tr("Unknown option %1.").arg(arg));
         } else {

@@ -4,6 +4,7 @@
 //   korvel --print FILE              prints FILE on the default printer and ends
 //   korvel --print-to PRINTER FILE   prints FILE on PRINTER and ends
 //   korvel --help | --version        prints the usage or the version and ends, without a window
+//   korvel --theme light|dark ...    Qt's Fusion style with its light palette or our dark one
 //
 // "--" ends the options, so that a file whose name starts with "-" can be named.
 #pragma once
@@ -19,6 +20,7 @@ struct CCommandLineInfo {
     QStringList m_files;  // FileOpen: every file; printing: the one file
     QString m_strPrinter; // FilePrintTo
     QString m_strError;   // Invalid: what is wrong, for the user
+    QString m_strTheme;   // "light" or "dark" from --theme; empty: the desktop's own look
 
     // `arguments` without the program's own name.
     static CCommandLineInfo Parse(const QStringList& arguments);
@@ -29,4 +31,6 @@ struct CCommandLineInfo {
     // --help and --version print their text on standard output and give the exit status; every
     // other command line gives none. No window is needed, so this may run before the toolkit.
     std::optional<int> AnswerAtOnce() const;
+    // Puts the look --theme asked for on the running application; nothing without --theme.
+    void ApplyTheme() const;
 };

@@ -34,7 +34,7 @@ const std::array kCommands{
                 "Open an existing document", "Open", "document-open"},
     CommandInfo{ID_FILE_OPEN_LESSON, "Open &Lesson...", none(), 0,
                 "Opens a lesson and plays it in the Steps panel", "Open Lesson", nullptr},
-    CommandInfo{ID_FILE_CLOSE, "&Close", none(), 0,
+    CommandInfo{ID_FILE_CLOSE, "&Close", ctrl(Qt::Key_W), 0,
                 "Close the active document", "Close", nullptr},
     CommandInfo{ID_FILE_SAVE, "&Save\tCtrl+S", ctrl(Qt::Key_S), 13,
                 "Save the active document", "Save", "document-save"},
@@ -65,7 +65,7 @@ const std::array kCommands{
     CommandInfo{ID_FILE_MRU_FILE1 + 1, nullptr, none(), 0, "Open this document", nullptr, nullptr},
     CommandInfo{ID_FILE_MRU_FILE1 + 2, nullptr, none(), 0, "Open this document", nullptr, nullptr},
     CommandInfo{ID_FILE_MRU_FILE1 + 3, nullptr, none(), 0, "Open this document", nullptr, nullptr},
-    CommandInfo{ID_APP_EXIT, "E&xit", none(), 0,
+    CommandInfo{ID_APP_EXIT, "E&xit", ctrl(Qt::Key_Q), 0,
                 "Quit the application; prompts to save documents", "Exit", nullptr},
     CommandInfo{ID_VIEW_TOOLBAR, "&Toolbar", none(), 0,
                 "Show or hide the toolbar", "Toggle ToolBar", nullptr, true},
@@ -192,6 +192,10 @@ const std::array kCommands{
                 "Switch to the next window pane", "Next Pane", nullptr},
     CommandInfo{ID_PREV_PANE, nullptr, key(Qt::Key_F6, Qt::ShiftModifier), 0,
                 "Switch back to the previous window pane", "Previous Pane", nullptr},
+    CommandInfo{ID_NEXT_WINDOW, nullptr, ctrl(Qt::Key_F6), 0,
+                "Switch to the next document window", "Next Window", nullptr},
+    CommandInfo{ID_PREV_WINDOW, nullptr, key(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier),
+                0, "Switch back to the previous document window", "Previous Window", nullptr},
 };
 // clang-format on
 
@@ -231,6 +235,15 @@ MenuItem helpPopup() {
 }
 
 } // namespace
+
+QString PlainName(const QString& menuText) {
+    QString name = menuText.section(QLatin1Char('\t'), 0, 0);
+    for (int i = 0; i < name.size(); ++i)
+        if (name.at(i) == QLatin1Char('&')) name.remove(i, 1); // "&&" leaves one "&"
+    if (name.endsWith(QStringLiteral("..."))) name.chop(3);
+    if (name.endsWith(QChar(0x2026))) name.chop(1);
+    return name;
+}
 
 std::span<const CommandInfo> Commands() {
     return kCommands;

@@ -41,6 +41,10 @@ struct CommandInfo {
                           // toolbar tooltip (the menu text names the first)
 };
 
+// A menu text as words for a screen reader and a button's text: without the mnemonic's &, the
+// key after the tab and a closing ellipsis ("&Open...\tCtrl+O" gives "Open").
+QString PlainName(const QString& menuText);
+
 // Every command, in the order of the table.
 std::span<const CommandInfo> Commands();
 

@@ -27,6 +27,7 @@ HistoryDock::HistoryDock(QWidget* parent)
     setAllowedAreas(Qt::AllDockWidgetAreas);
 
     m_lines->setObjectName(QStringLiteral("historyLines"));
+    m_lines->setAccessibleName(tr("History of the tree"));
     m_lines->setModel(m_model);
     m_lines->setRootIsDecorated(false);
     m_lines->setUniformRowHeights(true);

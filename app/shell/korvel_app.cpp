@@ -14,6 +14,7 @@
 #include "shell/handbook_window.h"
 #include "shell/instance_channel.h"
 #include "shell/main_frame.h"
+#include "shell/tree_type_choice.h"
 #include "shell/unattended_print.h"
 #include "stats/statistic_dlg.h"
 #include "stats/statistic_run.h"
@@ -94,6 +95,7 @@ int CKorvelApp::InitInstance(const QStringList& arguments) {
     // The desktop matches windows to the installed entry (Wayland app id, start-up notice).
     QGuiApplication::setDesktopFileName(QStringLiteral("korvel"));
     m_recentFiles.ReadList(*openProfile());
+    shell::RestoreTreeTypeChoice(*openProfile());
 
     const CCommandLineInfo info = CCommandLineInfo::Parse(arguments);
     if (const std::optional<int> answered = info.AnswerAtOnce()) {
@@ -223,10 +225,12 @@ int CKorvelApp::ExitInstance() {
     return m_nExitCode;
 }
 
-// What the next start takes back: the recent files, the main window's place and layout.
+// What the next start takes back: the recent files, the tree type chosen last, the main
+// window's place and layout.
 void CKorvelApp::saveProfile() const {
     const std::unique_ptr<QSettings> profile = openProfile();
     m_recentFiles.WriteList(*profile);
+    shell::SaveTreeTypeChoice(*profile);
     if (m_pMainFrame) m_pMainFrame->SaveLayout(*profile);
 }
 

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = CCommandLineInfo::Parse(given).AnswerAtOnce())
         return *answered;
     QApplication qtApp(argc, argv); // takes the toolkit's own options out of argv
+    CCommandLineInfo::Parse(given).ApplyTheme();
     CKorvelApp app;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -14,6 +14,7 @@
 #include "shell/history_dock.h"
 #include "shell/korvel_app.h"
 #include "shell/presentation.h"
+#include "shell/pane_focus.h"
 #include "shell/theme_icon.h"
 #include "twin/twin_films.h"
 #include "view/korvel_view.h"
@@ -178,7 +179,7 @@ void CMainFrame::UpdateCommandUI(int id) {
     const bool handled = routeUpdate(ui);
     action->setEnabled(handled && ui.m_bEnabled);
     if (ui.m_bCheckSet) action->setChecked(ui.m_bChecked);
-    if (ui.m_bTextSet) action->setText(ui.m_strText);
+    if (ui.m_bTextSet) setCommandText(action, ui.m_strText);
 }
 
 // A key works like its menu item: it triggers the command's action, which does nothing while
@@ -210,9 +211,13 @@ const CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
     {cmd::ID_WINDOW_TILE_HORZ, [](CMainFrame& f) { f.m_pMdiArea->tileSubWindows(); },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetActiveFrame() != nullptr); }},
-    {cmd::ID_NEXT_PANE, [](CMainFrame& f) { f.m_pMdiArea->activateNextSubWindow(); },
+    {cmd::ID_NEXT_PANE, [](CMainFrame& f) { shell::MovePaneFocus(f, f.activeView(), 1); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(!shell::Panes(f, f.activeView()).isEmpty()); }},
+    {cmd::ID_PREV_PANE, [](CMainFrame& f) { shell::MovePaneFocus(f, f.activeView(), -1); },
+     [](CMainFrame& f, CCmdUI& ui) { ui.Enable(!shell::Panes(f, f.activeView()).isEmpty()); }},
+    {cmd::ID_NEXT_WINDOW, [](CMainFrame& f) { f.m_pMdiArea->activateNextSubWindow(); },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
-    {cmd::ID_PREV_PANE, [](CMainFrame& f) { f.m_pMdiArea->activatePreviousSubWindow(); },
+    {cmd::ID_PREV_WINDOW, [](CMainFrame& f) { f.m_pMdiArea->activatePreviousSubWindow(); },
      [](CMainFrame& f, CCmdUI& ui) { ui.Enable(f.GetFrames().size() > 1); }},
     {cmd::ID_VIEW_PRESENTATION, [](CMainFrame& f) { f.m_presentation->Toggle(); },
      [](CMainFrame& f, CCmdUI& ui) {
@@ -255,6 +260,11 @@ bool CMainFrame::OnUpdateCmdUI(CCmdUI& ui) {
 
 // ---------------------------------------------------------------------------------------------
 // Document windows
+
+QWidget* CMainFrame::activeView() const {
+    CChildFrame* frame = GetActiveFrame();
+    return frame ? frame->GetActiveView() : nullptr;
+}
 
 CChildFrame* CMainFrame::GetActiveFrame() const {
     if (auto* frame = qobject_cast<CChildFrame*>(m_pMdiArea->currentSubWindow()))

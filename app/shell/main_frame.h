@@ -129,6 +129,7 @@ protected:
 private:
     // main_frame_bars.cpp
     void createActions();
+    static void setCommandText(QAction* action, const QString& menuText);
     void createToolBar();
     void createStatusBar();
     void createMenus();
@@ -150,6 +151,7 @@ private:
     static const CommandEntry<CMainFrame> kCommands[]; // the frame's own commands
     bool windowListCommand(int id);
     void onAccelerator(int id);
+    QWidget* activeView() const; // the active document window's view, the first pane; or null
     void onSubWindowActivated(QMdiSubWindow* window);
     void onDocumentAdded(CDocument* doc);
     void onDocumentAboutToClose(CDocument* doc);

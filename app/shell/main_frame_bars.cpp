@@ -63,6 +63,16 @@ QString tooltipOf(const cmd::CommandInfo& info) {
     return QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText));
 }
 
+} // namespace
+
+// The menu shows the text whole; a toolbar button (and so a screen reader) takes the plain name.
+void CMainFrame::setCommandText(QAction* action, const QString& menuText) {
+    action->setText(menuText);
+    action->setIconText(cmd::PlainName(menuText));
+}
+
+namespace {
+
 QString menuTitle(const QString& windowTitle) {
     QString title = windowTitle;
     title.remove(QStringLiteral("[*]"));
@@ -77,7 +87,7 @@ void CMainFrame::createActions() {
         auto* action = new QAction(this);
         action->setObjectName(QStringLiteral("id%1").arg(info.id));
         action->setData(info.id);
-        if (info.menuText) action->setText(QString::fromUtf8(info.menuText));
+        if (info.menuText) setCommandText(action, QString::fromUtf8(info.menuText));
         if (info.prompt) action->setStatusTip(QString::fromUtf8(info.prompt));
         if (info.tooltip) action->setToolTip(tooltipOf(info));
         if (info.icon) action->setIcon(ThemeIcon(QString::fromLatin1(info.icon)));

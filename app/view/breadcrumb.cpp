@@ -4,6 +4,7 @@
 #include "document/korvel_tree.h"
 #include "nodes/key_text.h"
 #include "nodes/nod.h"
+#include "theme/picture_colours.h"
 #include "view/page_map.h"
 
 #include <QFontMetrics>
@@ -21,6 +22,7 @@ BreadcrumbBar::BreadcrumbBar(CKorvelDoc* doc, QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setFixedHeight(fontMetrics().height() + 2 * kPadding);
+    setAccessibleName(QStringLiteral("Path from the root"));
     setToolTip(QStringLiteral("The path from the root to the page at the top of the picture, "
                               "each page named by its first key. Click one to show it."));
 }
@@ -36,6 +38,7 @@ void BreadcrumbBar::Refresh() {
     if (crumbs == m_crumbs && keys == m_keys) return;
     m_crumbs = crumbs;
     m_keys = std::move(keys);
+    setAccessibleDescription(m_crumbs.join(kSeparator));
     update();
 }
 
@@ -54,8 +57,17 @@ QRect BreadcrumbBar::CrumbRect(int index) const {
     return {};
 }
 
+void BreadcrumbBar::SetFocusShown(bool shown) {
+    if (shown == m_bFocusShown) return;
+    m_bFocusShown = shown;
+    update();
+}
+
 void BreadcrumbBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (m_bFocusShown)
+        painter.fillRect(0, height() - FocusLine, width(), FocusLine,
+                         palette().color(QPalette::Highlight));
     const QFontMetrics fm = fontMetrics();
     const int baseline = (height() + fm.ascent() - fm.descent()) / 2;
     for (int i = 0; i < m_crumbs.size(); ++i) {
@@ -65,7 +77,8 @@ void BreadcrumbBar::paintEvent(QPaintEvent*) {
         font.setBold(current); // where the picture starts; the others are links up
         font.setUnderline(!current);
         painter.setFont(font);
-        painter.setPen(palette().color(current ? QPalette::WindowText : QPalette::Link));
+        painter.setPen(current ? palette().color(QPalette::WindowText)
+                               : theme::LegibleLink(palette()));
         painter.drawText(crumb.left() + kPadding / 2, baseline, m_crumbs[i]);
         if (!current) {
             painter.setFont(this->font());

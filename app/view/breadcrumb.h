@@ -26,6 +26,10 @@ public:
     void ClickCrumb(int index);
     // Where crumb `index` is drawn.
     QRect CrumbRect(int index) const;
+    // While its view has the keyboard focus the bar underlines itself, FocusLine pixels thick, in
+    // the palette's highlight colour.
+    static constexpr int FocusLine = 3;
+    void SetFocusShown(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,5 +38,6 @@ protected:
 private:
     CKorvelDoc* m_doc; // not owned
     QStringList m_crumbs;
+    bool m_bFocusShown = false;
     std::vector<const NodZALT*> m_keys; // each crumb's first key, for its click
 };

@@ -4,9 +4,11 @@
 #include "document/korvel_tree.h"
 #include "platform/run_flags.h"
 #include "view/breadcrumb.h"
+#include "view/tree_view_accessible.h"
 
 #include <QHash>
 #include <QList>
+#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -40,7 +42,11 @@ CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
     connect(doc, &CDocument::updateRequested, this, &CKorvelView::OnUpdate);
     connect(doc, &CKorvelDoc::redrawRequested, this, &CKorvelView::OnRedraw);
     connect(doc, &CKorvelDoc::foundKeyChanged, viewport(), qOverload<>(&QWidget::update));
+    connect(doc, &CKorvelDoc::foundKeyChanged, this,
+            [this] { view_access::NotifyTreeViewChanged(this); });
     m_painter.m_bMarkTopPage = true;
+    view_access::InstallTreeViewAccessible();
+    setAccessibleName(QString::fromLatin1(view_access::kTreeViewName));
 }
 
 CKorvelView::~CKorvelView() {
@@ -101,6 +107,7 @@ void CKorvelView::UpdateLayout() {
 bool CKorvelView::layOut() {
     m_pTree = m_pDocument->m_pTree;
     m_pBreadcrumb->Refresh(); // before the layout: the path's traversal moves the engine's mark
+    view_access::NotifyTreeViewChanged(this); // the current page, its keys, the found key
     if (!m_pTree || m_pTree->IsVoid()) {
         m_painter.ForgetLayout();
         viewport()->update();
@@ -190,6 +197,18 @@ void CKorvelView::paintEvent(QPaintEvent*) {
     m_painter.m_pBoxRecord = &m_shownBoxes;
     OnDraw(painter);
     m_painter.m_pBoxRecord = nullptr;
+}
+
+// The keys act on the tree while the view has the focus; its breadcrumb bar shows it, so that
+// the picture itself stays what every other paint of the tree paints.
+void CKorvelView::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    m_pBreadcrumb->SetFocusShown(true);
+}
+
+void CKorvelView::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    m_pBreadcrumb->SetFocusShown(false);
 }
 
 const QPoint* CKorvelView::ShownBox(const NodZALT* key) const {

@@ -148,7 +148,8 @@ public:
     static constexpr double kHeaderPoints = 10; // the header's font size
     static constexpr double kMinPrintedKey = 4; // millimetres of a key box's side
 
-    // Export Picture: the save dialog, then whether the whole tree or the window, then the file
+    // Export Picture: the save dialog (with the colours: "Black on white", the default, or
+    // "Dark"), then whether the whole tree or the window, then the file
     // (PNG, SVG or PDF by its extension); failures in a message box. A writing that lasts more
     // than a second shows a window-modal progress dialog whose Cancel stops it, leaving no file
     // (and any earlier file at the path as it was) and a note in the status bar.
@@ -156,12 +157,14 @@ public:
     // What the window shows, at its size: 1, view::kPictureStopped when `progress` stopped it,
     // or 0 with `*message`.
     int ExportWindow(const QString& path, QString* message,
-                     const view::PictureProgress& progress = {});
+                     const view::PictureProgress& progress = {},
+                     theme::PictureTheme colours = theme::PictureTheme::light);
     // The whole tree from its root, every level however wide, scaled down to 16384 pixels on its
     // longer side when larger; the level cursor stays on the current page: 1,
     // view::kPictureStopped when `progress` stopped it, or 0 with `*message`.
     int ExportWholeTree(const QString& path, QString* message,
-                        const view::PictureProgress& progress = {});
+                        const view::PictureProgress& progress = {},
+                        theme::PictureTheme colours = theme::PictureTheme::light);
 
     // Scroll sizes of the last successful layout, in pixels (empty before the first one).
     QSize GetTotalSize() const { return m_sizeTotal; }
@@ -189,6 +192,8 @@ public:
 protected:
     // The window's paint: nothing while a statistics run is active.
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     // Every scroll repaints the whole window, because painting offsets coordinates itself.
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;

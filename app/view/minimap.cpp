@@ -5,6 +5,7 @@
 #include "platform/run_flags.h"
 #include "view/tree_painter.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr double kMinBlock = 2.5;  // narrower blocks merge into their level's b
 
 Minimap::Minimap(QWidget* parent) : QWidget(parent) {
     setMinimumSize(80, 40);
+    setAccessibleName(QStringLiteral("Minimap"));
+    setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setToolTip(QStringLiteral("The whole tree, a row per level; the outline marks the part the "
@@ -78,6 +81,20 @@ QRectF Minimap::PageRect(std::size_t i, QSizeF size) const {
 void Minimap::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     PaintMap(painter, size());
+    if (!hasFocus()) return;
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void Minimap::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Minimap::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void Minimap::PaintMap(QPainter& painter, QSizeF size) const {
@@ -107,7 +124,7 @@ void Minimap::PaintMap(QPainter& painter, QSizeF size) const {
     std::vector<QRectF> span(m_map.levels + 1);
     for (std::size_t i = m_map.current; i < end; ++i)
         span[m_map.pages[i].level] |= PageRect(i, size);
-    QPen outline(TreePainter::TopPageColour(), 2);
+    QPen outline(theme::PictureColours::FromPalette(palette()).topPage, 2);
     outline.setDashPattern({3, 2});
     painter.setPen(outline);
     painter.setBrush(Qt::NoBrush);

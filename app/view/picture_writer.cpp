@@ -9,12 +9,10 @@
 #include "view/tree_painter.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPalette>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -52,11 +50,10 @@ struct Part {
 };
 
 // Paints the part of the last layout on `painter`, as a view does, over the background filled in
-// `background` (file pixels; none when empty).
+// `background` (file pixels; none when empty) with the picture's paper.
 void paintPicture(QPainter& painter, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                   QRect background) {
-    if (!background.isEmpty())
-        painter.fillRect(background, QGuiApplication::palette().color(QPalette::Base));
+    if (!background.isEmpty()) painter.fillRect(background, tree.Colours().paper);
     TreePainter::SelectDefaults(painter);
     painter.scale(part.scale, part.scale);
     tree.DrawTree(painter, doc.m_pTree, doc.m_pNod, part.area.topLeft());
@@ -95,13 +92,13 @@ bool isGrey(const QColor& c) {
     return c.red() == c.green() && c.green() == c.blue();
 }
 
-// Keys of a grey type (integers: black text and lines on the background) give grey levels only
-// while the palette is grey and no coloured mark is painted. Colours and images need 24 bits.
+// Keys of a grey type (integers: ink text and lines on the paper) give grey levels only while
+// paper and ink are grey and no coloured mark is painted. Colours and images need 24 bits.
 bool pictureIsGrey(const CKorvelDoc& doc, const TreePainter& tree) {
-    const QPalette palette = QGuiApplication::palette();
+    const theme::PictureColours colours = tree.Colours();
     const nodes::KeyType* type = nodes::KeyTypeOf(doc.m_pTree->m_nNodType);
     return type && type->greyPicture && !tree.m_pFound && !tree.m_bMarkTopPage &&
-           isGrey(palette.color(QPalette::Base)) && isGrey(palette.color(QPalette::Text));
+           isGrey(colours.paper) && isGrey(colours.ink);
 }
 
 // Each band's image reaches `reach` file rows beyond the band on both sides, so that every line,
@@ -200,6 +197,7 @@ Outcome writeSvg(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part
         piece.SetLayout(pagesOf(tree.LastLayout(), pieces[std::size_t(i)]));
         piece.m_bMarkTopPage = tree.m_bMarkTopPage;
         piece.m_pFound = tree.m_pFound;
+        piece.m_colours = tree.m_colours;
         QByteArray document;
         return drawSvgPiece(piece, doc, part, i == 0, &document) && svg.Append(document);
     };
@@ -265,6 +263,14 @@ int WritePicture(TreePainter& painter, CKorvelDoc& doc, QRect area, double scale
         *message = QStringLiteral("%1: %2").arg(outPath, reason);
         return 0;
     }
+    // A file never takes the desktop's colours: black on white unless the painter has its own.
+    const std::optional<theme::PictureColours> given = painter.m_colours;
+    if (!given) painter.m_colours = theme::PictureColours::Light();
+    const struct Restore {
+        TreePainter& painter;
+        std::optional<theme::PictureColours> colours;
+        ~Restore() { painter.m_colours = colours; }
+    } restore{painter, given};
     using Writer = Outcome (*)(QIODevice&, TreePainter&, CKorvelDoc&, const Part&,
                                const PictureProgress&);
     const Writer write = format == Format::png   ? writePng

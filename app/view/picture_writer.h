@@ -30,7 +30,9 @@ using PictureProgress = std::function<bool(int done, int total)>;
 inline constexpr int kPictureStopped = -1;
 
 // Writes the part `area` (picture pixels, margins and orientation included) of `painter`'s last
-// layout of `doc`'s tree to `outPath`, scaled by `scale`, with the painter's marks: 1 when
+// layout of `doc`'s tree to `outPath`, scaled by `scale`, with the painter's marks, in the
+// painter's colours when it has its own (m_colours), else black on white, never the desktop's
+// theme: 1 when
 // written; kPictureStopped when `progress` returned false; 0 with `*message` set otherwise (the
 // system's reason for a file that could not be written). A PNG is painted and written band by
 // band, an SVG piece by piece (view/svg_stream.h), so that only one band or one piece is ever

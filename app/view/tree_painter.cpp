@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPalette>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
@@ -109,40 +110,52 @@ void TreePainter::DrawLayout(QPainter& painter, QPoint scroll) {
     paintLayout(painter, scroll);
 }
 
-void TreePainter::paintLayout(QPainter& painter, QPoint scroll) {
+theme::PictureColours TreePainter::Colours() const {
+    return m_colours ? *m_colours
+                     : theme::PictureColours::FromPalette(QGuiApplication::palette());
+}
+
+template <class Paint>
+void TreePainter::paintWith(QPainter& painter, const DisplaySettings& settings, QPoint scroll,
+                            Paint paint) {
     m_pDC = &painter;
-    m_pSet = &m_layout.settings;
+    m_pSet = &settings;
     m_ptOrg = scroll;
     m_visible = visibleArea(painter);
+    m_paint = Colours();
     painter.save();
     painter.setBrush(Qt::NoBrush); // frames and ellipses are outlines only
-    for (const LaidOutPage& page : m_layout.pages)
-        paintPage(page);
-    if (m_layout.HasLegend()) {
-        paintLeafChain();
-        paintLegend();
+    QPen pen = painter.pen();
+    pen.setColor(m_paint.ink);
+    painter.setPen(pen);
+    {
+        const theme::PaintingWith keys(m_paint); // the keys paint in the same colours
+        paint();
     }
     painter.restore();
     m_pDC = nullptr;
     m_pSet = nullptr;
 }
 
+void TreePainter::paintLayout(QPainter& painter, QPoint scroll) {
+    paintWith(painter, m_layout.settings, scroll, [this] {
+        for (const LaidOutPage& page : m_layout.pages)
+            paintPage(page);
+        if (m_layout.HasLegend()) {
+            paintLeafChain();
+            paintLegend();
+        }
+    });
+}
+
 void TreePainter::PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
                              const QList<const CNod*>& keys, QPoint scroll, bool keyPictures) {
-    m_pDC = &painter;
-    m_pSet = &m_settings;
-    m_ptOrg = scroll;
-    m_visible = visibleArea(painter);
     m_pPageKeys = &keys;
     m_bKeyPictures = keyPictures;
-    painter.save();
-    painter.setBrush(Qt::NoBrush);
-    paintPage(LaidOutPage{from, corner, page, 0});
-    painter.restore();
+    paintWith(painter, m_settings, scroll,
+              [&] { paintPage(LaidOutPage{from, corner, page, 0}); });
     m_pPageKeys = nullptr;
     m_bKeyPictures = true;
-    m_pDC = nullptr;
-    m_pSet = nullptr;
 }
 
 void TreePainter::paintPage(const LaidOutPage& page) {
@@ -174,19 +187,19 @@ void TreePainter::paintPage(const LaidOutPage& page) {
 }
 
 const QColor& TreePainter::TopPageColour() {
-    static const QColor blue(0x00, 0x72, 0xB2);
+    static const QColor blue = theme::PictureColours::Light().topPage;
     return blue;
 }
 
 const QColor& TreePainter::FoundColour() {
-    static const QColor vermilion(0xD5, 0x5E, 0x00);
+    static const QColor vermilion = theme::PictureColours::Light().found;
     return vermilion;
 }
 
 void TreePainter::markTopPage(QPoint frame, int length) {
     const int thickness = int(m_pSet->nNodeSize) + 2;
     const QSize size = m_pSet->bVertical ? QSize(thickness, length) : QSize(length, thickness);
-    QPen pen(TopPageColour(), 2);
+    QPen pen(m_paint.topPage, 2);
     pen.setCosmetic(true);
     pen.setDashPattern({3, 2});
     m_pDC->save();
@@ -201,17 +214,17 @@ void TreePainter::markFound(const QRect& box) {
     const QRectF inside = QRectF(box).adjusted(2, 1, -1, -1);
     if (inside.width() < 4 || inside.height() < 4) return;
     m_pDC->save();
-    QPen pen(FoundColour(), 2);
+    QPen pen(m_paint.found, 2);
     pen.setJoinStyle(Qt::MiterJoin);
     m_pDC->setPen(pen);
     m_pDC->setBrush(Qt::NoBrush);
     m_pDC->drawRect(inside.adjusted(1, 1, -1, -1));
-    // The notch: a black triangle in the top-right corner, a shape that needs no colour.
+    // The notch: a triangle of ink in the top-right corner, a shape that needs no colour.
     const double n = std::min(inside.width(), inside.height()) / 3.0;
     const QPointF corner = inside.topRight();
     const QPointF notch[3] = {corner, corner - QPointF(n, 0), corner + QPointF(0, n)};
     m_pDC->setPen(Qt::NoPen);
-    m_pDC->setBrush(Qt::black);
+    m_pDC->setBrush(m_paint.ink);
     m_pDC->drawPolygon(notch, 3);
     m_pDC->restore();
 }
@@ -422,7 +435,7 @@ void TreePainter::paintLegend() {
     int x = strip.left() + kLegendPad;
     const auto word = [&](const char* text) {
         x += kLegendSpace;
-        m_pDC->setPen(Qt::black);
+        m_pDC->setPen(m_paint.ink);
         m_pDC->drawText(QPoint(x, middle + metrics.ascent() / 2 - 1), QString::fromLatin1(text));
         x += metrics.horizontalAdvance(QString::fromLatin1(text)) + kLegendGap;
     };
@@ -433,7 +446,7 @@ void TreePainter::paintLegend() {
         const QRect box(x, middle - kLegendBox / 2, kLegendBox + 1, kLegendBox);
         if (sample) sample->PaintNod(*m_pDC, QRectF(box));
         if (separator) markSeparator(box);
-        QPen frame(Qt::black, 1);
+        QPen frame(m_paint.ink, 1);
         frame.setCosmetic(true);
         if (separator) frame.setDashPattern({3, 2});
         m_pDC->setPen(frame);

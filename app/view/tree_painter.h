@@ -32,6 +32,7 @@
 // LegendHeight pixels below the picture names the three.
 #pragma once
 
+#include "theme/picture_colours.h"
 #include "view/display_settings.h"
 
 #include <zalt.h>
@@ -42,6 +43,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <vector>
 
 class CKorvelTree;
@@ -103,8 +105,8 @@ public:
     // subtracted from every coordinate. Each key paints itself into its box (CNod::PaintNod), at
     // the box's size and the device's resolution; `node` is the document's working node, which
     // tells that the tree has keys to paint. Nothing is painted for an empty `tree`, one that
-    // is not the tree laid out, a null node or an empty record. Uses the painter's pen for every
-    // line.
+    // is not the tree laid out, a null node or an empty record. Every line takes the painter's
+    // pen in the picture's ink (Colours()).
     void DrawTree(QPainter& painter, CKorvelTree* tree, CNod* node, QPoint scroll);
     // Paints a layout made without the engine (given to SetLayout with a null tree: the pages of
     // a model, as the exercises draw them) exactly as DrawTree paints a recorded one. A null key
@@ -127,8 +129,8 @@ public:
     // for painting and for whoever needs the boxes without painting (a film's frames).
     static QRect KeyBox(const DisplaySettings& settings, QPoint corner, unsigned i);
 
-    // The pen a paint starts with: black, one pixel whatever the device's resolution, drawing
-    // no line's last point; no antialiasing.
+    // The pen a paint starts with: black (the picture's ink replaces it), one pixel whatever the
+    // device's resolution, drawing no line's last point; no antialiasing.
     static void SelectDefaults(QPainter& painter);
 
     // The picture's size in pixels with margins, orientation and legend: what a window scrolls
@@ -156,8 +158,15 @@ public:
     // frame. The found key: a solid 2-pixel ring inside its box and a notch in its corner.
     bool m_bMarkTopPage = false;    // a view marks its current page; a plain picture does not
     const CNod* m_pFound = nullptr; // keys equal to this one are marked; not owned
+    // The marks' colours on a light paper (black on white, Fusion's light palette).
     static const QColor& TopPageColour();
     static const QColor& FoundColour();
+
+    // The picture's colours: ink for frames, links, separation lines and key text, the marks'
+    // colours, and the paper they keep their contrast against. Unset: the application palette's,
+    // as a window shows it; whoever paints on other paper (a file, a printer) sets them.
+    std::optional<theme::PictureColours> m_colours;
+    theme::PictureColours Colours() const;
 
     // When set, DrawTree also records here each key it paints with its box (the values it
     // stores in m_xBox, m_yBox); the caller clears it before the paint.
@@ -176,6 +185,10 @@ protected:
 
 private:
     void paintLayout(QPainter& painter, QPoint scroll);
+    // What paintLayout and PaintPage share: the state set, `paint` run inside the picture's
+    // colours, the state cleared.
+    template <class Paint>
+    void paintWith(QPainter& painter, const DisplaySettings& settings, QPoint scroll, Paint paint);
     void paintPage(const LaidOutPage& page);
     void drawKeys(const LaidOutPage& page);
     // The frame's top-left pixel is `frame`; its length L along the page.
@@ -202,6 +215,7 @@ private:
     QPainter* m_pDC = nullptr;               // the painter being painted on
     QPoint m_ptOrg;                          // the scroll position, pixels
     const DisplaySettings* m_pSet = nullptr; // the settings of the layout being painted
+    theme::PictureColours m_paint;           // the colours being painted with
     QRectF m_visible; // the device's part the painter reaches, logical pixels
     // PaintPage's page: its keys, and whether they are drawn (their boxes are recorded anyway).
     const QList<const CNod*>* m_pPageKeys = nullptr;

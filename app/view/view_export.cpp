@@ -54,6 +54,10 @@ void CKorvelView::OnExportPicture() {
                            QStringLiteral("PDF Documents (*.pdf)")};
     request.defaultSuffix = QStringLiteral("png");
     request.initialName = suggestedName(*m_pDocument);
+    int dark = 0; // the file's colours, whatever the desktop's theme
+    request.choiceLabel = QStringLiteral("Colours:");
+    request.choices = {QStringLiteral("Black on white"), QStringLiteral("Dark")};
+    request.chosen = &dark;
     const QString path = platform::GetSaveFileName(request);
     if (path.isEmpty()) return;
     const int which = platform::MessageBox(
@@ -72,8 +76,10 @@ void CKorvelView::OnExportPicture() {
     dialog.setAutoClose(false);
     const view::PictureProgress progress = view::ProgressOn(dialog);
     QString message;
-    const int written = which == platform::IDYES ? ExportWholeTree(path, &message, progress)
-                                                 : ExportWindow(path, &message, progress);
+    const theme::PictureTheme colours = dark ? theme::PictureTheme::dark : theme::PictureTheme::light;
+    const int written = which == platform::IDYES
+                            ? ExportWholeTree(path, &message, progress, colours)
+                            : ExportWindow(path, &message, progress, colours);
     dialog.reset();
     if (written == view::kPictureStopped) {
         // Cancel is the user's own choice: a note where the window tells its state, no box.
@@ -89,7 +95,7 @@ void CKorvelView::OnExportPicture() {
 }
 
 int CKorvelView::ExportWindow(const QString& path, QString* message,
-                              const view::PictureProgress& progress) {
+                              const view::PictureProgress& progress, theme::PictureTheme colours) {
     m_painter.m_pFound = m_pDocument->FoundKey();
     // The writing paints a copy of this view's record: a paint or a layout of the view while the
     // progress processes events cannot change the picture between two bands.
@@ -97,17 +103,20 @@ int CKorvelView::ExportWindow(const QString& path, QString* message,
     shown.SetLayout(m_painter.LastLayout());
     shown.m_bMarkTopPage = m_painter.m_bMarkTopPage;
     shown.m_pFound = m_painter.m_pFound;
+    shown.m_colours = theme::ColoursOf(colours);
     return view::WritePicture(shown, *m_pDocument, QRect(PaintOrigin(), viewport()->size()), 1.0,
                               path, message, progress);
 }
 
 int CKorvelView::ExportWholeTree(const QString& path, QString* message,
-                                 const view::PictureProgress& progress) {
+                                 const view::PictureProgress& progress,
+                                 theme::PictureTheme colours) {
     CKorvelTree& tree = *m_pDocument->m_pTree;
     TreePainter whole;
     whole.m_settings = Settings();
     whole.m_bMarkTopPage = false; // the root is the top of this picture, not the current page
     whole.m_pFound = m_pDocument->FoundKey();
+    whole.m_colours = theme::ColoursOf(colours);
     // The whole tree is laid out from the root; the level cursor then returns to its page, and
     // this view lays out again (the engine's mark).
     const CKorvelTree::CursorPlace back = tree.TakeCursorPlace();

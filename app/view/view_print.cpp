@@ -90,6 +90,12 @@ void CKorvelView::PaintPrintout(QPainter& painter, QSize page, int dpi,
         rows = int(std::ceil(picture.height() * scale / area.height() - 1e-9));
     }
     m_painter.m_pFound = m_pDocument->FoundKey();
+    // Printer paper is white whatever the desktop's theme; the window paints in its palette again.
+    m_painter.m_colours = theme::PictureColours::Light();
+    const struct Back {
+        TreePainter& painter;
+        ~Back() { painter.m_colours.reset(); }
+    } back{m_painter};
     const QString header = PrintHeader();
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {

@@ -56,6 +56,12 @@ ScriptedSeam::ScriptedSeam() : m_saved(Hooks()) {
         }
         QString file = m_saveFiles.front();
         m_saveFiles.pop_front();
+        const int choice = m_saveChoices.front();
+        m_saveChoices.pop_front();
+        if (choice >= 0) {
+            EXPECT_TRUE(request.chosen && choice < request.choices.size()) << "no such choice";
+            if (request.chosen) *request.chosen = choice;
+        }
         return file;
     };
     hooks.getColor = [this](const ColorDialogRequest& request) -> std::optional<QColor> {
@@ -95,7 +101,11 @@ void ScriptedSeam::AnswerFiles(const QStringList& files) {
     m_files.push_back(files);
 }
 void ScriptedSeam::AnswerSaveFile(const QString& file) {
+    AnswerSaveFile(file, -1);
+}
+void ScriptedSeam::AnswerSaveFile(const QString& file, int choice) {
     m_saveFiles.push_back(file);
+    m_saveChoices.push_back(choice);
 }
 void ScriptedSeam::AnswerColor(std::optional<QColor> color) {
     m_colors.push_back(color);

@@ -41,6 +41,8 @@ public:
     void SetShift(bool down) { m_bShift = down; }
     void AnswerFiles(const QStringList& files); // empty list: Cancel
     void AnswerSaveFile(const QString& file);   // empty: Cancel
+    // The same, with item `choice` of the dialog's choice taken (the request must have one).
+    void AnswerSaveFile(const QString& file, int choice);
     void AnswerColor(std::optional<QColor> color);
 
     const std::vector<ShownMessage>& Messages() const { return m_messages; }
@@ -56,6 +58,7 @@ private:
     std::deque<int> m_answers;
     std::deque<QStringList> m_files;
     std::deque<QString> m_saveFiles;
+    std::deque<int> m_saveChoices; // -1: leave the choice as it is
     std::deque<std::optional<QColor>> m_colors;
     std::vector<ShownMessage> m_messages;
     std::vector<platform::FileDialogRequest> m_fileRequests;

@@ -243,6 +243,7 @@ QWidget* ExperimentWindow::createPlots() {
         auto* view = new QChartView;
         view->setRenderHint(QPainter::Antialiasing);
         view->setObjectName(PlotTitle(plot));
+        view->setAccessibleName(PlotTitle(plot));
         m_views.push_back(view);
         auto* bar = new QHBoxLayout;
         if (plot == Plot::time) {

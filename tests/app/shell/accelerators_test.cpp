@@ -60,6 +60,10 @@ const KeyRow kKeys[] = {
     {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b", ID_DRAW_REDRAW},
     {"F6", Qt::Key_F6, Qt::NoModifier, "", ID_NEXT_PANE},
     {"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, "", ID_PREV_PANE},
+    {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, "", ID_NEXT_WINDOW},
+    {"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, "", ID_PREV_WINDOW},
+    {"Ctrl+W", Qt::Key_W, Qt::ControlModifier, "\x17", ID_FILE_CLOSE},
+    {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, "\x11", ID_APP_EXIT},
     // Second keys, for keyboards without a keypad.
     {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, "=", ID_DRAW_ZOOMIN},
     {"Ctrl+main keyboard -", Qt::Key_Minus, Qt::ControlModifier, "-", ID_DRAW_ZOOMOUT},
@@ -71,7 +75,7 @@ const KeyRow kKeys[] = {
     {"Ctrl+Shift+N", Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, "\x0e", 0},
     {"Alt+R", Qt::Key_R, Qt::AltModifier, "r", 0},
     {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", 0},
-    {"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, "", 0},
+    {"Alt+F6", Qt::Key_F6, Qt::AltModifier, "", 0},
     {"Ctrl+\\", Qt::Key_Backslash, Qt::ControlModifier, "\x1c", 0},
     {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier, " ", 0},
     {"Ctrl+Up", Qt::Key_Up, Qt::ControlModifier, "", 0},
@@ -166,11 +170,12 @@ TEST_F(AcceleratorTest, KeysRunTheirCommandsWhenNoRunIsActive) {
     EXPECT_EQ(App().m_received, (std::vector<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_BTREE_STATISTIC}));
 }
 
-TEST_F(AcceleratorTest, F6AndShiftF6SwitchDocumentWindows) {
+TEST_F(AcceleratorTest, CtrlF6AndCtrlShiftF6SwitchDocumentWindows) {
     ASSERT_EQ(ActiveFrame()->GetDocument()->GetPathName(), m_b);
-    Press({"F6", Qt::Key_F6, Qt::NoModifier, "", ID_NEXT_PANE});
+    Press({"Ctrl+F6", Qt::Key_F6, Qt::ControlModifier, "", ID_NEXT_WINDOW});
     EXPECT_EQ(ActiveFrame()->GetDocument()->GetPathName(), m_a);
-    Press({"Shift+F6", Qt::Key_F6, Qt::ShiftModifier, "", ID_PREV_PANE});
+    Press({"Ctrl+Shift+F6", Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, "",
+           ID_PREV_WINDOW});
     EXPECT_EQ(ActiveFrame()->GetDocument()->GetPathName(), m_b);
 }
 

@@ -2,11 +2,13 @@
 // where it has not, and every button of the command table has a picture of ours to fall back on.
 #include "shell/command_table.h"
 #include "shell/theme_icon.h"
+#include "theme/contrast.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <utility>
@@ -36,6 +38,31 @@ TEST(ThemeIconTest, EveryButtonHasOurPictureAtTheSizesItIsDrawnFor) {
             const QImage image = Picture(QIcon(path), size);
             EXPECT_EQ(image.size(), QSize(size, size)) << info.icon;
             EXPECT_TRUE(HasDrawing(image)) << info.icon << " at " << size;
+        }
+    }
+}
+
+// Our pictures have a light outline under their dark lines, so that on a dark toolbar as on a
+// light one a good part of each stands out at 3:1 or more from the toolbar (contrast ratio of the
+// accessibility guidelines).
+TEST(ThemeIconTest, OurPicturesStandOutOnDarkAndLightToolbars) {
+    const QColor dark(0x35, 0x35, 0x35); // the dark Fusion palette's buttons
+    const QColor light(0xEF, 0xEF, 0xEF); // Fusion's light ones
+    for (const cmd::CommandInfo& info : cmd::Commands()) {
+        if (!info.icon || info.toolbarPlace == 0) continue;
+        const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(info.icon)));
+        for (const QColor& toolbar : {dark, light}) {
+            QImage image(16, 16, QImage::Format_RGB32);
+            image.fill(toolbar);
+            QPainter painter(&image);
+            icon.paint(&painter, image.rect());
+            painter.end();
+            int standingOut = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 16; ++x)
+                    if (theme::ContrastRatio(image.pixelColor(x, y), toolbar) >= theme::kMinContrast)
+                        ++standingOut;
+            EXPECT_GE(standingOut, 24) << info.icon << " on " << toolbar.name().toStdString();
         }
     }
 }

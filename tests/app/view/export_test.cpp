@@ -10,6 +10,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,22 @@ TEST_F(ExportPicture, TheCommandAsksForAFileThenWhatToExport) {
     EXPECT_TRUE(QFile::exists(Path("asked.svg")));
     ASSERT_EQ(seam.Messages().size(), 1u);
     EXPECT_EQ(seam.Messages()[0].caption, QStringLiteral("Export Picture"));
+}
+
+// The dialog's colours: black on white unless Dark is chosen, whatever the desktop's theme.
+TEST_F(ExportPicture, TheDialogChoosesTheFilesColours) {
+    for (const auto& [name, choice, paper] :
+         {std::tuple{"plain.png", -1, QColor(Qt::white)},
+          std::tuple{"dark.png", 1, theme::PictureColours::Dark().paper}}) {
+        ScriptedSeam seam;
+        seam.AnswerSaveFile(Path(name), choice);
+        seam.AnswerMessage(platform::IDNO);
+        EXPECT_TRUE(m_view->OnCmdMsg(cmd::ID_FILE_EXPORT_PICTURE));
+        ASSERT_EQ(seam.FileRequests().size(), 1u);
+        EXPECT_EQ(seam.FileRequests()[0].choices,
+                  QStringList({QStringLiteral("Black on white"), QStringLiteral("Dark")}));
+        EXPECT_EQ(Pixel(QImage(Path(name)), 0, 0), paper) << name;
+    }
 }
 
 TEST_F(ExportPicture, ProgressReachesItsTotalAndChangesNoByte) {

@@ -39,6 +39,23 @@ TEST_F(Render, PngIsTheWholeTreeFromTheRoot) {
     EXPECT_EQ(Pixel(image, 0, 0), QColor(Qt::white));
 }
 
+TEST_F(Render, DarkIsAskedForElseBlackOnWhite) {
+    MakeTree(1, {1, 2, 3});
+    QString message;
+    cli::RenderOptions dark;
+    dark.colours = theme::PictureTheme::dark;
+    ASSERT_EQ(cli::RenderTree(m_doc, Path("dark.png"), &message, dark), 1) << message.toStdString();
+    ASSERT_EQ(cli::RenderTree(m_doc, Path("light.png"), &message), 1) << message.toStdString();
+    const QImage darkImage(Path("dark.png"));
+    const QImage lightImage(Path("light.png"));
+    EXPECT_EQ(Pixel(darkImage, 0, 0), theme::PictureColours::Dark().paper);
+    EXPECT_EQ(Pixel(lightImage, 0, 0), QColor(Qt::white));
+    // The root's frame, one pixel up and left of its first box: ink on each paper.
+    const QPoint box = BoxOf(2);
+    EXPECT_EQ(Pixel(darkImage, box.x(), box.y() - 1), theme::PictureColours::Dark().ink);
+    EXPECT_EQ(Pixel(lightImage, box.x(), box.y() - 1), kBlack);
+}
+
 TEST_F(Render, SvgAndPdfAreWrittenToo) {
     MakeTree(1, {1, 2, 3});
     const struct {

@@ -1,0 +1,13 @@
+// The tree-type dialog offers the last choice: the implementation, node type and order chosen
+// last are kept in the profile, beside the recent files, and the next start's dialog begins with
+// them. Values that are no choice of the dialog (a hand-edited profile) are left out.
+#pragma once
+
+class QSettings;
+
+namespace shell {
+
+void RestoreTreeTypeChoice(QSettings& profile);
+void SaveTreeTypeChoice(QSettings& profile);
+
+} // namespace shell

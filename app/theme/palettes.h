@@ -1,0 +1,13 @@
+// Palettes of our own: the dark one korvel's --theme dark sets with the Fusion style (Qt's Fusion
+// has a light palette only), and a high-contrast one (white on black, yellow selection), with
+// which the picture's contrast is tested beside Fusion's light palette.
+#pragma once
+
+#include <QPalette>
+
+namespace theme {
+
+QPalette DarkFusionPalette();
+QPalette HighContrastPalette();
+
+} // namespace theme
