@@ -33,10 +33,14 @@ LessonOutline::LessonOutline(QWidget* parent)
     rows_->setMaximumHeight(rows_->fontMetrics().height() * kVisibleRows + 8);
     rows_->setTextElideMode(Qt::ElideRight); // a long remark shows whole in its tooltip
     rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Keys go to the document windows' commands (Alt+Left and Alt+Right move through the
-    // lesson), so a row is chosen with the mouse.
-    connect(rows_, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit jumpRequested(operationOfRow(rows_->row(item))); });
+    rows_->setAccessibleName(tr("Lesson outline"));
+    // A row is chosen with a click, or from the keyboard with Enter on the row (Alt+Left and
+    // Alt+Right move through the lesson from anywhere).
+    const auto jump = [this](QListWidgetItem* item) {
+        emit jumpRequested(operationOfRow(rows_->row(item)));
+    };
+    connect(rows_, &QListWidget::itemClicked, this, jump);
+    connect(rows_, &QListWidget::itemActivated, this, jump);
 
     QFont bold = title_->font();
     bold.setBold(true);

@@ -95,7 +95,7 @@ TEST_F(AccessibleTest, ToolbarButtonsAreNamedByTheirCommandsWithoutMnemonicOrKey
 TEST_F(AccessibleTest, TheWidgetsThatShowSomethingHaveNames) {
     playback::StepsPanel* steps = Frame().GetStepsPanel();
     QList<QListWidget*> lists = steps->findChildren<QListWidget*>();
-    ASSERT_EQ(lists.size(), 2);
+    ASSERT_EQ(lists.size(), 3); // the pseudocode, the log and a lesson's outline
     const struct {
         QObject* object;
         const char* name;
@@ -110,9 +110,12 @@ TEST_F(AccessibleTest, TheWidgetsThatShowSomethingHaveNames) {
         ASSERT_TRUE(row.object) << row.name;
         EXPECT_EQ(textOf(row.object, QAccessible::Name), QString::fromUtf8(row.name));
     }
-    const QStringList listNames{textOf(lists[0], QAccessible::Name),
-                                textOf(lists[1], QAccessible::Name)};
-    EXPECT_TRUE(listNames.contains("Pseudocode") && listNames.contains("Log of steps"));
+    QStringList listNames;
+    for (QListWidget* list : lists)
+        listNames << textOf(list, QAccessible::Name);
+    EXPECT_TRUE(listNames.contains("Pseudocode") && listNames.contains("Log of steps") &&
+                listNames.contains("Lesson outline"))
+        << listNames.join(", ").toStdString();
     EXPECT_EQ(textOf(View()->findChild<BreadcrumbBar*>(), QAccessible::Description),
               QStringLiteral("Root 4"));
 }

@@ -10,6 +10,9 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <map>
+#include <tuple>
+
 namespace shell_test {
 namespace {
 
@@ -113,6 +116,22 @@ TEST_F(CommandTableTest, PromptsGoToTheStatusBar) {
                 if (!action->isSeparator() && !action->menu()) {
                     EXPECT_FALSE(action->statusTip().isEmpty()) << action->text().toStdString();
                 }
+}
+
+
+// Commands added by different features must not take one key twice: the second would never
+// run, or would run in place of the first.
+TEST(CommandKeys, NoTwoCommandsShareAKey) {
+    std::map<std::tuple<int, int, bool, char>, int> owner;
+    for (const cmd::CommandInfo& command : cmd::Commands())
+        for (const cmd::AccelKey& key : {command.accel, command.secondKey}) {
+            if (key.IsNone()) continue;
+            const auto place = std::make_tuple(key.key, int(key.modifiers), key.keypad,
+                                               key.character);
+            const auto [at, fresh] = owner.emplace(place, command.id);
+            EXPECT_TRUE(fresh) << "commands " << at->second << " and " << command.id
+                               << " share a key";
+        }
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace shell_test {
 namespace {
@@ -49,11 +49,11 @@ protected:
 };
 
 TEST_F(PaneKeysTest, TheHistoryListKeepsItsArrowsAndTheTreeStays) {
-    QTreeWidget* lines = Frame().GetHistoryDock()->Lines();
+    QTreeView* lines = Frame().GetHistoryDock()->Lines();
     lines->setFocus();
     ASSERT_TRUE(lines->hasFocus());
     const unsigned level = Tree().CrtLevel();
-    lines->setCurrentItem(lines->topLevelItem(0));
+    lines->setCurrentIndex(lines->model()->index(0, 0));
     Press(Qt::Key_Down); // the last line: the list lets the key go, the frame gets it
     Press(Qt::Key_Tab);  // moves the focus on, no Lock dialog
     EXPECT_NE(QApplication::focusWidget(), lines);
