@@ -4,7 +4,7 @@
 
 #include "cli/lesson_command.h"
 
-#include "cli/commands.h"
+#include "cli/messages.h"
 #include "document/korvel_doc.h"
 #include "lesson/lesson_walk.h"
 
@@ -14,42 +14,20 @@ namespace cli {
 
 namespace {
 
-int usageError(const QString& message, QTextStream& err) {
-    err << "korvel-cli: " << message << '\n' << Usage() << Qt::endl;
-    return 2;
-}
-
 // The lesson at `path`, or none after its faults were written to `err`.
 std::optional<lesson::Lesson> readSound(const QString& path, QTextStream& err) {
     std::vector<lesson::Problem> problems;
     QString error;
     std::optional<lesson::Lesson> read = lesson::ReadLesson(path, &problems, &error);
     if (!read) {
-        err << "korvel-cli: " << path << ": " << error << Qt::endl;
+        Fail(err, path + QStringLiteral(": ") + error);
         return std::nullopt;
     }
-    for (const lesson::Problem& problem : problems) {
-        err << path;
-        if (problem.line > 0) err << ':' << problem.line;
-        err << ": " << problem.what << '\n';
-    }
-    err.flush();
+    for (const lesson::Problem& problem : problems)
+        Fail(err, path + (problem.line > 0 ? QStringLiteral(":%1").arg(problem.line) : QString()) +
+                      QStringLiteral(": ") + problem.what);
     if (!problems.empty()) return std::nullopt;
     return read;
-}
-
-int check(const QString& path, QTextStream& out, QTextStream& err) {
-    const std::optional<lesson::Lesson> read = readSound(path, err);
-    if (!read) return 1;
-    using lesson::Verb;
-    const auto counted = [](int n, const char* what) {
-        return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(what)).arg(n == 1 ? "" : "s");
-    };
-    out << path << ": sound, " << counted(read->Count(Verb::tree), "tree") << ", "
-        << counted(read->Operations(), "operation") << ", "
-        << counted(read->Count(Verb::say), "remark") << ", "
-        << counted(read->Count(Verb::pause), "pause") << Qt::endl;
-    return 0;
 }
 
 // What an operation did, as `lesson run` says it.
@@ -70,48 +48,41 @@ QString outcomeText(const lesson::PlayedOperation& played) {
     }
 }
 
-int run(const QString& path, const QString& savePath, QTextStream& out, QTextStream& err) {
+} // namespace
+
+int RunLessonCheck(const Arguments& args, QTextStream& out, QTextStream& err) {
+    const QString path = args.Operand(0);
+    const std::optional<lesson::Lesson> read = readSound(path, err);
+    if (!read) return kFailed;
+    using lesson::Verb;
+    const auto counted = [](int n, const char* what) {
+        return QStringLiteral("%1 %2%3").arg(n).arg(QLatin1String(what)).arg(n == 1 ? "" : "s");
+    };
+    out << path << ": sound, " << counted(read->Count(Verb::tree), "tree") << ", "
+        << counted(read->Operations(), "operation") << ", "
+        << counted(read->Count(Verb::say), "remark") << ", "
+        << counted(read->Count(Verb::pause), "pause") << Qt::endl;
+    return kDone;
+}
+
+int RunLessonRun(const Arguments& args, QTextStream& out, QTextStream& err) {
+    const QString path = args.Operand(0);
+    const QString savePath = args.Value(QStringLiteral("save"));
     std::optional<lesson::Lesson> read = readSound(path, err);
-    if (!read) return 1;
+    if (!read) return kFailed;
     lesson::LessonWalk walk(std::move(*read));
     const bool played = walk.Run([&out](const lesson::PlayedOperation& op) {
         out << op.line.line << ": " << op.line.text << ": " << outcomeText(op) << '\n';
     });
     out.flush();
-    if (!played) return 1; // the document said why
-    if (savePath.isEmpty()) return 0;
+    if (!played) return kFailed; // the document said why
+    if (savePath.isEmpty()) return kDone;
     CKorvelDoc& last = *walk.LastTree();
-    if (!last.OnSaveDocument(savePath)) return 1;
+    if (!last.OnSaveDocument(savePath)) return kFailed;
     const CKorvelTree& tree = *last.m_pTree;
     out << savePath << ": keys " << tree.Card() << ", pages " << tree.NoPages() << ", levels "
         << tree.NoLevels() << Qt::endl;
-    return 0;
-}
-
-} // namespace
-
-int RunLesson(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString what = args.value(1);
-    if (what == u"check") {
-        if (args.size() != 3 || args[2].startsWith(u"--"))
-            return usageError(QStringLiteral("lesson check needs one LESSON and no option."), err);
-        return check(args[2], out, err);
-    }
-    if (what != u"run") return usageError(QStringLiteral("lesson needs check or run."), err);
-    QString lessonPath;
-    QString savePath;
-    for (qsizetype i = 2; i < args.size(); ++i) {
-        if (args[i] == u"--save" && i + 1 < args.size() && savePath.isEmpty())
-            savePath = args[++i];
-        else if (args[i].startsWith(u"--") || !lessonPath.isEmpty())
-            return usageError(QStringLiteral("lesson run needs one LESSON and at most --save OUT."),
-                              err);
-        else
-            lessonPath = args[i];
-    }
-    if (lessonPath.isEmpty())
-        return usageError(QStringLiteral("lesson run needs one LESSON and at most --save OUT."), err);
-    return run(lessonPath, savePath, out, err);
+    return kDone;
 }
 
 } // namespace cli

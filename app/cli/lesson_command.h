@@ -15,16 +15,17 @@
 //       file) and a last line tells its keys, pages and levels. Exit 0 played (and saved), 1 a
 //       bad lesson (its lines as check gives them), a tree that could not be made or a failed
 //       save.
-//   exit 2 for a usage error, the usage following on `err`.
+//   exit 2 for a usage error.
 #pragma once
 
-#include <QStringList>
+#include "cli/arguments.h"
 
 class QTextStream;
 
 namespace cli {
 
-// `args` are the command's words, "lesson" first.
-int RunLesson(const QStringList& args, QTextStream& out, QTextStream& err);
+// The operand is LESSON.
+int RunLessonCheck(const Arguments& args, QTextStream& out, QTextStream& err);
+int RunLessonRun(const Arguments& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

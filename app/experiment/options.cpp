@@ -161,7 +161,7 @@ bool seed(const std::string& text, Plan* plan, std::string* error) {
 
 } // namespace
 
-bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string* error) {
+bool ReadOptions(const std::vector<GivenOption>& given, Options* o, std::string* error) {
     o->plan.orders = {1, 2, 16};
     o->plan.stores = {Store::pointers, Store::cursors};
     o->plan.patterns = {Pattern::random, Pattern::ascending};
@@ -183,41 +183,31 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
              *e = "the file name is empty";
              return false;
          }},
+        {"--progress", [](const std::string&, Options* o, std::string*) {
+             o->progressLines = true;
+             return true;
+         }},
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i], value;
-        const std::size_t eq = name.find('=');
-        const bool inlineValue = name.rfind("--", 0) == 0 && eq != std::string::npos;
-        if (inlineValue) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
-        if (name == "--help" || name == "-h") {
-            o->help = true;
-            return true;
-        }
-        if (name == "--progress" && !inlineValue) {
-            o->progressLines = true;
-            continue;
-        }
-        const auto reader = valued.find(name);
+    for (const GivenOption& option : given) {
+        const auto reader = valued.find(option.name);
         if (reader == valued.end()) {
-            *error = args[i] + ": unknown argument";
+            *error = option.name + ": unknown argument";
             return false;
         }
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) {
-                *error = name + ": a value is missing";
-                return false;
-            }
-            value = args[++i];
-        }
-        if (!reader->second(value, o, error)) {
-            *error = name + ": " + *error;
+        if (!reader->second(option.value, o, error)) {
+            *error = option.name + ": " + *error;
             return false;
         }
     }
     return formsAgree(o->plan, error);
+}
+
+const std::vector<OptionName>& OptionNames() {
+    static const std::vector<OptionName> names{
+        {"orders", true},  {"forms", true}, {"stores", true},  {"patterns", true},
+        {"sizes", true},   {"reps", true},  {"seed", true},    {"extract", true},
+        {"csv", true},     {"progress", false}};
+    return names;
 }
 
 } // namespace experiment
