@@ -17,7 +17,7 @@ inline constexpr int kDone = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kMisused = 2;
 
-// Writes "korvel-cli: MESSAGE" on `err` and gives kFailed.
+// Writes "korvel-cli: MESSAGE" on `err`, its lines joined into one, and gives kFailed.
 int Fail(QTextStream& err, const QString& message);
 // Writes "korvel-cli: MESSAGE" and "Try 'korvel-cli HELP' for more information." on `err` and
 // gives kMisused.
