@@ -26,7 +26,7 @@ struct OptionName {
     const char* name;
     bool valued;
 };
-const std::vector<OptionName>& OptionNames();
+std::vector<OptionName> OptionNames();
 
 // The options in the order given, a later value of one replacing an earlier; false with `error`
 // ("--orders: ...") when one is wrong.
