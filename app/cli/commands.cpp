@@ -158,6 +158,11 @@ const Command* commandNamed(const QStringList& args, qsizetype* taken, QTextStre
         }
         kinds.append(name[1]);
     }
+    if (!kinds.isEmpty() && (args.value(1) == u"--help" || args.value(1) == u"-h")) {
+        const Command* any = commandNamed({args[0], kinds[0]}, taken, err);
+        *taken = 1; // "exercise --help": any of its kinds answers, reading the --help
+        return any;
+    }
     if (kinds.isEmpty())
         Misuse(err, QStringLiteral("Unknown command \"%1\".").arg(args[0]));
     else
@@ -168,12 +173,12 @@ const Command* commandNamed(const QStringList& args, qsizetype* taken, QTextStre
 }
 
 int runCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const QString first = args.value(0);
-    if (args.size() == 1 && (first == u"--help" || first == u"-h" || first == u"help")) {
+    const QString first = args.value(0); // before a command: whatever follows
+    if (first == u"--help" || first == u"-h" || first == u"help") {
         out << Usage() << Qt::endl;
         return kDone;
     }
-    if (args.size() == 1 && first == u"--version") {
+    if (first == u"--version") {
         out << VersionText() << Qt::endl;
         return kDone;
     }

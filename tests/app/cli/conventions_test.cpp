@@ -48,6 +48,8 @@ TEST_F(Conventions, HelpAndVersionGoToStandardOutputAndEndWithZero) {
         {{"info", "--help"}, "Usage:\n"},
         {{"new", "-h"}, "Usage:\n"},
         {{"exercise", "fault", "--help"}, "Usage:\n"},
+        {{"lesson", "--help"}, "Usage:\n"},
+        {{"--help", "new"}, "Usage:\n"},
         {{"experiment", "--help"}, "Usage: korvel-cli experiment"},
         {{"--version"}, "korvel-cli (Korvel) " KORVEL_PROJECT_VERSION "\nCopyright (C) 2026"},
     };
