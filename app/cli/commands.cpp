@@ -9,10 +9,10 @@
 #include "cli/look_commands.h"
 #include "cli/messages.h"
 #include "cli/tree_commands.h"
+#include "cli/version.h"
 #include "document/unattended_seam.h"
 #include "nodes/key_text.h"
 #include "platform/file_io.h"
-#include "cli/version.h"
 
 #include <QTextStream>
 
@@ -23,6 +23,7 @@ namespace {
 // Every command, one row each: its name (a second word for a command of several kinds), the
 // options it takes, how many operands, the message for another number of them, and its handler.
 // A new command is a row here, a line of Usage() and its entry in the manual page.
+// clang-format off
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {{"new", {{"order", "a value"}, {"degree", "a value"}, {"form", "a value"},
@@ -62,6 +63,7 @@ const std::vector<Command>& Commands() {
     };
     return commands;
 }
+// clang-format on
 
 } // namespace
 

@@ -207,7 +207,8 @@ int RunExercisePredict(const Arguments& args, QTextStream& out, QTextStream& err
         return Fail(err, text + QStringLiteral(" is already in the tree: its insertion changes "
                                                "nothing."));
     if (!insert && !present)
-        return Fail(err, text + QStringLiteral(" is not in the tree: there is nothing to extract."));
+        return Fail(err,
+                    text + QStringLiteral(" is not in the tree: there is nothing to extract."));
     const exercise::Prediction p(
         filmOf(tree, insert ? TreeOp::insert : TreeOp::extract, std::move(key)));
     if (p.IsEmpty())

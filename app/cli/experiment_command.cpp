@@ -25,7 +25,8 @@ std::vector<Option> ExperimentOptions() {
 int RunExperiment(const Arguments& args, QTextStream& out, QTextStream& err) {
     out.flush();
     err.flush();
-    if (args.Has(QStringLiteral("help"))) return experiment::PrintExperimentUsage(std::cout, std::cerr);
+    if (args.Has(QStringLiteral("help")))
+        return experiment::PrintExperimentUsage(std::cout, std::cerr);
     std::vector<experiment::GivenOption> given; // as the system gave them: a name keeps its bytes
     for (const auto& [name, value] : args.Given())
         given.push_back({name.toStdString(), platform::EncodeFileName(value).toStdString()});

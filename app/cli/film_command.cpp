@@ -1,7 +1,7 @@
 #include "cli/film_command.h"
 
-#include "cli/messages.h"
 #include "cli/filmed_operation.h"
+#include "cli/messages.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "nodes/key_text.h"

@@ -41,7 +41,8 @@ int RunHeap(const Arguments& args, QTextStream& out, QTextStream& err) {
     const CKorvelTree& tree = *doc->m_pTree;
     const HeapPag* heap = tree.PageHeap();
     if (heap == nullptr)
-        return Fail(err, file + QStringLiteral(": the tree uses pointers, so it has no page heap."));
+        return Fail(err,
+                    file + QStringLiteral(": the tree uses pointers, so it has no page heap."));
     const ZALT* named = &tree;
     tagHeapLookZALT look;
     heapmap::PageChains chains;

@@ -21,6 +21,7 @@ inline constexpr int kMisused = 2;
 int Fail(QTextStream& err, const QString& message);
 // Writes "korvel-cli: MESSAGE" and "Try 'korvel-cli HELP' for more information." on `err` and
 // gives kMisused.
-int Misuse(QTextStream& err, const QString& message, const QString& help = QStringLiteral("--help"));
+int Misuse(QTextStream& err, const QString& message,
+           const QString& help = QStringLiteral("--help"));
 
 } // namespace cli

@@ -106,8 +106,9 @@ uint newParameter(const forms::TreeForm& form, const QString& text, QTextStream&
                         .arg(form.leastParameter)
                         .arg(ZALT::MaxOrder));
     else
-        Misuse(err, QStringLiteral("The order must be a whole number from 1 to %1.")
-                        .arg(ZALT::MaxOrder));
+        Misuse(
+            err,
+            QStringLiteral("The order must be a whole number from 1 to %1.").arg(ZALT::MaxOrder));
     return 0;
 }
 
@@ -138,9 +139,9 @@ int RunNew(const Arguments& args, QTextStream&, QTextStream& err) {
     if (store < 0) return kMisused;
     const int nodType = nodes::NodTypeFromName(args.Value(QStringLiteral("type")));
     if (nodType < 0)
-        return Misuse(err, QStringLiteral("The node type must be %1.")
-                               .arg(nodes::NodTypeNames(QStringLiteral(", "),
-                                                        QStringLiteral(" or "))));
+        return Misuse(err,
+                      QStringLiteral("The node type must be %1.")
+                          .arg(nodes::NodTypeNames(QStringLiteral(", "), QStringLiteral(" or "))));
     Keys keys;
     if (!ParseKeys(nodType, args.Operands().mid(1), &keys, err)) return kFailed;
     CKorvelDoc doc;

@@ -22,7 +22,9 @@ public:
     Page keys;
 
 protected:
-    void OnNodeZALT(const NodZALT* node) override { keys.push_back(static_cast<const CNod*>(node)); }
+    void OnNodeZALT(const NodZALT* node) override {
+        keys.push_back(static_cast<const CNod*>(node));
+    }
 };
 
 // A pre-order page traversal meets the pages of each level from left to right.

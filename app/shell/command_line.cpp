@@ -87,7 +87,8 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
     const qsizetype help = parser.optionNames().indexOf(QStringLiteral("help"));
     const qsizetype version = parser.optionNames().indexOf(QStringLiteral("version"));
     if (help >= 0 || version >= 0) {
-        info.m_nShellCommand = version < 0 || (help >= 0 && help < version) ? ShowHelp : ShowVersion;
+        info.m_nShellCommand =
+            version < 0 || (help >= 0 && help < version) ? ShowHelp : ShowVersion;
         return info;
     }
     if (!parsed) return invalid(refusal(parser));

@@ -67,7 +67,8 @@ TEST_F(Conventions, OptionsComeAnywhereAndTakeTheirValueAfterAnEqualsSign) {
     Lines({"new", "a.btr", "4", "--order=1", "2", "--impl", "pointers", "6", "--type=int"});
     EXPECT_EQ(Lines({"keys", "a.btr"}), QStringList({"2", "4", "6"}));
     EXPECT_EQ(Lines({"info", "--json", file}).size(), 1);
-    EXPECT_EQ(Lines({"steps", "--json", file, "search", "5"}), Lines({"steps", file, "search", "5", "--json"}));
+    EXPECT_EQ(Lines({"steps", "--json", file, "search", "5"}),
+              Lines({"steps", file, "search", "5", "--json"}));
     Lines({"render", file, "--scale=2", "a.png", "--whole"});
     EXPECT_TRUE(QFile::exists(dir.filePath("a.png")));
     EXPECT_EQ(Lines({"exercise", "fault", "--keys=9", "--seed", "3"}),
@@ -88,7 +89,8 @@ TEST_F(Conventions, EveryUsageErrorExitsTwoWithOneLineAndWhereTheHelpIs) {
     } cases[] = {
         {{}, "No command given."},
         {{"plant", file}, "Unknown command \"plant\"."},
-        {{"new", "b.btr", "--order", "2", "--type", "int"}, "new needs --order, --impl and --type."},
+        {{"new", "b.btr", "--order", "2", "--type", "int"},
+         "new needs --order, --impl and --type."},
         {{"new", "b.btr", "--order", "x", "--impl", "pointers", "--type", "int"},
          "The order must be a whole number from 1 to 99999."},
         {{"new", "b.btr", "--order", "2", "--impl", "lists", "--type", "int"},
@@ -125,8 +127,8 @@ TEST_F(Conventions, EveryUsageErrorExitsTwoWithOneLineAndWhereTheHelpIs) {
     EXPECT_FALSE(QFile::exists(dir.filePath("b.png")));
     const Result experiment = Run({"experiment", "--reps", "0"});
     EXPECT_EQ(experiment.exitCode, 2);
-    EXPECT_TRUE(experiment.err.endsWith(
-        "\nTry 'korvel-cli experiment --help' for more information.\n"))
+    EXPECT_TRUE(
+        experiment.err.endsWith("\nTry 'korvel-cli experiment --help' for more information.\n"))
         << experiment.err.toStdString();
 }
 
@@ -164,12 +166,21 @@ TEST_F(Conventions, EveryMessageBeginsWithTheProgramsName) {
 
 TEST_F(Conventions, OutputThatCannotBeWrittenFailsEveryPrintingCommand) {
     const QString lesson = QStringLiteral(KORVEL_SOURCE_DIR "/examples/lessons/extraction.klesson");
-    const QString commands[] = {
-        "--help",       "--version",           "info tree.btr --json",   "keys tree.btr --json",
-        "pages tree.btr --json", "search tree.btr 1", "check tree.btr", "heap heap.btr",
-        "heap heap.btr --json", "steps tree.btr insert 8", "exercise fault --seed 1",
-        "exercise predict tree.btr insert 8", "lesson check '" + lesson + "'",
-        "lesson run '" + lesson + "'", "keys --help"};
+    const QString commands[] = {"--help",
+                                "--version",
+                                "info tree.btr --json",
+                                "keys tree.btr --json",
+                                "pages tree.btr --json",
+                                "search tree.btr 1",
+                                "check tree.btr",
+                                "heap heap.btr",
+                                "heap heap.btr --json",
+                                "steps tree.btr insert 8",
+                                "exercise fault --seed 1",
+                                "exercise predict tree.btr insert 8",
+                                "lesson check '" + lesson + "'",
+                                "lesson run '" + lesson + "'",
+                                "keys --help"};
     for (const QString& command : commands) {
         SCOPED_TRACE(command.toStdString());
         const Result result = RunShell(dir.path(), "\"$0\" " + command + " > /dev/full");
@@ -182,11 +193,12 @@ TEST_F(Conventions, OutputThatCannotBeWrittenFailsEveryPrintingCommand) {
 TEST_F(Conventions, InfoKeysAndPagesInJson) {
     EXPECT_EQ(Json({"keys", file, "--json"}),
               QJsonObject({{"keys", QJsonArray({1, 2, 3, 4, 5, 6, 7})}}));
-    EXPECT_EQ(Json({"pages", file, "--json"}),
-              QJsonObject({{"levels", QJsonArray({QJsonArray({QJsonArray({4})}),
-                                                  QJsonArray({QJsonArray({2}), QJsonArray({6})}),
-                                                  QJsonArray({QJsonArray({1}), QJsonArray({3}),
-                                                              QJsonArray({5}), QJsonArray({7})})})}}));
+    EXPECT_EQ(
+        Json({"pages", file, "--json"}),
+        QJsonObject({{"levels", QJsonArray({QJsonArray({QJsonArray({4})}),
+                                            QJsonArray({QJsonArray({2}), QJsonArray({6})}),
+                                            QJsonArray({QJsonArray({1}), QJsonArray({3}),
+                                                        QJsonArray({5}), QJsonArray({7})})})}}));
     // info: one field for every line, under the line's name, numbers as numbers.
     const QJsonObject info = Json({"info", file, "--json"});
     for (const QString& line : Lines({"info", file})) {
@@ -203,8 +215,9 @@ TEST_F(Conventions, InfoKeysAndPagesInJson) {
            "#ff0000"});
     EXPECT_EQ(Json({"keys", "c.btr", "--json"}),
               QJsonObject({{"keys", QJsonArray({"#FF0000", "#00FF00"})}}));
-    EXPECT_EQ(Json({"pages", "c.btr", "--json"}),
-              QJsonObject({{"levels", QJsonArray({QJsonArray({QJsonArray({"#FF0000", "#00FF00"})})})}}));
+    EXPECT_EQ(
+        Json({"pages", "c.btr", "--json"}),
+        QJsonObject({{"levels", QJsonArray({QJsonArray({QJsonArray({"#FF0000", "#00FF00"})})})}}));
     Lines({"new", "empty.btr", "--order", "2", "--impl", "cursors", "--type", "int"});
     EXPECT_EQ(Json({"pages", "empty.btr", "--json"}), QJsonObject({{"levels", QJsonArray()}}));
     EXPECT_EQ(Json({"keys", "empty.btr", "--json"}), QJsonObject({{"keys", QJsonArray()}}));
@@ -215,8 +228,8 @@ TEST(Arguments, WordsComeBackAsTheyWere) {
     const cli::Syntax syntax{"demo", {{"out", "a name"}, {"json"}}, 0, -1};
     QString error;
     const QString marked = QChar(0x1F) + QStringLiteral("x");
-    const std::optional<cli::Arguments> read =
-        cli::Parse(syntax, {"-", "-5", marked, "--out", "-o", "--json", "--", "--json", "-h"}, &error);
+    const std::optional<cli::Arguments> read = cli::Parse(
+        syntax, {"-", "-5", marked, "--out", "-o", "--json", "--", "--json", "-h"}, &error);
     ASSERT_TRUE(read) << error.toStdString();
     EXPECT_EQ(read->Operands(), QStringList({"-", "-5", marked, "--json", "-h"}));
     EXPECT_EQ(read->Value("out"), "-o");
