@@ -11,7 +11,7 @@ namespace cli {
 namespace {
 
 // Marks a word QCommandLineParser would take for one-letter options as an operand: it sees the
-// word with this character before it, which Unescaped takes off again. A word that starts with
+// word with this character before it, which unescaped() takes off again. A word that starts with
 // the mark itself is marked too, so every word comes back as it was.
 constexpr QChar kMark = QChar(0x1F);
 

@@ -5,7 +5,7 @@
 // What a korvel-cli command takes, declared once, and its words read against it by Qt's
 // QCommandLineParser: options before, between or after the operands, `--name VALUE` or
 // `--name=VALUE`, "--" ending the options. korvel-cli has no one-letter options, so a word of one
-// dash ("-3", "-") is an operand: a key or a name.
+// dash ("-3", "-") is an operand: a key or a name; only "-h" is --help, before "--".
 #pragma once
 
 #include <QHash>
