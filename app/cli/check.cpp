@@ -1,6 +1,6 @@
 #include "cli/check.h"
 
-#include "cli/commands.h"
+#include "cli/messages.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "document/tree_check.h"
@@ -9,33 +9,22 @@
 
 namespace cli {
 
-namespace {
-
-int usageError(QTextStream& err) {
-    err << "korvel-cli: check needs one FILE and no option." << '\n' << Usage() << Qt::endl;
-    return 2;
-}
-
-} // namespace
-
-int RunCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (args.size() != 2 || args[1].startsWith(u"--")) return usageError(err);
-    const QString& file = args[1];
+int RunCheck(const Arguments& args, QTextStream& out, QTextStream& err) {
+    const QString file = args.Operand(0);
     CKorvelDoc doc;
     {
         // A broken tree is what this command reports, not a fault that stops the program.
         const tree_check::Pause pause;
-        if (!doc.OnOpenDocument(file)) return 1; // the reader said why
+        if (!doc.OnOpenDocument(file)) return kFailed; // the reader said why
     }
     const CKorvelTree& tree = *doc.m_pTree;
     const tree_check::Rules rules = tree_check::BrokenRules(tree);
     for (const std::string& rule : rules)
-        err << "korvel-cli: " << file << ": " << QString::fromStdString(rule) << '\n';
-    err.flush();
-    if (!rules.empty()) return 1;
+        Fail(err, file + QStringLiteral(": ") + QString::fromStdString(rule));
+    if (!rules.empty()) return kFailed;
     out << file << ": sound, keys " << tree.Card() << ", pages " << tree.NoPages() << ", levels "
         << tree.NoLevels() << Qt::endl;
-    return 0;
+    return kDone;
 }
 
 } // namespace cli

@@ -5,19 +5,19 @@
 //   exit 0  sound: one line on `out`, "FILE: sound, keys K, pages P, levels L"
 //   exit 1  broken: each rule on `err`, a line each, "korvel-cli: FILE: RULE"; or FILE could not
 //           be read (the reader's message on `err`)
-//   exit 2  usage: no FILE, more than one, or an option; the usage follows on `err`
+//   exit 2  usage: no FILE, more than one, or an option
 //
 // A classic file cannot hold a broken tree, since reading inserts its keys one by one; a file
 // that stores its pages' shape can.
 #pragma once
 
-#include <QStringList>
+#include "cli/arguments.h"
 
 class QTextStream;
 
 namespace cli {
 
-// `args` are the command's words, "check" first.
-int RunCheck(const QStringList& args, QTextStream& out, QTextStream& err);
+// The operand is FILE.
+int RunCheck(const Arguments& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

@@ -1,6 +1,6 @@
 #include "cli/exercise_command.h"
 
-#include "cli/commands.h"
+#include "cli/messages.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "exercise/fault_maker.h"
@@ -24,11 +24,6 @@ namespace {
 constexpr unsigned kDefaultOrder = 2;
 constexpr int kDefaultKeys = 15;
 
-// A bad argument: its message, and the exit code 2.
-struct BadUsage {
-    QString message;
-};
-
 // A whole number of digits only, from `lo` to `hi`; none otherwise.
 std::optional<quint64> wholeNumber(const QString& text, quint64 lo, quint64 hi) {
     if (text.isEmpty() ||
@@ -38,12 +33,6 @@ std::optional<quint64> wholeNumber(const QString& text, quint64 lo, quint64 hi) 
     const quint64 value = text.toULongLong(&ok, 10);
     if (!ok || value < lo || value > hi) return std::nullopt;
     return value;
-}
-
-// The value after option `args[i]`, moving i past it.
-const QString& valueOf(const QStringList& args, qsizetype& i) {
-    if (i + 1 >= args.size()) throw BadUsage{args[i] + QStringLiteral(" needs a value.")};
-    return args[++i];
 }
 
 // --- fault -------------------------------------------------------------------------------------
@@ -56,43 +45,39 @@ struct FaultOptions {
     bool answer = false;
 };
 
-FaultOptions faultOptions(const QStringList& args) {
+// The options of exercise fault; none after a usage message.
+std::optional<FaultOptions> faultOptions(const Arguments& args, QTextStream& err) {
     FaultOptions o;
-    bool seeded = false;
-    for (qsizetype i = 2; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == u"--seed") {
-            const std::optional<quint64> seed = wholeNumber(valueOf(args, i), 0, ~quint64(0));
-            if (!seed)
-                throw BadUsage{QStringLiteral("The seed must be a whole number from 0 to %1.")
-                                   .arg(~quint64(0))};
-            o.seed = *seed;
-            seeded = true;
-        } else if (arg == u"--order") {
-            const std::optional<quint64> order =
-                wholeNumber(valueOf(args, i), 1, exercise::MaxFaultOrder);
-            if (!order)
-                throw BadUsage{QStringLiteral("The order must be a whole number from 1 to %1.")
-                                   .arg(exercise::MaxFaultOrder)};
-            o.order = unsigned(*order);
-        } else if (arg == u"--keys") {
-            const std::optional<quint64> keys =
-                wholeNumber(valueOf(args, i), exercise::MinFaultKeys, exercise::MaxFaultKeys);
-            if (!keys)
-                throw BadUsage{QStringLiteral("The number of keys must be a whole number from %1 "
+    if (!args.Has(QStringLiteral("seed")))
+        return Misuse(err, QStringLiteral("exercise fault needs --seed S.")), std::nullopt;
+    const std::optional<quint64> seed = wholeNumber(args.Value("seed"), 0, ~quint64(0));
+    if (!seed)
+        return Misuse(err, QStringLiteral("The seed must be a whole number from 0 to %1.")
+                               .arg(~quint64(0))),
+               std::nullopt;
+    o.seed = *seed;
+    if (args.Has(QStringLiteral("order"))) {
+        const std::optional<quint64> order =
+            wholeNumber(args.Value("order"), 1, exercise::MaxFaultOrder);
+        if (!order)
+            return Misuse(err, QStringLiteral("The order must be a whole number from 1 to %1.")
+                                   .arg(exercise::MaxFaultOrder)),
+                   std::nullopt;
+        o.order = unsigned(*order);
+    }
+    if (args.Has(QStringLiteral("keys"))) {
+        const std::optional<quint64> keys =
+            wholeNumber(args.Value("keys"), exercise::MinFaultKeys, exercise::MaxFaultKeys);
+        if (!keys)
+            return Misuse(err, QStringLiteral("The number of keys must be a whole number from %1 "
                                               "to %2.")
                                    .arg(exercise::MinFaultKeys)
-                                   .arg(exercise::MaxFaultKeys)};
-            o.keys = int(*keys);
-        } else if (arg == u"--json") {
-            o.json = true;
-        } else if (arg == u"--answer") {
-            o.answer = true;
-        } else {
-            throw BadUsage{QStringLiteral("Unknown argument \"%1\" for exercise fault.").arg(arg)};
-        }
+                                   .arg(exercise::MaxFaultKeys)),
+                   std::nullopt;
+        o.keys = int(*keys);
     }
-    if (!seeded) throw BadUsage{QStringLiteral("exercise fault needs --seed S.")};
+    o.json = args.Has(QStringLiteral("json"));
+    o.answer = args.Has(QStringLiteral("answer"));
     return o;
 }
 
@@ -118,22 +103,28 @@ void printFaultText(const exercise::FaultTree& tree, const FaultOptions& o, QTex
             << '\n';
 }
 
-int runFault(const QStringList& args, QTextStream& out, QTextStream& err) {
-    const FaultOptions o = faultOptions(args);
+} // namespace
+
+int RunExerciseFault(const Arguments& args, QTextStream& out, QTextStream& err) {
+    const std::optional<FaultOptions> given = faultOptions(args, err);
+    if (!given) return kMisused;
+    const FaultOptions& o = *given;
     const std::optional<exercise::FaultTree> tree =
         exercise::MakeFaultTree(o.seed, o.order, o.keys);
-    if (!tree) { // never with arguments in range: the checker refused every tree made
-        err << "korvel-cli: no tree of order " << o.order << " and " << o.keys
-            << " keys breaks one rule alone for this seed." << Qt::endl;
-        return 1;
-    }
+    if (!tree) // never with arguments in range: the checker refused every tree made
+        return Fail(err, QStringLiteral("no tree of order %1 and %2 keys breaks one rule alone "
+                                        "for this seed.")
+                             .arg(o.order)
+                             .arg(o.keys));
     if (o.json)
         out << faultJson(*tree, o.answer) << '\n';
     else
         printFaultText(*tree, o, out);
     out.flush();
-    return 0;
+    return kDone;
 }
+
+namespace {
 
 // --- predict -----------------------------------------------------------------------------------
 
@@ -196,65 +187,36 @@ playback::FilmPtr filmOf(CKorvelTree& tree, TreeOp op, std::unique_ptr<CNod> key
     return playback::FilmPtr(recorder.Take());
 }
 
-int runPredict(const QStringList& args, QTextStream& out, QTextStream& err) {
-    bool json = false;
-    QStringList rest;
-    for (qsizetype i = 2; i < args.size(); ++i) {
-        if (args[i] == u"--json")
-            json = true;
-        else if (args[i].startsWith(u"--"))
-            throw BadUsage{
-                QStringLiteral("Unknown option \"%1\" for exercise predict.").arg(args[i])};
-        else
-            rest.append(args[i]);
-    }
-    if (rest.size() != 3 || (rest[1] != u"insert" && rest[1] != u"extract"))
-        throw BadUsage{
-            QStringLiteral("exercise predict needs FILE, insert or extract, and a key.")};
-    const bool insert = rest[1] == u"insert";
-    CKorvelDoc doc;
-    if (!doc.OnOpenDocument(rest[0])) return 1; // the document said why
-    CKorvelTree& tree = *doc.m_pTree;
-    QString error;
-    std::unique_ptr<CNod> key = nodes::ParseKey(tree.m_nNodType, rest[2], &error);
-    if (!key) {
-        err << "korvel-cli: " << error << Qt::endl;
-        return 1;
-    }
-    const QString text = nodes::FormatKey(*key);
-    const bool present = tree.Search(key.get()) != 0;
-    if (insert && present) {
-        err << "korvel-cli: " << text << " is already in the tree: its insertion changes nothing."
-            << Qt::endl;
-        return 1;
-    }
-    if (!insert && !present) {
-        err << "korvel-cli: " << text << " is not in the tree: there is nothing to extract."
-            << Qt::endl;
-        return 1;
-    }
-    const exercise::Prediction p(
-        filmOf(tree, insert ? TreeOp::insert : TreeOp::extract, std::move(key)));
-    if (p.IsEmpty()) {
-        err << "korvel-cli: the tree is empty: " << text
-            << " becomes its root, and there is nothing to predict." << Qt::endl;
-        return 1;
-    }
-    printPrediction(p, json, out);
-    return 0;
-}
-
 } // namespace
 
-int RunExercise(const QStringList& args, QTextStream& out, QTextStream& err) {
-    try {
-        if (args.size() >= 2 && args[1] == u"fault") return runFault(args, out, err);
-        if (args.size() >= 2 && args[1] == u"predict") return runPredict(args, out, err);
-        throw BadUsage{QStringLiteral("exercise needs fault or predict.")};
-    } catch (const BadUsage& bad) {
-        err << "korvel-cli: " << bad.message << '\n' << Usage() << Qt::endl;
-        return 2;
-    }
+int RunExercisePredict(const Arguments& args, QTextStream& out, QTextStream& err) {
+    const QString what = args.Operand(1);
+    if (what != u"insert" && what != u"extract")
+        return Misuse(err,
+                      QStringLiteral("exercise predict needs FILE, insert or extract, and a key."));
+    const bool insert = what == u"insert";
+    CKorvelDoc doc;
+    if (!doc.OnOpenDocument(args.Operand(0))) return kFailed; // the document said why
+    CKorvelTree& tree = *doc.m_pTree;
+    QString error;
+    std::unique_ptr<CNod> key = nodes::ParseKey(tree.m_nNodType, args.Operand(2), &error);
+    if (!key) return Fail(err, error);
+    const QString text = nodes::FormatKey(*key);
+    const bool present = tree.Search(key.get()) != 0;
+    if (insert && present)
+        return Fail(err, text + QStringLiteral(" is already in the tree: its insertion changes "
+                                               "nothing."));
+    if (!insert && !present)
+        return Fail(err,
+                    text + QStringLiteral(" is not in the tree: there is nothing to extract."));
+    const exercise::Prediction p(
+        filmOf(tree, insert ? TreeOp::insert : TreeOp::extract, std::move(key)));
+    if (p.IsEmpty())
+        return Fail(err, QStringLiteral("the tree is empty: %1 becomes its root, and there is "
+                                        "nothing to predict.")
+                             .arg(text));
+    printPrediction(p, args.Has(QStringLiteral("json")), out);
+    return kDone;
 }
 
 } // namespace cli

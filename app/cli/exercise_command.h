@@ -18,13 +18,14 @@
 // Messages go to `err`, each prefixed "korvel-cli: ".
 #pragma once
 
-#include <QStringList>
+#include "cli/arguments.h"
 
 class QTextStream;
 
 namespace cli {
 
-// `args` are the command's words, "exercise" first.
-int RunExercise(const QStringList& args, QTextStream& out, QTextStream& err);
+// exercise fault: no operands. exercise predict: FILE, insert or extract, KEY.
+int RunExerciseFault(const Arguments& args, QTextStream& out, QTextStream& err);
+int RunExercisePredict(const Arguments& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

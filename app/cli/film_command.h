@@ -7,16 +7,16 @@
 //   exit 1  FILE could not be read, KEY is no key of its type, or OUT could not be written
 //           (nothing of it is left, and a file that was there stays as it was)
 //   exit 2  usage: a missing or unknown argument, a bad --scale or --glide, an OUT of no known
-//           kind; the usage follows on `err`
+//           kind
 #pragma once
 
-#include <QStringList>
+#include "cli/arguments.h"
 
 class QTextStream;
 
 namespace cli {
 
-// `args` are the command's words, "film" first.
-int RunFilm(const QStringList& args, QTextStream& err);
+// The operands are FILE, the operation and KEY.
+int RunFilm(const Arguments& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

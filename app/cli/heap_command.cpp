@@ -1,5 +1,7 @@
 #include "cli/heap_command.h"
 
+#include "cli/messages.h"
+#include "cli/opening.h"
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "heapmap/heap_text.h"
@@ -13,13 +15,6 @@
 namespace cli {
 
 namespace {
-
-const QString kPrefix = QStringLiteral("korvel-cli: ");
-
-int usageError(QTextStream& err, const QString& message) {
-    err << kPrefix << message << '\n' << "Usage: korvel-cli heap FILE [--json]" << Qt::endl;
-    return 2;
-}
 
 QJsonObject heapJson(const tagHeapLookZALT& look, const heapmap::PageChains& chains) {
     QJsonArray pages;
@@ -39,42 +34,26 @@ QJsonObject heapJson(const tagHeapLookZALT& look, const heapmap::PageChains& cha
 
 } // namespace
 
-int RunHeap(const QStringList& args, QTextStream& out, QTextStream& err) {
-    QString file;
-    bool json = false;
-    for (const QString& arg : args) {
-        if (arg == u"--json")
-            json = true;
-        else if (arg.startsWith(u"--") && arg.size() > 2)
-            return usageError(err, QStringLiteral("Unknown option \"%1\" for heap.").arg(arg));
-        else if (file.isEmpty())
-            file = arg;
-        else
-            return usageError(err, QStringLiteral("heap takes one FILE."));
-    }
-    if (file.isEmpty()) return usageError(err, QStringLiteral("heap needs a FILE."));
-
-    auto doc = std::make_unique<CKorvelDoc>();
-    if (!doc->OnOpenDocument(file)) return 1; // the document said why
+int RunHeap(const Arguments& args, QTextStream& out, QTextStream& err) {
+    const QString file = args.Operand(0);
+    const std::unique_ptr<CKorvelDoc> doc = OpenTree(file);
+    if (!doc) return kFailed;
     const CKorvelTree& tree = *doc->m_pTree;
     const HeapPag* heap = tree.PageHeap();
-    if (heap == nullptr) {
-        err << kPrefix << file << ": the tree uses pointers, so it has no page heap." << Qt::endl;
-        return 1;
-    }
+    if (heap == nullptr)
+        return Fail(err,
+                    file + QStringLiteral(": the tree uses pointers, so it has no page heap."));
     const ZALT* named = &tree;
     tagHeapLookZALT look;
     heapmap::PageChains chains;
-    if (!heap->Look(look, &named, 1) || !tree.PageChains(chains)) {
-        err << kPrefix << "Not enough memory to look at the heap." << Qt::endl;
-        return 1;
-    }
-    if (json)
+    if (!heap->Look(look, &named, 1) || !tree.PageChains(chains))
+        return Fail(err, QStringLiteral("Not enough memory to look at the heap."));
+    if (args.Has(QStringLiteral("json")))
         out << QJsonDocument(heapJson(look, chains)).toJson(QJsonDocument::Compact) << '\n';
     else
         out << (heapmap::FigureLines(look) + heapmap::ChainLines(chains)).join(u'\n') << '\n';
     out.flush();
-    return 0;
+    return kDone;
 }
 
 } // namespace cli

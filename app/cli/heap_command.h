@@ -8,14 +8,14 @@
 // A pointer tree uses no heap: that is said on standard error, and the exit is 1.
 #pragma once
 
-#include <QStringList>
+#include "cli/arguments.h"
 
 class QTextStream;
 
 namespace cli {
 
-// `args` are the arguments after "heap". 0 printed; 1 a file that could not be read or holds a
-// pointer tree; 2 a usage error. Messages go to `err`, prefixed "korvel-cli: ".
-int RunHeap(const QStringList& args, QTextStream& out, QTextStream& err);
+// The operand is FILE. 0 printed; 1 a file that could not be read or holds a pointer tree.
+// Messages go to `err`, prefixed "korvel-cli: ".
+int RunHeap(const Arguments& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

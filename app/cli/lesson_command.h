@@ -20,16 +20,18 @@
 //       operation's steps, a page for every step (playback/film_export.h's pages), the remarks
 //       after the last operation on a last page. Exit 0 written, 1 a bad lesson, a tree that
 //       could not be made or a failed writing (nothing is left of it; OUT stays as it was).
-//   exit 2 for a usage error, the usage following on `err`.
+//   exit 2 for a usage error.
 #pragma once
 
-#include <QStringList>
+#include "cli/arguments.h"
 
 class QTextStream;
 
 namespace cli {
 
-// `args` are the command's words, "lesson" first.
-int RunLesson(const QStringList& args, QTextStream& out, QTextStream& err);
+// The operand is LESSON.
+int RunLessonCheck(const Arguments& args, QTextStream& out, QTextStream& err);
+int RunLessonRun(const Arguments& args, QTextStream& out, QTextStream& err);
+int RunLessonFilm(const Arguments& args, QTextStream& out, QTextStream& err);
 
 } // namespace cli

@@ -4,6 +4,7 @@
 #include "platform/file_io.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTextStream>
 
 #include <cerrno>
@@ -39,7 +40,12 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(keepSeriousMessages);
     QApplication app(argc, argv);
     HeapTableStorage heapTable;
-    QTextStream out(stdout);
+    // Standard output unbuffered below the stream, so that each flush of the stream is one write:
+    // a reader that stops at the line it looked for (grep -q) must not find the usage cut at
+    // stdio's 4 KiB, and the program ended by the write that follows.
+    QFile standardOutput;
+    standardOutput.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QTextStream out(&standardOutput);
     QTextStream err(stderr);
     return cli::Run(args, out, err);
 }

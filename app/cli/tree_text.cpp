@@ -1,28 +1,29 @@
 #include "cli/tree_text.h"
 
-#include "nodes/key_text.h"
 #include "document/korvel_tree.h"
+#include "nodes/key_text.h"
+#include "nodes/key_types.h"
 #include "nodes/nod.h"
+
+#include <QJsonArray>
 
 #include <vector>
 
 namespace cli {
 
-// Keys as text are the nodes floor's: the view names keys the same way.
 using nodes::FormatKey;
-using nodes::NodTypeFromName;
-using nodes::NodTypeName;
-using nodes::ParseKey;
 
 namespace {
 
+using Page = std::vector<const CNod*>;
+
 class KeyCollector : public UserZALT {
 public:
-    QStringList lines;
+    Page keys;
 
 protected:
     void OnNodeZALT(const NodZALT* node) override {
-        lines.append(FormatKey(*static_cast<const CNod*>(node)));
+        keys.push_back(static_cast<const CNod*>(node));
     }
 };
 
@@ -30,43 +31,87 @@ protected:
 class PageCollector : public UserZALT {
 public:
     explicit PageCollector(const CKorvelTree& tree) : m_tree(tree) {}
-    std::vector<QStringList> levels; // pages of level i + 1
+    std::vector<std::vector<Page>> levels; // pages of level i + 1
 
 protected:
     void OnPageZALT(int) override {
         const tagPageInfo* page = m_tree.GetComBuff();
         if (!page || page->level == 0) return;
-        QStringList keys;
+        Page keys;
         for (unsigned i = 1; i <= page->size; ++i)
-            if (const NodZALT* key = m_tree[i])
-                keys.append(FormatKey(*static_cast<const CNod*>(key)));
+            if (const NodZALT* key = m_tree[i]) keys.push_back(static_cast<const CNod*>(key));
         if (levels.size() < page->level) levels.resize(page->level);
-        levels[page->level - 1].append(keys.join(u' '));
+        levels[page->level - 1].push_back(std::move(keys));
     }
 
 private:
     const CKorvelTree& m_tree;
 };
 
-} // namespace
-
-QStringList KeyLines(CKorvelTree& tree) {
+// The keys stay the tree's: the caller uses them before the tree changes.
+Page keysOf(CKorvelTree& tree) {
     KeyCollector collector;
     tree.RootLevel(); // no layout mark: the traversal covers the whole tree
     tree.OnEachNode(collector);
-    return collector.lines;
+    return collector.keys;
 }
 
-QStringList PageLines(CKorvelTree& tree) {
+std::vector<std::vector<Page>> pagesOf(CKorvelTree& tree) {
     PageCollector collector(tree);
     tree.RootLevel();
     tagPageInfo page{};
     tree.SetComBuff(page);
     tree.OnEachPage(collector, -1);
+    return collector.levels;
+}
+
+QStringList texts(const Page& keys) {
+    QStringList out;
+    for (const CNod* key : keys)
+        out.append(FormatKey(*key));
+    return out;
+}
+
+QJsonArray json(const Page& keys) {
+    QJsonArray out;
+    for (const CNod* key : keys) {
+        const nodes::KeyType* type = nodes::KeyTypeOf(*key);
+        const QString text = FormatKey(*key);
+        out.append(type && type->jsonNumber ? QJsonValue(text.toLongLong()) : QJsonValue(text));
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList KeyLines(CKorvelTree& tree) {
+    return texts(keysOf(tree));
+}
+
+QStringList PageLines(CKorvelTree& tree) {
     QStringList lines;
-    for (const QStringList& level : collector.levels)
-        lines.append(level.join(QStringLiteral(" | ")));
+    for (const std::vector<Page>& level : pagesOf(tree)) {
+        QStringList pages;
+        for (const Page& page : level)
+            pages.append(texts(page).join(u' '));
+        lines.append(pages.join(QStringLiteral(" | ")));
+    }
     return lines;
+}
+
+QJsonObject KeysJson(CKorvelTree& tree) {
+    return QJsonObject{{QStringLiteral("keys"), json(keysOf(tree))}};
+}
+
+QJsonObject PagesJson(CKorvelTree& tree) {
+    QJsonArray levels;
+    for (const std::vector<Page>& level : pagesOf(tree)) {
+        QJsonArray pages;
+        for (const Page& page : level)
+            pages.append(json(page));
+        levels.append(pages);
+    }
+    return QJsonObject{{QStringLiteral("levels"), levels}};
 }
 
 } // namespace cli

@@ -1,6 +1,7 @@
-// A tree's keys and pages as lines of text (korvel-cli's keys and pages commands).
+// A tree's keys and pages as lines of text or as JSON (korvel-cli's keys and pages commands).
 #pragma once
 
+#include <QJsonObject>
 #include <QStringList>
 
 class CKorvelTree;
@@ -12,5 +13,10 @@ QStringList KeyLines(CKorvelTree& tree);
 // One line per level from the root: the level's pages from left to right separated by " | ",
 // each page's keys in ascending order separated by a space. None for an empty tree.
 QStringList PageLines(CKorvelTree& tree);
+
+// {"keys": [...]}: the keys of KeyLines, a key as a number where its type writes it in digits.
+QJsonObject KeysJson(CKorvelTree& tree);
+// {"levels": [[[keys]...]...]}: the pages of PageLines, one array per level, one per page.
+QJsonObject PagesJson(CKorvelTree& tree);
 
 } // namespace cli

@@ -117,29 +117,31 @@ private:
     bool m_bFormColumn;
 };
 
+// Every message begins so, as korvel-cli's do.
 int usageError(std::ostream& err, const std::string& message) {
-    err << "korvel-cli experiment: " << message << "\n"
-        << "Try \"korvel-cli experiment --help\"." << std::endl;
+    err << "korvel-cli: " << message << "\n"
+        << "Try 'korvel-cli experiment --help' for more information." << std::endl;
     return 2;
 }
 
 int failure(std::ostream& err, const std::string& message) {
-    err << "korvel-cli experiment: " << message << std::endl;
+    err << "korvel-cli: " << message << std::endl;
     return 1;
 }
 
 } // namespace
 
-int RunExperimentCommand(const std::vector<std::string>& args, std::ostream& out,
+int PrintExperimentUsage(std::ostream& out, std::ostream& err) {
+    out << ExperimentUsage() << std::flush;
+    return out ? 0 : failure(err, std::string("cannot write to standard output: ") +
+                                      std::strerror(errno));
+}
+
+int RunExperimentCommand(const std::vector<GivenOption>& given, std::ostream& out,
                          std::ostream& err, int errFd) {
     Options options;
     std::string error;
-    if (!ParseOptions(args, &options, &error)) return usageError(err, error);
-    if (options.help) {
-        out << ExperimentUsage() << std::flush;
-        return out ? 0 : failure(err, std::string("cannot write to standard output: ") +
-                                          std::strerror(errno));
-    }
+    if (!ReadOptions(given, &options, &error)) return usageError(err, error);
     // FILE is checked, and its file made, before the first measurement.
     RowSink rows(out);
     const bool formColumn = options.plan.formColumn;

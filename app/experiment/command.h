@@ -10,18 +10,23 @@
 // (platform/replacing_file.h): on anything but 0 it is left as it was.
 #pragma once
 
+#include "experiment/options.h"
+
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace experiment {
 
-// Runs the command; `args` are the arguments after "experiment". Rows go to `out` unless --csv
-// names a file; skipped points, progress and messages go to `err`, whose file descriptor
-// `errFd` tells whether a terminal shows them.
-int RunExperimentCommand(const std::vector<std::string>& args, std::ostream& out,
+// Runs the command with the options the command line gave (experiment/options.h). Rows go to
+// `out` unless --csv names a file; skipped points, progress and messages go to `err`, each
+// message beginning "korvel-cli: ", whose file descriptor `errFd` tells whether a terminal shows
+// them.
+int RunExperimentCommand(const std::vector<GivenOption>& given, std::ostream& out,
                          std::ostream& err, int errFd);
 
 std::string ExperimentUsage();
+// --help: the usage on `out`; 1 with a message on `err` when it cannot be written.
+int PrintExperimentUsage(std::ostream& out, std::ostream& err);
 
 } // namespace experiment

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 namespace experiment {
 
@@ -159,65 +158,68 @@ bool seed(const std::string& text, Plan* plan, std::string* error) {
     return true;
 }
 
+using Reader = bool (*)(const std::string&, Options*, std::string*);
+
+// Every option, one row each: its name, whether it takes a value, and what reads it into the
+// options. korvel-cli declares the command's options from these rows (OptionNames).
+struct OptionRow {
+    OptionName name;
+    Reader read;
+};
+
+const OptionRow kOptions[] = {
+    {{"orders", true}, [](const std::string& v, Options* o, std::string* e) { return orders(v, &o->plan, e); }},
+    {{"forms", true}, [](const std::string& v, Options* o, std::string* e) { return formsOf(v, &o->plan, e); }},
+    {{"stores", true}, [](const std::string& v, Options* o, std::string* e) { return stores(v, &o->plan, e); }},
+    {{"patterns", true}, [](const std::string& v, Options* o, std::string* e) { return patterns(v, &o->plan, e); }},
+    {{"sizes", true}, [](const std::string& v, Options* o, std::string* e) { return ParseSizes(v, &o->plan.sizes, e); }},
+    {{"reps", true}, [](const std::string& v, Options* o, std::string* e) { return reps(v, &o->plan, e); }},
+    {{"seed", true}, [](const std::string& v, Options* o, std::string* e) { return seed(v, &o->plan, e); }},
+    {{"extract", true}, [](const std::string& v, Options* o, std::string* e) { return extraction(v, &o->plan, e); }},
+    {{"csv", true}, [](const std::string& v, Options* o, std::string* e) {
+         o->csvFile = v;
+         if (!v.empty()) return true;
+         *e = "the file name is empty";
+         return false;
+     }},
+    {{"progress", false}, [](const std::string&, Options* o, std::string*) {
+         o->progressLines = true;
+         return true;
+     }},
+};
+
+const OptionRow* rowNamed(const std::string& dashed) {
+    for (const OptionRow& row : kOptions)
+        if (dashed == std::string("--") + row.name.name) return &row;
+    return nullptr;
+}
+
 } // namespace
 
-bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string* error) {
+bool ReadOptions(const std::vector<GivenOption>& given, Options* o, std::string* error) {
     o->plan.orders = {1, 2, 16};
     o->plan.stores = {Store::pointers, Store::cursors};
     o->plan.patterns = {Pattern::random, Pattern::ascending};
     ParseSizes("10:100000:log10", &o->plan.sizes, error);
-
-    using Reader = bool (*)(const std::string&, Options*, std::string*);
-    const std::map<std::string, Reader> valued{
-        {"--orders", [](const std::string& v, Options* o, std::string* e) { return orders(v, &o->plan, e); }},
-        {"--forms", [](const std::string& v, Options* o, std::string* e) { return formsOf(v, &o->plan, e); }},
-        {"--stores", [](const std::string& v, Options* o, std::string* e) { return stores(v, &o->plan, e); }},
-        {"--patterns", [](const std::string& v, Options* o, std::string* e) { return patterns(v, &o->plan, e); }},
-        {"--sizes", [](const std::string& v, Options* o, std::string* e) { return ParseSizes(v, &o->plan.sizes, e); }},
-        {"--reps", [](const std::string& v, Options* o, std::string* e) { return reps(v, &o->plan, e); }},
-        {"--seed", [](const std::string& v, Options* o, std::string* e) { return seed(v, &o->plan, e); }},
-        {"--extract", [](const std::string& v, Options* o, std::string* e) { return extraction(v, &o->plan, e); }},
-        {"--csv", [](const std::string& v, Options* o, std::string* e) {
-             o->csvFile = v;
-             if (!v.empty()) return true;
-             *e = "the file name is empty";
-             return false;
-         }},
-    };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i], value;
-        const std::size_t eq = name.find('=');
-        const bool inlineValue = name.rfind("--", 0) == 0 && eq != std::string::npos;
-        if (inlineValue) {
-            value = name.substr(eq + 1);
-            name = name.substr(0, eq);
-        }
-        if (name == "--help" || name == "-h") {
-            o->help = true;
-            return true;
-        }
-        if (name == "--progress" && !inlineValue) {
-            o->progressLines = true;
-            continue;
-        }
-        const auto reader = valued.find(name);
-        if (reader == valued.end()) {
-            *error = args[i] + ": unknown argument";
+    for (const GivenOption& option : given) {
+        const OptionRow* row = rowNamed(option.name);
+        if (!row) {
+            *error = option.name + ": unknown argument";
             return false;
         }
-        if (!inlineValue) {
-            if (i + 1 >= args.size()) {
-                *error = name + ": a value is missing";
-                return false;
-            }
-            value = args[++i];
-        }
-        if (!reader->second(value, o, error)) {
-            *error = name + ": " + *error;
+        if (!row->read(option.value, o, error)) {
+            *error = option.name + ": " + *error;
             return false;
         }
     }
     return formsAgree(o->plan, error);
+}
+
+std::vector<OptionName> OptionNames() {
+    std::vector<OptionName> names;
+    for (const OptionRow& row : kOptions)
+        names.push_back(row.name);
+    return names;
 }
 
 } // namespace experiment

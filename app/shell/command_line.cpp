@@ -6,8 +6,9 @@
 #include "theme/picture_colours.h"
 
 #include <QApplication>
-#include <QCoreApplication>
+#include <QCommandLineParser>
 #include <QStyle>
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -68,42 +69,66 @@ void CCommandLineInfo::ApplyTheme() const {
                                  : QApplication::style()->standardPalette());
 }
 
+namespace {
+
+const QString kTheme = QStringLiteral("theme");
+const QString kPrint = QStringLiteral("print");
+const QString kPrintTo = QStringLiteral("print-to");
+
+// The options as the user typed them: "--print-to", or "-x" for a letter.
+QString typed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// Why `parser` refused the words; its parse failed.
+QString refusal(const QCommandLineParser& parser) {
+    if (!parser.unknownOptionNames().isEmpty())
+        return tr("Unknown option %1.").arg(typed(parser.unknownOptionNames().constFirst()));
+    if (parser.optionNames().contains(kPrintTo)) return tr("--print-to needs a printer.");
+    if (parser.optionNames().contains(kTheme)) return tr("--theme needs light or dark.");
+    return parser.errorText(); // --print or --help given a value
+}
+
+} // namespace
+
+// Qt's parser reads the words: options before or after the files, "--print-to=PRINTER", "--"
+// ending the options.
 CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    for (const char* flag : {"help", "version", "print"})
+        parser.addOption(QCommandLineOption(QLatin1String(flag)));
+    parser.addOption(QCommandLineOption(kPrintTo, QString(), QStringLiteral("PRINTER")));
+    parser.addOption(QCommandLineOption(kTheme, QString(), QStringLiteral("THEME")));
+    const bool parsed = parser.parse(QStringList{QStringLiteral("korvel")} + arguments);
     CCommandLineInfo info;
-    bool printing = false;
-    bool optionsEnded = false;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments.at(i);
-        if (!optionsEnded && arg == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded &&
-                   (arg == QLatin1String("--help") || arg == QLatin1String("--version"))) {
-            CCommandLineInfo answer; // whatever else the line says
-            answer.m_nShellCommand = arg == QLatin1String("--help") ? ShowHelp : ShowVersion;
-            return answer;
-        } else if (!optionsEnded &&
-                   (arg == QLatin1String("--print") || arg == QLatin1String("--print-to"))) {
-            if (printing) return invalid(tr("Only one file can be printed at a time."));
-            printing = true;
-            if (arg == QLatin1String("--print-to")) {
-                if (++i >= arguments.size()) return invalid(tr("--print-to needs a printer."));
-                info.m_strPrinter = arguments.at(i);
-                info.m_nShellCommand = FilePrintTo;
-            } else {
-                info.m_nShellCommand = FilePrint;
-            }
-        } else if (!optionsEnded && arg == QLatin1String("--theme")) {
-            theme::PictureTheme chosen;
-            if (++i >= arguments.size() || !theme::ParsePictureTheme(arguments.at(i), &chosen))
-                return invalid(tr("--theme needs light or dark."));
-            info.m_strTheme = arguments.at(i);
-        } else if (!optionsEnded && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            return invalid(tr("Unknown option %1.").arg(arg));
-        } else {
-            info.m_files.append(arg);
-        }
+    // --help and --version answer whatever else the line says; the first of them wins.
+    const qsizetype help = parser.optionNames().indexOf(QStringLiteral("help"));
+    const qsizetype version = parser.optionNames().indexOf(QStringLiteral("version"));
+    if (help >= 0 || version >= 0) {
+        info.m_nShellCommand =
+            version < 0 || (help >= 0 && help < version) ? ShowHelp : ShowVersion;
+        return info;
     }
-    if (printing && info.m_files.size() != 1) return invalid(tr("Name exactly one file to print."));
-    if (!printing && !info.m_files.isEmpty()) info.m_nShellCommand = FileOpen;
+    if (!parsed) return invalid(refusal(parser));
+    if (parser.isSet(kTheme)) {
+        theme::PictureTheme chosen;
+        if (!theme::ParsePictureTheme(parser.value(kTheme), &chosen))
+            return invalid(tr("--theme needs light or dark."));
+        info.m_strTheme = parser.value(kTheme);
+    }
+    const qsizetype printings =
+        parser.optionNames().count(kPrint) + parser.optionNames().count(kPrintTo);
+    if (printings > 1) return invalid(tr("Only one file can be printed at a time."));
+    info.m_files = parser.positionalArguments();
+    if (printings == 1 && info.m_files.size() != 1)
+        return invalid(tr("Name exactly one file to print."));
+    if (parser.isSet(kPrintTo)) {
+        info.m_nShellCommand = FilePrintTo;
+        info.m_strPrinter = parser.value(kPrintTo);
+    } else if (parser.isSet(kPrint)) {
+        info.m_nShellCommand = FilePrint;
+    } else if (!info.m_files.isEmpty()) {
+        info.m_nShellCommand = FileOpen;
+    }
     return info;
 }

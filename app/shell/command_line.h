@@ -2,11 +2,12 @@
 //
 //   korvel [FILE...]                 opens each file; no file starts a new document
 //   korvel --print FILE              prints FILE on the default printer and ends
-//   korvel --print-to PRINTER FILE   prints FILE on PRINTER and ends
+//   korvel --print-to PRINTER FILE   prints FILE on PRINTER and ends (--print-to=PRINTER too)
 //   korvel --help | --version        prints the usage or the version and ends, without a window
 //   korvel --theme light|dark ...    Qt's Fusion style with its light palette or our dark one
 //
-// "--" ends the options, so that a file whose name starts with "-" can be named.
+// Options may come before or after the files; "--" ends them, so that a file whose name starts
+// with "-" can be named.
 #pragma once
 
 #include <QString>

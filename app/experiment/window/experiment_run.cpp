@@ -114,8 +114,8 @@ void ExperimentRun::line(const QString& text) {
         if (ParseRow(rest.toStdString(), &m, &error)) emit measured(m, done, total);
     } else if (progressLine(text, "skipped", &done, &total, &rest)) {
         emit skipped(rest);
-    } else if (text.startsWith("korvel-cli experiment: ") && m_lastMessage.isEmpty()) {
-        m_lastMessage = text.mid(QStringLiteral("korvel-cli experiment: ").size());
+    } else if (text.startsWith("korvel-cli: ") && m_lastMessage.isEmpty()) {
+        m_lastMessage = text.mid(QStringLiteral("korvel-cli: ").size());
     }
 }
 

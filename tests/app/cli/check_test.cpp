@@ -77,7 +77,7 @@ TEST_F(CheckCommand, BadArgumentsGiveTwoAndTheUsage) {
         EXPECT_EQ(result.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_EQ(result.out.toStdString(), "");
         EXPECT_TRUE(result.err.startsWith("korvel-cli: check needs one FILE"));
-        EXPECT_TRUE(result.err.contains("korvel-cli check FILE"));
+        EXPECT_TRUE(result.err.endsWith("\nTry 'korvel-cli --help' for more information.\n"));
     }
 }
 

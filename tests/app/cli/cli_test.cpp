@@ -32,14 +32,14 @@ TEST_F(KorvelCli, InsertAndExtractNameTheKeysTheTreeRefused) {
     const Result made =
         Run({"new", file, "--order", "2", "--impl", "cursors", "--type", "int", "10", "20", "10"});
     EXPECT_EQ(made.exitCode, 1);
-    EXPECT_EQ(made.err, "10: already in the tree\n");
+    EXPECT_EQ(made.err, "korvel-cli: 10: already in the tree\n");
     struct Case {
         QStringList args;
         const char* refused;
     };
     const Case cases[] = {
-        {{"insert", file, "30", "20", "40"}, "20: already in the tree\n"},
-        {{"extract", file, "10", "99"}, "99: not in the tree\n"},
+        {{"insert", file, "30", "20", "40"}, "korvel-cli: 20: already in the tree\n"},
+        {{"extract", file, "10", "99"}, "korvel-cli: 99: not in the tree\n"},
         {{"insert", file, "50"}, ""},
     };
     for (const Case& c : cases) {
@@ -112,39 +112,42 @@ TEST_F(KorvelCli, FailuresSayWhyAndLeaveTheFileAlone) {
     struct Case {
         QStringList args;
         const char* message;
+        int exitCode; // 2 a usage error
     };
     const Case cases[] = {
-        {{"info", dir.filePath("missing.btr")}, "Cannot open"},
-        {{"keys", dir.filePath("cut.btr")}, "Unexpected file format."},
-        {{"insert", dir.filePath("cut.btr"), "3"}, "Unexpected file format."},
-        {{"render", dir.filePath("cut.btr"), dir.filePath("out.png")}, "Unexpected file format."},
-        {{"insert", file, "7", "abc"}, "\"abc\" is not a positive number"},
-        {{"insert", file, "0"}, "\"0\" is not a positive number"},
-        {{"extract", file, "-3"}, "\"-3\" is not a positive number"},
-        {{"insert", file, "4294967296"}, "is not a positive number"},
-        {{"search", file}, "Wrong number of arguments"},
-        {{"insert", file}, "Wrong number of arguments"},
-        {{"frobnicate", file}, "Unknown command"},
-        {{}, "No command given"},
-        {{"new", file, "--order", "0", "--impl", "pointers", "--type", "int"}, "The order must be"},
+        {{"info", dir.filePath("missing.btr")}, "Cannot open", 1},
+        {{"keys", dir.filePath("cut.btr")}, "Unexpected file format.", 1},
+        {{"insert", dir.filePath("cut.btr"), "3"}, "Unexpected file format.", 1},
+        {{"render", dir.filePath("cut.btr"), dir.filePath("out.png")}, "Unexpected file format.",
+         1},
+        {{"insert", file, "7", "abc"}, "\"abc\" is not a positive number", 1},
+        {{"insert", file, "0"}, "\"0\" is not a positive number", 1},
+        {{"extract", file, "-3"}, "\"-3\" is not a positive number", 1},
+        {{"insert", file, "4294967296"}, "is not a positive number", 1},
+        {{"search", file}, "Wrong number of arguments", 2},
+        {{"insert", file}, "Wrong number of arguments", 2},
+        {{"frobnicate", file}, "Unknown command", 2},
+        {{}, "No command given", 2},
+        {{"new", file, "--order", "0", "--impl", "pointers", "--type", "int"}, "The order must be",
+         2},
         {{"new", file, "--order", "100000", "--impl", "pointers", "--type", "int"},
-         "The order must be"},
-        {{"new", file, "--order", "2", "--impl", "sideways", "--type", "int"}, "implementation"},
-        {{"new", file, "--order", "2", "--impl", "pointers", "--type", "sound"}, "node type"},
-        {{"new", file, "--order", "2", "--type", "int"}, "new needs --order, --impl and --type"},
+         "The order must be", 2},
+        {{"new", file, "--order", "2", "--impl", "sideways", "--type", "int"}, "implementation", 2},
+        {{"new", file, "--order", "2", "--impl", "pointers", "--type", "sound"}, "node type", 2},
+        {{"new", file, "--order", "2", "--type", "int"}, "new needs --order, --impl and --type", 2},
         {{"new", file, "--order", "2", "--impl", "pointers", "--type", "color", "#GG0000"},
-         "is not a colour"},
+         "is not a colour", 1},
         {{"new", file, "--order", "2", "--impl", "pointers", "--type", "int", "--colour"},
-         "Unknown option"},
+         "Unknown option", 2},
         {{"new", dir.filePath("plain/tree.btr"), "--order", "2", "--impl", "pointers", "--type",
           "int"},
-         "Cannot save"},
-        {{"render", file, dir.filePath("out.png"), "--scale"}, "--scale needs a number."},
+         "Cannot save", 1},
+        {{"render", file, dir.filePath("out.png"), "--scale"}, "--scale needs a number.", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const Result result = Run(c.args);
-        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_TRUE(result.err.contains(QString::fromUtf8(c.message))) << result.err.toStdString();
         EXPECT_EQ(Bytes(file), before);
     }

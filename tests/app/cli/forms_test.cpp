@@ -81,7 +81,7 @@ TEST_F(KorvelCli, ADamagedFileOfANewFormIsRefused) {
         SCOPED_TRACE(command);
         const Result result = Run({command, file});
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.err, "Unexpected file format.\n");
+        EXPECT_EQ(result.err, "korvel-cli: Unexpected file format.\n");
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(KorvelCli, BadFormsAndParametersAreUsageErrorsThatWriteNothing) {
         const Result result = Run(QStringList{"new", file} + c.options +
                                   QStringList{"--impl", "pointers", "--type", "int", "5"});
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_TRUE(result.err.startsWith(QString::fromUtf8(c.message) + '\n'))
+        EXPECT_TRUE(result.err.startsWith("korvel-cli: " + QString::fromUtf8(c.message) + '\n'))
             << result.err.toStdString();
         EXPECT_FALSE(QFile::exists(file));
     }

@@ -27,7 +27,7 @@ TEST(KeyTypeTexts, AnUnknownTypeIsRefusedNamingTheKnownOnes) {
     EXPECT_EQ(cli::Run({"new", dir.filePath("t.btr"), "--order", "2", "--impl", "pointers",
                         "--type", "sound"},
                        outStream, errStream),
-              1);
+              2);
     errStream.flush();
     EXPECT_TRUE(err.contains("The node type must be int, color or image.")) << err.toStdString();
 }

@@ -81,29 +81,29 @@ TEST_F(LessonCommand, CheckNamesEveryBadLineAndOnlyThose) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.toStdString(), "");
     const QStringList expected = {
-        "faults.klesson:2: insert before any tree line: a lesson begins with its tree",
-        "faults.klesson:7: bad key: \"x3\" is not a positive number (1 to 4294967295).",
-        "faults.klesson:8: insert needs a key",
-        "faults.klesson:9: search takes one key",
-        "faults.klesson:10: unknown instruction \"Insert\"",
-        "faults.klesson:11: unknown instruction \"frobnicate\"",
-        "faults.klesson:12: random needs COUNT seed S",
-        "faults.klesson:13: the count must be a whole number from 1 to 100000",
-        "faults.klesson:14: the seed must be a whole number from 0 to 4294967295",
-        "faults.klesson:15: say needs the words to say",
-        "faults.klesson:16: pause takes nothing after it",
-        "faults.klesson:17: the order must be a whole number from 1 to 99999",
-        "faults.klesson:19: the store must be pointers or cursors, not \"lists\"",
-        "faults.klesson:20: the keys must be int or color, not \"image\"",
-        "faults.klesson:21: the tree file must be named relative to the lesson's folder",
-        "faults.klesson:22: a tree file's name ends in .btr: \"notes.txt\"",
-        "faults.klesson:23: cannot read missing.btr: No such file or directory",
-        "faults.klesson:24: pictures.btr holds image keys: a lesson plays int or color trees",
-        "faults.klesson:26: bad key: \"#GG0000\" is not a colour of the form #RRGGBB.",
-        "faults.klesson:27: the line is not UTF-8 text",
-        "faults.klesson:28: cannot read pipe.btr: It is not a regular file (a pipe, a device or "
+        "korvel-cli: faults.klesson:2: insert before any tree line: a lesson begins with its tree",
+        "korvel-cli: faults.klesson:7: bad key: \"x3\" is not a positive number (1 to 4294967295).",
+        "korvel-cli: faults.klesson:8: insert needs a key",
+        "korvel-cli: faults.klesson:9: search takes one key",
+        "korvel-cli: faults.klesson:10: unknown instruction \"Insert\"",
+        "korvel-cli: faults.klesson:11: unknown instruction \"frobnicate\"",
+        "korvel-cli: faults.klesson:12: random needs COUNT seed S",
+        "korvel-cli: faults.klesson:13: the count must be a whole number from 1 to 100000",
+        "korvel-cli: faults.klesson:14: the seed must be a whole number from 0 to 4294967295",
+        "korvel-cli: faults.klesson:15: say needs the words to say",
+        "korvel-cli: faults.klesson:16: pause takes nothing after it",
+        "korvel-cli: faults.klesson:17: the order must be a whole number from 1 to 99999",
+        "korvel-cli: faults.klesson:19: the store must be pointers or cursors, not \"lists\"",
+        "korvel-cli: faults.klesson:20: the keys must be int or color, not \"image\"",
+        "korvel-cli: faults.klesson:21: the tree file must be named relative to the lesson's folder",
+        "korvel-cli: faults.klesson:22: a tree file's name ends in .btr: \"notes.txt\"",
+        "korvel-cli: faults.klesson:23: cannot read missing.btr: No such file or directory",
+        "korvel-cli: faults.klesson:24: pictures.btr holds image keys: a lesson plays int or color trees",
+        "korvel-cli: faults.klesson:26: bad key: \"#GG0000\" is not a colour of the form #RRGGBB.",
+        "korvel-cli: faults.klesson:27: the line is not UTF-8 text",
+        "korvel-cli: faults.klesson:28: cannot read pipe.btr: It is not a regular file (a pipe, a device or "
         "a socket).",
-        "faults.klesson:29: cannot read short.btr: Unexpected file format.",
+        "korvel-cli: faults.klesson:29: cannot read short.btr: Unexpected file format.",
     };
     EXPECT_EQ(result.err.split('\n', Qt::SkipEmptyParts), expected);
 }
@@ -113,7 +113,7 @@ TEST_F(LessonCommand, ALessonWithoutATreeOrThatCannotBeReadIsRefused) {
     const CliResult empty = Run({"lesson", "check", "empty.klesson"});
     EXPECT_EQ(empty.exitCode, 1);
     EXPECT_EQ(empty.err.toStdString(),
-              "empty.klesson: no tree line: a lesson begins with its tree\n");
+              "korvel-cli: empty.klesson: no tree line: a lesson begins with its tree\n");
     const CliResult missing = Run({"lesson", "run", "absent.klesson"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err.toStdString(),
@@ -129,7 +129,7 @@ TEST_F(LessonCommand, WrongUseGivesTwoAndTheUsage) {
           QStringList{"lesson", "film", "a"}, QStringList{"lesson", "film", "a", "--out", "a.gif"}}) {
         const CliResult result = Run(args);
         EXPECT_EQ(result.exitCode, 2) << args.join(' ').toStdString();
-        EXPECT_TRUE(result.err.contains("korvel-cli lesson run LESSON [--save OUT.btr]"))
+        EXPECT_TRUE(result.err.endsWith("\nTry 'korvel-cli --help' for more information.\n"))
             << args.join(' ').toStdString();
     }
 }
@@ -194,7 +194,7 @@ TEST_F(LessonCommand, ABadLessonIsNotPlayedAndWritesNothing) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out.toStdString(), "");
     EXPECT_EQ(result.err.toStdString(),
-              "bad.klesson:3: bad key: \"one\" is not a positive number (1 to 4294967295).\n");
+              "korvel-cli: bad.klesson:3: bad key: \"one\" is not a positive number (1 to 4294967295).\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("end.btr")));
     EXPECT_EQ(Run({"lesson", "film", "bad.klesson", "--out", "handout.pdf"}).exitCode, 1);
     EXPECT_FALSE(QFile::exists(dir.filePath("handout.pdf")));

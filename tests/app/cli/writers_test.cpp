@@ -113,7 +113,7 @@ TEST_F(Writers, OutputThatCannotReachStandardOutputFailsTheCommand) {
             const Result result = Shell(QStringLiteral("\"$0\" %1 %2").arg(command, o.redirection));
             EXPECT_EQ(result.exitCode, 1);
             EXPECT_EQ(result.err.trimmed(),
-                      QStringLiteral("Cannot write to standard output: ") + o.says);
+                      QStringLiteral("korvel-cli: Cannot write to standard output: ") + o.says);
         }
     // A command that writes nothing there has nothing to lose, and its file stays its own.
     EXPECT_EQ(Shell("\"$0\" insert tree.btr 41 >&-").exitCode, 0);

@@ -186,7 +186,7 @@ TEST_F(ExperimentCli, AFileThatCannotBeReplacedIsRefusedBeforeTheFirstMeasuremen
         const CliResult r = Run({"--orders", "1,2,16", "--sizes", "10:100000:log10", "--progress",
                                  "--csv", c.target});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_TRUE(r.err.startsWith("korvel-cli experiment: cannot write")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("korvel-cli: cannot write")) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.says)) << r.err.toStdString();
         EXPECT_FALSE(r.err.contains("measuring")) << "refused before measuring";
     }
@@ -235,7 +235,7 @@ TEST_F(ExperimentCli, RowsThatCannotReachStandardOutputFailTheRun) {
             const CliResult r = RunShell(QStringLiteral("\"$0\" experiment %1 %2")
                                              .arg(QString::fromUtf8(args), QString::fromUtf8(c.redirection)));
             EXPECT_EQ(r.exitCode, 1);
-            EXPECT_EQ(r.err.trimmed(), QStringLiteral("korvel-cli experiment: cannot write to "
+            EXPECT_EQ(r.err.trimmed(), QStringLiteral("korvel-cli: cannot write to "
                                                       "standard output: ") + c.says);
         }
 }
