@@ -99,7 +99,7 @@ const std::array kCommands{
                 "Measures how height, fill and cost grow with the number of keys", "Experiment",
                 nullptr},
     CommandInfo{ID_BTREE_COMPARE, "&Compare\u2026", none(), 0,
-                "Opens a twin of the tree in the other store: every key command goes to both",
+                "Opens a twin of the tree in another store or form: every key command goes to both",
                 "Compare", nullptr},
     CommandInfo{ID_BTREE_PROPERTIES, "&Properties\t\\", character('\\'), 51,
                 "A short view of the tree properties", "Info", "document-properties"},
