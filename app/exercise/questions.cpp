@@ -26,6 +26,7 @@ constexpr bool kindsInOrder() {
     return true;
 }
 static_assert(kindsInOrder(), "RowOf reads a kind's row at the kind's own index");
+static_assert(kKinds.size() == QuestionKindCount, "every kind has its row, and the count is true");
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "playback/operation_film.h"
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -41,6 +42,8 @@ enum class QuestionKind {
     topUp,      // minimum degree: whether a page is topped up on the way down
     copyUp,     // B+: the key a leaf's split copies up
 };
+// How many kinds there are: one past the last (questions.cpp checks it against the kinds' rows).
+inline constexpr std::size_t QuestionKindCount = std::size_t(QuestionKind::copyUp) + 1;
 
 struct KindRow {
     QuestionKind kind;

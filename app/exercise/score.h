@@ -21,10 +21,9 @@ private:
         int right = 0;
         int asked = 0;
     };
-    static constexpr std::size_t kKinds = std::size_t(QuestionKind::faultRule) + 1;
     const Tally& tally(QuestionKind kind) const { return tallies_[std::size_t(kind)]; }
 
-    std::array<Tally, kKinds> tallies_{};
+    std::array<Tally, QuestionKindCount> tallies_{};
 };
 
 } // namespace exercise

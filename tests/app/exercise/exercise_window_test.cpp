@@ -99,6 +99,8 @@ TEST_F(ExerciseWindowTest, PredictModeAsksBeforeTheFilmPlays) {
     EXPECT_EQ(ScoreRow(1), (QStringList{"Split or not", "1 of 1", "100%"}));
     EXPECT_EQ(ScoreRow(2), (QStringList{"Key moving up", "0 of 1", "0%"}));
     EXPECT_EQ(ScoreRow(3), (QStringList{"In a leaf or not", "none yet", ""}));
+    for (int row = 3; row < Exercises().ScoreDock()->Rows() - 1; ++row) // every kind asked none
+        EXPECT_EQ(ScoreRow(row).value(1), "none yet") << ScoreRow(row).value(0).toStdString();
     EXPECT_EQ(ScoreRow(Exercises().ScoreDock()->Rows() - 1),
               (QStringList{"All questions", "2 of 3", "67%"}));
 }
