@@ -6,6 +6,7 @@
 #include "platform/spin_button.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -36,6 +37,8 @@ QStringList formLabels() {
 
 // The window of one run of the dialog; it exchanges its controls with the lasting object.
 class TreeTypeWindow : public platform::CDialog {
+    Q_DECLARE_TR_FUNCTIONS(TreeTypeWindow)
+
 public:
     explicit TreeTypeWindow(CBTreeTypeDlg& data);
 
@@ -61,13 +64,12 @@ private:
 };
 
 TreeTypeWindow::TreeTypeWindow(CBTreeTypeDlg& data) : m_data(data) {
-    setWindowTitle(QStringLiteral("B Tree Type"));
+    setWindowTitle(tr("B Tree Type"));
     auto* choices = new QHBoxLayout;
-    choices->addWidget(radioGroup(QStringLiteral("Form"), 1007, formLabels(), m_form));
-    choices->addWidget(radioGroup(QStringLiteral("Implementation used"), 1000,
-                                  {QStringLiteral("&Cursors"), QStringLiteral("&Pointers")},
-                                  m_impl));
-    choices->addWidget(radioGroup(QStringLiteral("Node type"), 1002, nodTypeLabels(), m_nodType));
+    choices->addWidget(radioGroup(tr("Form"), 1007, formLabels(), m_form));
+    choices->addWidget(
+        radioGroup(tr("Implementation used"), 1000, {tr("&Cursors"), tr("&Pointers")}, m_impl));
+    choices->addWidget(radioGroup(tr("Node type"), 1002, nodTypeLabels(), m_nodType));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(orderGroup());
@@ -92,7 +94,7 @@ void TreeTypeWindow::followForm() {
 }
 
 QGroupBox* TreeTypeWindow::radioGroup(const QString& title, int firstId, const QStringList& texts,
-                                     QList<QAbstractButton*>& buttons) {
+                                      QList<QAbstractButton*>& buttons) {
     auto* group = new QGroupBox(title, this);
     auto* column = new QVBoxLayout(group);
     for (int i = 0; i < texts.size(); ++i) {
@@ -105,7 +107,7 @@ QGroupBox* TreeTypeWindow::radioGroup(const QString& title, int firstId, const Q
 }
 
 QGroupBox* TreeTypeWindow::orderGroup() {
-    auto* group = new QGroupBox(QStringLiteral(" &Order"), this);
+    auto* group = new QGroupBox(tr(" &Order"), this);
     m_pOrderGroup = group;
     m_pOrder = new QComboBox(group);
     m_pOrder->setObjectName(IdName(1006));
@@ -129,7 +131,7 @@ QHBoxLayout* TreeTypeWindow::buttonRow() {
     ok->setObjectName(IdName(1));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TreeTypeWindow::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Canc&el"), this);
+    auto* cancel = new QPushButton(tr("Canc&el"), this);
     cancel->setObjectName(IdName(2));
     connect(cancel, &QPushButton::clicked, this, &TreeTypeWindow::reject);
     auto* row = new QHBoxLayout;

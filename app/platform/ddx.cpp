@@ -1,5 +1,6 @@
 #include "platform/ddx.h"
 
+#include "platform/figures.h"
 #include "platform/seam.h"
 
 #include <QAbstractButton>
@@ -110,6 +111,12 @@ void DDX_Text(CDataExchange& dx, QLineEdit* edit, QString& value) {
         value = edit->text();
     else
         edit->setText(value);
+}
+
+void DDX_Figure(CDataExchange& dx, QLineEdit* edit, double value) {
+    if (dx.Failed()) return;
+    dx.PrepareCtrl(edit);
+    if (!dx.m_bSaveAndValidate) edit->setText(Figure(value));
 }
 
 void DDX_Check(CDataExchange& dx, QAbstractButton* box, int& value) {

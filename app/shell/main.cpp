@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "shell/command_line.h"
 #include "shell/korvel_app.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answered = CCommandLineInfo::Parse(given).AnswerAtOnce())
         return *answered;
     QApplication qtApp(argc, argv); // takes the toolkit's own options out of argv
+    shell::InstallTranslations(qtApp);
     CKorvelApp app;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
