@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Breadcrumb</name>
+    <message>
+        <source>The path from the root to the page at the top of the picture, each page named by its first key. Click one to show it.</source>
+        <translation>Der Weg von der Wurzel zur obersten Seite des Bildes, jede Seite nach ihrem ersten Schlüssel benannt. Klicken Sie eine an, um sie zu zeigen.</translation>
+    </message>
+    <message>
+        <source>Root %1</source>
+        <translation>Wurzel %1</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>Korvel Version %1</source>
@@ -10,6 +21,18 @@
     <message>
         <source>Builds B-trees with pointers or cursors and draws them.</source>
         <translation>Baut B-Bäume mit Zeigern oder Cursoren und zeichnet sie.</translation>
+    </message>
+    <message>
+        <source>About Korvel</source>
+        <translation>Über Korvel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>E&amp;xplain</source>
+        <translation>&amp;Erklären</translation>
     </message>
 </context>
 <context>
@@ -95,6 +118,43 @@ drucken, 2 eine unverständliche Befehlszeile.</translation>
     </message>
 </context>
 <context>
+    <name>CExplainDlg</name>
+    <message>
+        <source>    1. Each page has at most 2*n nodes;
+    2. Each page has at least n nodes, except for the root, which may have just 1 node;</source>
+        <translation>    1. Jede Seite hat höchstens 2*n Knoten;
+    2. Jede Seite hat mindestens n Knoten, außer der Wurzel, die auch nur 1 Knoten haben darf;</translation>
+    </message>
+    <message>
+        <source>    3. Each page is either a leaf, having no descendents, or a nonleaf, having m+1
+        descendents, where m is its size ( n ( or 1 for the root ) &lt;= m &lt;= 2*n );
+    4. All nonleaf pages are on the same level!</source>
+        <translation>    3. Jede Seite ist entweder ein Blatt ohne Nachfolger oder eine innere Seite mit m+1
+        Nachfolgern, wobei m ihre Größe ist ( n ( oder 1 für die Wurzel ) &lt;= m &lt;= 2*n );
+    4. Alle Blätter liegen auf derselben Ebene!</translation>
+    </message>
+    <message>
+        <source>Explain B-trees</source>
+        <translation>B-Bäume erklärt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>	In database programs where most information is stored on disks or tapes, the time penalty for accesing secondary storage can be significantly reduced by the proper choice of data structures. B-trees, introduced by R. Bayer and E. McCreight in 1972, are one such approach.</source>
+        <translation>	In Datenbankprogrammen, die die meisten Informationen auf Platten oder Bändern speichern, lässt sich die Zeit für Zugriffe auf den Sekundärspeicher durch die richtige Wahl der Datenstrukturen erheblich verringern. B-Bäume, 1972 von R. Bayer und E. McCreight eingeführt, sind ein solcher Ansatz.</translation>
+    </message>
+    <message>
+        <source>	One important property of B-trees is the size of each node which can be made as large as the size of a block, former refered to as the ORDER of the tree. latter as a PAGE. A B-tree of order n is a multiway search tree with the following properties:</source>
+        <translation>	Eine wichtige Eigenschaft von B-Bäumen ist die Größe jedes Knotens, die so groß wie ein Block gewählt werden kann; Ersteres heißt die ORDNUNG des Baums, Letzteres eine SEITE. Ein B-Baum der Ordnung n ist ein Mehrwege-Suchbaum mit folgenden Eigenschaften:</translation>
+    </message>
+    <message>
+        <source>	This program implements B-tree links with pointers and cursors. It has been developed for an educational purpose.</source>
+        <translation>	Dieses Programm verknüpft B-Bäume mit Zeigern und mit Cursoren. Es wurde für die Lehre entwickelt.</translation>
+    </message>
+</context>
+<context>
     <name>CHeapDlg</name>
     <message>
         <source>Cursor</source>
@@ -134,6 +194,14 @@ drucken, 2 eine unverständliche Befehlszeile.</translation>
     <message>
         <source>There is no default printer.</source>
         <translation>Es gibt keinen Standarddrucker.</translation>
+    </message>
+    <message>
+        <source>BTree Files (*.btr)</source>
+        <translation>BTree-Dateien (*.btr)</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
     </message>
 </context>
 <context>
@@ -194,12 +262,126 @@ Trotzdem speichern?</translation>
         <source>A %1 needs a %2 of at least %3.</source>
         <translation>Ein %1 braucht %2 von mindestens %3.</translation>
     </message>
+    <message>
+        <source>Atention</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <source>Secure</source>
+        <translation>Gesichert</translation>
+    </message>
+    <message>
+        <source>Requested node doesn&apos;t exist: u wanna insert it?</source>
+        <translation>Der gesuchte Knoten existiert nicht: Willst du ihn einfügen?</translation>
+    </message>
+    <message>
+        <source>Not enough memory!</source>
+        <translation>Nicht genug Speicher!</translation>
+    </message>
+    <message>
+        <source>Requested node already exists!</source>
+        <translation>Der Knoten existiert bereits!</translation>
+    </message>
+    <message>
+        <source>Requested node exists: u wanna see it as the root ?</source>
+        <translation>Der gesuchte Knoten existiert: Willst du ihn als Wurzel sehen?</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Erfolg</translation>
+    </message>
+    <message>
+        <source>Un&amp;lock	Tab</source>
+        <translation>Ent&amp;sperren	Tab</translation>
+    </message>
+    <message>
+        <source>&amp;Lock	Tab</source>
+        <translation>&amp;Sperren	Tab</translation>
+    </message>
+    <message>
+        <source>This tree is now locked!</source>
+        <translation>Dieser Baum ist jetzt gesperrt!</translation>
+    </message>
+    <message>
+        <source>Password missmatch!</source>
+        <translation>Das Passwort stimmt nicht!</translation>
+    </message>
+    <message>
+        <source>Buff</source>
+        <translation>Pech</translation>
+    </message>
 </context>
 <context>
     <name>CKorvelView</name>
     <message>
         <source>%1 (separator: a copy of a key)</source>
         <translation>%1 (Trennschlüssel: eine Kopie eines Schlüssels)</translation>
+    </message>
+    <message>
+        <source>The tree holds no keys: there is no picture to export.</source>
+        <translation>Der Baum enthält keine Schlüssel: Es gibt kein Bild zu exportieren.</translation>
+    </message>
+    <message>
+        <source>Export Picture</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG Images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF Documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export the whole tree, from its root, with every level?
+
+Yes: the whole tree.
+No: the picture as this window shows it.</source>
+        <translation>Den ganzen Baum ab der Wurzel mit allen Ebenen exportieren?
+
+Ja: der ganze Baum.
+Nein: das Bild, wie dieses Fenster es zeigt.</translation>
+    </message>
+    <message>
+        <source>Exporting picture…</source>
+        <translation>Bild wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Export Picture cancelled: no file written.</source>
+        <translation>Bildexport abgebrochen: keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>The tree cannot be laid out now.</source>
+        <translation>Der Baum kann jetzt nicht angeordnet werden.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 — %2, %3, %4 keys</source>
+        <translation>%1 — %2, %3, %4 Schlüssel</translation>
+    </message>
+    <message>
+        <source>Cursors</source>
+        <translation>Cursoren</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>%1 — page %2 of %3</source>
+        <translation>%1 — Seite %2 von %3</translation>
     </message>
 </context>
 <context>
@@ -215,6 +397,17 @@ Trotzdem speichern?</translation>
     <message>
         <source>Activate this window</source>
         <translation>Dieses Fenster aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>CPasswordDlg</name>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
     </message>
 </context>
 <context>
@@ -270,6 +463,37 @@ Trotzdem speichern?</translation>
     <message>
         <source>Pointers</source>
         <translation>Zeiger</translation>
+    </message>
+</context>
+<context>
+    <name>CRandomDlg</name>
+    <message>
+        <source>After this enter min &amp; MAX</source>
+        <translation>Danach min &amp; MAX eingeben</translation>
+    </message>
+    <message>
+        <source>No of random nodes</source>
+        <translation>Anzahl zufälliger Knoten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t set limits</source>
+        <translation>Kei&amp;ne Grenzen setzen</translation>
+    </message>
+    <message>
+        <source>Set and &amp;leave&apos;em</source>
+        <translation>Setzen und &amp;lassen</translation>
+    </message>
+    <message>
+        <source>Set and &amp;erase&apos;em</source>
+        <translation>Setzen und &amp;löschen</translation>
     </message>
 </context>
 <context>
@@ -534,6 +758,13 @@ Trotzdem speichern?</translation>
     <message>
         <source>levels %1</source>
         <translation>Ebenen %1</translation>
+    </message>
+</context>
+<context>
+    <name>Minimap</name>
+    <message>
+        <source>The whole tree, a row per level; the outline marks the part the window shows. Click a page to show it.</source>
+        <translation>Der ganze Baum, eine Zeile je Ebene; der Rahmen markiert den Teil, den das Fenster zeigt. Klicken Sie eine Seite an, um sie zu zeigen.</translation>
     </message>
 </context>
 <context>
@@ -1523,6 +1754,73 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     </message>
 </context>
 <context>
+    <name>experiment</name>
+    <message>
+        <source>%1
+N = %2
+%3 = %4</source>
+        <translation>%1
+N = %2
+%3 = %4</translation>
+    </message>
+    <message>
+        <source>0.5: every page half full</source>
+        <translation>0,5: jede Seite halb voll</translation>
+    </message>
+    <message>
+        <source>ln 2 ≈ 0.693: random insertion</source>
+        <translation>ln 2 ≈ 0,693: zufälliges Einfügen</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>Füllung</translation>
+    </message>
+    <message>
+        <source>fill = keys / (pages × 2n)</source>
+        <translation>Füllung = Schlüssel / (Seiten × 2n)</translation>
+    </message>
+    <message>
+        <source>Splits per insertion</source>
+        <translation>Teilungen je Einfügung</translation>
+    </message>
+    <message>
+        <source>splits per insertion</source>
+        <translation>Teilungen je Einfügung</translation>
+    </message>
+    <message>
+        <source>Time per operation</source>
+        <translation>Zeit je Operation</translation>
+    </message>
+    <message>
+        <source>N, keys in the tree (log scale)</source>
+        <translation>N, Schlüssel im Baum (logarithmisch)</translation>
+    </message>
+    <message>
+        <source>order %1, %2, %3</source>
+        <translation>Ordnung %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>ns per insertion (median)</source>
+        <translation>ns je Einfügung (Median)</translation>
+    </message>
+    <message>
+        <source>ns per search (median)</source>
+        <translation>ns je Suche (Median)</translation>
+    </message>
+    <message>
+        <source>ns per extraction (median)</source>
+        <translation>ns je Entnahme (Median)</translation>
+    </message>
+</context>
+<context>
     <name>experiment::ExperimentRun</name>
     <message>
         <source>An experiment is running already.</source>
@@ -1724,6 +2022,65 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Entnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>heapmap</name>
+    <message>
+        <source>Free: %1 cells</source>
+        <translation>Frei: %1 Zellen</translation>
+    </message>
+    <message>
+        <source>A hollow square: on the free list</source>
+        <translation>Ein hohles Quadrat: auf der Freiliste</translation>
+    </message>
+    <message>
+        <source>Cell 0: never handed out</source>
+        <translation>Zelle 0: wird nie vergeben</translation>
+    </message>
+    <message>
+        <source>A crossed square: index 0 means no cell</source>
+        <translation>Ein gekreuztes Quadrat: Index 0 bedeutet keine Zelle</translation>
+    </message>
+    <message>
+        <source>Trees not open: %1 cells</source>
+        <translation>Nicht geöffnete Bäume: %1 Zellen</translation>
+    </message>
+    <message>
+        <source>A hatched grey square: taken by a tree no document shows</source>
+        <translation>Ein schraffiertes graues Quadrat: von einem Baum belegt, den kein Dokument zeigt</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3): a dark square with a pale centre is a page header, the others its key cells</source>
+        <translation>%1, %2 (%3): Ein dunkles Quadrat mit hellem Kern ist ein Seitenkopf, die anderen sind seine Schlüsselzellen</translation>
+    </message>
+    <message>
+        <source>Free list from its head</source>
+        <translation>Freiliste ab ihrem Kopf</translation>
+    </message>
+    <message>
+        <source>The cells the next insertions take, in order, from the ringed head of the free list; each free cell&apos;s place in it is in its description</source>
+        <translation>Die Zellen, die die nächsten Einfügungen der Reihe nach nehmen, ab dem umringten Kopf der Freiliste; der Platz jeder freien Zelle darin steht in ihrer Beschreibung</translation>
+    </message>
+    <message>
+        <source>Chain of page %1</source>
+        <translation>Kette der Seite %1</translation>
+    </message>
+    <message>
+        <source>From the page&apos;s header through its key cells; click a cell or press Enter to choose another page</source>
+        <translation>Vom Kopf der Seite durch ihre Schlüsselzellen; klicken Sie eine Zelle an oder drücken Sie die Eingabetaste, um eine andere Seite zu wählen</translation>
     </message>
 </context>
 <context>
@@ -1927,6 +2284,38 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>Positive number on 16 bits</source>
         <translation>Positive Zahl mit 16 Bit</translation>
+    </message>
+    <message>
+        <source>&amp;Integer</source>
+        <translation>&amp;Ganzzahl</translation>
+    </message>
+    <message>
+        <source>Co&amp;lor box</source>
+        <translation>&amp;Farbfeld</translation>
+    </message>
+    <message>
+        <source>Ima&amp;ge</source>
+        <translation>&amp;Bild</translation>
+    </message>
+    <message>
+        <source>Bitmap Files ( *.bmp ) (*.bmp)</source>
+        <translation>Bitmap-Dateien ( *.bmp ) (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Windows Meta Files ( *.wmf ) (*.wmf)</source>
+        <translation>Windows-Metadateien ( *.wmf ) (*.wmf)</translation>
+    </message>
+    <message>
+        <source>Enhanced Meta Files ( *.emf ) (*.emf)</source>
+        <translation>Erweiterte Metadateien ( *.emf ) (*.emf)</translation>
+    </message>
+    <message>
+        <source>SVG Images ( *.svg ) (*.svg)</source>
+        <translation>SVG-Bilder ( *.svg ) (*.svg)</translation>
+    </message>
+    <message>
+        <source>Other Images ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)</source>
+        <translation>Andere Bilder ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)</translation>
     </message>
 </context>
 <context>
@@ -2567,6 +2956,21 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>Undone: the tree is back as it was before these operations.</source>
         <translation>Rückgängig gemacht: Der Baum ist wieder wie vor diesen Operationen.</translation>
+    </message>
+</context>
+<context>
+    <name>view</name>
+    <message>
+        <source>The scale must lie between %1 and %2.</source>
+        <translation>Der Maßstab muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The picture would be %1 x %2 pixels, more than %3 on a side: choose a smaller scale.</source>
+        <translation>Das Bild wäre %1 x %2 Pixel groß, mehr als %3 je Seite: Wählen Sie einen kleineren Maßstab.</translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation>nicht geschrieben</translation>
     </message>
 </context>
 </TS>

@@ -3,14 +3,16 @@
 #include "document/heap_dlg.h"
 #include "document/korvel_tree.h"
 #include "document/tree_check.h"
-#include "history/tree_history.h"
 #include "document/tree_type_dlg.h"
 #include "forms/tree_forms.h"
+#include "history/tree_history.h"
 #include "nodes/key_types.h"
 #include "nodes/nod.h"
 #include "nodes/nod_factory.h"
 #include "platform/archive.h"
 #include "platform/seam.h"
+
+#include <QCoreApplication>
 
 CKorvelTree* g_pCopySource = nullptr;
 
@@ -20,11 +22,12 @@ const CRuntimeClass CKorvelDoc::classCKorvelDoc = {"CKorvelDoc", CObject::kNoSch
 namespace {
 
 QString msgNoMemory() {
-    return QStringLiteral("Not enough memory!");
+    return QCoreApplication::translate("CKorvelDoc", "Not enough memory!");
 }
 
 void reportNoMemory() {
-    platform::MessageBox(msgNoMemory(), QStringLiteral("Atention"), platform::MB_OK);
+    platform::MessageBox(msgNoMemory(), QCoreApplication::translate("CKorvelDoc", "Atention"),
+                         platform::MB_OK);
 }
 
 QString msgHeapTableFull() {

@@ -23,7 +23,7 @@ namespace {
 QStringList nodTypeLabels() {
     QStringList labels;
     for (const nodes::KeyType& type : nodes::KeyTypes())
-        labels.append(QString::fromLatin1(type.dialogLabel));
+        labels.append(QCoreApplication::translate("nodes", type.dialogLabel));
     return labels;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/cp1252.h"
 #include "platform/seam.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -72,11 +73,12 @@ CRect clipToSurface(const CRect& r, const QImage& surface) {
 } // namespace
 
 QStringList CNodBMP::FileFilters() {
-    return {QStringLiteral("Bitmap Files ( *.bmp ) (*.bmp)"),
-            QStringLiteral("Windows Meta Files ( *.wmf ) (*.wmf)"),
-            QStringLiteral("Enhanced Meta Files ( *.emf ) (*.emf)"),
-            QStringLiteral("SVG Images ( *.svg ) (*.svg)"),
-            QStringLiteral("Other Images ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)")};
+    return {QCoreApplication::translate("nodes", "Bitmap Files ( *.bmp ) (*.bmp)"),
+            QCoreApplication::translate("nodes", "Windows Meta Files ( *.wmf ) (*.wmf)"),
+            QCoreApplication::translate("nodes", "Enhanced Meta Files ( *.emf ) (*.emf)"),
+            QCoreApplication::translate("nodes", "SVG Images ( *.svg ) (*.svg)"),
+            QCoreApplication::translate(
+                "nodes", "Other Images ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)")};
 }
 
 namespace {
@@ -238,8 +240,8 @@ int CNodBMP::drawMetafile(CRect* rect) const {
 
 void CNodBMP::PaintNod(QPainter& painter, const QRectF& box) {
     const QString path = LocateFile(m_strPath);
-    if (!path.isEmpty() && (m_bBitmap ? paintBitmap(painter, box, path)
-                                      : paintMetafile(painter, box, path)))
+    if (!path.isEmpty() &&
+        (m_bBitmap ? paintBitmap(painter, box, path) : paintMetafile(painter, box, path)))
         return;
     painter.fillRect(box, QGuiApplication::palette().color(QPalette::Base));
 }
@@ -253,9 +255,10 @@ bool CNodBMP::paintBitmap(QPainter& painter, const QRectF& box, const QString& p
     const QRect picture(0, 0, std::max(1, full.width() - 1), std::max(1, full.height() - 1));
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSizeF onDevice = painter.transform().mapRect(box).size() * ratio;
-    const QSize target(std::max(1, qRound(onDevice.width())), std::max(1, qRound(onDevice.height())));
-    const QImage scaled = image.copy(picture).scaled(target, Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation);
+    const QSize target(std::max(1, qRound(onDevice.width())),
+                       std::max(1, qRound(onDevice.height())));
+    const QImage scaled =
+        image.copy(picture).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(box, scaled);

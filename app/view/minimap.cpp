@@ -5,14 +5,15 @@
 #include "platform/run_flags.h"
 #include "view/tree_painter.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace {
 
-constexpr double kMargin = 4;      // pixels around the map
-constexpr double kMinBlock = 2.5;  // narrower blocks merge into their level's band, pixels
+constexpr double kMargin = 4;     // pixels around the map
+constexpr double kMinBlock = 2.5; // narrower blocks merge into their level's band, pixels
 
 } // namespace
 
@@ -20,8 +21,9 @@ Minimap::Minimap(QWidget* parent) : QWidget(parent) {
     setMinimumSize(80, 40);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setToolTip(QStringLiteral("The whole tree, a row per level; the outline marks the part the "
-                              "window shows. Click a page to show it."));
+    setToolTip(QCoreApplication::translate(
+        "Minimap", "The whole tree, a row per level; the outline marks the part the "
+                   "window shows. Click a page to show it."));
 }
 
 void Minimap::SetDocument(CKorvelDoc* doc) {

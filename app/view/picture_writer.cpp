@@ -8,6 +8,8 @@
 #include "view/svg_stream.h"
 #include "view/tree_painter.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,7 +17,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPalette>
-#include <QBuffer>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -131,9 +132,11 @@ Outcome writePng(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part
             painter.translate(0, -imageTop);
             paintPicture(painter, tree, doc, part, QRect(0, imageTop, size.width(), band.height()));
         }
-        return (i > 0 || png.Begin()) && png.WriteRows(band, reach, std::min(rows, size.height() - top));
+        return (i > 0 || png.Begin()) &&
+               png.WriteRows(band, reach, std::min(rows, size.height() - top));
     };
-    return inSteps(progress, (size.height() + rows - 1) / rows, paintBand, [&] { return png.End(); });
+    return inSteps(progress, (size.height() + rows - 1) / rows, paintBand,
+                   [&] { return png.End(); });
 }
 
 // Pages drawn into one piece of an SVG file (svg_stream.h): enough keys that the pieces are
@@ -224,8 +227,8 @@ bool drawPdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& pa
 // progress is told before and after it.
 Outcome writePdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                  const PictureProgress& progress) {
-    return inSteps(progress, 1, [&](int) { return drawPdf(file, tree, doc, part); },
-                   [] { return true; });
+    return inSteps(
+        progress, 1, [&](int) { return drawPdf(file, tree, doc, part); }, [] { return true; });
 }
 
 // Why the part `part` of a picture cannot be written as `format`; empty when it can.
@@ -234,11 +237,14 @@ QString refusal(Format format, const QString& outPath, const Part& part) {
         return QStringLiteral("\"%1\": the picture's name must end in .png, .svg or .pdf.")
             .arg(outPath);
     if (!(part.scale >= kMinScale && part.scale <= kMaxScale))
-        return QStringLiteral("The scale must lie between %1 and %2.").arg(kMinScale).arg(kMaxScale);
+        return QCoreApplication::translate("view", "The scale must lie between %1 and %2.")
+            .arg(kMinScale)
+            .arg(kMaxScale);
     const QSize size = part.Size();
     if (format == Format::png && (size.width() > kMaxPngSide || size.height() > kMaxPngSide))
-        return QStringLiteral("The picture would be %1 x %2 pixels, more than %3 on a side: "
-                              "choose a smaller scale.")
+        return QCoreApplication::translate(
+                   "view", "The picture would be %1 x %2 pixels, more than %3 on a side: "
+                           "choose a smaller scale.")
             .arg(size.width())
             .arg(size.height())
             .arg(kMaxPngSide);
@@ -265,8 +271,8 @@ int WritePicture(TreePainter& painter, CKorvelDoc& doc, QRect area, double scale
         *message = QStringLiteral("%1: %2").arg(outPath, reason);
         return 0;
     }
-    using Writer = Outcome (*)(QIODevice&, TreePainter&, CKorvelDoc&, const Part&,
-                               const PictureProgress&);
+    using Writer =
+        Outcome (*)(QIODevice&, TreePainter&, CKorvelDoc&, const Part&, const PictureProgress&);
     const Writer write = format == Format::png   ? writePng
                          : format == Format::svg ? writeSvg
                                                  : writePdf;
@@ -278,7 +284,7 @@ int WritePicture(TreePainter& painter, CKorvelDoc& doc, QRect area, double scale
     }
     if (outcome == Outcome::failed)
         reason = file.Device().Failed() ? platform::WriteError(file.Device())
-                                        : QStringLiteral("not written");
+                                        : QCoreApplication::translate("view", "not written");
     if (outcome == Outcome::failed || !file.Commit(&reason)) {
         file.Cancel();
         *message = QStringLiteral("%1: %2").arg(outPath, reason);
