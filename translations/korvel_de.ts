@@ -411,6 +411,17 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
     </message>
 </context>
 <context>
+    <name>CPositiveDlg</name>
+    <message>
+        <source>Positive number</source>
+        <translation>Positive Zahl</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CPropertiesDlg</name>
     <message>
         <source>File name:</source>
@@ -2082,6 +2093,146 @@ N = %2
         <source>From the page&apos;s header through its key cells; click a cell or press Enter to choose another page</source>
         <translation>Vom Kopf der Seite durch ihre Schlüsselzellen; klicken Sie eine Zelle an oder drücken Sie die Eingabetaste, um eine andere Seite zu wählen</translation>
     </message>
+    <message>
+        <source>a key</source>
+        <translation>ein Schlüssel</translation>
+    </message>
+    <message>
+        <source>key </source>
+        <translation>Schlüssel </translation>
+    </message>
+    <message>
+        <source>%1: none (a leaf)</source>
+        <translation>%1: keines (ein Blatt)</translation>
+    </message>
+    <message>
+        <source>%1: page %2</source>
+        <translation>%1: Seite %2</translation>
+    </message>
+    <message>
+        <source>next: none (%1)</source>
+        <translation>nächste: keine (%1)</translation>
+    </message>
+    <message>
+        <source>next: cell %1</source>
+        <translation>nächste: Zelle %1</translation>
+    </message>
+    <message>
+        <source>header of page %1 of %2, %3; %4; %5</source>
+        <translation>Kopf der Seite %1 von %2, %3; %4; %5</translation>
+    </message>
+    <message>
+        <source>%1 key</source>
+        <translation>%1 Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1 keys</source>
+        <translation>%1 Schlüssel</translation>
+    </message>
+    <message>
+        <source>leftmost child</source>
+        <translation>Kind ganz links</translation>
+    </message>
+    <message>
+        <source>an empty page</source>
+        <translation>eine leere Seite</translation>
+    </message>
+    <message>
+        <source>%1 of page %2 of %3 (key %4 of %5); %6; %7</source>
+        <translation>%1 der Seite %2 von %3 (Schlüssel %4 von %5); %6; %7</translation>
+    </message>
+    <message>
+        <source>child right of it</source>
+        <translation>Kind rechts davon</translation>
+    </message>
+    <message>
+        <source>the page&apos;s last key</source>
+        <translation>der letzte Schlüssel der Seite</translation>
+    </message>
+    <message>
+        <source>capacity: %1</source>
+        <translation>Kapazität: %1</translation>
+    </message>
+    <message>
+        <source>free: %1</source>
+        <translation>frei: %1</translation>
+    </message>
+    <message>
+        <source>headers: %1</source>
+        <translation>Köpfe: %1</translation>
+    </message>
+    <message>
+        <source>keycells: %1</source>
+        <translation>Schlüsselzellen: %1</translation>
+    </message>
+    <message>
+        <source>page %1: %2</source>
+        <translation>Seite %1: %2</translation>
+    </message>
+    <message>
+        <source>Heap %1</source>
+        <translation>Speicher %1</translation>
+    </message>
+    <message>
+        <source> (current)</source>
+        <translation> (aktuell)</translation>
+    </message>
+    <message>
+        <source>%1 cells: %2 free, %3, %4</source>
+        <translation>%1 Zellen: %2 frei, %3, %4</translation>
+    </message>
+    <message>
+        <source>%1 page header</source>
+        <translation>%1 Seitenkopf</translation>
+    </message>
+    <message>
+        <source>%1 page headers</source>
+        <translation>%1 Seitenköpfe</translation>
+    </message>
+    <message>
+        <source>%1 key cell</source>
+        <translation>%1 Schlüsselzelle</translation>
+    </message>
+    <message>
+        <source>%1 key cells</source>
+        <translation>%1 Schlüsselzellen</translation>
+    </message>
+    <message>
+        <source>, %1 of trees not open</source>
+        <translation>, %1 von nicht geöffneten Bäumen</translation>
+    </message>
+    <message>
+        <source>%1 page</source>
+        <translation>%1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>never handed out (cell 0 stands for no cell)</source>
+        <translation>nie vergeben (Zelle 0 steht für keine Zelle)</translation>
+    </message>
+    <message>
+        <source>free, place %1 on the free list; %2</source>
+        <translation>frei, Platz %1 auf der Freiliste; %2</translation>
+    </message>
+    <message>
+        <source>the last free cell</source>
+        <translation>die letzte freie Zelle</translation>
+    </message>
+    <message>
+        <source>taken by a tree that is not open; %1</source>
+        <translation>belegt von einem nicht geöffneten Baum; %1</translation>
+    </message>
+    <message>
+        <source>the end</source>
+        <translation>das Ende</translation>
+    </message>
+    <message>
+        <source>Cell %1: %2</source>
+        <translation>Zelle %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>heapmap::HeapMapDock</name>
@@ -2323,6 +2474,30 @@ N = %2
     <message>
         <source>The file could not be written.</source>
         <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Bitte geben Sie eine Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
 </context>
 <context>
@@ -2838,6 +3013,10 @@ N = %2
     <message>
         <source>Extract %1</source>
         <translation>Entnehmen %1</translation>
+    </message>
+    <message>
+        <source>%1: the tree before the operation</source>
+        <translation>%1: der Baum vor der Operation</translation>
     </message>
 </context>
 <context>
