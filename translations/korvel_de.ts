@@ -1524,6 +1524,285 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     </message>
 </context>
 <context>
+    <name>exercise</name>
+    <message>
+        <source>From the root down, %1 takes the child between the keys around it, until it reaches %2, where it belongs.</source>
+        <translation>Von der Wurzel abwärts nimmt %1 jeweils das Kind zwischen den Schlüsseln um es herum, bis es %2 erreicht, wo es hingehört.</translation>
+    </message>
+    <message>
+        <source>The leaf holds %1 %2: with %3 it holds %4, and a page may hold 2n = %5. Nothing splits.</source>
+        <translation>Das Blatt enthält %1 %2: Mit %3 enthält es %4, und eine Seite darf 2n = %5 enthalten. Nichts wird geteilt.</translation>
+    </message>
+    <message>
+        <source>key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>The leaf is full (2n = %1 keys), but a neighbour has room: the Cursors store moves a key through the parent into it instead of splitting.</source>
+        <translation>Das Blatt ist voll (2n = %1 Schlüssel), aber eine Nachbarseite hat Platz: Der Cursor-Speicher verschiebt einen Schlüssel über die Elternseite dorthin, statt zu teilen.</translation>
+    </message>
+    <message>
+        <source>The leaf already holds 2n = %1 keys: with %2 it holds %3, one too many, so it splits in two.</source>
+        <translation>Das Blatt enthält schon 2n = %1 Schlüssel: Mit %2 enthält es %3, einen zu viel, also wird es in zwei geteilt.</translation>
+    </message>
+    <message>
+        <source> The key moving up overfills the parent too: %1 pages split.</source>
+        <translation> Der aufsteigende Schlüssel überfüllt auch die Elternseite: %1 Seiten werden geteilt.</translation>
+    </message>
+    <message>
+        <source>The overfull leaf holds %1: the middle key, %2, goes up to the parent; the keys left of it stay, those right of it make a new page.</source>
+        <translation>Das überfüllte Blatt enthält %1: Der mittlere Schlüssel, %2, steigt in die Elternseite auf; die Schlüssel links davon bleiben, die rechts davon bilden eine neue Seite.</translation>
+    </message>
+    <message>
+        <source>%1 is in a leaf, so it is simply taken out.</source>
+        <translation>%1 liegt in einem Blatt und wird einfach herausgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 is in an inner page. Its predecessor %2, the greatest key left of it, comes up from a leaf to take its place.</source>
+        <translation>%1 liegt in einer inneren Seite. Sein Vorgänger %2, der größte Schlüssel links davon, kommt aus einem Blatt herauf und nimmt seinen Platz ein.</translation>
+    </message>
+    <message>
+        <source>The leaf is the root, which may hold as few as one key: nothing to repair.</source>
+        <translation>Das Blatt ist die Wurzel, die auch nur einen Schlüssel enthalten darf: Nichts zu reparieren.</translation>
+    </message>
+    <message>
+        <source>The leaf keeps %1 %2, </source>
+        <translation>Das Blatt behält %1 %2, </translation>
+    </message>
+    <message>
+        <source>fewer than n = %1. </source>
+        <translation>weniger als n = %1. </translation>
+    </message>
+    <message>
+        <source>Its left neighbour has a key to spare: that key goes up and the separator comes down into the leaf.</source>
+        <translation>Seine linke Nachbarseite kann einen Schlüssel entbehren (Ausleihe): Dieser Schlüssel steigt auf und der Trennschlüssel steigt ins Blatt ab.</translation>
+    </message>
+    <message>
+        <source>Its left neighbour has none to spare, or there is none; its right neighbour has: that key goes up and the separator comes down into the leaf.</source>
+        <translation>Seine linke Nachbarseite kann keinen entbehren oder fehlt; seine rechte kann es: Dieser Schlüssel steigt auf und der Trennschlüssel steigt ins Blatt ab.</translation>
+    </message>
+    <message>
+        <source>No neighbour has a key to spare: the leaf and a neighbour become one page, the separator coming down between them.</source>
+        <translation>Keine Nachbarseite kann einen Schlüssel entbehren: Das Blatt und eine Nachbarseite verschmelzen zu einer Seite, der Trennschlüssel steigt zwischen sie ab.</translation>
+    </message>
+    <message>
+        <source>at least n = %1: nothing to repair.</source>
+        <translation>mindestens n = %1: Nichts zu reparieren.</translation>
+    </message>
+    <message>
+        <source> Full pages on the way split before the descent enters them, so the key goes into that leaf or into one of its halves.</source>
+        <translation> Volle Seiten auf dem Weg werden geteilt, bevor der Abstieg sie betritt, also kommt der Schlüssel in dieses Blatt oder in eine seiner Hälften.</translation>
+    </message>
+    <message>
+        <source>No page on the way from the root to the leaf holds 2t-1 = %1 keys: none is full, so nothing splits and %2 goes into its leaf.</source>
+        <translation>Keine Seite auf dem Weg von der Wurzel zum Blatt enthält 2t-1 = %1 Schlüssel: Keine ist voll, also wird nichts geteilt und %2 kommt in sein Blatt.</translation>
+    </message>
+    <message>
+        <source>A page on the way down holds 2t-1 = %1 keys, as many as a page may: it is split before the descent enters it, even if the key would not overfill it.</source>
+        <translation>Eine Seite auf dem Weg nach unten enthält 2t-1 = %1 Schlüssel, so viele, wie eine Seite darf: Sie wird geteilt, bevor der Abstieg sie betritt, auch wenn der Schlüssel sie nicht überfüllen würde.</translation>
+    </message>
+    <message>
+        <source> %1 full pages lie on the way: each splits in turn.</source>
+        <translation> %1 volle Seiten liegen auf dem Weg: Jede wird der Reihe nach geteilt.</translation>
+    </message>
+    <message>
+        <source>Going down from the root towards %1, %2 is the first page that holds 2t-1 = %3 keys: it splits before the descent enters it, its middle key moving up to its parent%4.</source>
+        <translation>Auf dem Weg von der Wurzel hinab zu %1 ist %2 die erste Seite mit 2t-1 = %3 Schlüsseln: Sie wird geteilt, bevor der Abstieg sie betritt, und ihr mittlerer Schlüssel steigt in ihre Elternseite auf%4.</translation>
+    </message>
+    <message>
+        <source>, a new root</source>
+        <translation>, eine neue Wurzel</translation>
+    </message>
+    <message>
+        <source>The leaf is full before %1 goes in: it holds %2. Its middle key, %3, moves up to the parent; the keys left of it stay, those right of it make a new page, and only then does %1 go into one of the halves.</source>
+        <translation>Das Blatt ist voll, bevor %1 hineinkommt: Es enthält %2. Sein mittlerer Schlüssel, %3, steigt in die Elternseite auf; die Schlüssel links davon bleiben, die rechts davon bilden eine neue Seite, und erst dann kommt %1 in eine der Hälften.</translation>
+    </message>
+    <message>
+        <source>%1 is in a leaf: the descent reaches it and takes it out there.</source>
+        <translation>%1 liegt in einem Blatt: Der Abstieg erreicht es und nimmt es dort heraus.</translation>
+    </message>
+    <message>
+        <source>%1 is in an inner page. The child left of it holds t keys or more, so its predecessor %2 takes its place.</source>
+        <translation>%1 liegt in einer inneren Seite. Das Kind links davon enthält t oder mehr Schlüssel, also nimmt sein Vorgänger %2 seinen Platz ein.</translation>
+    </message>
+    <message>
+        <source>%1 is in an inner page. The child right of it holds t keys or more, so its successor %2 takes its place.</source>
+        <translation>%1 liegt in einer inneren Seite. Das Kind rechts davon enthält t oder mehr Schlüssel, also nimmt sein Nachfolger %2 seinen Platz ein.</translation>
+    </message>
+    <message>
+        <source>%1 is in an inner page whose children around it hold t-1 = %2 each: they merge, %1 coming down into the merged page, and it is taken out further down.</source>
+        <translation>%1 liegt in einer inneren Seite, deren Kinder um es herum je t-1 = %2 enthalten: Sie verschmelzen, %1 steigt in die verschmolzene Seite ab und wird weiter unten herausgenommen.</translation>
+    </message>
+    <message>
+        <source>No child the descent enters holds as few as t-1 = %1: each can give up a key, so nothing is topped up.</source>
+        <translation>Kein Kind, das der Abstieg betritt, enthält nur t-1 = %1: Jedes kann einen Schlüssel abgeben, also wird nichts aufgefüllt.</translation>
+    </message>
+    <message>
+        <source>A child on the way down holds t-1 = %1, the fewest a page may hold: before the descent enters it, it %2.</source>
+        <translation>Ein Kind auf dem Weg nach unten enthält t-1 = %1, die Mindestzahl einer Seite: Bevor der Abstieg es betritt, %2.</translation>
+    </message>
+    <message>
+        <source>takes a key from a sibling through the parent</source>
+        <translation>leiht es einen Schlüssel von einer Nachbarseite über die Elternseite aus</translation>
+    </message>
+    <message>
+        <source>merges with a sibling, a key of the parent coming down between them</source>
+        <translation>verschmilzt es mit einer Nachbarseite, ein Schlüssel der Elternseite steigt zwischen sie ab</translation>
+    </message>
+    <message>
+        <source>1 key</source>
+        <translation>1 Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1 keys</source>
+        <translation>%1 Schlüssel</translation>
+    </message>
+    <message>
+        <source>This page holds %1, and %2 comes before %3, which is smaller.</source>
+        <translation>Diese Seite enthält %1, und %2 steht vor %3, das kleiner ist.</translation>
+    </message>
+    <message>
+        <source>This page holds %1, fewer than n = %2, and it is not the root.</source>
+        <translation>Diese Seite enthält %1, weniger als n = %2, und sie ist nicht die Wurzel.</translation>
+    </message>
+    <message>
+        <source>This page holds %1, more than 2n = %2.</source>
+        <translation>Diese Seite enthält %1, mehr als 2n = %2.</translation>
+    </message>
+    <message>
+        <source>This leaf is on level %1, the other leaves on level %2.</source>
+        <translation>Dieses Blatt liegt auf Ebene %1, die anderen Blätter auf Ebene %2.</translation>
+    </message>
+    <message>
+        <source>With %1 its leaf holds %2, and a leaf may hold 2n = %3: nothing splits.</source>
+        <translation>Mit %1 enthält sein Blatt %2, und ein Blatt darf 2n = %3 enthalten: Nichts wird geteilt.</translation>
+    </message>
+    <message>
+        <source>With %1 the leaf holds 2n+1 = %2 keys, one more than it may: it splits in two, and a copy of the new right leaf&apos;s first key goes up as a separator.</source>
+        <translation>Mit %1 enthält das Blatt 2n+1 = %2 Schlüssel, einen mehr als erlaubt: Es wird in zwei geteilt, und eine Kopie des ersten Schlüssels des neuen rechten Blatts steigt als Trennschlüssel auf.</translation>
+    </message>
+    <message>
+        <source> The separator overfills the parent too, which splits, its middle separator moving up.</source>
+        <translation> Der Trennschlüssel überfüllt auch die Elternseite, die geteilt wird; ihr mittlerer Trennschlüssel steigt auf.</translation>
+    </message>
+    <message>
+        <source>The overfull leaf holds %1: the first n = %2 keys stay, the others make a new leaf to its right, and a copy of that leaf&apos;s first key, %3, goes up into the parent as a separator; %3 itself stays in its leaf, where every key of a B+ tree lies.</source>
+        <translation>Das überfüllte Blatt enthält %1: Die ersten n = %2 Schlüssel bleiben, die anderen bilden ein neues Blatt rechts davon, und eine Kopie des ersten Schlüssels dieses Blatts, %3, steigt als Trennschlüssel in die Elternseite auf; %3 selbst bleibt in seinem Blatt, wo jeder Schlüssel eines B+-Baums liegt.</translation>
+    </message>
+    <message>
+        <source>The leaf keeps %1, </source>
+        <translation>Das Blatt behält %1, </translation>
+    </message>
+    <message>
+        <source>Its left neighbour has a key to spare: its last key moves over into the leaf, and a copy of it replaces the separator between them.</source>
+        <translation>Sein linkes Nachbarblatt kann einen Schlüssel entbehren (Ausleihe): Sein letzter Schlüssel wechselt ins Blatt, und eine Kopie davon ersetzt den Trennschlüssel zwischen ihnen.</translation>
+    </message>
+    <message>
+        <source>Its left neighbour has none to spare, or there is none; its right neighbour has: its first key moves over, and a copy of the right leaf&apos;s new first key replaces the separator.</source>
+        <translation>Sein linkes Nachbarblatt kann keinen entbehren oder fehlt; sein rechtes kann es: Dessen erster Schlüssel wechselt hinüber, und eine Kopie des neuen ersten Schlüssels des rechten Blatts ersetzt den Trennschlüssel.</translation>
+    </message>
+    <message>
+        <source>No neighbour has a key to spare: the two leaves become one, and the separator between them leaves the parent (no key comes down: it was a copy).</source>
+        <translation>Kein Nachbar kann einen Schlüssel entbehren: Die beiden Blätter verschmelzen zu einem, und der Trennschlüssel zwischen ihnen verlässt die Elternseite (kein Schlüssel steigt ab: Er war eine Kopie).</translation>
+    </message>
+    <message>
+        <source>no page</source>
+        <translation>keine Seite</translation>
+    </message>
+    <message>
+        <source>the root</source>
+        <translation>die Wurzel</translation>
+    </message>
+    <message>
+        <source>the leaf</source>
+        <translation>das Blatt</translation>
+    </message>
+    <message>
+        <source>the page</source>
+        <translation>die Seite</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 right.</source>
+        <translation>%1: %2 von %3 richtig.</translation>
+    </message>
+    <message>
+        <source>borrow from the left</source>
+        <translation>Ausleihe von links</translation>
+    </message>
+    <message>
+        <source>borrow from the right</source>
+        <translation>Ausleihe von rechts</translation>
+    </message>
+    <message>
+        <source>merge</source>
+        <translation>Verschmelzung</translation>
+    </message>
+    <message>
+        <source>none of these</source>
+        <translation>nichts davon</translation>
+    </message>
+    <message>
+        <source>Which leaf receives %1?</source>
+        <translation>Welches Blatt nimmt %1 auf?</translation>
+    </message>
+    <message>
+        <source>Will a page split when %1 goes in?</source>
+        <translation>Wird eine Seite geteilt, wenn %1 hineinkommt?</translation>
+    </message>
+    <message>
+        <source>A page splits when %1 goes in. Which key moves up?</source>
+        <translation>Eine Seite wird geteilt, wenn %1 hineinkommt. Welcher Schlüssel steigt auf?</translation>
+    </message>
+    <message>
+        <source>Is %1 in a leaf?</source>
+        <translation>Liegt %1 in einem Blatt?</translation>
+    </message>
+    <message>
+        <source>When %1 is taken out, the leaf that gives up a key: does it borrow from the left, borrow from the right, merge, or none of these?</source>
+        <translation>Wenn %1 entnommen wird, das Blatt, das einen Schlüssel abgibt: Leiht es von links aus, leiht es von rechts aus, verschmilzt es oder nichts davon?</translation>
+    </message>
+    <message>
+        <source>Will a full page split on the way down when %1 goes in?</source>
+        <translation>Wird auf dem Weg nach unten eine volle Seite geteilt, wenn %1 hineinkommt?</translation>
+    </message>
+    <message>
+        <source>Which full page splits first on the way down to %1?</source>
+        <translation>Welche volle Seite wird auf dem Weg hinab zu %1 zuerst geteilt?</translation>
+    </message>
+    <message>
+        <source>The leaf splits before %1 goes in. Which key moves up?</source>
+        <translation>Das Blatt wird geteilt, bevor %1 hineinkommt. Welcher Schlüssel steigt auf?</translation>
+    </message>
+    <message>
+        <source>Will a page be topped up on the way down to %1?</source>
+        <translation>Wird auf dem Weg hinab zu %1 eine Seite aufgefüllt?</translation>
+    </message>
+    <message>
+        <source>Will the leaf split when %1 goes in?</source>
+        <translation>Wird das Blatt geteilt, wenn %1 hineinkommt?</translation>
+    </message>
+    <message>
+        <source>The leaf splits when %1 goes in. Which key is copied up into the parent?</source>
+        <translation>Das Blatt wird geteilt, wenn %1 hineinkommt. Welcher Schlüssel wird in die Elternseite kopiert?</translation>
+    </message>
+    <message>
+        <source>When %1 is taken out of its leaf: does the leaf borrow from the left, borrow from the right, merge, or none of these?</source>
+        <translation>Wenn %1 aus seinem Blatt entnommen wird: Leiht das Blatt von links aus, leiht es von rechts aus, verschmilzt es oder nichts davon?</translation>
+    </message>
+</context>
+<context>
     <name>exercise::FaultWindow</name>
     <message>
         <source>Find the Fault</source>
@@ -1724,6 +2003,22 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
         <source>The film in the Steps panel shows why.</source>
         <translation>Der Film in der Schritte-Leiste zeigt, warum.</translation>
     </message>
+    <message>
+        <source>Borrow from the &amp;left</source>
+        <translation>Ausleihe von &amp;links</translation>
+    </message>
+    <message>
+        <source>Borrow from the &amp;right</source>
+        <translation>Ausleihe von &amp;rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Merge</source>
+        <translation>Verschmelzung (&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;None of these</source>
+        <translation>&amp;Nichts davon</translation>
+    </message>
 </context>
 <context>
     <name>exercise::ScorePanel</name>
@@ -1762,6 +2057,46 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>%1%</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Leaf taking the key</source>
+        <translation>Blatt, das den Schlüssel aufnimmt</translation>
+    </message>
+    <message>
+        <source>Split or not</source>
+        <translation>Teilung oder nicht</translation>
+    </message>
+    <message>
+        <source>Key moving up</source>
+        <translation>Aufsteigender Schlüssel</translation>
+    </message>
+    <message>
+        <source>In a leaf or not</source>
+        <translation>Im Blatt oder nicht</translation>
+    </message>
+    <message>
+        <source>Repair of the leaf</source>
+        <translation>Reparatur des Blatts</translation>
+    </message>
+    <message>
+        <source>Faulty page</source>
+        <translation>Fehlerhafte Seite</translation>
+    </message>
+    <message>
+        <source>Broken rule</source>
+        <translation>Verletzte Regel</translation>
+    </message>
+    <message>
+        <source>Full page splitting first</source>
+        <translation>Zuerst geteilte volle Seite</translation>
+    </message>
+    <message>
+        <source>Top-up on the way down</source>
+        <translation>Auffüllen auf dem Weg nach unten</translation>
+    </message>
+    <message>
+        <source>Key copied up</source>
+        <translation>Hinaufkopierter Schlüssel</translation>
     </message>
 </context>
 <context>
