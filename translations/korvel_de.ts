@@ -34,6 +34,10 @@
         <source>E&amp;xplain</source>
         <translation>&amp;Erklären</translation>
     </message>
+    <message>
+        <source>Free software under the GNU GPL, version 3 or later; its engine libzalt under the MIT licence.</source>
+        <translation>Freie Software unter der GNU GPL, Version 3 oder später; ihr Kern libzalt unter der MIT-Lizenz.</translation>
+    </message>
 </context>
 <context>
     <name>CCommandLineInfo</name>
@@ -1801,6 +1805,30 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
         <source>When %1 is taken out of its leaf: does the leaf borrow from the left, borrow from the right, merge, or none of these?</source>
         <translation>Wenn %1 aus seinem Blatt entnommen wird: Leiht das Blatt von links aus, leiht es von rechts aus, verschmilzt es oder nichts davon?</translation>
     </message>
+    <message>
+        <source>Every page but the root holds at least n = %1 keys.</source>
+        <translation>Jede Seite außer der Wurzel enthält mindestens n = %1 Schlüssel.</translation>
+    </message>
+    <message>
+        <source>No page holds more than 2n = %2 keys.</source>
+        <translation>Keine Seite enthält mehr als 2n = %2 Schlüssel.</translation>
+    </message>
+    <message>
+        <source>The keys of a page ascend from left to right.</source>
+        <translation>Die Schlüssel einer Seite steigen von links nach rechts auf.</translation>
+    </message>
+    <message>
+        <source>Every key left of a key is smaller than it, every key right of it greater, down to the leaves.</source>
+        <translation>Jeder Schlüssel links von einem Schlüssel ist kleiner als er, jeder rechts davon größer, bis hinab zu den Blättern.</translation>
+    </message>
+    <message>
+        <source>All leaves are on the same level.</source>
+        <translation>Alle Blätter liegen auf derselben Ebene.</translation>
+    </message>
+    <message>
+        <source>An inner page has one child more than keys.</source>
+        <translation>Eine innere Seite hat ein Kind mehr als Schlüssel.</translation>
+    </message>
 </context>
 <context>
     <name>exercise::FaultWindow</name>
@@ -1903,6 +1931,30 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>✘ Not that page, nor that rule: the marked page breaks “%1”.</source>
         <translation>✘ Weder diese Seite noch diese Regel: Die markierte Seite verletzt „%1“.</translation>
+    </message>
+    <message>
+        <source>Underfull page</source>
+        <translation>Unterfüllte Seite</translation>
+    </message>
+    <message>
+        <source>Overfull page</source>
+        <translation>Überfüllte Seite</translation>
+    </message>
+    <message>
+        <source>Keys out of order</source>
+        <translation>Schlüssel nicht in Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Key on the wrong side</source>
+        <translation>Schlüssel auf der falschen Seite</translation>
+    </message>
+    <message>
+        <source>Leaf on the wrong level</source>
+        <translation>Blatt auf der falschen Ebene</translation>
+    </message>
+    <message>
+        <source>Children miscounted</source>
+        <translation>Falsche Zahl von Kindern</translation>
     </message>
 </context>
 <context>
@@ -3187,7 +3239,7 @@ N = %2
     </message>
     <message>
         <source>: go down to </source>
-        <translation>: hinab zu </translation>
+        <translation>: hinab in </translation>
     </message>
     <message>
         <source>%1 is key %2 of this %3: found</source>

@@ -68,7 +68,7 @@ int otherLeavesLevel(const ModelPage& root, const PagePath& path) {
 
 // Not arg(): a statement names n, 2n, both or neither.
 QString RuleStatement(Rule rule, unsigned order) {
-    return QString::fromLatin1(RowOf(rule).statement)
+    return tr(RowOf(rule).statement)
         .replace(QStringLiteral("%1"), QString::number(order))
         .replace(QStringLiteral("%2"), QString::number(2 * order));
 }

@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +34,7 @@ const CNod* keyOfValue(int value) {
 }
 
 QString ruleTitle(Rule rule) {
-    return QString::fromLatin1(RowOf(rule).title);
+    return QCoreApplication::translate("exercise::FaultWindow", RowOf(rule).title);
 }
 
 } // namespace
