@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 
 namespace {
@@ -74,6 +75,18 @@ TEST(GermanFigures, PropertiesDialogShowsFiguresInTheLocalesDigits) {
         EXPECT_EQ(box(CPropertiesDlg::IDC_HIT_RATE), QString::fromLatin1(c.hitRate));
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// Scripts read korvel-cli: it prints English whatever the desktop's language (this program's
+// LANGUAGE=de is its child's too).
+TEST_F(German, KorvelCliKeepsSpeakingEnglish) {
+    const QString tree = WriteTree(QStringLiteral("cli.btr"), 0, {"4", "2", "6"});
+    QProcess cli;
+    cli.start(QStringLiteral(KORVEL_CLI_PATH), {"steps", tree, "search", "6"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("2 found: 6 is key 1 of this leaf: found")))
+        << out.toStdString();
 }
 
 } // namespace
