@@ -1956,6 +1956,10 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
         <source>Children miscounted</source>
         <translation>Falsche Zahl von Kindern</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;&lt;b style=&quot;color:%1&quot;&gt;%2&lt;/b&gt;&lt;br&gt;%3&lt;br&gt;&lt;i&gt;The rule:&lt;/i&gt; %4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b style=&quot;color:%1&quot;&gt;%2&lt;/b&gt;&lt;br&gt;%3&lt;br&gt;&lt;i&gt;Die Regel:&lt;/i&gt; %4&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>exercise::PredictPanel</name>
@@ -2622,6 +2626,17 @@ N = %2
     </message>
 </context>
 <context>
+    <name>heapmap::HeapGrid</name>
+    <message>
+        <source>Heap map</source>
+        <translation>Speicherkarte</translation>
+    </message>
+    <message>
+        <source>The page heap&apos;s cells. Arrow keys move between cells, Enter shows the page&apos;s chain.</source>
+        <translation>Die Zellen des Seitenspeichers. Die Pfeiltasten wechseln zwischen den Zellen, die Eingabetaste zeigt die Kette der Seite.</translation>
+    </message>
+</context>
+<context>
     <name>heapmap::HeapMapDock</name>
     <message>
         <source>Heap map</source>
@@ -2674,6 +2689,14 @@ N = %2
     <message>
         <source>Used by %1</source>
         <translation>Verwendet von %1</translation>
+    </message>
+    <message>
+        <source>Point at a cell, or move to one with the arrow keys, to see what it holds.</source>
+        <translation>Zeigen Sie auf eine Zelle oder gehen Sie mit den Pfeiltasten zu einer, um zu sehen, was sie enthält.</translation>
+    </message>
+    <message>
+        <source>No page heap yet: the first cursor tree prepares one.</source>
+        <translation>Noch kein Seitenspeicher: Der erste Cursor-Baum legt einen an.</translation>
     </message>
 </context>
 <context>
@@ -2885,6 +2908,10 @@ N = %2
     <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
 </context>
 <context>

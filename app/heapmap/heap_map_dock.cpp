@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -20,16 +21,21 @@ namespace heapmap {
 
 namespace {
 
-const QString kHint = QStringLiteral("Point at a cell, or move to one with the arrow keys, to see "
-                                     "what it holds.");
-const QString kNoHeap = QStringLiteral("No page heap yet: the first cursor tree prepares one.");
+const char* const kHint =
+    QT_TRANSLATE_NOOP("heapmap::HeapMapDock",
+                      "Point at a cell, or move to one with the arrow keys, to see what it holds.");
+const char* const kNoHeap = QT_TRANSLATE_NOOP(
+    "heapmap::HeapMapDock", "No page heap yet: the first cursor tree prepares one.");
+
+QString dockText(const char* text) {
+    return QCoreApplication::translate("heapmap::HeapMapDock", text);
+}
 
 } // namespace
 
 HeapMapDock::HeapMapDock(CDocManager& docs, QWidget* parent)
-    : QDockWidget(tr("Heap map"), parent), m_docs(&docs), m_tabs(new QTabBar),
-      m_grid(new HeapGrid), m_legend(new HeapLegend), m_figures(new QLabel),
-      m_status(new QLabel) {
+    : QDockWidget(tr("Heap map"), parent), m_docs(&docs), m_tabs(new QTabBar), m_grid(new HeapGrid),
+      m_legend(new HeapLegend), m_figures(new QLabel), m_status(new QLabel) {
     setObjectName(QStringLiteral("heapMapDock"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
     auto* body = new QWidget;
@@ -83,7 +89,8 @@ QWidget* HeapMapDock::buildToolBar() {
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_linksAction = bar->addAction(QIcon::fromTheme(QStringLiteral("insert-link")), tr("Links"));
     m_linksAction->setCheckable(true);
-    m_linksAction->setToolTip(tr("Show the free list's order and the chosen page's chain as arrows"));
+    m_linksAction->setToolTip(
+        tr("Show the free list's order and the chosen page's chain as arrows"));
     connect(m_linksAction, &QAction::toggled, this, [this](bool shown) {
         m_grid->SetLinksShown(shown);
         updateLegend();
@@ -186,7 +193,7 @@ void HeapMapDock::updateTabs() {
             trees.append(owner.name);
         m_tabs->setTabText(int(i), HeapName(heap));
         m_tabs->setTabToolTip(int(i), trees.isEmpty() ? tr("No open tree uses this heap")
-                                                       : tr("Used by %1").arg(trees.join(u", ")));
+                                                      : tr("Used by %1").arg(trees.join(u", ")));
     }
     m_tabs->setVisible(!m_heaps.empty());
 }
@@ -205,11 +212,12 @@ void HeapMapDock::ShowHeap(int index) {
         const QSignalBlocker quiet(m_tabs);
         m_tabs->setCurrentIndex(index);
     }
-    const std::shared_ptr<const HeapSnapshot> heap = index >= 0 ? m_heaps[std::size_t(index)] : nullptr;
+    const std::shared_ptr<const HeapSnapshot> heap =
+        index >= 0 ? m_heaps[std::size_t(index)] : nullptr;
     m_grid->SetSnapshot(heap);
     const bool ringed = heap && heap->heap == m_highlightHeap;
     m_grid->SetHighlight(ringed ? m_highlight : std::vector<unsigned>{});
-    m_figures->setText(heap ? FiguresSentence(*heap) : kNoHeap);
+    m_figures->setText(heap ? FiguresSentence(*heap) : dockText(kNoHeap));
     updateLegend();
     describe(-1);
 }
@@ -230,7 +238,9 @@ void HeapMapDock::HighlightCells(const HeapPag* heap, std::vector<unsigned> cell
 }
 
 void HeapMapDock::describe(int cell) {
-    m_status->setText(cell >= 0 ? cellWords(unsigned(cell)) : m_heaps.empty() ? QString() : kHint);
+    m_status->setText(cell >= 0         ? cellWords(unsigned(cell))
+                      : m_heaps.empty() ? QString()
+                                        : dockText(kHint));
 }
 
 // The keys named are read afresh when the heaps changed since the last reading.
@@ -251,7 +261,7 @@ QString HeapMapDock::StatusText() const {
 
 QString HeapMapDock::Text() const {
     const HeapSnapshot* heap = m_grid->Snapshot();
-    return heap ? SnapshotText(*heap) : kNoHeap + u'\n';
+    return heap ? SnapshotText(*heap) : dockText(kNoHeap) + u'\n';
 }
 
 void HeapMapDock::CopyText() const {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,9 @@ public:
     enum Cause { endOfFile = 3 };
 
     explicit CArchiveException(Cause cause = endOfFile) : m_cause(cause) {}
-    static QString ErrorMessage() { return QStringLiteral("Unexpected file format."); }
+    static QString ErrorMessage() {
+        return QCoreApplication::translate("platform", "Unexpected file format.");
+    }
 
     Cause m_cause;
 };
@@ -91,7 +94,7 @@ private:
     Mode m_mode;
     QIODevice* m_pDevice;
     std::unique_ptr<QBuffer> m_pOwnBuffer; // set when constructed over a QByteArray
-    QByteArray* m_pBytes = nullptr;         // storing over a QByteArray: appended to directly
+    QByteArray* m_pBytes = nullptr;        // storing over a QByteArray: appended to directly
     bool m_bWriteFailed = false;
 
     // Loading: m_buffer[m_nRead, m_nEnd) are read from the device and not yet used; m_nLeft is

@@ -262,8 +262,8 @@ void FaultWindow::markVerdict(bool pageRight, bool ruleRight) {
         head = tr("\u2718 Not that page, nor that rule: the marked page breaks \u201C%1\u201D.")
                    .arg(broken);
     const QColor colour = ModelPicture::Colour(pageRight && ruleRight ? Mark::right : Mark::wrong);
-    verdict_->setText(QStringLiteral("<p><b style=\"color:%1\">%2</b><br>%3<br><i>The rule:</i> "
-                                     "%4</p>")
+    verdict_->setText(tr("<p><b style=\"color:%1\">%2</b><br>%3<br><i>The rule:</i> "
+                         "%4</p>")
                           .arg(colour.darker(120).name(), head.toHtmlEscaped(),
                                story.here.toHtmlEscaped(), story.rule.toHtmlEscaped()));
 }
