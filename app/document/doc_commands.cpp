@@ -208,7 +208,8 @@ void CKorvelDoc::OnBtreeExtract() {
     }
     if (!m_pNod->Edit()) return;
     m_pHistory->Begin({TreeOp::extract, history::Origin::typed});
-    if (OperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod); m_pTree->Extract(*m_pNod)) {
+    if (OperationWatch watch(this, *m_pTree, TreeOp::extract, *m_pNod);
+        m_pTree->Extract(*m_pNod)) {
         m_pHistory->NoteDrawn();
         m_pHistory->Note(*m_pNod);
         finishChange();

@@ -50,12 +50,12 @@ CHeapDlg::CHeapDlg(QWidget* parent) : CDialog(parent) {
         wrappedText(tr("   When using cursors, there's a limit on how many pages the heap can "
                        "alloc for your tree. If now and later on you'll use the same heap, the "
                        "following number doesn't matter!"),
-                    this));
+        this));
     layout->addLayout(freeRow);
     layout->addWidget(
         wrappedText(tr("   Should I alloc a new heap of maximum size, use the current heap for "
                        "the next tree or forget the whole thing ?"),
-                    this));
+        this));
     layout->addLayout(buttons);
     setMinimumWidth(380);
 }

@@ -94,7 +94,7 @@ void TreeTypeWindow::followForm() {
 }
 
 QGroupBox* TreeTypeWindow::radioGroup(const QString& title, int firstId, const QStringList& texts,
-                                      QList<QAbstractButton*>& buttons) {
+                                     QList<QAbstractButton*>& buttons) {
     auto* group = new QGroupBox(title, this);
     auto* column = new QVBoxLayout(group);
     for (int i = 0; i < texts.size(); ++i) {

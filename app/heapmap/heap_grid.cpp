@@ -86,8 +86,7 @@ int HeapGrid::fittingPitch(QSize viewport) const {
     const unsigned cells = m_heap ? m_heap->look.capacity : 0;
     for (auto p = kPitches.rbegin(); p != kPitches.rend(); ++p) {
         if (*p > kFitPitch) continue;
-        if (GridGeometry::ForWidth(cells, *p, viewport.width()).Size().height() <=
-            viewport.height())
+        if (GridGeometry::ForWidth(cells, *p, viewport.width()).Size().height() <= viewport.height())
             return *p;
     }
     return kMinPitch;
@@ -125,9 +124,9 @@ unsigned HeapGrid::ChainPage() const {
 }
 
 void HeapGrid::ChoosePage(unsigned cell) {
-    const bool inPage =
-        m_heap && cell < m_heap->look.cells.size() &&
-        (m_heap->look.cells[cell].role == cellHeader || m_heap->look.cells[cell].role == cellKey);
+    const bool inPage = m_heap && cell < m_heap->look.cells.size() &&
+                        (m_heap->look.cells[cell].role == cellHeader ||
+                         m_heap->look.cells[cell].role == cellKey);
     m_chosen = inPage ? m_heap->look.cells[cell].page : 0;
     viewport()->update();
     emit chainPageChanged();
@@ -344,37 +343,18 @@ bool HeapGrid::handleKey(QKeyEvent* event) {
     const long long columns = m_geometry.columns;
     const long long page = std::max(1, viewport()->height() / m_geometry.pitch) * columns;
     switch (event->key()) {
-    case Qt::Key_Left:
-        moveCursor(-1);
-        return true;
-    case Qt::Key_Right:
-        moveCursor(1);
-        return true;
-    case Qt::Key_Up:
-        moveCursor(-columns);
-        return true;
-    case Qt::Key_Down:
-        moveCursor(columns);
-        return true;
-    case Qt::Key_PageUp:
-        moveCursor(-page);
-        return true;
-    case Qt::Key_PageDown:
-        moveCursor(page);
-        return true;
-    case Qt::Key_Home:
-        moveCursor(-(long long)m_cursor);
-        return true;
-    case Qt::Key_End:
-        moveCursor((long long)m_heap->look.capacity);
-        return true;
+    case Qt::Key_Left: moveCursor(-1); return true;
+    case Qt::Key_Right: moveCursor(1); return true;
+    case Qt::Key_Up: moveCursor(-columns); return true;
+    case Qt::Key_Down: moveCursor(columns); return true;
+    case Qt::Key_PageUp: moveCursor(-page); return true;
+    case Qt::Key_PageDown: moveCursor(page); return true;
+    case Qt::Key_Home: moveCursor(-(long long)m_cursor); return true;
+    case Qt::Key_End: moveCursor((long long)m_heap->look.capacity); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space:
-        ChoosePage(m_cursor);
-        return true;
-    default:
-        return false;
+    case Qt::Key_Space: ChoosePage(m_cursor); return true;
+    default: return false;
     }
 }
 

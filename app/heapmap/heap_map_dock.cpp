@@ -34,8 +34,9 @@ QString dockText(const char* text) {
 } // namespace
 
 HeapMapDock::HeapMapDock(CDocManager& docs, QWidget* parent)
-    : QDockWidget(tr("Heap map"), parent), m_docs(&docs), m_tabs(new QTabBar), m_grid(new HeapGrid),
-      m_legend(new HeapLegend), m_figures(new QLabel), m_status(new QLabel) {
+    : QDockWidget(tr("Heap map"), parent), m_docs(&docs), m_tabs(new QTabBar),
+      m_grid(new HeapGrid), m_legend(new HeapLegend), m_figures(new QLabel),
+      m_status(new QLabel) {
     setObjectName(QStringLiteral("heapMapDock"));
     setAllowedAreas(Qt::AllDockWidgetAreas);
     auto* body = new QWidget;
@@ -89,8 +90,7 @@ QWidget* HeapMapDock::buildToolBar() {
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_linksAction = bar->addAction(QIcon::fromTheme(QStringLiteral("insert-link")), tr("Links"));
     m_linksAction->setCheckable(true);
-    m_linksAction->setToolTip(
-        tr("Show the free list's order and the chosen page's chain as arrows"));
+    m_linksAction->setToolTip(tr("Show the free list's order and the chosen page's chain as arrows"));
     connect(m_linksAction, &QAction::toggled, this, [this](bool shown) {
         m_grid->SetLinksShown(shown);
         updateLegend();
@@ -193,7 +193,7 @@ void HeapMapDock::updateTabs() {
             trees.append(owner.name);
         m_tabs->setTabText(int(i), HeapName(heap));
         m_tabs->setTabToolTip(int(i), trees.isEmpty() ? tr("No open tree uses this heap")
-                                                      : tr("Used by %1").arg(trees.join(u", ")));
+                                                       : tr("Used by %1").arg(trees.join(u", ")));
     }
     m_tabs->setVisible(!m_heaps.empty());
 }
@@ -212,8 +212,7 @@ void HeapMapDock::ShowHeap(int index) {
         const QSignalBlocker quiet(m_tabs);
         m_tabs->setCurrentIndex(index);
     }
-    const std::shared_ptr<const HeapSnapshot> heap =
-        index >= 0 ? m_heaps[std::size_t(index)] : nullptr;
+    const std::shared_ptr<const HeapSnapshot> heap = index >= 0 ? m_heaps[std::size_t(index)] : nullptr;
     m_grid->SetSnapshot(heap);
     const bool ringed = heap && heap->heap == m_highlightHeap;
     m_grid->SetHighlight(ringed ? m_highlight : std::vector<unsigned>{});

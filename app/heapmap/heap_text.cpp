@@ -17,7 +17,7 @@ QString tr(const char* source) {
 
 QString ownerName(const HeapSnapshot& heap, int owner) {
     return owner >= 0 && std::size_t(owner) < heap.owners.size() ? heap.owners[owner].name
-                                                                 : QString();
+                                                                   : QString();
 }
 
 // "1 key cell", "3 key cells": `one` and `many` hold the count as %1.

@@ -240,8 +240,8 @@ int CNodBMP::drawMetafile(CRect* rect) const {
 
 void CNodBMP::PaintNod(QPainter& painter, const QRectF& box) {
     const QString path = LocateFile(m_strPath);
-    if (!path.isEmpty() &&
-        (m_bBitmap ? paintBitmap(painter, box, path) : paintMetafile(painter, box, path)))
+    if (!path.isEmpty() && (m_bBitmap ? paintBitmap(painter, box, path)
+                                      : paintMetafile(painter, box, path)))
         return;
     painter.fillRect(box, QGuiApplication::palette().color(QPalette::Base));
 }
@@ -255,10 +255,9 @@ bool CNodBMP::paintBitmap(QPainter& painter, const QRectF& box, const QString& p
     const QRect picture(0, 0, std::max(1, full.width() - 1), std::max(1, full.height() - 1));
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const QSizeF onDevice = painter.transform().mapRect(box).size() * ratio;
-    const QSize target(std::max(1, qRound(onDevice.width())),
-                       std::max(1, qRound(onDevice.height())));
-    const QImage scaled =
-        image.copy(picture).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize target(std::max(1, qRound(onDevice.width())), std::max(1, qRound(onDevice.height())));
+    const QImage scaled = image.copy(picture).scaled(target, Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation);
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(box, scaled);

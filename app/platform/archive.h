@@ -94,7 +94,7 @@ private:
     Mode m_mode;
     QIODevice* m_pDevice;
     std::unique_ptr<QBuffer> m_pOwnBuffer; // set when constructed over a QByteArray
-    QByteArray* m_pBytes = nullptr;        // storing over a QByteArray: appended to directly
+    QByteArray* m_pBytes = nullptr;         // storing over a QByteArray: appended to directly
     bool m_bWriteFailed = false;
 
     // Loading: m_buffer[m_nRead, m_nEnd) are read from the device and not yet used; m_nLeft is

@@ -74,8 +74,8 @@ CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
     int extra = 0; // pixels added to the text column and the dialog
     for (int i : {2, 3}) {
         for (const QString& line : texts.at(i).split(QLatin1Char('\n')))
-            extra = std::max(extra,
-                             fontMetrics().horizontalAdvance(line) + du.X(2) - du.X(kPlaces[i].cx));
+            extra = std::max(extra, fontMetrics().horizontalAdvance(line) + du.X(2) -
+                                        du.X(kPlaces[i].cx));
     }
     int bottom = 0; // pixels
     for (int i = 0; i < int(kPlaces.size()); ++i) {
@@ -96,6 +96,7 @@ CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
     const QRect button = du.Rect(115, 197, 50, 14);
     const int buttonTop = std::max(button.top(), bottom + du.Y(kButtonGap));
     close->setGeometry(button.translated(extra / 2, buttonTop - button.top()));
-    setFixedSize(du.X(kDialogCx) + extra, buttonTop + button.height() + du.Y(kDialogCy - 197 - 14));
+    setFixedSize(du.X(kDialogCx) + extra,
+                 buttonTop + button.height() + du.Y(kDialogCy - 197 - 14));
     close->setFocus();
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr double kMargin = 4;     // pixels around the map
-constexpr double kMinBlock = 2.5; // narrower blocks merge into their level's band, pixels
+constexpr double kMargin = 4;      // pixels around the map
+constexpr double kMinBlock = 2.5;  // narrower blocks merge into their level's band, pixels
 
 } // namespace
 

@@ -8,15 +8,15 @@
 #include "view/svg_stream.h"
 #include "view/tree_painter.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPalette>
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <algorithm>
@@ -132,11 +132,9 @@ Outcome writePng(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part
             painter.translate(0, -imageTop);
             paintPicture(painter, tree, doc, part, QRect(0, imageTop, size.width(), band.height()));
         }
-        return (i > 0 || png.Begin()) &&
-               png.WriteRows(band, reach, std::min(rows, size.height() - top));
+        return (i > 0 || png.Begin()) && png.WriteRows(band, reach, std::min(rows, size.height() - top));
     };
-    return inSteps(progress, (size.height() + rows - 1) / rows, paintBand,
-                   [&] { return png.End(); });
+    return inSteps(progress, (size.height() + rows - 1) / rows, paintBand, [&] { return png.End(); });
 }
 
 // Pages drawn into one piece of an SVG file (svg_stream.h): enough keys that the pieces are
@@ -227,8 +225,8 @@ bool drawPdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& pa
 // progress is told before and after it.
 Outcome writePdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part& part,
                  const PictureProgress& progress) {
-    return inSteps(
-        progress, 1, [&](int) { return drawPdf(file, tree, doc, part); }, [] { return true; });
+    return inSteps(progress, 1, [&](int) { return drawPdf(file, tree, doc, part); },
+                   [] { return true; });
 }
 
 // Why the part `part` of a picture cannot be written as `format`; empty when it can.
@@ -271,8 +269,8 @@ int WritePicture(TreePainter& painter, CKorvelDoc& doc, QRect area, double scale
         *message = QStringLiteral("%1: %2").arg(outPath, reason);
         return 0;
     }
-    using Writer =
-        Outcome (*)(QIODevice&, TreePainter&, CKorvelDoc&, const Part&, const PictureProgress&);
+    using Writer = Outcome (*)(QIODevice&, TreePainter&, CKorvelDoc&, const Part&,
+                               const PictureProgress&);
     const Writer write = format == Format::png   ? writePng
                          : format == Format::svg ? writeSvg
                                                  : writePdf;

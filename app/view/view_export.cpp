@@ -1,12 +1,11 @@
 // The view's Export Picture: what the window shows, or the whole tree from its root with every
-// level, written as PNG, SVG or PDF by the same painter and writer (view/picture_writer.h) as
-// korvel-cli's render.
+// level, written as PNG, SVG or PDF by the same painter and writer (view/picture_writer.h) as korvel-cli's render.
 #include "view/korvel_view.h"
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "platform/run_flags.h"
 #include "platform/seam.h"
+#include "platform/run_flags.h"
 #include "view/export_progress.h"
 #include "view/picture_writer.h"
 
@@ -129,7 +128,8 @@ int CKorvelView::ExportWholeTree(const QString& path, QString* message,
         return 0;
     }
     const QSize size = TreePainter::PictureSize(whole.LastLayout());
-    const double scale = std::min(1.0, kMaxWholeSide / std::max(size.width(), size.height()));
+    const double scale =
+        std::min(1.0, kMaxWholeSide / std::max(size.width(), size.height()));
     return view::WritePicture(whole, *m_pDocument, QRect(QPoint(0, 0), size), scale, path, message,
                               progress);
 }

@@ -119,8 +119,7 @@ void CKorvelView::PaintPrintout(QPainter& painter, QSize page, int dpi,
             TreePainter::SelectDefaults(painter);
             painter.scale(scale, scale);
             // The piece of the picture on this page, in picture pixels.
-            const QPoint piece(int(column * area.width() / scale),
-                               int(row * area.height() / scale));
+            const QPoint piece(int(column * area.width() / scale), int(row * area.height() / scale));
             m_painter.DrawTree(painter, m_pDocument->m_pTree, m_pDocument->m_pNod, piece);
             painter.restore();
         }

@@ -47,18 +47,14 @@ QPainterPath markerPath(Pattern p) {
         path.lineTo(1 + s, 1);
         path.lineTo(c, 1 + s);
         break;
-    case Pattern::random:
-        path.addEllipse(QRectF(1, 1, s, s));
-        break;
+    case Pattern::random: path.addEllipse(QRectF(1, 1, s, s)); break;
     case Pattern::zigzag: // diamond
         path.moveTo(c, 1);
         path.lineTo(1 + s, c);
         path.lineTo(c, 1 + s);
         path.lineTo(1, c);
         break;
-    case Pattern::randomRepeats:
-        path.addRect(QRectF(1.5, 1.5, s - 1, s - 1));
-        break;
+    case Pattern::randomRepeats: path.addRect(QRectF(1.5, 1.5, s - 1, s - 1)); break;
     }
     path.closeSubpath();
     return path;
