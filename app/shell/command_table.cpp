@@ -2,8 +2,6 @@
 
 #include "command_ids.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <array>
 
@@ -214,10 +212,6 @@ MenuItem helpPopup() {
 }
 
 } // namespace
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("cmd", text);
-}
 
 std::span<const CommandInfo> Commands() {
     return kCommands;
