@@ -3432,6 +3432,54 @@ N = %2
         <source>%1: the tree before the operation</source>
         <translation>%1: der Baum vor der Operation</translation>
     </message>
+    <message>
+        <source>The scale must lie between %1 and %2.</source>
+        <translation>Der Maßstab muss zwischen %1 und %2 liegen.</translation>
+    </message>
+    <message>
+        <source>The glide frames must be a whole number from 0 to %1.</source>
+        <translation>Die Übergangsbilder müssen eine ganze Zahl von 0 bis %1 sein.</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>The film has no steps to write.</source>
+        <translation>Der Film hat keine Schritte zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>Export Film</source>
+        <translation>Film exportieren</translation>
+    </message>
+    <message>
+        <source>GIF Animations (*.gif)</source>
+        <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+    <message>
+        <source>PDF Handouts (*.pdf)</source>
+        <translation>PDF-Handzettel (*.pdf)</translation>
+    </message>
+    <message>
+        <source>SVG Frames, a new folder of step-001.svg and on (*)</source>
+        <translation>SVG-Bilder, ein neuer Ordner mit step-001.svg und folgenden (*)</translation>
+    </message>
+    <message>
+        <source>Export Film cancelled: no file written.</source>
+        <translation>Filmexport abgebrochen: keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Exporting film…</source>
+        <translation>Film wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 – step %2 of %3</source>
+        <translation>%1 – Schritt %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>playback::FilmView</name>
