@@ -567,7 +567,7 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Pointers</source>
@@ -872,7 +872,7 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     </message>
     <message>
         <source>&amp;Btree</source>
-        <translation>B-&amp;Baum</translation>
+        <translation>B-Bau&amp;m</translation>
     </message>
     <message>
         <source>&amp;Walk</source>
@@ -948,7 +948,7 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Close the active document</source>
