@@ -264,7 +264,7 @@ Trotzdem speichern?</translation>
     </message>
     <message>
         <source>A %1 needs a %2 of at least %3.</source>
-        <translation>Ein %1 braucht %2 von mindestens %3.</translation>
+        <translation>Ein %1 braucht als %2 mindestens %3.</translation>
     </message>
     <message>
         <source>Atention</source>
@@ -1526,6 +1526,14 @@ Verwenden Sie den aktuellen Speicher oder schlie√üen Sie zuerst einige Cursor-B√
         <source>Previous Pane</source>
         <translation>Voriger Bereich</translation>
     </message>
+    <message>
+        <source>Degree %1</source>
+        <translation>Grad %1</translation>
+    </message>
+    <message>
+        <source>B+ order %1</source>
+        <translation>B+-Ordnung %1</translation>
+    </message>
 </context>
 <context>
     <name>exercise</name>
@@ -2436,6 +2444,73 @@ N = %2
     <message>
         <source>Extract</source>
         <translation>Entnehmen</translation>
+    </message>
+</context>
+<context>
+    <name>forms</name>
+    <message>
+        <source>Cla&amp;ssic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>B-tree</source>
+        <translation>B-Baum</translation>
+    </message>
+    <message>
+        <source>order</source>
+        <translation>Ordnung</translation>
+    </message>
+    <message>
+        <source> &amp;Order</source>
+        <translation> &amp;Ordnung</translation>
+    </message>
+    <message>
+        <source>order %1</source>
+        <translation>Ordnung %1</translation>
+    </message>
+    <message>
+        <source>Order (smallest page):</source>
+        <translation>Ordnung (kleinste Seite):</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum degree</source>
+        <translation>&amp;Mindestgrad</translation>
+    </message>
+    <message>
+        <source>B-tree of minimum degree</source>
+        <translation>B-Baum mit Mindestgrad</translation>
+    </message>
+    <message>
+        <source>degree</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source> Minimum &amp;degree</source>
+        <translation> Mindest&amp;grad</translation>
+    </message>
+    <message>
+        <source>B-tree of minimum degree %1</source>
+        <translation>B-Baum mit Mindestgrad %1</translation>
+    </message>
+    <message>
+        <source>Minimum degree t (pages t-1 to 2t-1):</source>
+        <translation>Mindestgrad t (Seiten t-1 bis 2t-1):</translation>
+    </message>
+    <message>
+        <source>&amp;B+ tree</source>
+        <translation>&amp;B+-Baum</translation>
+    </message>
+    <message>
+        <source>B+ tree</source>
+        <translation>B+-Baum</translation>
+    </message>
+    <message>
+        <source>B+ tree of order %1</source>
+        <translation>B+-Baum der Ordnung %1</translation>
+    </message>
+    <message>
+        <source>B+ order (smallest page):</source>
+        <translation>B+-Ordnung (kleinste Seite):</translation>
     </message>
 </context>
 <context>

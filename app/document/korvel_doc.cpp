@@ -138,7 +138,8 @@ QString CKorvelDoc::MsgParameterTooSmall(int form) {
     const forms::TreeForm* row = forms::FormOf(form);
     if (!row) return QString();
     return tr("A %1 needs a %2 of at least %3.")
-        .arg(QString::fromLatin1(row->title), QString::fromLatin1(row->parameter))
+        .arg(QCoreApplication::translate("forms", row->title),
+             QCoreApplication::translate("forms", row->parameter))
         .arg(row->leastParameter);
 }
 

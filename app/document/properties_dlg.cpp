@@ -74,7 +74,8 @@ void CPropertiesDlg::Fill(const CKorvelDoc& doc) {
     m_strFileName = doc.GetTitle();
     m_strImpl = tree.Type() == kCursors ? tr("Cursors") : tr("Pointers");
     m_nOrder = tree.Ord();
-    m_strOrderLabel = tr(forms::FormOf(tree.Form())->propertiesLabel);
+    m_strOrderLabel =
+        QCoreApplication::translate("forms", forms::FormOf(tree.Form())->propertiesLabel);
     m_strNodType =
         doc.m_pNod ? QCoreApplication::translate("nodes", doc.m_pNod->TypeName()) : QString();
     m_nLevels = tree.NoLevels();

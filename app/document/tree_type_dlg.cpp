@@ -31,7 +31,7 @@ QStringList nodTypeLabels() {
 QStringList formLabels() {
     QStringList labels;
     for (const forms::TreeForm& form : forms::TreeForms())
-        labels.append(QString::fromLatin1(form.dialogLabel));
+        labels.append(QCoreApplication::translate("forms", form.dialogLabel));
     return labels;
 }
 
@@ -86,7 +86,7 @@ void TreeTypeWindow::followForm() {
     if (!form) return;
     m_impl[kCursors]->setEnabled(form->cursors);
     if (!form->cursors && m_impl[kCursors]->isChecked()) m_impl[kPointers]->setChecked(true);
-    m_pOrderGroup->setTitle(QString::fromLatin1(form->parameterTitle));
+    m_pOrderGroup->setTitle(QCoreApplication::translate("forms", form->parameterTitle));
     // An order the form cannot have (a minimum degree of 1) becomes its least.
     const long long given = LeadingNumber(m_pOrder->currentText());
     if (given > 0 && given < form->leastParameter)

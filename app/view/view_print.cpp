@@ -59,7 +59,7 @@ QString CKorvelView::PrintHeader() const {
     const QString path = m_pDocument->GetPathName();
     const QString name = path.isEmpty() ? m_pDocument->GetTitle() : QFileInfo(path).fileName();
     const QString described =
-        QString::fromLatin1(forms::FormOf(tree.Form())->described).arg(tree.Ord());
+        QCoreApplication::translate("forms", forms::FormOf(tree.Form())->described).arg(tree.Ord());
     return QCoreApplication::translate("CKorvelView", "%1 \u2014 %2, %3, %4 keys")
         .arg(name, described)
         .arg(tree.Type() == 0 ? QCoreApplication::translate("CKorvelView", "Cursors")

@@ -316,7 +316,7 @@ QString SeriesName(const SeriesKey& key) {
             .arg(store, pattern);
     const forms::TreeForm& form = *forms::FormOf(key.form);
     return QStringLiteral("%1 %2, %3, %4, %5")
-        .arg(QString::fromLatin1(form.parameter))
+        .arg(QCoreApplication::translate("forms", form.parameter))
         .arg(key.order)
         .arg(QString::fromLatin1(form.cliName), store, pattern);
 }

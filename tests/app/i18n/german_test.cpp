@@ -6,6 +6,7 @@
 // tests/app/CMakeLists.txt), so the system locale's languages are the ones a German desktop
 // gives; the catalogues are installed as the korvel executable installs them.
 #include "document/properties_dlg.h"
+#include "forms/tree_forms.h"
 #include "shell/main_frame.h"
 #include "shell/shell_fixture.h"
 #include "shell/translations.h"
@@ -50,6 +51,18 @@ TEST_F(German, MenusStatusPanesAndQtsOwnButtonsSpeakGerman) {
     // Qt's own catalogue: the standard buttons of its dialogs.
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}
+
+// The forms' table is free of Qt and its words are marked apart (document/form_words.cpp): a
+// form whose words were not marked and translated would show English ones here.
+TEST_F(German, EveryTreeFormsWordsHaveTheirGermanEntries) {
+    for (const forms::TreeForm& form : forms::TreeForms()) {
+        SCOPED_TRACE(form.cliName);
+        for (const char* word : {form.dialogLabel, form.title, form.parameter, form.parameterTitle,
+                                 form.described, form.propertiesLabel})
+            EXPECT_NE(QCoreApplication::translate("forms", word), QString::fromUtf8(word)) << word;
+        EXPECT_NE(QCoreApplication::translate("cmd", form.pane), QString::fromUtf8(form.pane));
+    }
 }
 
 // The figures of the Properties dialog in the locale's digits; C and English keep the plain ones.
