@@ -63,6 +63,9 @@ gives Zalt::zalt), a pkg-config file (zalt) and an example program.")
 set(CPACK_DEBIAN_KORVEL_PACKAGE_NAME ${KORVEL_PACKAGE})
 set(CPACK_DEBIAN_KORVEL_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_KORVEL_PACKAGE_DEPENDS "${ZALT_RUNTIME_PACKAGE} (>= ${PROJECT_VERSION})")
+# Qt's own catalogues: the buttons and titles of the standard dialogs in the user's language
+# (Korvel's catalogues are inside the program).
+set(CPACK_DEBIAN_KORVEL_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_KORVEL_DESCRIPTION "program for learning B-trees
 Korvel builds B-trees of order n, in which every page but the root holds n to
 2n keys, and draws them. Keys are positive integers, RGB colours or images;

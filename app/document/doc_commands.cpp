@@ -11,10 +11,17 @@
 #include "nodes/nod.h"
 #include "platform/seam.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString kAttention = QStringLiteral("Atention");
-const QString kSecure = QStringLiteral("Secure");
+// The message boxes' titles, in the user's language.
+QString attention() {
+    return QCoreApplication::translate("CKorvelDoc", "Atention");
+}
+QString secure() {
+    return QCoreApplication::translate("CKorvelDoc", "Secure");
+}
 
 void tell(const QString& text, const QString& title, unsigned icon = 0) {
     platform::MessageBox(text, title, platform::MB_OK | icon);
@@ -26,7 +33,8 @@ bool askYes(const QString& text, const QString& title) {
 }
 
 QString msgAbsent() {
-    return QStringLiteral("Requested node doesn't exist: u wanna insert it?");
+    return QCoreApplication::translate("CKorvelDoc",
+                                       "Requested node doesn't exist: u wanna insert it?");
 }
 
 } // namespace
@@ -102,7 +110,7 @@ void CKorvelDoc::finishChange() {
 
 int CKorvelDoc::refuseWhileLocked() {
     if (!m_pTree->IsLocked()) return 0;
-    tell(MsgTreeLocked(), kSecure, platform::MB_ICONEXCLAMATION);
+    tell(MsgTreeLocked(), secure(), platform::MB_ICONEXCLAMATION);
     return 1;
 }
 
@@ -136,7 +144,7 @@ void CKorvelDoc::OnBtreeInsert() {
 void CKorvelDoc::insertWorkingNode() {
     CNod* copy = m_pNod->Clone();
     if (!copy) {
-        tell(QStringLiteral("Not enough memory!"), kAttention);
+        tell(tr("Not enough memory!"), attention());
         return;
     }
     m_pHistory->NoteDrawn();
@@ -145,13 +153,13 @@ void CKorvelDoc::insertWorkingNode() {
         finishChange();
         break;
     case CKorvelTree::duplicate:
-        tell(QStringLiteral("Requested node already exists!"), kAttention);
+        tell(tr("Requested node already exists!"), attention());
         break;
     case CKorvelTree::heapFull:
-        tell(MsgKeyHeapFull(), kAttention, platform::MB_ICONEXCLAMATION);
+        tell(MsgKeyHeapFull(), attention(), platform::MB_ICONEXCLAMATION);
         break;
     case CKorvelTree::noMemory:
-        tell(QStringLiteral("Not enough memory!"), kAttention);
+        tell(tr("Not enough memory!"), attention());
         break;
     }
 }
@@ -162,7 +170,7 @@ void CKorvelDoc::insertRandomRun() {
     insertDrawn(*m_pNod, &heapRefused);
     finishChange();
     if (heapRefused != 0)
-        tell(MsgRandomHeapFull(heapRefused), kAttention, platform::MB_ICONEXCLAMATION);
+        tell(MsgRandomHeapFull(heapRefused), attention(), platform::MB_ICONEXCLAMATION);
 }
 
 // Duplicates are skipped without a word. Once memory runs out the run only draws its remaining
@@ -211,7 +219,7 @@ void CKorvelDoc::OnBtreeExtract() {
         finishChange();
         return;
     }
-    if (askYes(msgAbsent(), kAttention)) {
+    if (askYes(msgAbsent(), attention())) {
         m_bAsk = 0; // the value just entered, without the editor
         OnBtreeInsert();
         return;
@@ -241,15 +249,14 @@ void CKorvelDoc::OnBtreeSearch() {
     }
     setFoundKey(found ? m_pNod : nullptr);
     if (found) {
-        if (askYes(QStringLiteral("Requested node exists: u wanna see it as the root ?"),
-                   QStringLiteral("Success"))) {
+        if (askYes(tr("Requested node exists: u wanna see it as the root ?"), tr("Success"))) {
             m_pTree->RootLevel();
             m_pTree->Locate(m_pNod); // the level cursor on the page holding the key
             UpdateAllViews(nullptr);
         }
         return;
     }
-    if (askYes(msgAbsent(), kAttention)) {
+    if (askYes(msgAbsent(), attention())) {
         m_bAsk = 0;
         OnBtreeInsert();
     }
@@ -296,7 +303,7 @@ void CKorvelDoc::OnBtreeProperties() {
 // Lock
 
 void CKorvelDoc::OnUpdateBtreeLock(CCmdUI& ui) {
-    ui.SetText(m_pTree->IsLocked() ? QStringLiteral("Un&lock\tTab") : QStringLiteral("&Lock\tTab"));
+    ui.SetText(m_pTree->IsLocked() ? tr("Un&lock\tTab") : tr("&Lock\tTab"));
     ui.Enable(true);
 }
 
@@ -307,11 +314,11 @@ void CKorvelDoc::OnBtreeLock() {
     if (!m_pTree->IsLocked()) {
         if (!m_pTree->Lock()) return;
         m_strPassword = dlg.m_strKey;
-        tell(QStringLiteral("This tree is now locked!"), kSecure);
+        tell(tr("This tree is now locked!"), secure());
         return;
     }
     if (dlg.m_strKey != m_strPassword) {
-        tell(QStringLiteral("Password missmatch!"), QStringLiteral("Buff"));
+        tell(tr("Password missmatch!"), tr("Buff"));
         return;
     }
     m_pTree->Unlock();

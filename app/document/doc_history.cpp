@@ -11,6 +11,7 @@
 #include "nodes/nod.h"
 #include "platform/seam.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 QString CKorvelDoc::MsgUndoNoRoom() {
@@ -61,7 +62,7 @@ void CKorvelDoc::OnEditRedo() {
 
 namespace {
 void tellMove(const QString& text) {
-    platform::MessageBox(text, QStringLiteral("Atention"),
+    platform::MessageBox(text, QCoreApplication::translate("CKorvelDoc", "Atention"),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 } // namespace

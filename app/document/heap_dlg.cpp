@@ -17,7 +17,7 @@ QLabel* wrappedText(const QString& text, QWidget* parent) {
 } // namespace
 
 CHeapDlg::CHeapDlg(QWidget* parent) : CDialog(parent) {
-    setWindowTitle(QStringLiteral("Cursor"));
+    setWindowTitle(tr("Cursor"));
     m_pFree = new QLineEdit(this);
     m_pFree->setObjectName(IdName(1053));
     m_pFree->setReadOnly(true);
@@ -25,18 +25,18 @@ CHeapDlg::CHeapDlg(QWidget* parent) : CDialog(parent) {
     m_pFree->setMaximumWidth(80);
 
     auto* freeRow = new QHBoxLayout;
-    freeRow->addWidget(
-        wrappedText(QStringLiteral("   The current heap has this number of free pages:"), this), 1);
+    freeRow->addWidget(wrappedText(tr("   The current heap has this number of free pages:"), this),
+                       1);
     freeRow->addWidget(m_pFree);
 
-    auto* newHeap = new QPushButton(QStringLiteral("&New"), this);
+    auto* newHeap = new QPushButton(tr("&New"), this);
     newHeap->setObjectName(IdName(1054));
     newHeap->setDefault(true);
     connect(newHeap, &QPushButton::clicked, this, [this] { done(IDNEW); });
-    auto* current = new QPushButton(QStringLiteral("&Current"), this);
+    auto* current = new QPushButton(tr("&Current"), this);
     current->setObjectName(IdName(IDCURRENT));
     connect(current, &QPushButton::clicked, this, [this] { done(IDCURRENT); });
-    auto* cancel = new QPushButton(QStringLiteral("Canc&el"), this);
+    auto* cancel = new QPushButton(tr("Canc&el"), this);
     cancel->setObjectName(IdName(2));
     connect(cancel, &QPushButton::clicked, this, &CHeapDlg::reject);
     auto* buttons = new QHBoxLayout;
@@ -46,14 +46,14 @@ CHeapDlg::CHeapDlg(QWidget* parent) : CDialog(parent) {
     buttons->addWidget(cancel);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(wrappedText(
-        QStringLiteral("   When using cursors, there's a limit on how many pages the heap can "
+    layout->addWidget(
+        wrappedText(tr("   When using cursors, there's a limit on how many pages the heap can "
                        "alloc for your tree. If now and later on you'll use the same heap, the "
                        "following number doesn't matter!"),
         this));
     layout->addLayout(freeRow);
-    layout->addWidget(wrappedText(
-        QStringLiteral("   Should I alloc a new heap of maximum size, use the current heap for "
+    layout->addWidget(
+        wrappedText(tr("   Should I alloc a new heap of maximum size, use the current heap for "
                        "the next tree or forget the whole thing ?"),
         this));
     layout->addLayout(buttons);

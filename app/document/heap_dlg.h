@@ -5,9 +5,13 @@
 
 #include "platform/dialog.h"
 
+#include <QCoreApplication>
+
 class QLineEdit;
 
 class CHeapDlg : public platform::CDialog {
+    Q_DECLARE_TR_FUNCTIONS(CHeapDlg)
+
 public:
     // DoModal results: "&New" 1 (IDNEW); "&Current" ends with its id 3 (IDCURRENT) because a
     // result of 0 means Cancel to a QDialog; "Canc&el" and Esc give platform::IDCANCEL.

@@ -12,6 +12,8 @@
 #include "platform/archive.h"
 #include "platform/seam.h"
 
+#include <QCoreApplication>
+
 CKorvelTree* g_pCopySource = nullptr;
 
 const CRuntimeClass CKorvelDoc::classCKorvelDoc = {"CKorvelDoc", CObject::kNoSchema,
@@ -20,11 +22,12 @@ const CRuntimeClass CKorvelDoc::classCKorvelDoc = {"CKorvelDoc", CObject::kNoSch
 namespace {
 
 QString msgNoMemory() {
-    return QStringLiteral("Not enough memory!");
+    return QCoreApplication::translate("CKorvelDoc", "Not enough memory!");
 }
 
 void reportNoMemory() {
-    platform::MessageBox(msgNoMemory(), QStringLiteral("Atention"), platform::MB_OK);
+    platform::MessageBox(msgNoMemory(), QCoreApplication::translate("CKorvelDoc", "Atention"),
+                         platform::MB_OK);
 }
 
 QString msgHeapTableFull() {
@@ -135,7 +138,8 @@ QString CKorvelDoc::MsgParameterTooSmall(int form) {
     const forms::TreeForm* row = forms::FormOf(form);
     if (!row) return QString();
     return tr("A %1 needs a %2 of at least %3.")
-        .arg(QString::fromLatin1(row->title), QString::fromLatin1(row->parameter))
+        .arg(QCoreApplication::translate("forms", row->title),
+             QCoreApplication::translate("forms", row->parameter))
         .arg(row->leastParameter);
 }
 

@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 CPasswordDlg::CPasswordDlg(QWidget* parent) : CDialog(parent) {
-    setWindowTitle(QStringLiteral("Password"));
+    setWindowTitle(tr("Password"));
 
     m_pKey = new QLineEdit(this);
     m_pKey->setObjectName(IdName(IDC_KEY));
     m_pKey->setEchoMode(QLineEdit::Password);
-    auto* label = new QLabel(QStringLiteral("Key"), this);
+    auto* label = new QLabel(tr("Key"), this);
     label->setBuddy(m_pKey);
 
     auto* ok = new QPushButton(QStringLiteral("O&K"), this);

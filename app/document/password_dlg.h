@@ -5,9 +5,13 @@
 
 #include "platform/dialog.h"
 
+#include <QCoreApplication>
+
 class QLineEdit;
 
 class CPasswordDlg : public platform::CDialog {
+    Q_DECLARE_TR_FUNCTIONS(CPasswordDlg)
+
 public:
     enum { IDD = 165, IDC_KEY = 1080 };
 

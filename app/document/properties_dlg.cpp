@@ -6,6 +6,7 @@
 #include "nodes/nod.h"
 #include "platform/seam.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,28 +22,28 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {CPropertiesDlg::IDC_FILE_NAME, "File name:"},
-    {CPropertiesDlg::IDC_IMPL, "Implementation used:"},
-    {CPropertiesDlg::IDC_ORDER, "Order (smallest page):"},
-    {CPropertiesDlg::IDC_NOD_TYPE, "Nodes' type:"},
-    {CPropertiesDlg::IDC_LEVELS, "Number of levels:"},
-    {CPropertiesDlg::IDC_NODES, "Number of nodes:"},
-    {CPropertiesDlg::IDC_PAGES, "Number of pages:"},
-    {CPropertiesDlg::IDC_HIT_RATE, "Cache Hit Rate:"},
-    {CPropertiesDlg::IDC_MEM_USAGE, "Memory usage ( % ):"},
+    {CPropertiesDlg::IDC_FILE_NAME, QT_TRANSLATE_NOOP("CPropertiesDlg", "File name:")},
+    {CPropertiesDlg::IDC_IMPL, QT_TRANSLATE_NOOP("CPropertiesDlg", "Implementation used:")},
+    {CPropertiesDlg::IDC_ORDER, QT_TRANSLATE_NOOP("CPropertiesDlg", "Order (smallest page):")},
+    {CPropertiesDlg::IDC_NOD_TYPE, QT_TRANSLATE_NOOP("CPropertiesDlg", "Nodes' type:")},
+    {CPropertiesDlg::IDC_LEVELS, QT_TRANSLATE_NOOP("CPropertiesDlg", "Number of levels:")},
+    {CPropertiesDlg::IDC_NODES, QT_TRANSLATE_NOOP("CPropertiesDlg", "Number of nodes:")},
+    {CPropertiesDlg::IDC_PAGES, QT_TRANSLATE_NOOP("CPropertiesDlg", "Number of pages:")},
+    {CPropertiesDlg::IDC_HIT_RATE, QT_TRANSLATE_NOOP("CPropertiesDlg", "Cache Hit Rate:")},
+    {CPropertiesDlg::IDC_MEM_USAGE, QT_TRANSLATE_NOOP("CPropertiesDlg", "Memory usage ( % ):")},
 };
 
 } // namespace
 
 CPropertiesDlg::CPropertiesDlg(QWidget* parent) : CDialog(parent) {
-    setWindowTitle(QStringLiteral("Properties"));
+    setWindowTitle(tr("Properties"));
 
     // Wide enough for the longest node type name, with the box's frame and margins.
     const int boxWidth =
         fontMetrics().horizontalAdvance(QStringLiteral("Positive number on 16 bits")) + 16;
     auto* grid = new QGridLayout;
     for (int i = 0; i < 9; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(kRows[i].label), this);
+        auto* label = new QLabel(tr(kRows[i].label), this);
         m_boxes[i] = new QLineEdit(this);
         m_boxes[i]->setObjectName(IdName(kRows[i].id));
         m_boxes[i]->setReadOnly(true);
@@ -54,7 +55,7 @@ CPropertiesDlg::CPropertiesDlg(QWidget* parent) : CDialog(parent) {
     }
 
     // The cancel id: the boxes are never read back.
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(IdName(platform::IDCANCEL));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CPropertiesDlg::reject);
@@ -71,10 +72,12 @@ CPropertiesDlg::CPropertiesDlg(QWidget* parent) : CDialog(parent) {
 void CPropertiesDlg::Fill(const CKorvelDoc& doc) {
     const CKorvelTree& tree = *doc.m_pTree;
     m_strFileName = doc.GetTitle();
-    m_strImpl = tree.Type() == kCursors ? QStringLiteral("Cursors") : QStringLiteral("Pointers");
+    m_strImpl = tree.Type() == kCursors ? tr("Cursors") : tr("Pointers");
     m_nOrder = tree.Ord();
-    m_strOrderLabel = QString::fromLatin1(forms::FormOf(tree.Form())->propertiesLabel);
-    m_strNodType = doc.m_pNod ? QString::fromLatin1(doc.m_pNod->TypeName()) : QString();
+    m_strOrderLabel =
+        QCoreApplication::translate("forms", forms::FormOf(tree.Form())->propertiesLabel);
+    m_strNodType =
+        doc.m_pNod ? QCoreApplication::translate("nodes", doc.m_pNod->TypeName()) : QString();
     m_nLevels = tree.NoLevels();
     m_nNodes = tree.Card();
     m_nPages = tree.NoPages();
@@ -85,13 +88,14 @@ void CPropertiesDlg::Fill(const CKorvelDoc& doc) {
 void CPropertiesDlg::DoDataExchange(platform::CDataExchange& dx) {
     platform::DDX_Text(dx, m_boxes[0], m_strFileName);
     platform::DDX_Text(dx, m_boxes[1], m_strImpl);
-    platform::DDX_Text(dx, m_boxes[2], m_nOrder);
+    // The figures in the user's locale: the boxes are never read back.
+    platform::DDX_Figure(dx, m_boxes[2], m_nOrder);
     platform::DDX_Text(dx, m_boxes[3], m_strNodType);
-    platform::DDX_Text(dx, m_boxes[4], m_nLevels);
-    platform::DDX_Text(dx, m_boxes[5], m_nNodes);
-    platform::DDX_Text(dx, m_boxes[6], m_nPages);
-    platform::DDX_Text(dx, m_boxes[7], m_dHitRate);
-    platform::DDX_Text(dx, m_boxes[8], m_dMemUsage);
+    platform::DDX_Figure(dx, m_boxes[4], m_nLevels);
+    platform::DDX_Figure(dx, m_boxes[5], m_nNodes);
+    platform::DDX_Figure(dx, m_boxes[6], m_nPages);
+    platform::DDX_Figure(dx, m_boxes[7], m_dHitRate);
+    platform::DDX_Figure(dx, m_boxes[8], m_dMemUsage);
     if (dx.m_bSaveAndValidate) return;
     m_pOrderLabel->setText(m_strOrderLabel);
     for (QLineEdit* box : m_boxes)

@@ -4,6 +4,7 @@
 
 #include "platform/dialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 
@@ -12,6 +13,8 @@ class QLabel;
 class QLineEdit;
 
 class CPropertiesDlg : public platform::CDialog {
+    Q_DECLARE_TR_FUNCTIONS(CPropertiesDlg)
+
 public:
     enum {
         IDD = 134,

@@ -6,6 +6,7 @@
 #include "platform/spin_button.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -22,7 +23,7 @@ namespace {
 QStringList nodTypeLabels() {
     QStringList labels;
     for (const nodes::KeyType& type : nodes::KeyTypes())
-        labels.append(QString::fromLatin1(type.dialogLabel));
+        labels.append(QCoreApplication::translate("nodes", type.dialogLabel));
     return labels;
 }
 
@@ -30,12 +31,14 @@ QStringList nodTypeLabels() {
 QStringList formLabels() {
     QStringList labels;
     for (const forms::TreeForm& form : forms::TreeForms())
-        labels.append(QString::fromLatin1(form.dialogLabel));
+        labels.append(QCoreApplication::translate("forms", form.dialogLabel));
     return labels;
 }
 
 // The window of one run of the dialog; it exchanges its controls with the lasting object.
 class TreeTypeWindow : public platform::CDialog {
+    Q_DECLARE_TR_FUNCTIONS(TreeTypeWindow)
+
 public:
     explicit TreeTypeWindow(CBTreeTypeDlg& data);
 
@@ -61,13 +64,12 @@ private:
 };
 
 TreeTypeWindow::TreeTypeWindow(CBTreeTypeDlg& data) : m_data(data) {
-    setWindowTitle(QStringLiteral("B Tree Type"));
+    setWindowTitle(tr("B Tree Type"));
     auto* choices = new QHBoxLayout;
-    choices->addWidget(radioGroup(QStringLiteral("Form"), 1007, formLabels(), m_form));
-    choices->addWidget(radioGroup(QStringLiteral("Implementation used"), 1000,
-                                  {QStringLiteral("&Cursors"), QStringLiteral("&Pointers")},
-                                  m_impl));
-    choices->addWidget(radioGroup(QStringLiteral("Node type"), 1002, nodTypeLabels(), m_nodType));
+    choices->addWidget(radioGroup(tr("Form"), 1007, formLabels(), m_form));
+    choices->addWidget(
+        radioGroup(tr("Implementation used"), 1000, {tr("&Cursors"), tr("&Pointers")}, m_impl));
+    choices->addWidget(radioGroup(tr("Node type"), 1002, nodTypeLabels(), m_nodType));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(choices);
     layout->addWidget(orderGroup());
@@ -84,7 +86,7 @@ void TreeTypeWindow::followForm() {
     if (!form) return;
     m_impl[kCursors]->setEnabled(form->cursors);
     if (!form->cursors && m_impl[kCursors]->isChecked()) m_impl[kPointers]->setChecked(true);
-    m_pOrderGroup->setTitle(QString::fromLatin1(form->parameterTitle));
+    m_pOrderGroup->setTitle(QCoreApplication::translate("forms", form->parameterTitle));
     // An order the form cannot have (a minimum degree of 1) becomes its least.
     const long long given = LeadingNumber(m_pOrder->currentText());
     if (given > 0 && given < form->leastParameter)
@@ -105,7 +107,7 @@ QGroupBox* TreeTypeWindow::radioGroup(const QString& title, int firstId, const Q
 }
 
 QGroupBox* TreeTypeWindow::orderGroup() {
-    auto* group = new QGroupBox(QStringLiteral(" &Order"), this);
+    auto* group = new QGroupBox(tr(" &Order"), this);
     m_pOrderGroup = group;
     m_pOrder = new QComboBox(group);
     m_pOrder->setObjectName(IdName(1006));
@@ -129,7 +131,7 @@ QHBoxLayout* TreeTypeWindow::buttonRow() {
     ok->setObjectName(IdName(1));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TreeTypeWindow::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Canc&el"), this);
+    auto* cancel = new QPushButton(tr("Canc&el"), this);
     cancel->setObjectName(IdName(2));
     connect(cancel, &QPushButton::clicked, this, &TreeTypeWindow::reject);
     auto* row = new QHBoxLayout;

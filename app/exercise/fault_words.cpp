@@ -1,4 +1,5 @@
 #include "exercise/fault_words.h"
+#include "exercise/catalogue.h"
 
 #include "exercise/model_text.h"
 
@@ -9,7 +10,7 @@ namespace exercise {
 namespace {
 
 QString keysWord(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 key") : QStringLiteral("%1 keys").arg(count);
+    return count == 1 ? tr("1 key") : tr("%1 keys").arg(count);
 }
 
 // The first key not greater than the one before it, and that one.
@@ -18,7 +19,7 @@ FaultStory outOfOrder(const ModelPage& page) {
     const auto at =
         std::adjacent_find(page.keys.begin(), page.keys.end(), std::greater_equal<int>());
     if (at == page.keys.end()) return story;
-    story.here = QStringLiteral("This page holds %1, and %2 comes before %3, which is smaller.")
+    story.here = tr("This page holds %1, and %2 comes before %3, which is smaller.")
                      .arg(QString::fromStdString(PageKeysText(page)))
                      .arg(*at)
                      .arg(*(at + 1));
@@ -67,7 +68,7 @@ int otherLeavesLevel(const ModelPage& root, const PagePath& path) {
 
 // Not arg(): a statement names n, 2n, both or neither.
 QString RuleStatement(Rule rule, unsigned order) {
-    return QString::fromLatin1(RowOf(rule).statement)
+    return tr(RowOf(rule).statement)
         .replace(QStringLiteral("%1"), QString::number(order))
         .replace(QStringLiteral("%2"), QString::number(2 * order));
 }
@@ -78,15 +79,13 @@ FaultStory StoryOf(const FaultTree& tree) {
     FaultStory story;
     switch (tree.fault.rule) {
     case Rule::underfull:
-        story.here =
-            QStringLiteral("This page holds %1, fewer than n = %2, and it is not the root.")
-                .arg(keysWord(page.keys.size()))
-                .arg(n);
+        story.here = tr("This page holds %1, fewer than n = %2, and it is not the root.")
+                         .arg(keysWord(page.keys.size()))
+                         .arg(n);
         break;
     case Rule::overfull:
-        story.here = QStringLiteral("This page holds %1, more than 2n = %2.")
-                         .arg(keysWord(page.keys.size()))
-                         .arg(2 * n);
+        story.here =
+            tr("This page holds %1, more than 2n = %2.").arg(keysWord(page.keys.size())).arg(2 * n);
         break;
     case Rule::orderInPage:
         story = outOfOrder(page);
@@ -95,7 +94,7 @@ FaultStory StoryOf(const FaultTree& tree) {
         story = wrongSide(tree.root, tree.fault.page);
         break;
     case Rule::leafDepth:
-        story.here = QStringLiteral("This leaf is on level %1, the other leaves on level %2.")
+        story.here = tr("This leaf is on level %1, the other leaves on level %2.")
                          .arg(tree.fault.page.size() + 1)
                          .arg(otherLeavesLevel(tree.root, tree.fault.page));
         break;

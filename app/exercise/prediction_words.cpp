@@ -1,4 +1,5 @@
 #include "exercise/prediction_words.h"
+#include "exercise/catalogue.h"
 
 #include "exercise/film_model.h"
 #include "exercise/model_text.h"
@@ -17,17 +18,14 @@ QString KeysWords(const playback::OperationFilm& film, std::span<const int> keys
 
 QString PageWords(const playback::OperationFilm& film, const PagePath& path) {
     const playback::FilmPage* page = FilmPageAt(film.Before(), path);
-    if (!page) return QStringLiteral("no page");
+    if (!page) return tr("no page");
     const bool leaf = film.Before().ChildrenOf(page->id).empty();
-    const QString what = path.empty() ? QStringLiteral("the root")
-                         : leaf       ? QStringLiteral("the leaf")
-                                      : QStringLiteral("the page");
+    const QString what = path.empty() ? tr("the root") : leaf ? tr("the leaf") : tr("the page");
     return page->keys.empty() ? what : what + QLatin1Char(' ') + KeysWords(film, page->keys);
 }
 
 QString QuestionText(const Prediction& prediction, const Question& question) {
-    return QString::fromLatin1(question.row->text)
-        .arg(playback::KeyText(*prediction.Film(), prediction.Sought()));
+    return tr(question.row->text).arg(playback::KeyText(*prediction.Film(), prediction.Sought()));
 }
 
 QString AnswerWords(const Prediction& prediction, const Question& question, const Answer& answer) {
@@ -36,7 +34,7 @@ QString AnswerWords(const Prediction& prediction, const Question& question, cons
     case AnswerForm::page:
         return PageWords(film, answer.page);
     case AnswerForm::yesNo:
-        return answer.value == 1 ? QStringLiteral("yes") : QStringLiteral("no");
+        return answer.value == 1 ? tr("yes") : tr("no");
     case AnswerForm::key:
         return playback::KeyText(film, answer.value);
     case AnswerForm::repair:
@@ -63,7 +61,7 @@ QString Explanation(const Prediction& prediction, const Question& question) {
 }
 
 QString Summary(const Prediction& prediction) {
-    return QStringLiteral("%1: %2 of %3 right.")
+    return tr("%1: %2 of %3 right.")
         .arg(playback::FilmTitle(*prediction.Film()))
         .arg(prediction.Right())
         .arg(prediction.Questions().size());

@@ -1,4 +1,5 @@
 #include "exercise/questions.h"
+#include "exercise/catalogue.h"
 
 #include <array>
 #include <cstddef>
@@ -8,16 +9,26 @@ namespace exercise {
 namespace {
 
 constexpr std::array kKinds{
-    KindRow{QuestionKind::leaf, "leaf", "Leaf taking the key"},
-    KindRow{QuestionKind::split, "split", "Split or not"},
-    KindRow{QuestionKind::keyUp, "key-up", "Key moving up"},
-    KindRow{QuestionKind::inLeaf, "in-leaf", "In a leaf or not"},
-    KindRow{QuestionKind::repair, "repair", "Repair of the leaf"},
-    KindRow{QuestionKind::faultPage, "fault-page", "Faulty page"},
-    KindRow{QuestionKind::faultRule, "fault-rule", "Broken rule"},
-    KindRow{QuestionKind::splitFirst, "split-first", "Full page splitting first"},
-    KindRow{QuestionKind::topUp, "top-up", "Top-up on the way down"},
-    KindRow{QuestionKind::copyUp, "copy-up", "Key copied up"},
+    KindRow{QuestionKind::leaf, "leaf",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Leaf taking the key")},
+    KindRow{QuestionKind::split, "split",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Split or not")},
+    KindRow{QuestionKind::keyUp, "key-up",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Key moving up")},
+    KindRow{QuestionKind::inLeaf, "in-leaf",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "In a leaf or not")},
+    KindRow{QuestionKind::repair, "repair",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Repair of the leaf")},
+    KindRow{QuestionKind::faultPage, "fault-page",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Faulty page")},
+    KindRow{QuestionKind::faultRule, "fault-rule",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Broken rule")},
+    KindRow{QuestionKind::splitFirst, "split-first",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Full page splitting first")},
+    KindRow{QuestionKind::topUp, "top-up",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Top-up on the way down")},
+    KindRow{QuestionKind::copyUp, "copy-up",
+            QT_TRANSLATE_NOOP("exercise::ScorePanel", "Key copied up")},
 };
 
 constexpr bool kindsInOrder() {
@@ -46,8 +57,10 @@ const char* RepairName(Repair repair) {
 
 QString RepairWords(Repair repair) {
     static constexpr const char* words[RepairCount] = {
-        "borrow from the left", "borrow from the right", "merge", "none of these"};
-    return QString::fromLatin1(words[int(repair)]);
+        QT_TRANSLATE_NOOP("exercise", "borrow from the left"),
+        QT_TRANSLATE_NOOP("exercise", "borrow from the right"),
+        QT_TRANSLATE_NOOP("exercise", "merge"), QT_TRANSLATE_NOOP("exercise", "none of these")};
+    return tr(words[int(repair)]);
 }
 
 std::span<const QuestionRow> QuestionRows(TreeForm form) {

@@ -31,9 +31,9 @@ HeapGrid::HeapGrid(QWidget* parent) : QAbstractScrollArea(parent) {
     viewport()->setMouseTracking(true);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
-    setAccessibleName(QStringLiteral("Heap map"));
-    setAccessibleDescription(QStringLiteral(
-        "The page heap's cells. Arrow keys move between cells, Enter shows the page's chain."));
+    setAccessibleName(tr("Heap map"));
+    setAccessibleDescription(
+        tr("The page heap's cells. Arrow keys move between cells, Enter shows the page's chain."));
 }
 
 QSize HeapGrid::sizeHint() const {

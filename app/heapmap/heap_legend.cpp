@@ -3,6 +3,7 @@
 #include "heapmap/cell_style.h"
 #include "heapmap/heap_text.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -62,15 +63,19 @@ void HeapLegend::Show(const HeapSnapshot* heap, bool links, unsigned chainPage) 
     m_entries = 0;
     if (!heap) return;
     const tagHeapLookZALT& look = heap->look;
-    add(swatch({kFreeStyle}), QStringLiteral("Free: %1 cells").arg(look.count[cellFree]),
-        QStringLiteral("A hollow square: on the free list"));
-    add(swatch({kReservedStyle}), QStringLiteral("Cell 0: never handed out"),
-        QStringLiteral("A crossed square: index 0 means no cell"));
+    add(swatch({kFreeStyle}),
+        QCoreApplication::translate("heapmap", "Free: %1 cells").arg(look.count[cellFree]),
+        QCoreApplication::translate("heapmap", "A hollow square: on the free list"));
+    add(swatch({kReservedStyle}),
+        QCoreApplication::translate("heapmap", "Cell 0: never handed out"),
+        QCoreApplication::translate("heapmap", "A crossed square: index 0 means no cell"));
     addTrees(*heap);
     if (look.count[cellTaken] > 0)
         add(swatch({kTakenStyle}),
-            QStringLiteral("Trees not open: %1 cells").arg(look.count[cellTaken]),
-            QStringLiteral("A hatched grey square: taken by a tree no document shows"));
+            QCoreApplication::translate("heapmap", "Trees not open: %1 cells")
+                .arg(look.count[cellTaken]),
+            QCoreApplication::translate(
+                "heapmap", "A hatched grey square: taken by a tree no document shows"));
     if (links) addLinks(chainPage);
     for (int c = 0; c < kColumns; ++c)
         m_layout->setColumnStretch(2 * c + 1, 1);
@@ -80,22 +85,25 @@ void HeapLegend::addTrees(const HeapSnapshot& heap) {
     for (std::size_t i = 0; i < heap.owners.size(); ++i) {
         const HeapOwner& owner = heap.owners[i];
         const int o = int(i);
-        add(swatch({HeaderStyle(o), KeyStyle(o)}),
-            OwnerLine(owner),
-            QStringLiteral("%1, %2 (%3): a dark square with a pale centre is a page header, "
+        add(swatch({HeaderStyle(o), KeyStyle(o)}), OwnerLine(owner),
+            QCoreApplication::translate(
+                "heapmap", "%1, %2 (%3): a dark square with a pale centre is a page header, "
                            "the others its key cells")
                 .arg(owner.name, HueName(o), PatternName(o)));
     }
 }
 
 void HeapLegend::addLinks(unsigned chainPage) {
-    add(lineSwatch(QColor(0x8A, 0x90, 0x9A), true), QStringLiteral("Free list from its head"),
-        QStringLiteral("The cells the next insertions take, in order, from the ringed head of "
+    add(lineSwatch(QColor(0x8A, 0x90, 0x9A), true),
+        QCoreApplication::translate("heapmap", "Free list from its head"),
+        QCoreApplication::translate(
+            "heapmap", "The cells the next insertions take, in order, from the ringed head of "
                        "the free list; each free cell's place in it is in its description"));
     if (chainPage != 0)
         add(lineSwatch(QColor(0x1D, 0x33, 0x52), true),
-            QStringLiteral("Chain of page %1").arg(chainPage),
-            QStringLiteral("From the page's header through its key cells; click a cell or press "
+            QCoreApplication::translate("heapmap", "Chain of page %1").arg(chainPage),
+            QCoreApplication::translate(
+                "heapmap", "From the page's header through its key cells; click a cell or press "
                            "Enter to choose another page"));
 }
 

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -20,9 +21,15 @@ namespace heapmap {
 
 namespace {
 
-const QString kHint = QStringLiteral("Point at a cell, or move to one with the arrow keys, to see "
-                                     "what it holds.");
-const QString kNoHeap = QStringLiteral("No page heap yet: the first cursor tree prepares one.");
+const char* const kHint =
+    QT_TRANSLATE_NOOP("heapmap::HeapMapDock",
+                      "Point at a cell, or move to one with the arrow keys, to see what it holds.");
+const char* const kNoHeap = QT_TRANSLATE_NOOP(
+    "heapmap::HeapMapDock", "No page heap yet: the first cursor tree prepares one.");
+
+QString dockText(const char* text) {
+    return QCoreApplication::translate("heapmap::HeapMapDock", text);
+}
 
 } // namespace
 
@@ -209,7 +216,7 @@ void HeapMapDock::ShowHeap(int index) {
     m_grid->SetSnapshot(heap);
     const bool ringed = heap && heap->heap == m_highlightHeap;
     m_grid->SetHighlight(ringed ? m_highlight : std::vector<unsigned>{});
-    m_figures->setText(heap ? FiguresSentence(*heap) : kNoHeap);
+    m_figures->setText(heap ? FiguresSentence(*heap) : dockText(kNoHeap));
     updateLegend();
     describe(-1);
 }
@@ -230,7 +237,9 @@ void HeapMapDock::HighlightCells(const HeapPag* heap, std::vector<unsigned> cell
 }
 
 void HeapMapDock::describe(int cell) {
-    m_status->setText(cell >= 0 ? cellWords(unsigned(cell)) : m_heaps.empty() ? QString() : kHint);
+    m_status->setText(cell >= 0         ? cellWords(unsigned(cell))
+                      : m_heaps.empty() ? QString()
+                                        : dockText(kHint));
 }
 
 // The keys named are read afresh when the heaps changed since the last reading.
@@ -251,7 +260,7 @@ QString HeapMapDock::StatusText() const {
 
 QString HeapMapDock::Text() const {
     const HeapSnapshot* heap = m_grid->Snapshot();
-    return heap ? SnapshotText(*heap) : kNoHeap + u'\n';
+    return heap ? SnapshotText(*heap) : dockText(kNoHeap) + u'\n';
 }
 
 void HeapMapDock::CopyText() const {

@@ -6,6 +6,7 @@
 #include "platform/seam.h"
 #include "theme/picture_colours.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -73,11 +74,12 @@ CRect clipToSurface(const CRect& r, const QImage& surface) {
 } // namespace
 
 QStringList CNodBMP::FileFilters() {
-    return {QStringLiteral("Bitmap Files ( *.bmp ) (*.bmp)"),
-            QStringLiteral("Windows Meta Files ( *.wmf ) (*.wmf)"),
-            QStringLiteral("Enhanced Meta Files ( *.emf ) (*.emf)"),
-            QStringLiteral("SVG Images ( *.svg ) (*.svg)"),
-            QStringLiteral("Other Images ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)")};
+    return {QCoreApplication::translate("nodes", "Bitmap Files ( *.bmp ) (*.bmp)"),
+            QCoreApplication::translate("nodes", "Windows Meta Files ( *.wmf ) (*.wmf)"),
+            QCoreApplication::translate("nodes", "Enhanced Meta Files ( *.emf ) (*.emf)"),
+            QCoreApplication::translate("nodes", "SVG Images ( *.svg ) (*.svg)"),
+            QCoreApplication::translate(
+                "nodes", "Other Images ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)")};
 }
 
 namespace {

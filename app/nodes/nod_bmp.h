@@ -27,7 +27,7 @@ public:
     // SVG played as vectors into the box.
     void PaintNod(QPainter& painter, const QRectF& box) override;
     int LegibleSide() const override { return 16; }
-    const char* TypeName() const override { return "BMP image"; }
+    const char* TypeName() const override { return QT_TRANSLATE_NOOP("nodes", "BMP image"); }
     int Edit() override;
     CNodBMP* Clone() const override;
     int operator==(const NodZALT& other) const override;

@@ -23,7 +23,7 @@ public:
     // The box filled with the key's colour.
     void PaintNod(QPainter& painter, const QRectF& box) override;
     int LegibleSide() const override { return 4; }
-    const char* TypeName() const override { return "RGB color"; }
+    const char* TypeName() const override { return QT_TRANSLATE_NOOP("nodes", "RGB color"); }
     int Edit() override;
     CNodColor* Clone() const override;
     int operator==(const NodZALT& other) const override;

@@ -19,7 +19,9 @@ public:
     // The digits as text fitted to the box (one line, or wrapped over two or three).
     void PaintNod(QPainter& painter, const QRectF& box) override;
     int LegibleSide() const override;
-    const char* TypeName() const override { return "Positive number on 16 bits"; }
+    const char* TypeName() const override {
+        return QT_TRANSLATE_NOOP("nodes", "Positive number on 16 bits");
+    }
     int Edit() override;
     CNodInt* Clone() const override;
     int operator==(const NodZALT& other) const override;

@@ -1,5 +1,6 @@
 #include "nodes/positive_dlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,7 +8,7 @@
 #include <QVBoxLayout>
 
 CPositiveDlg::CPositiveDlg(QWidget* parent) : CDialog(parent) {
-    setWindowTitle(QStringLiteral("Positive number"));
+    setWindowTitle(QCoreApplication::translate("CPositiveDlg", "Positive number"));
 
     m_pEdit = new QLineEdit(this);
     m_pEdit->setObjectName(IdName(IDC_NUMBER));
@@ -17,7 +18,9 @@ CPositiveDlg::CPositiveDlg(QWidget* parent) : CDialog(parent) {
     QPushButton* ok = buttons->addButton(QStringLiteral("O&K"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(IdName(1));
     ok->setDefault(true);
-    buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole)
+    buttons
+        ->addButton(QCoreApplication::translate("CPositiveDlg", "&Cancel"),
+                    QDialogButtonBox::RejectRole)
         ->setObjectName(IdName(2));
     connect(buttons, &QDialogButtonBox::accepted, this, &CPositiveDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CPositiveDlg::reject);

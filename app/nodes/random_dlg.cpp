@@ -1,5 +1,6 @@
 #include "nodes/random_dlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,37 +10,41 @@
 #include <QVBoxLayout>
 
 RandomNodesDlg::RandomNodesDlg(QWidget* parent) : CDialog(parent) {
-    setWindowTitle(QStringLiteral("After this enter min & MAX"));
+    setWindowTitle(QCoreApplication::translate("CRandomDlg", "After this enter min & MAX"));
 
     m_pCount = new QLineEdit(this);
     m_pCount->setObjectName(IdName(IDC_COUNT));
     m_pCount->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_pCount));
-    auto* countLabel = new QLabel(QStringLiteral("No of random nodes"), this);
+    auto* countLabel =
+        new QLabel(QCoreApplication::translate("CRandomDlg", "No of random nodes"), this);
     countLabel->setBuddy(m_pCount);
 
     const struct {
         int id;
         const char* text;
-    } modes[] = {{IDC_NO_LIMITS, "Do&n't set limits"},
-                 {IDC_LEAVE, "Set and &leave'em"},
-                 {IDC_ERASE, "Set and &erase'em"}};
+    } modes[] = {{IDC_NO_LIMITS, QT_TRANSLATE_NOOP("CRandomDlg", "Do&n't set limits")},
+                 {IDC_LEAVE, QT_TRANSLATE_NOOP("CRandomDlg", "Set and &leave'em")},
+                 {IDC_ERASE, QT_TRANSLATE_NOOP("CRandomDlg", "Set and &erase'em")}};
     auto* layout = new QVBoxLayout(this);
     auto* countRow = new QHBoxLayout;
     countRow->addWidget(countLabel);
     countRow->addWidget(m_pCount);
     layout->addLayout(countRow);
     for (const auto& mode : modes) {
-        auto* radio = new QRadioButton(QString::fromLatin1(mode.text), this);
+        auto* radio = new QRadioButton(QCoreApplication::translate("CRandomDlg", mode.text), this);
         radio->setObjectName(IdName(mode.id));
         m_modes.append(radio);
         layout->addWidget(radio);
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(QCoreApplication::translate("CRandomDlg", "OK"),
+                                         QDialogButtonBox::AcceptRole);
     ok->setObjectName(IdName(1));
     ok->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)
+    buttons
+        ->addButton(QCoreApplication::translate("CRandomDlg", "Cancel"),
+                    QDialogButtonBox::RejectRole)
         ->setObjectName(IdName(2));
     connect(buttons, &QDialogButtonBox::accepted, this, &RandomNodesDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &RandomNodesDlg::reject);

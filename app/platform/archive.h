@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -27,7 +28,9 @@ public:
     enum Cause { endOfFile = 3 };
 
     explicit CArchiveException(Cause cause = endOfFile) : m_cause(cause) {}
-    static QString ErrorMessage() { return QStringLiteral("Unexpected file format."); }
+    static QString ErrorMessage() {
+        return QCoreApplication::translate("platform", "Unexpected file format.");
+    }
 
     Cause m_cause;
 };

@@ -1,9 +1,11 @@
 #include "platform/ddx.h"
 
+#include "platform/figures.h"
 #include "platform/seam.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <optional>
@@ -11,22 +13,22 @@
 namespace platform {
 
 QString MsgParseUInt() {
-    return QStringLiteral("Please enter a positive integer.");
+    return QCoreApplication::translate("platform", "Please enter a positive integer.");
 }
 QString MsgParseInt() {
-    return QStringLiteral("Please enter an integer.");
+    return QCoreApplication::translate("platform", "Please enter an integer.");
 }
 QString MsgParseReal() {
-    return QStringLiteral("Please enter a number.");
+    return QCoreApplication::translate("platform", "Please enter a number.");
 }
 QString MsgIntRange() {
-    return QStringLiteral("Please enter an integer between %1 and %2.");
+    return QCoreApplication::translate("platform", "Please enter an integer between %1 and %2.");
 }
 QString MsgRealRange() {
-    return QStringLiteral("Please enter a number between %1 and %2.");
+    return QCoreApplication::translate("platform", "Please enter a number between %1 and %2.");
 }
 QString MsgStringSize() {
-    return QStringLiteral("Please enter no more than %1 characters.");
+    return QCoreApplication::translate("platform", "Please enter no more than %1 characters.");
 }
 
 void CDataExchange::Fail(const QString& message) {
@@ -110,6 +112,12 @@ void DDX_Text(CDataExchange& dx, QLineEdit* edit, QString& value) {
         value = edit->text();
     else
         edit->setText(value);
+}
+
+void DDX_Figure(CDataExchange& dx, QLineEdit* edit, double value) {
+    if (dx.Failed()) return;
+    dx.PrepareCtrl(edit);
+    if (!dx.m_bSaveAndValidate) edit->setText(Figure(value));
 }
 
 void DDX_Check(CDataExchange& dx, QAbstractButton* box, int& value) {

@@ -49,6 +49,9 @@ void DDX_Text(CDataExchange& dx, QLineEdit* edit, std::uint32_t& value); // "%u"
 void DDX_Text(CDataExchange& dx, QLineEdit* edit, int& value);           // "%d"
 void DDX_Text(CDataExchange& dx, QLineEdit* edit, double& value);        // "%.15g"
 void DDX_Text(CDataExchange& dx, QLineEdit* edit, QString& value);
+// A read-only box showing a figure as platform::Figure does ("1.234,5" in German); saving leaves
+// the value as it is.
+void DDX_Figure(CDataExchange& dx, QLineEdit* edit, double value);
 // Check box: 0 unchecked, 1 checked.
 void DDX_Check(CDataExchange& dx, QAbstractButton* box, int& value);
 // Radio group in tab order: the index of the checked button, -1 for none.

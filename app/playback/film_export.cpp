@@ -77,11 +77,11 @@ QString FilmExportRefusal(const QString& out, const FilmExport& options) {
                               "folder of SVG frames.")
             .arg(out);
     if (!(options.scale >= view::kMinScale && options.scale <= view::kMaxScale))
-        return QStringLiteral("The scale must lie between %1 and %2.")
+        return tr("The scale must lie between %1 and %2.")
             .arg(view::kMinScale)
             .arg(view::kMaxScale);
     if (options.glideFrames < 0 || options.glideFrames > kMaxGlideFrames)
-        return QStringLiteral("The glide frames must be a whole number from 0 to %1.")
+        return tr("The glide frames must be a whole number from 0 to %1.")
             .arg(kMaxGlideFrames);
     return QString();
 }
@@ -96,7 +96,7 @@ std::vector<filmfile::HandoutPage> HandoutPages(const FilmPtr& film, double scal
         // The pages share the stills: the last page to go takes them along.
         frame.paint = [stills, paint = std::move(frame.paint)](QPainter& p) { paint(p); };
         pages.push_back(filmfile::HandoutPage{
-            FilmTitle(*film), QStringLiteral("Step %1 of %2").arg(step).arg(steps),
+            FilmTitle(*film), tr("Step %1 of %2").arg(step).arg(steps),
             Caption(*film, step - 1), std::move(frame), scale, code,
             PseudocodeLine(*film, step - 1)});
     }
@@ -110,7 +110,7 @@ int ExportFilm(const FilmPtr& film, const QString& out, const FilmExport& option
         return 0;
     }
     if (film->Steps().empty()) {
-        *message = QStringLiteral("The film has no steps to write.");
+        *message = tr("The film has no steps to write.");
         return 0;
     }
     switch (FilmFormatOf(out)) {

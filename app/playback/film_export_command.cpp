@@ -26,10 +26,10 @@ QString suggestedName(const OperationFilm& film) {
 
 QString chosenOutput(const OperationFilm& film) {
     platform::FileDialogRequest request;
-    request.caption = QStringLiteral("Export Film");
-    request.nameFilters = {QStringLiteral("GIF Animations (*.gif)"),
-                           QStringLiteral("PDF Handouts (*.pdf)"),
-                           QStringLiteral("SVG Frames, a new folder of step-001.svg and on (*)")};
+    request.caption = tr("Export Film");
+    request.nameFilters = {tr("GIF Animations (*.gif)"),
+                           tr("PDF Handouts (*.pdf)"),
+                           tr("SVG Frames, a new folder of step-001.svg and on (*)")};
     request.initialName = suggestedName(film);
     const QString chosen = platform::GetSaveFileName(request);
     return chosen.isEmpty() ? chosen : FilmOutputOf(chosen);
@@ -38,7 +38,7 @@ QString chosenOutput(const OperationFilm& film) {
 void noteCancelled(QWidget* window) {
     if (auto* frame = qobject_cast<QMainWindow*>(window))
         if (auto* bar = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-            bar->showMessage(QStringLiteral("Export Film cancelled: no file written."), 5000);
+            bar->showMessage(tr("Export Film cancelled: no file written."), 5000);
 }
 
 } // namespace
@@ -53,9 +53,9 @@ void ExportFilmAsked(QWidget* window, const FilmPtr& film) {
     const QString out = chosenOutput(*film);
     if (out.isEmpty()) return;
     // Window-modal: while events are processed between two frames nothing reaches the panel.
-    QProgressDialog dialog(QStringLiteral("Exporting film…"), QStringLiteral("Cancel"), 0, 0,
+    QProgressDialog dialog(tr("Exporting film…"), tr("Cancel"), 0, 0,
                            window);
-    dialog.setWindowTitle(QStringLiteral("Export Film"));
+    dialog.setWindowTitle(tr("Export Film"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(kProgressAfter);
     dialog.setAutoReset(false);

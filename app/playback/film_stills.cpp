@@ -28,7 +28,7 @@ QFont face(int pixels, bool bold) {
 }
 
 QString counter(const OperationFilm& film, int step) {
-    return QStringLiteral("%1 \u2013 step %2 of %3")
+    return tr("%1 \u2013 step %2 of %3")
         .arg(FilmTitle(film))
         .arg(step)
         .arg(film.Steps().size());

@@ -2,6 +2,7 @@
 
 #include "nodes/nod.h"
 #include "playback/operation_film.h"
+#include "playback/step_text.h"
 
 #include <algorithm>
 
@@ -11,20 +12,23 @@ namespace {
 
 const std::vector<CodeLine>& SearchCode() {
     static const std::vector<CodeLine> lines{
-        {"search(key):", {}},
-        {"  if the tree is empty: missing", {{stepMissing, When::emptyTree}}},
-        {"  if the finger holds key: found", {{stepFinger}, {stepFound, When::fingerHit}}},
-        {"  page := root", {}},
-        {"  loop:", {}},
-        {"    if key is in page: found", {{stepFound}}},
-        {"    if page is a leaf: missing", {{stepMissing}}},
-        {"    page := the child where key falls", {{stepVisit}}},
+        {QT_TRANSLATE_NOOP("playback", "search(key):"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  if the tree is empty: missing"),
+         {{stepMissing, When::emptyTree}}},
+        {QT_TRANSLATE_NOOP("playback", "  if the finger holds key: found"),
+         {{stepFinger}, {stepFound, When::fingerHit}}},
+        {QT_TRANSLATE_NOOP("playback", "  page := root"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  loop:"), {}},
+        {QT_TRANSLATE_NOOP("playback", "    if key is in page: found"), {{stepFound}}},
+        {QT_TRANSLATE_NOOP("playback", "    if page is a leaf: missing"), {{stepMissing}}},
+        {QT_TRANSLATE_NOOP("playback", "    page := the child where key falls"), {{stepVisit}}},
     };
     return lines;
 }
 
 // The line of an insertion into an empty tree, in every form.
-CodeLine EmptyTreeInsertLine(const char* text = "  if the tree is empty: a new root holds key") {
+CodeLine EmptyTreeInsertLine(const char* text = QT_TRANSLATE_NOOP(
+                                 "playback", "  if the tree is empty: a new root holds key")) {
     return {text,
             {{stepMissing, When::emptyTree},
              {stepPlace, When::emptyTree},
@@ -34,50 +38,60 @@ CodeLine EmptyTreeInsertLine(const char* text = "  if the tree is empty: a new r
 // The lines before and after the repair of an overflow are the same in both stores.
 std::vector<CodeLine> InsertCode(std::vector<CodeLine> repair) {
     std::vector<CodeLine> lines{
-        {"insert(key):", {}},
+        {QT_TRANSLATE_NOOP("playback", "insert(key):"), {}},
         EmptyTreeInsertLine(),
-        {"  if the finger holds key: refuse", {{stepFinger}, {stepFound, When::fingerHit}}},
-        {"  descend from the root as search does", {{stepVisit}, {stepMissing}}},
-        {"  if key is found: refuse", {{stepFound}}},
-        {"  place key in the leaf", {{stepPlace}}},
-        {"  while a page holds 2n+1 keys:", {{stepOverflow}}},
+        {QT_TRANSLATE_NOOP("playback", "  if the finger holds key: refuse"),
+         {{stepFinger}, {stepFound, When::fingerHit}}},
+        {QT_TRANSLATE_NOOP("playback", "  descend from the root as search does"),
+         {{stepVisit}, {stepMissing}}},
+        {QT_TRANSLATE_NOOP("playback", "  if key is found: refuse"), {{stepFound}}},
+        {QT_TRANSLATE_NOOP("playback", "  place key in the leaf"), {{stepPlace}}},
+        {QT_TRANSLATE_NOOP("playback", "  while a page holds 2n+1 keys:"), {{stepOverflow}}},
     };
     lines.insert(lines.end(), repair.begin(), repair.end());
-    lines.push_back({"  if the root split: a new root holds its middle key", {{stepRootGrow}}});
+    lines.push_back(
+        {QT_TRANSLATE_NOOP("playback", "  if the root split: a new root holds its middle key"),
+         {{stepRootGrow}}});
     return lines;
 }
 
 // The pointer store always splits.
 const std::vector<CodeLine>& PointersInsertCode() {
-    static const std::vector<CodeLine> lines =
-        InsertCode({{"    split it: the middle key moves up", {{stepSplit}}}});
+    static const std::vector<CodeLine> lines = InsertCode(
+        {{QT_TRANSLATE_NOOP("playback", "    split it: the middle key moves up"), {{stepSplit}}}});
     return lines;
 }
 
 // The cursor store moves a key into a sibling with room first: its overflow repair.
 const std::vector<CodeLine>& CursorsInsertCode() {
     static const std::vector<CodeLine> lines = InsertCode({
-        {"    if a sibling has room: move a key through the parent",
+        {QT_TRANSLATE_NOOP("playback", "    if a sibling has room: move a key through the parent"),
          {{stepBorrowLeft}, {stepBorrowRight}}},
-        {"    else split it: the middle key moves up", {{stepSplit}}},
+        {QT_TRANSLATE_NOOP("playback", "    else split it: the middle key moves up"),
+         {{stepSplit}}},
     });
     return lines;
 }
 
 const std::vector<CodeLine>& ExtractCode() {
     static const std::vector<CodeLine> lines{
-        {"extract(key):", {}},
-        {"  descend from the root as search does", {{stepVisit}, {stepFound}}},
-        {"  if key is missing: refuse", {{stepMissing}}},
-        {"  if key is in an internal page:", {}},
-        {"    its predecessor from a leaf takes its place",
+        {QT_TRANSLATE_NOOP("playback", "extract(key):"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  descend from the root as search does"),
+         {{stepVisit}, {stepFound}}},
+        {QT_TRANSLATE_NOOP("playback", "  if key is missing: refuse"), {{stepMissing}}},
+        {QT_TRANSLATE_NOOP("playback", "  if key is in an internal page:"), {}},
+        {QT_TRANSLATE_NOOP("playback", "    its predecessor from a leaf takes its place"),
          {{stepReplace}, {stepVisit, When::seekingPredecessor}}},
-        {"  take the key out of its leaf", {{stepRemove}}},
-        {"  while a page holds n-1 keys:", {}},
-        {"    if a sibling can spare a key: borrow it through the parent",
+        {QT_TRANSLATE_NOOP("playback", "  take the key out of its leaf"), {{stepRemove}}},
+        {QT_TRANSLATE_NOOP("playback", "  while a page holds n-1 keys:"), {}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "    if a sibling can spare a key: borrow it through the parent"),
          {{stepBorrowLeft}, {stepBorrowRight}}},
-        {"    else merge with a sibling, the separator coming down", {{stepMerge}}},
-        {"  if the root is empty: its child, if any, becomes the root", {{stepRootShrink}}},
+        {QT_TRANSLATE_NOOP("playback", "    else merge with a sibling, the separator coming down"),
+         {{stepMerge}}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "  if the root is empty: its child, if any, becomes the root"),
+         {{stepRootShrink}}},
     };
     return lines;
 }
@@ -99,44 +113,62 @@ const std::vector<CodeLine>& DegreeSearchCode() {
 
 const std::vector<CodeLine>& DegreeInsertCode() {
     static const std::vector<CodeLine> lines{
-        {"insert(key):", {}},
+        {QT_TRANSLATE_NOOP("playback", "insert(key):"), {}},
         EmptyTreeInsertLine(),
-        {"  look key up from the root", {{stepVisit}, {stepMissing}}},
-        {"  if key is found: refuse", {{stepFound}}},
-        {"  if the root is full (2t-1 keys):", {}},
-        {"    split it: its middle key moves up into a new root",
+        {QT_TRANSLATE_NOOP("playback", "  look key up from the root"),
+         {{stepVisit}, {stepMissing}}},
+        {QT_TRANSLATE_NOOP("playback", "  if key is found: refuse"), {{stepFound}}},
+        {QT_TRANSLATE_NOOP("playback", "  if the root is full (2t-1 keys):"), {}},
+        {QT_TRANSLATE_NOOP("playback", "    split it: its middle key moves up into a new root"),
          {{stepSplitDown, When::atRoot}, {stepRootGrow}}},
-        {"  page := root", {}},
-        {"  while page is not a leaf:", {}},
-        {"    child := the child where key falls", {}},
-        {"    if child is full (2t-1 keys): split it, its middle key moving up", {{stepSplitDown}}},
-        {"    page := the child (or the half) where key falls", {}},
-        {"  place key in the leaf", {{stepPlace}}},
+        {QT_TRANSLATE_NOOP("playback", "  page := root"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  while page is not a leaf:"), {}},
+        {QT_TRANSLATE_NOOP("playback", "    child := the child where key falls"), {}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "    if child is full (2t-1 keys): split it, its middle key moving up"),
+         {{stepSplitDown}}},
+        {QT_TRANSLATE_NOOP("playback", "    page := the child (or the half) where key falls"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  place key in the leaf"), {{stepPlace}}},
     };
     return lines;
 }
 
 const std::vector<CodeLine>& DegreeExtractCode() {
     static const std::vector<CodeLine> lines{
-        {"extract(key):", {}},
-        {"  look key up from the root", {{stepVisit}, {stepFound}}},
-        {"  if key is missing: refuse", {{stepMissing}}},
-        {"  page := root", {}},
-        {"  loop:", {}},
-        {"    if key is in page and page is a leaf: take key out; stop", {{stepRemove}}},
-        {"    if key is in page:", {}},
-        {"      if the child left of key holds t keys or more:", {}},
-        {"        its predecessor takes key's place; key := the predecessor", {{stepReplace}}},
-        {"      else if the child right of key holds t keys or more:", {}},
-        {"        its successor takes key's place; key := the successor", {{stepSuccessor}}},
-        {"      else merge the two children, key coming down between them",
+        {QT_TRANSLATE_NOOP("playback", "extract(key):"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  look key up from the root"), {{stepVisit}, {stepFound}}},
+        {QT_TRANSLATE_NOOP("playback", "  if key is missing: refuse"), {{stepMissing}}},
+        {QT_TRANSLATE_NOOP("playback", "  page := root"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  loop:"), {}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "    if key is in page and page is a leaf: take key out; stop"),
+         {{stepRemove}}},
+        {QT_TRANSLATE_NOOP("playback", "    if key is in page:"), {}},
+        {QT_TRANSLATE_NOOP("playback", "      if the child left of key holds t keys or more:"), {}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "        its predecessor takes key's place; key := the predecessor"),
+         {{stepReplace}}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "      else if the child right of key holds t keys or more:"),
+         {}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "        its successor takes key's place; key := the successor"),
+         {{stepSuccessor}}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "      else merge the two children, key coming down between them"),
          {{stepMerge, When::aroundKey}}},
-        {"    if the child to go down to holds t-1 keys: top it up", {{stepTopUp}}},
-        {"      if a sibling holds t keys or more: borrow a key through the parent",
+        {QT_TRANSLATE_NOOP("playback", "    if the child to go down to holds t-1 keys: top it up"),
+         {{stepTopUp}}},
+        {QT_TRANSLATE_NOOP(
+             "playback",
+             "      if a sibling holds t keys or more: borrow a key through the parent"),
          {{stepBorrowLeft}, {stepBorrowRight}}},
-        {"      else merge it with a sibling, the separator coming down", {{stepMerge}}},
-        {"    page := that child", {}},
-        {"  if the root is empty: its only child becomes the root", {{stepRootShrink}}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "      else merge it with a sibling, the separator coming down"),
+         {{stepMerge}}},
+        {QT_TRANSLATE_NOOP("playback", "    page := that child"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  if the root is empty: its only child becomes the root"),
+         {{stepRootShrink}}},
     };
     return lines;
 }
@@ -145,48 +177,71 @@ const std::vector<CodeLine>& DegreeExtractCode() {
 
 const std::vector<CodeLine>& PlusSearchCode() {
     static const std::vector<CodeLine> lines{
-        {"search(key):", {}},
-        {"  if the tree is empty: missing", {{stepMissing, When::emptyTree}}},
-        {"  page := root", {}},
-        {"  while page is not a leaf:", {}},
-        {"    page := the child where key falls (a key equal to a separator: right of it)",
+        {QT_TRANSLATE_NOOP("playback", "search(key):"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  if the tree is empty: missing"),
+         {{stepMissing, When::emptyTree}}},
+        {QT_TRANSLATE_NOOP("playback", "  page := root"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  while page is not a leaf:"), {}},
+        {QT_TRANSLATE_NOOP(
+             "playback",
+             "    page := the child where key falls (a key equal to a separator: right of it)"),
          {{stepVisit}}},
-        {"  if key is in the leaf: found, else missing", {{stepFound}, {stepMissing}}},
+        {QT_TRANSLATE_NOOP("playback", "  if key is in the leaf: found, else missing"),
+         {{stepFound}, {stepMissing}}},
     };
     return lines;
 }
 
 const std::vector<CodeLine>& PlusInsertCode() {
     static const std::vector<CodeLine> lines{
-        {"insert(key):", {}},
-        EmptyTreeInsertLine("  if the tree is empty: a new root, a leaf, holds key"),
-        {"  descend from the root to the leaf where key falls", {{stepVisit}, {stepMissing}}},
-        {"  if key is in the leaf: refuse", {{stepFound}}},
-        {"  place key in the leaf", {{stepPlace}}},
-        {"  while a page holds 2n+1 keys:", {{stepOverflow}}},
-        {"    a leaf splits: a copy of its new right leaf's first key goes up", {{stepCopyUp}}},
-        {"    a page above splits: its middle separator moves up", {{stepSplit}}},
-        {"  if the root split: a new root holds the key that went up", {{stepRootGrow}}},
+        {QT_TRANSLATE_NOOP("playback", "insert(key):"), {}},
+        EmptyTreeInsertLine(
+            QT_TRANSLATE_NOOP("playback", "  if the tree is empty: a new root, a leaf, holds key")),
+        {QT_TRANSLATE_NOOP("playback", "  descend from the root to the leaf where key falls"),
+         {{stepVisit}, {stepMissing}}},
+        {QT_TRANSLATE_NOOP("playback", "  if key is in the leaf: refuse"), {{stepFound}}},
+        {QT_TRANSLATE_NOOP("playback", "  place key in the leaf"), {{stepPlace}}},
+        {QT_TRANSLATE_NOOP("playback", "  while a page holds 2n+1 keys:"), {{stepOverflow}}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "    a leaf splits: a copy of its new right leaf's first key goes up"),
+         {{stepCopyUp}}},
+        {QT_TRANSLATE_NOOP("playback", "    a page above splits: its middle separator moves up"),
+         {{stepSplit}}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "  if the root split: a new root holds the key that went up"),
+         {{stepRootGrow}}},
     };
     return lines;
 }
 
 const std::vector<CodeLine>& PlusExtractCode() {
     static const std::vector<CodeLine> lines{
-        {"extract(key):", {}},
-        {"  descend from the root to the leaf where key falls", {{stepVisit}, {stepFound}}},
-        {"  if key is not in the leaf: refuse", {{stepMissing}}},
-        {"  take key out of the leaf (a separator may keep a copy of it)", {{stepRemove}}},
-        {"  while a page holds n-1 keys:", {}},
-        {"    a leaf: if a sibling can spare a key, take it over; its new boundary's copy",
+        {QT_TRANSLATE_NOOP("playback", "extract(key):"), {}},
+        {QT_TRANSLATE_NOOP("playback", "  descend from the root to the leaf where key falls"),
+         {{stepVisit}, {stepFound}}},
+        {QT_TRANSLATE_NOOP("playback", "  if key is not in the leaf: refuse"), {{stepMissing}}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "  take key out of the leaf (a separator may keep a copy of it)"),
+         {{stepRemove}}},
+        {QT_TRANSLATE_NOOP("playback", "  while a page holds n-1 keys:"), {}},
+        {QT_TRANSLATE_NOOP(
+             "playback",
+             "    a leaf: if a sibling can spare a key, take it over; its new boundary's copy"),
          {{stepLeafBorrowLeft}, {stepLeafBorrowRight}}},
-        {"            replaces the separator between them", {}},
-        {"      else merge with a sibling, the separator between them leaving the parent",
+        {QT_TRANSLATE_NOOP("playback", "            replaces the separator between them"), {}},
+        {QT_TRANSLATE_NOOP(
+             "playback",
+             "      else merge with a sibling, the separator between them leaving the parent"),
          {{stepLeafMerge}}},
-        {"    a page above: if a sibling can spare a key, borrow it through the parent",
+        {QT_TRANSLATE_NOOP(
+             "playback",
+             "    a page above: if a sibling can spare a key, borrow it through the parent"),
          {{stepBorrowLeft}, {stepBorrowRight}}},
-        {"      else merge with a sibling, the separator coming down", {{stepMerge}}},
-        {"  if the root is empty: its only child becomes the root", {{stepRootShrink}}},
+        {QT_TRANSLATE_NOOP("playback",
+                           "      else merge with a sibling, the separator coming down"),
+         {{stepMerge}}},
+        {QT_TRANSLATE_NOOP("playback", "  if the root is empty: its only child becomes the root"),
+         {{stepRootShrink}}},
     };
     return lines;
 }
@@ -261,7 +316,7 @@ const std::vector<CodeLine>& Pseudocode(TreeOp op, int type, int form) {
 QStringList PseudocodeText(TreeOp op, int type, int form) {
     QStringList text;
     for (const CodeLine& line : Pseudocode(op, type, form))
-        text.append(QString::fromLatin1(line.text));
+        text.append(tr(line.text)); // the listing in the user's language
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "nodes/key_text.h"
 #include "nodes/nod.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 
@@ -29,34 +30,33 @@ struct Told {
 
 // "1 key", "3 keys".
 QString KeysWord(unsigned count) {
-    return QStringLiteral("%1 key%2").arg(count).arg(count == 1 ? QString() : QStringLiteral("s"));
+    return count == 1 ? tr("%1 key").arg(count) : tr("%1 keys").arg(count);
 }
 
 // "leaf", "root" or "page", for page `id` of `tree`.
 QString PageWord(const FilmFrame& tree, std::uintptr_t id) {
     const int level = tree.LevelOf(id);
-    if (level == 0) return QStringLiteral("root");
-    if (level >= 0 && level == tree.Depth() - 1) return QStringLiteral("leaf");
-    return QStringLiteral("page");
+    if (level == 0) return tr("root");
+    if (level >= 0 && level == tree.Depth() - 1) return tr("leaf");
+    return tr("page");
 }
 
 QString ChildWord(unsigned pos, unsigned keys) {
     const unsigned children = keys + 1;
-    if (pos == 0) return QStringLiteral("the leftmost child");
-    if (pos == keys) return QStringLiteral("the rightmost child");
-    if (children % 2 == 1 && pos == keys / 2) return QStringLiteral("the middle child");
-    return QStringLiteral("child %1 of %2").arg(pos + 1).arg(children);
+    if (pos == 0) return tr("the leftmost child");
+    if (pos == keys) return tr("the rightmost child");
+    if (children % 2 == 1 && pos == keys / 2) return tr("the middle child");
+    return tr("child %1 of %2").arg(pos + 1).arg(children);
 }
 
 // "holds 7", "holds 3 and 5", "holds 4 keys from 3 to 9".
 QString HoldsWords(const OperationFilm& film, const FilmPage& page) {
     const PageNumbers<int>& keys = page.keys;
-    if (keys.empty()) return QStringLiteral("holds no key");
-    if (keys.size() == 1) return QStringLiteral("holds %1").arg(KeyText(film, keys[0]));
+    if (keys.empty()) return tr("holds no key");
+    if (keys.size() == 1) return tr("holds %1").arg(KeyText(film, keys[0]));
     if (keys.size() == 2)
-        return QStringLiteral("holds %1 and %2")
-            .arg(KeyText(film, keys[0]), KeyText(film, keys[1]));
-    return QStringLiteral("holds %1 keys from %2 to %3")
+        return tr("holds %1 and %2").arg(KeyText(film, keys[0]), KeyText(film, keys[1]));
+    return tr("holds %1 keys from %2 to %3")
         .arg(keys.size())
         .arg(KeyText(film, keys.front()), KeyText(film, keys.back()));
 }
@@ -64,23 +64,23 @@ QString HoldsWords(const OperationFilm& film, const FilmPage& page) {
 // The finger as the store keeps it: its key, its page, and where in the page a cursor finger's
 // scan begins (after the key of its cell; pos of the page's keys are passed over).
 QString FingerWords(const Told& t) {
-    QString words = QStringLiteral("the finger key is %1").arg(t.key(1));
+    QString words = tr("the finger key is %1").arg(t.key(1));
     const FilmPage* page = t.step.page != 0 ? t.before.Page(t.step.page) : nullptr;
     if (!page) return words;
-    words += QStringLiteral(", and the finger page ") + HoldsWords(t.film, *page);
+    words += tr(", and the finger page ") + HoldsWords(t.film, *page);
     const std::size_t passed = std::min<std::size_t>(t.step.pos, page->keys.size());
     if (passed > 0)
-        words += QStringLiteral(", the finger looking only at the keys after %1")
+        words += tr(", the finger looking only at the keys after %1")
                      .arg(KeyText(t.film, page->keys[passed - 1]));
     return words;
 }
 
 QString fingerCaption(const Told& t) {
     if (t.step.hit)
-        return QStringLiteral("Try the finger first: %1 is there, no descent from the root is "
-                              "needed")
+        return tr("Try the finger first: %1 is there, no descent from the root is "
+                  "needed")
             .arg(t.key(0));
-    return QStringLiteral("Try the finger first (%1): %2 is not there, so start at the root")
+    return tr("Try the finger first (%1): %2 is not there, so start at the root")
         .arg(FingerWords(t), t.key(0));
 }
 
@@ -91,39 +91,36 @@ QString visitCaption(const Told& t) {
     const int higher = t.step.keys[2];
     QString where;
     if (lower >= 0 && t.same(1, t.step.keys[0])) // only a B+ tree's separators equal the key
-        where = QStringLiteral("%1 equals the separator %2 (equal keys lie right of it)")
-                    .arg(key, t.key(1)) +
-                (higher >= 0 ? QStringLiteral(" and is less than %1").arg(t.key(2)) : QString());
+        where = tr("%1 equals the separator %2 (equal keys lie right of it)").arg(key, t.key(1)) +
+                (higher >= 0 ? tr(" and is less than %1").arg(t.key(2)) : QString());
     else if (lower >= 0 && higher >= 0)
-        where =
-            QStringLiteral("%1 is greater than %2 and less than %3").arg(key, t.key(1), t.key(2));
+        where = tr("%1 is greater than %2 and less than %3").arg(key, t.key(1), t.key(2));
     else if (lower >= 0)
-        where = QStringLiteral("%1 is greater than %2").arg(key, t.key(1));
+        where = tr("%1 is greater than %2").arg(key, t.key(1));
     else if (higher >= 0)
-        where = QStringLiteral("%1 is less than %2").arg(key, t.key(2));
+        where = tr("%1 is less than %2").arg(key, t.key(2));
     else
-        where = QStringLiteral("The page is empty");
+        where = tr("The page is empty");
     if (t.after.LevelOf(t.step.page) == t.after.Depth() - 1)
-        return where + QStringLiteral(", and this page is a leaf: there is nowhere further down");
-    return where + QStringLiteral(": go down to ") + ChildWord(t.step.pos, t.step.size);
+        return where + tr(", and this page is a leaf: there is nowhere further down");
+    return where + tr(": go down to ") + ChildWord(t.step.pos, t.step.size);
 }
 
 QString foundCaption(const Told& t) {
-    return QStringLiteral("%1 is key %2 of this %3: found")
+    return tr("%1 is key %2 of this %3: found")
         .arg(t.key(0))
         .arg(t.step.pos)
         .arg(PageWord(t.after, t.step.page));
 }
 
 QString missingCaption(const Told& t) {
-    if (t.step.page == 0) return QStringLiteral("The tree is empty: %1 is not in it").arg(t.key(0));
-    return QStringLiteral("%1 is not in the tree").arg(t.key(0));
+    if (t.step.page == 0) return tr("The tree is empty: %1 is not in it").arg(t.key(0));
+    return tr("%1 is not in the tree").arg(t.key(0));
 }
 
 QString placeCaption(const Told& t) {
-    if (t.before.Depth() == 0)
-        return QStringLiteral("Place %1 in a new page, the root").arg(t.key(0));
-    return QStringLiteral("Place %1 in the leaf, as key %2 of %3")
+    if (t.before.Depth() == 0) return tr("Place %1 in a new page, the root").arg(t.key(0));
+    return tr("Place %1 in the leaf, as key %2 of %3")
         .arg(t.key(0))
         .arg(t.step.pos)
         .arg(t.step.size);
@@ -132,15 +129,12 @@ QString placeCaption(const Told& t) {
 QString removeCaption(const Told& t) {
     const unsigned size = t.step.size;
     const bool under = size < t.n() && t.after.LevelOf(t.step.page) != 0;
-    return QStringLiteral("Take %1 out of the leaf, which keeps %2 key%3%4")
-        .arg(t.key(0))
-        .arg(size)
-        .arg(size == 1 ? QString() : QStringLiteral("s"))
-        .arg(under ? QStringLiteral(": fewer than n = %1").arg(t.n()) : QString());
+    return tr("Take %1 out of the leaf, which keeps %2").arg(t.key(0), KeysWord(size)) +
+           (under ? tr(": fewer than n = %1").arg(t.n()) : QString());
 }
 
 QString overflowCaption(const Told& t) {
-    return QStringLiteral("The %1 holds 2n+1 = %2 keys, one more than a page may hold")
+    return tr("The %1 holds 2n+1 = %2 keys, one more than a page may hold")
         .arg(PageWord(t.after, t.step.page))
         .arg(2 * t.n() + 1);
 }
@@ -149,22 +143,22 @@ QString overflowCaption(const Told& t) {
 QString splitCaption(const Told& t) {
     const bool rootSplit =
         t.after.LevelOf(t.step.parent) == 0 && t.before.LevelOf(t.step.parent) < 0;
-    return QStringLiteral("Split the %1: %2 moves up %3; the keys above it form a new page")
-        .arg(rootSplit ? QStringLiteral("root") : PageWord(t.after, t.step.page), t.key(0),
-             rootSplit ? QStringLiteral("into a new root") : QStringLiteral("to the parent"));
+    return tr("Split the %1: %2 moves up %3; the keys above it form a new page")
+        .arg(rootSplit ? tr("root") : PageWord(t.after, t.step.page), t.key(0),
+             rootSplit ? tr("into a new root") : tr("to the parent"));
 }
 
 // Borrow-left: the key came from the left page into its right neighbour (the page of the step).
 QString borrowCaption(const Told& t) {
     const bool fromLeft = t.step.kind == stepBorrowLeft;
     if (t.film.op() == TreeOp::insert)
-        return QStringLiteral("The %1 sibling has room: %2 moves up to the parent and %3 comes "
-                              "down into the %1 sibling, so no page splits")
-            .arg(fromLeft ? QStringLiteral("right") : QStringLiteral("left"), t.key(0), t.key(1));
-    return QStringLiteral("The page holds fewer than n = %1 keys and its %2 sibling can spare one: "
-                          "%3 moves up to the parent and %4 comes down into the page")
+        return tr("The %1 sibling has room: %2 moves up to the parent and %3 comes "
+                  "down into the %1 sibling, so no page splits")
+            .arg(fromLeft ? tr("right") : tr("left"), t.key(0), t.key(1));
+    return tr("The page holds fewer than n = %1 keys and its %2 sibling can spare one: "
+              "%3 moves up to the parent and %4 comes down into the page")
         .arg(t.n())
-        .arg(fromLeft ? QStringLiteral("left") : QStringLiteral("right"), t.key(0), t.key(1));
+        .arg(fromLeft ? tr("left") : tr("right"), t.key(0), t.key(1));
 }
 
 // How many siblings the page that fell short had: the one of the pair, in the tree before the
@@ -182,79 +176,80 @@ int SiblingsOfShortPage(const Told& t) {
 }
 
 QString mergeCaption(const Told& t) {
-    const QString merge = QStringLiteral("merge the page with its sibling, %1 coming down from the "
-                                         "parent between them")
+    const QString merge = tr("merge the page with its sibling, %1 coming down from the "
+                             "parent between them")
                               .arg(t.key(0));
     switch (SiblingsOfShortPage(t)) {
     case 2:
-        return QStringLiteral("Neither sibling can spare a key: ") + merge;
+        return tr("Neither sibling can spare a key: ") + merge;
     case 1:
-        return QStringLiteral("Its only sibling cannot spare a key: ") + merge;
+        return tr("Its only sibling cannot spare a key: ") + merge;
     default:
         return merge.left(1).toUpper() + merge.mid(1);
     }
 }
 
 QString replaceCaption(const Told& t) {
-    return QStringLiteral("%1 is in an internal page: its predecessor %2, the greatest key of the "
-                          "subtree left of it, takes its place and leaves its leaf")
+    return tr("%1 is in an internal page: its predecessor %2, the greatest key of the "
+              "subtree left of it, takes its place and leaves its leaf")
         .arg(t.key(0), t.key(1));
 }
 
 QString rootGrowCaption(const Told& t) {
-    if (t.step.other == 0) return QStringLiteral("The tree has its first level");
-    return QStringLiteral("The tree grows by one level: it has %1 now").arg(t.after.Depth());
+    if (t.step.other == 0) return tr("The tree has its first level");
+    return tr("The tree grows by one level: it has %1 now").arg(t.after.Depth());
 }
 
 QString rootShrinkCaption(const Told& t) {
     const int levels = t.after.Depth();
-    if (levels == 0) return QStringLiteral("The root is gone: the tree is empty");
-    return QStringLiteral("The root holds no key: its only child becomes the root; the tree has "
-                          "%1 level%2 now")
-        .arg(levels)
-        .arg(levels == 1 ? QString() : QStringLiteral("s"));
+    if (levels == 0) return tr("The root is gone: the tree is empty");
+    if (levels == 1)
+        return tr("The root holds no key: its only child becomes the root; the tree "
+                  "has 1 level now");
+    return tr("The root holds no key: its only child becomes the root; the tree has "
+              "%1 levels now")
+        .arg(levels);
 }
 
 // The minimum-degree and B+ forms' own steps. A full root splits before the descent enters
 // it: its middle key goes up into a new root.
 QString splitDownCaption(const Told& t) {
     if (t.before.LevelOf(t.step.page) == 0)
-        return QStringLiteral("Split the full root before going down: %1 moves up into a new root")
+        return tr("Split the full root before going down: %1 moves up into a new root")
             .arg(t.key(0));
-    return QStringLiteral("Split the full child before going down: %1 moves up").arg(t.key(0));
+    return tr("Split the full child before going down: %1 moves up").arg(t.key(0));
 }
 
 QString copyUpCaption(const Told& t) {
-    return QStringLiteral("Split the leaf: copy %1, the first key of the new right leaf, up into "
-                          "the parent")
+    return tr("Split the leaf: copy %1, the first key of the new right leaf, up into "
+              "the parent")
         .arg(t.key(0));
 }
 
 QString topUpCaption(const Told& t) {
-    return QStringLiteral("The child to go down to holds t-1 = %1, the fewest it may: top it up "
-                          "before going down")
+    return tr("The child to go down to holds t-1 = %1, the fewest it may: top it up "
+              "before going down")
         .arg(KeysWord(t.n() - 1));
 }
 
 QString successorCaption(const Told& t) {
-    return QStringLiteral("%1 is in an internal page: its successor %2, the least key of the "
-                          "subtree right of it, takes its place and leaves its leaf")
+    return tr("%1 is in an internal page: its successor %2, the least key of the "
+              "subtree right of it, takes its place and leaves its leaf")
         .arg(t.key(0), t.key(1));
 }
 
 // Leaf borrows: keys are the key moved, the new separator and the old one.
 QString leafBorrowCaption(const Told& t) {
     const bool fromLeft = t.step.kind == stepLeafBorrowLeft;
-    return QStringLiteral("The leaf holds fewer than n = %1 keys and its %2 sibling can spare one: "
-                          "%3 moves over, and a copy of %4 replaces the separator %5")
+    return tr("The leaf holds fewer than n = %1 keys and its %2 sibling can spare one: "
+              "%3 moves over, and a copy of %4 replaces the separator %5")
         .arg(t.n())
-        .arg(fromLeft ? QStringLiteral("left") : QStringLiteral("right"), t.key(0), t.key(1),
-             t.key(2));
+        .arg(fromLeft ? tr("left") : tr("right"), t.key(0), t.key(1), t.key(2));
 }
 
 QString leafMergeCaption(const Told& t) {
-    return QStringLiteral("Merge the two leaves into one: the separator %1 between them leaves "
-                          "the parent")
+    return tr("Merge the two leaves into one: the separator %1 between them leaves "
+              "the parent")
         .arg(t.key(0));
 }
 
@@ -264,17 +259,16 @@ QString leafMergeCaption(const Told& t) {
 QString degreeRemoveCaption(const Told& t) {
     const QString keeps = KeysWord(t.step.size);
     if (t.same(0, t.film.sought()))
-        return QStringLiteral("Take %1 out of the leaf, which keeps %2").arg(t.key(0), keeps);
-    return QStringLiteral("Take %1 out of its leaf, to put it in the place of %2 above; the leaf "
-                          "keeps %3")
+        return tr("Take %1 out of the leaf, which keeps %2").arg(t.key(0), keeps);
+    return tr("Take %1 out of its leaf, to put it in the place of %2 above; the leaf "
+              "keeps %3")
         .arg(t.key(0), KeyText(t.film, t.film.sought()), keeps);
 }
 
 QString topUpBorrowCaption(const Told& t) {
-    return QStringLiteral("The child holds t-1 = %1 and its %2 sibling can spare one: %3 moves "
-                          "up to the parent and %4 comes down into the child")
-        .arg(KeysWord(t.n() - 1),
-             t.step.kind == stepBorrowLeft ? QStringLiteral("left") : QStringLiteral("right"),
+    return tr("The child holds t-1 = %1 and its %2 sibling can spare one: %3 moves "
+              "up to the parent and %4 comes down into the child")
+        .arg(KeysWord(t.n() - 1), t.step.kind == stepBorrowLeft ? tr("left") : tr("right"),
              t.key(0), t.key(1));
 }
 
@@ -296,14 +290,14 @@ int SiblingsOfToppedUpChild(const Told& t) {
 // comes down between them.
 QString topUpMergeCaption(const Told& t) {
     if (t.same(0, t.film.sought()))
-        return QStringLiteral("Both children around %1 hold t-1 = %2: merge them, %1 coming down "
-                              "between them")
+        return tr("Both children around %1 hold t-1 = %2: merge them, %1 coming down "
+                  "between them")
             .arg(t.key(0), KeysWord(t.n() - 1));
     const QString none = SiblingsOfToppedUpChild(t) == 2
-                             ? QStringLiteral("neither sibling can spare a key")
-                             : QStringLiteral("its only sibling cannot spare a key");
-    return QStringLiteral("The child holds t-1 = %1 and %2: merge it with its sibling, %3 "
-                          "coming down from the parent between them")
+                             ? tr("neither sibling can spare a key")
+                             : tr("its only sibling cannot spare a key");
+    return tr("The child holds t-1 = %1 and %2: merge it with its sibling, %3 "
+              "coming down from the parent between them")
         .arg(KeysWord(t.n() - 1), none, t.key(0));
 }
 
@@ -393,7 +387,19 @@ QString KeyText(const OperationFilm& film, int number) {
 }
 
 QString FilmTitle(const OperationFilm& film) {
-    return OperationName(film.op(), true) + QLatin1Char(' ') + KeyText(film, film.sought());
+    const QString key = KeyText(film, film.sought());
+    switch (film.op()) {
+    case TreeOp::search:
+        return tr("Search %1").arg(key);
+    case TreeOp::insert:
+        return tr("Insert %1").arg(key);
+    default:
+        return tr("Extract %1").arg(key);
+    }
+}
+
+QString tr(const char* source) {
+    return QCoreApplication::translate("playback", source);
 }
 
 QString Caption(const OperationFilm& film, int index) {

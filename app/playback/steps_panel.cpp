@@ -50,7 +50,7 @@ QToolButton* button(QWidget* parent, const char* icon, const QString& text, cons
 }
 
 QString frameCaption(const OperationFilm& film, int frame) {
-    if (frame <= 0) return QStringLiteral("%1: the tree before the operation").arg(FilmTitle(film));
+    if (frame <= 0) return tr("%1: the tree before the operation").arg(FilmTitle(film));
     return Caption(film, frame - 1);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/explain_dlg.h"
 #include "shell/program_info.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -16,18 +17,18 @@ constexpr int kDialogCy = 71;
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : CDialog(parent) {
-    setWindowTitle(QStringLiteral("About Korvel"));
+    setWindowTitle(QCoreApplication::translate("CAboutDlg", "About Korvel"));
     // No system menu: only OK closes the dialog, Esc explains.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     const CDialogUnits du(fontMetrics());
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("CAboutDlg", "OK"), this);
     ok->setObjectName(IdName(1));
     ok->setGeometry(du.Rect(146, 7, 50, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CAboutDlg::accept);
 
-    auto* explain = new QPushButton(QStringLiteral("E&xplain"), this);
+    auto* explain = new QPushButton(QCoreApplication::translate("CAboutDlg", "E&xplain"), this);
     explain->setObjectName(IdName(2));
     explain->setGeometry(du.Rect(146, 26, 50, 14));
     connect(explain, &QPushButton::clicked, this, &CAboutDlg::reject);

@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QCoreApplication>
 
 CChildFrame::CChildFrame(CKorvelDoc* doc, CloseHandler onClose)
     : m_pDocument(doc), m_pView(new CKorvelView(doc, this)), m_fnClose(std::move(onClose)) {
@@ -38,7 +39,8 @@ void CChildFrame::UpdateFrameTitle() {
     const CKorvelTree& tree = *m_pDocument->m_pTree;
     if (tree.Form() != formClassic)
         title += QStringLiteral(" (%1)").arg(
-            QString::fromLatin1(forms::FormOf(tree.Form())->described).arg(tree.Ord()));
+            QCoreApplication::translate("forms", forms::FormOf(tree.Form())->described)
+                .arg(tree.Ord()));
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 

@@ -1,6 +1,7 @@
 // The command table: one row per command with its menu text, accelerator key, toolbar place,
 // status-bar prompt, tooltip and icon. The main frame builds every QAction, menu item, toolbar
-// button and accelerator from it; nothing else names these texts.
+// button and accelerator from it; nothing else names these texts. The texts are English, the
+// catalogue's source strings; `tr` gives them in the user's language.
 //
 // Menu texts carry the accelerator's name after a tab ("&New\tCtrl+N"), which the menus show
 // right-aligned. Accelerators are matched by the main frame's key filter (accelerators.h), not
@@ -68,6 +69,9 @@ std::vector<MenuItem> MainMenu();
 std::vector<MenuItem> DocumentMenu();
 
 // Text shown for the recent-file placeholder while the list is empty.
-inline constexpr const char* kRecentFilePlaceholder = "Recent File";
+inline constexpr const char* kRecentFilePlaceholder = QT_TRANSLATE_NOOP("cmd", "Recent File");
+
+// A text of these tables (marked for the catalogue in context "cmd") in the user's language.
+QString tr(const char* text);
 
 } // namespace cmd

@@ -2,6 +2,7 @@
 
 #include "platform/dialog_units.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -28,29 +29,39 @@ constexpr std::array<TextPlace, 5> kPlaces{{
 
 QStringList CExplainDlg::Paragraphs() {
     return {
-        QStringLiteral("\tIn database programs where most information is stored on disks or "
-                       "tapes, the time penalty for accesing secondary storage can be "
-                       "significantly reduced by the proper choice of data structures. B-trees, "
-                       "introduced by R. Bayer and E. McCreight in 1972, are one such approach."),
-        QStringLiteral("\tOne important property of B-trees is the size of each node which can be "
-                       "made as large as the size of a block, former refered to as the ORDER of "
-                       "the tree. latter as a PAGE. A B-tree of order n is a multiway search tree "
-                       "with the following properties:"),
-        QStringLiteral("    1. Each page has at most 2*n nodes;\n    2. Each page has at least n "
-                       "nodes, except for the root, which may have just 1 node;"),
-        QStringLiteral("    3. Each page is either a leaf, having no descendents, or a nonleaf, "
-                       "having m+1\n        descendents, where m is its size ( n ( or 1 for the "
-                       "root ) <= m <= 2*n );\n    4. All nonleaf pages are on the same level!"),
-        QStringLiteral("\tThis program implements B-tree links with pointers and cursors. It has "
-                       "been developed for an educational purpose."),
+        QCoreApplication::translate(
+            "CExplainDlg",
+            "\tIn database programs where most information is stored on disks or "
+            "tapes, the time penalty for accesing secondary storage can be "
+            "significantly reduced by the proper choice of data structures. B-trees, "
+            "introduced by R. Bayer and E. McCreight in 1972, are one such approach."),
+        QCoreApplication::translate(
+            "CExplainDlg",
+            "\tOne important property of B-trees is the size of each node which can be "
+            "made as large as the size of a block, former refered to as the ORDER of "
+            "the tree. latter as a PAGE. A B-tree of order n is a multiway search tree "
+            "with the following properties:"),
+        QCoreApplication::translate(
+            "CExplainDlg",
+            "    1. Each page has at most 2*n nodes;\n    2. Each page has at least n "
+            "nodes, except for the root, which may have just 1 node;"),
+        QCoreApplication::translate(
+            "CExplainDlg",
+            "    3. Each page is either a leaf, having no descendents, or a nonleaf, "
+            "having m+1\n        descendents, where m is its size ( n ( or 1 for the "
+            "root ) <= m <= 2*n );\n    4. All nonleaf pages are on the same level!"),
+        QCoreApplication::translate(
+            "CExplainDlg",
+            "\tThis program implements B-tree links with pointers and cursors. It has "
+            "been developed for an educational purpose."),
     };
 }
 
 CExplainDlg::CExplainDlg(QWidget* parent) : CDialog(parent) {
-    setWindowTitle(QStringLiteral("Explain B-trees"));
+    setWindowTitle(QCoreApplication::translate("CExplainDlg", "Explain B-trees"));
     const CDialogUnits du(fontMetrics());
 
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("CExplainDlg", "Close"), this);
     close->setObjectName(IdName(1));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &CExplainDlg::accept);

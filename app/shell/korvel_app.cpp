@@ -50,7 +50,7 @@ CDocTemplate documentTemplate() {
     CDocTemplate docTemplate;
     docTemplate.m_pDocClass = &CKorvelDoc::classCKorvelDoc;
     docTemplate.m_strBaseName = QStringLiteral("BTree");
-    docTemplate.m_strFilterName = QStringLiteral("BTree Files (*.btr)");
+    docTemplate.m_strFilterName = QCoreApplication::translate("CKorvelApp", "BTree Files (*.btr)");
     docTemplate.m_strExtension = QStringLiteral(".btr");
     return docTemplate;
 }
@@ -352,7 +352,7 @@ QPrinter& CKorvelApp::GetPrinter() {
 // here and kept for every later printout; nothing is printed.
 void CKorvelApp::onFilePrintSetup() {
     QPrintDialog dialog(&GetPrinter(), m_pMainFrame.get());
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(tr("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));

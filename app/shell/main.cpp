@@ -3,6 +3,7 @@
 #include "platform/file_io.h"
 #include "shell/command_line.h"
 #include "shell/korvel_app.h"
+#include "shell/translations.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         return *answered;
     QApplication qtApp(argc, argv); // takes the toolkit's own options out of argv
     CCommandLineInfo::Parse(given).ApplyTheme();
+    shell::InstallTranslations(qtApp);
     CKorvelApp app;
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

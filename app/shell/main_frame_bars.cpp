@@ -5,6 +5,7 @@
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
 #include "forms/tree_forms.h"
+#include "platform/figures.h"
 #include "platform/run_flags.h"
 #include "shell/child_frame.h"
 #include "shell/command_table.h"
@@ -31,11 +32,11 @@ struct PaneInfo {
     const char* format; // %1: the tree's figure
 };
 constexpr PaneInfo kPanes[] = {
-    {cmd::ID_INDICATOR_ORDER, "Ordin", "Order %1"},
-    {cmd::ID_INDICATOR_NODES, "Noduri", "Nodes %1"},
-    {cmd::ID_INDICATOR_PAGES, "Pagini", "Pages %1"},
-    {cmd::ID_INDICATOR_LEVELS, "Nivele", "Levels %1"},
-    {cmd::ID_INDICATOR_LEVEL, "Nivel", "Level %1"},
+    {cmd::ID_INDICATOR_ORDER, "Ordin", QT_TRANSLATE_NOOP("cmd", "Order %1")},
+    {cmd::ID_INDICATOR_NODES, "Noduri", QT_TRANSLATE_NOOP("cmd", "Nodes %1")},
+    {cmd::ID_INDICATOR_PAGES, "Pagini", QT_TRANSLATE_NOOP("cmd", "Pages %1")},
+    {cmd::ID_INDICATOR_LEVELS, "Nivele", QT_TRANSLATE_NOOP("cmd", "Levels %1")},
+    {cmd::ID_INDICATOR_LEVEL, "Nivel", QT_TRANSLATE_NOOP("cmd", "Level %1")},
 };
 
 // The figure of pane `id` for `tree`, 0 without a tree.
@@ -57,7 +58,7 @@ unsigned paneValue(int id, const CKorvelTree* tree) {
 
 // The tooltip, with the command's second key when it has one: "Zoom in (Ctrl+=)".
 QString tooltipOf(const cmd::CommandInfo& info) {
-    const QString tip = QString::fromUtf8(info.tooltip);
+    const QString tip = cmd::tr(info.tooltip);
     if (info.secondKey.IsNone()) return tip;
     const QKeySequence key(QKeyCombination(info.secondKey.modifiers, Qt::Key(info.secondKey.key)));
     return QStringLiteral("%1 (%2)").arg(tip, key.toString(QKeySequence::NativeText));
@@ -87,8 +88,8 @@ void CMainFrame::createActions() {
         auto* action = new QAction(this);
         action->setObjectName(QStringLiteral("id%1").arg(info.id));
         action->setData(info.id);
-        if (info.menuText) setCommandText(action, QString::fromUtf8(info.menuText));
-        if (info.prompt) action->setStatusTip(QString::fromUtf8(info.prompt));
+        if (info.menuText) setCommandText(action, cmd::tr(info.menuText));
+        if (info.prompt) action->setStatusTip(cmd::tr(info.prompt));
         if (info.tooltip) action->setToolTip(tooltipOf(info));
         if (info.icon) action->setIcon(ThemeIcon(QString::fromLatin1(info.icon)));
         action->setCheckable(info.checkable);
@@ -150,7 +151,7 @@ void CMainFrame::createMenus() {
 }
 
 QMenu* CMainFrame::buildPopup(const cmd::MenuItem& popup) {
-    auto* menu = new QMenu(QString::fromUtf8(popup.text), this);
+    auto* menu = new QMenu(cmd::tr(popup.text), this);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
     for (const cmd::MenuItem& item : popup.items) {
         switch (item.kind) {
@@ -224,7 +225,7 @@ void CMainFrame::updateRecentFiles() {
             action->setText(recent.GetMenuText(i));
             action->setVisible(true);
         } else {
-            action->setText(QString::fromLatin1(cmd::kRecentFilePlaceholder));
+            action->setText(cmd::tr(cmd::kRecentFilePlaceholder));
             action->setVisible(i == 0); // the greyed placeholder when the list is empty
         }
     }
@@ -254,7 +255,7 @@ void CMainFrame::OnUpdatePanes() {
         const char* format = pane.id == cmd::ID_INDICATOR_ORDER && tree
                                  ? forms::FormOf(tree->Form())->pane
                                  : pane.format;
-        label->setText(QString::fromLatin1(format).arg(paneValue(pane.id, tree)));
+        label->setText(cmd::tr(format).arg(platform::Figure(paneValue(pane.id, tree))));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "shell/program_info.h"
 
+#include <QCoreApplication>
+
 #ifndef KORVEL_VERSION
 #error "the build gives KORVEL_VERSION, the project's version"
 #endif
@@ -19,8 +21,9 @@ QString Copyright() {
 }
 
 QString Licence() {
-    return QStringLiteral("Free software under the GNU GPL, version 3 or later; "
-                          "its engine libzalt under the MIT licence.");
+    return QCoreApplication::translate("CAboutDlg",
+                                       "Free software under the GNU GPL, version 3 or later; "
+                                       "its engine libzalt under the MIT licence.");
 }
 
 QString VersionText() {

@@ -19,9 +19,17 @@ constexpr std::uint32_t tagStatus::*kCounters[8] = {
     &tagStatus::missed_searches, &tagStatus::splits,       &tagStatus::merges,
     &tagStatus::left_borrows,    &tagStatus::right_borrows};
 
-const char* const kRowLabels[8] = {"Inserts", "Extracts", "Hit Searches", "Missed Searches",
-                                   "Splits",  "Merges",   "Left Borrows", "Right Borrows"};
-const char* const kUsageLabels[3] = {"Insert usage", "Extract usage", "Search usage"};
+const char* const kRowLabels[8] = {QT_TRANSLATE_NOOP("CStatisticDlg", "Inserts"),
+                                   QT_TRANSLATE_NOOP("CStatisticDlg", "Extracts"),
+                                   QT_TRANSLATE_NOOP("CStatisticDlg", "Hit Searches"),
+                                   QT_TRANSLATE_NOOP("CStatisticDlg", "Missed Searches"),
+                                   QT_TRANSLATE_NOOP("CStatisticDlg", "Splits"),
+                                   QT_TRANSLATE_NOOP("CStatisticDlg", "Merges"),
+                                   QT_TRANSLATE_NOOP("CStatisticDlg", "Left Borrows"),
+                                   QT_TRANSLATE_NOOP("CStatisticDlg", "Right Borrows")};
+const char* const kUsageLabels[3] = {QT_TRANSLATE_NOOP("CStatisticDlg", "Insert usage"),
+                                     QT_TRANSLATE_NOOP("CStatisticDlg", "Extract usage"),
+                                     QT_TRANSLATE_NOOP("CStatisticDlg", "Search usage")};
 
 QSlider* verticalSlider(int id, QSlider::TickPosition ticks, QWidget* parent) {
     auto* slider = new QSlider(Qt::Vertical, parent);
@@ -43,7 +51,7 @@ void setBar(QProgressBar* bar, int maximum, int value) {
 CStatisticDlg::CStatisticDlg(CCmdTarget* app, QWidget* parent)
     : CDialog(parent), m_pApp(app), m_pSmall(verticalSlider(IDC_SMALL, QSlider::TicksLeft, this)),
       m_pBig(verticalSlider(IDC_BIG, QSlider::TicksRight, this)) {
-    setWindowTitle(QStringLiteral("Statistic"));
+    setWindowTitle(tr("Statistic"));
     // No system menu: the dialog is hidden with Close (or Esc), never destroyed by the user.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     createControls();
@@ -52,10 +60,10 @@ CStatisticDlg::CStatisticDlg(CCmdTarget* app, QWidget* parent)
 }
 
 void CStatisticDlg::createControls() {
-    m_pStart = new QPushButton(QStringLiteral("&Start"), this);
+    m_pStart = new QPushButton(tr("&Start"), this);
     m_pStart->setObjectName(IdName(IDC_START));
     connect(m_pStart, &QPushButton::clicked, this, [this] { SendCommand(IDC_START); });
-    m_pClose = new QPushButton(QStringLiteral("&Close"), this);
+    m_pClose = new QPushButton(tr("&Close"), this);
     m_pClose->setObjectName(IdName(IDC_CLOSE));
     connect(m_pClose, &QPushButton::clicked, this, [this] { SendCommand(IDC_CLOSE); });
 
@@ -93,16 +101,16 @@ QProgressBar* CStatisticDlg::bar(int id, Qt::Orientation orientation) {
 void CStatisticDlg::layOut() {
     // Left: the counter table and the usage bars, "Pointers" column before "Cursors".
     auto* table = new QGridLayout;
-    table->addWidget(new QLabel(QStringLiteral("Pointers"), this), 0, 1, Qt::AlignCenter);
-    table->addWidget(new QLabel(QStringLiteral("Cursors"), this), 0, 2, Qt::AlignCenter);
+    table->addWidget(new QLabel(tr("Pointers"), this), 0, 1, Qt::AlignCenter);
+    table->addWidget(new QLabel(tr("Cursors"), this), 0, 2, Qt::AlignCenter);
     for (int row = 0; row < 8; ++row) {
-        table->addWidget(new QLabel(QString::fromLatin1(kRowLabels[row]), this), row + 1, 0);
+        table->addWidget(new QLabel(tr(kRowLabels[row]), this), row + 1, 0);
         table->addWidget(m_pPointers[row], row + 1, 1);
         table->addWidget(m_pCursors[row], row + 1, 2);
     }
     table->setRowMinimumHeight(9, 6);
     for (int op = 0; op < 3; ++op) {
-        table->addWidget(new QLabel(QString::fromLatin1(kUsageLabels[op]), this), op + 10, 0);
+        table->addWidget(new QLabel(tr(kUsageLabels[op]), this), op + 10, 0);
         table->addWidget(m_pUsage[1][op], op + 10, 1);
         table->addWidget(m_pUsage[0][op], op + 10, 2);
     }
@@ -112,11 +120,10 @@ void CStatisticDlg::layOut() {
     sliders->addWidget(m_pBig);
     sliders->addWidget(m_pSmall);
     auto* iterations = new QHBoxLayout;
-    iterations->addWidget(new QLabel(QStringLiteral("Iterations"), this));
+    iterations->addWidget(new QLabel(tr("Iterations"), this));
     iterations->addWidget(m_pIterations);
     auto* controls = new QVBoxLayout;
-    controls->addWidget(new QLabel(QStringLiteral("  Big     *    Small"), this), 0,
-                        Qt::AlignHCenter);
+    controls->addWidget(new QLabel(tr("  Big     *    Small"), this), 0, Qt::AlignHCenter);
     controls->addLayout(sliders, 1);
     controls->addLayout(iterations);
     controls->addSpacing(8);
@@ -133,8 +140,9 @@ void CStatisticDlg::layOut() {
 void CStatisticDlg::DoDataExchange(platform::CDataExchange& dx) {
     platform::DDX_Text(dx, m_pIterations, m_nIterations);
     for (int row = 0; row < 8; ++row) {
-        platform::DDX_Text(dx, m_pPointers[row], m_statPointers.*kCounters[row]);
-        platform::DDX_Text(dx, m_pCursors[row], m_statCursors.*kCounters[row]);
+        // The counters in the user's locale; the boxes are read-only, never read back.
+        platform::DDX_Figure(dx, m_pPointers[row], m_statPointers.*kCounters[row]);
+        platform::DDX_Figure(dx, m_pCursors[row], m_statCursors.*kCounters[row]);
     }
 }
 
@@ -178,7 +186,7 @@ void CStatisticDlg::ShowSums(unsigned iterations, const tagStatus& pointers,
 
 void CStatisticDlg::ShowRunState(bool bRunRequested) {
     m_pClose->setEnabled(!bRunRequested);
-    m_pStart->setText(bRunRequested ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
+    m_pStart->setText(bRunRequested ? tr("&Stop") : tr("&Start"));
 }
 
 void CStatisticDlg::ShowProgress(const CRunProgress& progress) {

@@ -7,6 +7,7 @@
 #include "theme/picture_colours.h"
 #include "view/page_map.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,9 +23,10 @@ BreadcrumbBar::BreadcrumbBar(CKorvelDoc* doc, QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
     setFixedHeight(fontMetrics().height() + 2 * kPadding);
-    setAccessibleName(QStringLiteral("Path from the root"));
-    setToolTip(QStringLiteral("The path from the root to the page at the top of the picture, "
-                              "each page named by its first key. Click one to show it."));
+    setAccessibleName(QCoreApplication::translate("Breadcrumb", "Path from the root"));
+    setToolTip(QCoreApplication::translate(
+        "Breadcrumb", "The path from the root to the page at the top of the picture, "
+                      "each page named by its first key. Click one to show it."));
 }
 
 void BreadcrumbBar::Refresh() {
@@ -33,7 +35,8 @@ void BreadcrumbBar::Refresh() {
     for (const NodZALT* first : keys) {
         // Every key of the document's tree is a CNod.
         const QString key = nodes::FormatKey(*static_cast<const CNod*>(first));
-        crumbs.append(crumbs.isEmpty() ? QStringLiteral("Root %1").arg(key) : key);
+        crumbs.append(
+            crumbs.isEmpty() ? QCoreApplication::translate("Breadcrumb", "Root %1").arg(key) : key);
     }
     if (crumbs == m_crumbs && keys == m_keys) return;
     m_crumbs = crumbs;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,34 +37,36 @@ struct ControlDef {
 };
 
 constexpr ControlDef kControls[] = {
-    {Kind::DefButton, 1, "OK", 116, 113, 32, 13},
-    {Kind::Button, 2, "Cancel", 116, 129, 32, 13},
-    {Kind::Radio, 1042, "&Left", 13, 113, 31, 10},
-    {Kind::Radio, 1043, "&Right", 45, 113, 32, 10},
-    {Kind::Radio, 1044, "&Center", 13, 126, 30, 10},
-    {Kind::Radio, 1045, "&Natural", 45, 126, 46, 10},
-    {Kind::Label, 0, "L&evels:", 20, 19, 23, 8},
+    {Kind::DefButton, 1, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "OK"), 116, 113, 32, 13},
+    {Kind::Button, 2, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Cancel"), 116, 129, 32, 13},
+    {Kind::Radio, 1042, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "&Left"), 13, 113, 31, 10},
+    {Kind::Radio, 1043, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "&Right"), 45, 113, 32, 10},
+    {Kind::Radio, 1044, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "&Center"), 13, 126, 30, 10},
+    {Kind::Radio, 1045, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "&Natural"), 45, 126, 46, 10},
+    {Kind::Label, 0, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "L&evels:"), 20, 19, 23, 8},
     {Kind::Edit, 1020, "", 45, 18, 34, 12},
     {Kind::Spin, 1019, "", 80, 19, 9, 10},
-    {Kind::Label, 0, "Pa&ges:", 20, 35, 23, 8},
+    {Kind::Label, 0, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Pa&ges:"), 20, 35, 23, 8},
     {Kind::Edit, 1023, "", 45, 34, 34, 12},
     {Kind::Spin, 1024, "", 80, 35, 8, 10},
-    {Kind::Label, 0, "&Size:", 18, 70, 26, 8},
+    {Kind::Label, 0, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "&Size:"), 18, 70, 26, 8},
     {Kind::Edit, 1022, "", 45, 69, 34, 12},
     {Kind::Spin, 1021, "", 80, 70, 8, 10},
-    {Kind::Check, 1026, "Se&paration Line", 17, 86, 63, 10},
-    {Kind::Radio, 1028, "&Automatic", 107, 16, 48, 8},
-    {Kind::Radio, 1029, "On &demand", 107, 28, 48, 8},
-    {Kind::Check, 1039, "&Vertical", 107, 38, 39, 10},
-    {Kind::Radio, 1030, "Rec&tangle", 107, 64, 47, 8},
-    {Kind::Radio, 1031, "Ell&ipsis", 107, 76, 44, 10},
+    {Kind::Check, 1026, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Se&paration Line"), 17, 86, 63,
+     10},
+    {Kind::Radio, 1028, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "&Automatic"), 107, 16, 48, 8},
+    {Kind::Radio, 1029, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "On &demand"), 107, 28, 48, 8},
+    {Kind::Check, 1039, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "&Vertical"), 107, 38, 39, 10},
+    {Kind::Radio, 1030, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Rec&tangle"), 107, 64, 47, 8},
+    {Kind::Radio, 1031, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Ell&ipsis"), 107, 76, 44, 10},
     {Kind::ReadOnlyEdit, 1033, "", 120, 86, 22, 12},
     {Kind::Spin, 1032, "", 146, 87, 10, 10},
-    {Kind::Group, 0, "Distance between", 7, 7, 87, 44},
-    {Kind::Group, 0, "Node box", 7, 55, 87, 46},
-    {Kind::Group, 0, "Drawing", 99, 7, 62, 44},
-    {Kind::Group, 0, "Page frame", 99, 55, 62, 46, Qt::AlignRight},
-    {Kind::Group, 0, "Link", 7, 102, 87, 40},
+    {Kind::Group, 0, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Distance between"), 7, 7, 87, 44},
+    {Kind::Group, 0, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Node box"), 7, 55, 87, 46},
+    {Kind::Group, 0, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Drawing"), 99, 7, 62, 44},
+    {Kind::Group, 0, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Page frame"), 99, 55, 62, 46,
+     Qt::AlignRight},
+    {Kind::Group, 0, QT_TRANSLATE_NOOP("DisplayFeaturesWindow", "Link"), 7, 102, 87, 40},
 };
 constexpr int kDialogCx = 168; // client size, dialog units
 constexpr int kDialogCy = 149;
@@ -108,6 +111,8 @@ int Low16(unsigned value) {
 
 // The window of one run of the dialog; it exchanges its controls with the lasting object.
 class DisplayFeaturesWindow : public platform::CDialog {
+    Q_DECLARE_TR_FUNCTIONS(DisplayFeaturesWindow)
+
 public:
     explicit DisplayFeaturesWindow(CDisplayFeaturesDlg& data);
 
@@ -136,7 +141,7 @@ private:
 // Owned by the window the user works in, so it opens centred over it.
 DisplayFeaturesWindow::DisplayFeaturesWindow(CDisplayFeaturesDlg& data)
     : CDialog(QApplication::activeWindow()), m_data(data) {
-    setWindowTitle(QStringLiteral("Display features"));
+    setWindowTitle(tr("Display features"));
     createControls();
     m_link = radioGroup(kLinkIds);
     m_drawing = radioGroup(kDrawingIds);
@@ -161,7 +166,7 @@ void DisplayFeaturesWindow::createControls() {
 // `previous` is the control made just before: a label's edit box names it as its buddy for the
 // mnemonic, and a spin button takes it as its buddy.
 QWidget* DisplayFeaturesWindow::createControl(const ControlDef& def, QWidget* previous) {
-    const QString text = QString::fromLatin1(def.text);
+    const QString text = tr(def.text);
     QWidget* w = nullptr;
     switch (def.kind) {
     case Kind::DefButton:

@@ -5,6 +5,7 @@
 #include "platform/run_flags.h"
 #include "view/tree_painter.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,8 +24,9 @@ Minimap::Minimap(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
-    setToolTip(QStringLiteral("The whole tree, a row per level; the outline marks the part the "
-                              "window shows. Click a page to show it."));
+    setToolTip(QCoreApplication::translate(
+        "Minimap", "The whole tree, a row per level; the outline marks the part the "
+                   "window shows. Click a page to show it."));
 }
 
 void Minimap::SetDocument(CKorvelDoc* doc) {

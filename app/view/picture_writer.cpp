@@ -9,6 +9,8 @@
 #include "view/tree_painter.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -232,11 +234,14 @@ QString refusal(Format format, const QString& outPath, const Part& part) {
         return QStringLiteral("\"%1\": the picture's name must end in .png, .svg or .pdf.")
             .arg(outPath);
     if (!(part.scale >= kMinScale && part.scale <= kMaxScale))
-        return QStringLiteral("The scale must lie between %1 and %2.").arg(kMinScale).arg(kMaxScale);
+        return QCoreApplication::translate("view", "The scale must lie between %1 and %2.")
+            .arg(kMinScale)
+            .arg(kMaxScale);
     const QSize size = part.Size();
     if (format == Format::png && (size.width() > kMaxPngSide || size.height() > kMaxPngSide))
-        return QStringLiteral("The picture would be %1 x %2 pixels, more than %3 on a side: "
-                              "choose a smaller scale.")
+        return QCoreApplication::translate(
+                   "view", "The picture would be %1 x %2 pixels, more than %3 on a side: "
+                           "choose a smaller scale.")
             .arg(size.width())
             .arg(size.height())
             .arg(kMaxPngSide);
@@ -284,7 +289,7 @@ int WritePicture(TreePainter& painter, CKorvelDoc& doc, QRect area, double scale
     }
     if (outcome == Outcome::failed)
         reason = file.Device().Failed() ? platform::WriteError(file.Device())
-                                        : QStringLiteral("not written");
+                                        : QCoreApplication::translate("view", "not written");
     if (outcome == Outcome::failed || !file.Commit(&reason)) {
         file.Cancel();
         *message = QStringLiteral("%1: %2").arg(outPath, reason);

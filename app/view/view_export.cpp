@@ -44,14 +44,17 @@ view::PictureProgress view::ProgressOn(QProgressDialog& dialog) {
 void CKorvelView::OnExportPicture() {
     if (RunOwnsTrees()) return;
     if (!m_pDocument->m_pTree || m_pDocument->m_pTree->IsVoid()) {
-        platform::MessageBox(QStringLiteral("The tree holds no keys: there is no picture to export."),
-                             platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        platform::MessageBox(
+            QCoreApplication::translate("CKorvelView",
+                                        "The tree holds no keys: there is no picture to export."),
+            platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return;
     }
     platform::FileDialogRequest request;
-    request.caption = QStringLiteral("Export Picture");
-    request.nameFilters = {QStringLiteral("PNG Images (*.png)"), QStringLiteral("SVG Drawings (*.svg)"),
-                           QStringLiteral("PDF Documents (*.pdf)")};
+    request.caption = QCoreApplication::translate("CKorvelView", "Export Picture");
+    request.nameFilters = {QCoreApplication::translate("CKorvelView", "PNG Images (*.png)"),
+                           QCoreApplication::translate("CKorvelView", "SVG Drawings (*.svg)"),
+                           QCoreApplication::translate("CKorvelView", "PDF Documents (*.pdf)")};
     request.defaultSuffix = QStringLiteral("png");
     request.initialName = suggestedName(*m_pDocument);
     int dark = 0; // the file's colours, whatever the desktop's theme
@@ -61,15 +64,17 @@ void CKorvelView::OnExportPicture() {
     const QString path = platform::GetSaveFileName(request);
     if (path.isEmpty()) return;
     const int which = platform::MessageBox(
-        QStringLiteral("Export the whole tree, from its root, with every level?\n\n"
-                       "Yes: the whole tree.\nNo: the picture as this window shows it."),
-        QStringLiteral("Export Picture"), platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+        QCoreApplication::translate(
+            "CKorvelView", "Export the whole tree, from its root, with every level?\n\n"
+                           "Yes: the whole tree.\nNo: the picture as this window shows it."),
+        QCoreApplication::translate("CKorvelView", "Export Picture"),
+        platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (which == platform::IDCANCEL) return;
     // Window-modal, so that while events are processed between the bands nothing reaches the
     // document or this view's layout; it stays up until the file has its name.
-    QProgressDialog dialog(QStringLiteral("Exporting picture…"), QStringLiteral("Cancel"), 0, 0,
-                           window());
-    dialog.setWindowTitle(QStringLiteral("Export Picture"));
+    QProgressDialog dialog(QCoreApplication::translate("CKorvelView", "Exporting picture…"),
+                           QCoreApplication::translate("CKorvelView", "Cancel"), 0, 0, window());
+    dialog.setWindowTitle(QCoreApplication::translate("CKorvelView", "Export Picture"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(kProgressAfter);
     dialog.setAutoReset(false);
@@ -85,7 +90,8 @@ void CKorvelView::OnExportPicture() {
         // Cancel is the user's own choice: a note where the window tells its state, no box.
         if (auto* frame = qobject_cast<QMainWindow*>(window()))
             if (auto* bar = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly))
-                bar->showMessage(QStringLiteral("Export Picture cancelled: no file written."),
+                bar->showMessage(QCoreApplication::translate(
+                                     "CKorvelView", "Export Picture cancelled: no file written."),
                                  5000);
         return;
     }
@@ -127,7 +133,7 @@ int CKorvelView::ExportWholeTree(const QString& path, QString* message,
     tree.PutCursorPlace(back);
     UpdateLayout();
     if (depth == 0) {
-        *message = QStringLiteral("The tree cannot be laid out now.");
+        *message = QCoreApplication::translate("CKorvelView", "The tree cannot be laid out now.");
         return 0;
     }
     const QSize size = TreePainter::PictureSize(whole.LastLayout());

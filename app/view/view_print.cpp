@@ -11,6 +11,7 @@
 #include "forms/tree_forms.h"
 #include "platform/seam.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -25,8 +26,9 @@
 namespace {
 
 void reportPrintFailure() {
-    platform::MessageBox(QStringLiteral("The printer could not be started."), platform::AppTitle(),
-                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    platform::MessageBox(
+        QCoreApplication::translate("CKorvelView", "The printer could not be started."),
+        platform::AppTitle(), platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
 // The printer of one print command: `shared` when there is one, else a new default printer.
@@ -57,10 +59,11 @@ QString CKorvelView::PrintHeader() const {
     const QString path = m_pDocument->GetPathName();
     const QString name = path.isEmpty() ? m_pDocument->GetTitle() : QFileInfo(path).fileName();
     const QString described =
-        QString::fromLatin1(forms::FormOf(tree.Form())->described).arg(tree.Ord());
-    return QStringLiteral("%1 \u2014 %2, %3, %4 keys")
+        QCoreApplication::translate("forms", forms::FormOf(tree.Form())->described).arg(tree.Ord());
+    return QCoreApplication::translate("CKorvelView", "%1 \u2014 %2, %3, %4 keys")
         .arg(name, described)
-        .arg(tree.Type() == 0 ? QStringLiteral("Cursors") : QStringLiteral("Pointers"))
+        .arg(tree.Type() == 0 ? QCoreApplication::translate("CKorvelView", "Cursors")
+                              : QCoreApplication::translate("CKorvelView", "Pointers"))
         .arg(tree.Card());
 }
 
@@ -103,12 +106,13 @@ void CKorvelView::PaintPrintout(QPainter& painter, QSize page, int dpi,
             painter.save();
             painter.setFont(font);
             painter.setPen(Qt::black);
-            const QString pageNote = rows * columns == 1
-                                         ? header
-                                         : QStringLiteral("%1 \u2014 page %2 of %3")
-                                               .arg(header)
-                                               .arg(row * columns + column + 1)
-                                               .arg(rows * columns);
+            const QString pageNote =
+                rows * columns == 1
+                    ? header
+                    : QCoreApplication::translate("CKorvelView", "%1 \u2014 page %2 of %3")
+                          .arg(header)
+                          .arg(row * columns + column + 1)
+                          .arg(rows * columns);
             painter.drawText(QRect(inside.left(), inside.top(), inside.width(), headerHeight),
                              Qt::AlignLeft | Qt::AlignTop, pageNote);
             painter.drawLine(inside.left(), area.top() - headerHeight / 4, inside.right(),

@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,7 +34,7 @@ const CNod* keyOfValue(int value) {
 }
 
 QString ruleTitle(Rule rule) {
-    return QString::fromLatin1(RowOf(rule).title);
+    return QCoreApplication::translate("exercise::FaultWindow", RowOf(rule).title);
 }
 
 } // namespace
@@ -261,8 +262,8 @@ void FaultWindow::markVerdict(bool pageRight, bool ruleRight) {
         head = tr("\u2718 Not that page, nor that rule: the marked page breaks \u201C%1\u201D.")
                    .arg(broken);
     const QColor colour = ModelPicture::Colour(pageRight && ruleRight ? Mark::right : Mark::wrong);
-    verdict_->setText(QStringLiteral("<p><b style=\"color:%1\">%2</b><br>%3<br><i>The rule:</i> "
-                                     "%4</p>")
+    verdict_->setText(tr("<p><b style=\"color:%1\">%2</b><br>%3<br><i>The rule:</i> "
+                         "%4</p>")
                           .arg(colour.darker(120).name(), head.toHtmlEscaped(),
                                story.here.toHtmlEscaped(), story.rule.toHtmlEscaped()));
 }

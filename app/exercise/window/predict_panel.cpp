@@ -24,10 +24,12 @@ struct RepairButton {
     int key;
 };
 constexpr RepairButton kRepairButtons[] = {
-    {Repair::borrowLeft, "Borrow from the &left", Qt::Key_L},
-    {Repair::borrowRight, "Borrow from the &right", Qt::Key_R},
-    {Repair::merge, "&Merge", Qt::Key_M},
-    {Repair::none, "&None of these", Qt::Key_N},
+    {Repair::borrowLeft, QT_TRANSLATE_NOOP("exercise::PredictPanel", "Borrow from the &left"),
+     Qt::Key_L},
+    {Repair::borrowRight, QT_TRANSLATE_NOOP("exercise::PredictPanel", "Borrow from the &right"),
+     Qt::Key_R},
+    {Repair::merge, QT_TRANSLATE_NOOP("exercise::PredictPanel", "&Merge"), Qt::Key_M},
+    {Repair::none, QT_TRANSLATE_NOOP("exercise::PredictPanel", "&None of these"), Qt::Key_N},
 };
 
 QLabel* wrappingLabel(QWidget* parent, qreal scale, bool bold) {

@@ -2,8 +2,10 @@
 
 #include "experiment/bounds.h"
 #include "forms/tree_forms.h"
+#include "platform/figures.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLegend>
 #include <QLineSeries>
@@ -97,11 +99,12 @@ void showValues(QLineSeries* series, const QString& unit) {
             QToolTip::hideText();
             return;
         }
-        QToolTip::showText(QCursor::pos(), QStringLiteral("%1\nN = %2\n%3 = %4")
-                                               .arg(series->name())
-                                               .arg(std::llround(p.x()))
-                                               .arg(unit)
-                                               .arg(p.y(), 0, 'g', 4));
+        QToolTip::showText(QCursor::pos(),
+                           QCoreApplication::translate("experiment", "%1\nN = %2\n%3 = %4")
+                               .arg(series->name())
+                               .arg(std::llround(p.x()))
+                               .arg(unit)
+                               .arg(p.y(), 0, 'g', 4));
     });
 }
 
@@ -179,12 +182,15 @@ void addBounds(QChart* chart, const std::vector<Measurement>& rows,
 void addFillMarks(QChart* chart, const std::vector<Measurement>& rows,
                   const std::map<unsigned, QColor>&) {
     const Range r = keyRange(rows);
-    showValues(reference(chart, QStringLiteral("0.5: every page half full"), Qt::DashLine,
-                         Qt::darkGray, {{r.lo, 0.5}, {r.hi, 0.5}}),
+    showValues(reference(chart,
+                         QCoreApplication::translate("experiment", "0.5: every page half full"),
+                         Qt::DashLine, Qt::darkGray, {{r.lo, 0.5}, {r.hi, 0.5}}),
                "fill");
-    showValues(reference(chart, QStringLiteral("ln 2 \u2248 0.693: random insertion"),
-                         Qt::DotLine, Qt::black, {{r.lo, std::log(2.0)}, {r.hi, std::log(2.0)}}),
-               "fill");
+    showValues(
+        reference(chart,
+                  QCoreApplication::translate("experiment", "ln 2 \u2248 0.693: random insertion"),
+                  Qt::DotLine, Qt::black, {{r.lo, std::log(2.0)}, {r.hi, std::log(2.0)}}),
+        "fill");
 }
 
 // The smallest and largest y of every series drawn, or (0, 1) for none.
@@ -255,13 +261,16 @@ struct PlotRow {
 };
 
 const PlotRow kPlotRows[] = {
-    {Plot::levels, "Levels", Metric::levels, "levels", &levelsAxis, -HUGE_VAL, &addBounds},
-    {Plot::fill, "Fill", Metric::fill, "fill = keys / (pages \u00D7 2n)", &fractionAxis, -HUGE_VAL,
+    {Plot::levels, QT_TRANSLATE_NOOP("experiment", "Levels"), Metric::levels,
+     QT_TRANSLATE_NOOP("experiment", "levels"), &levelsAxis, -HUGE_VAL, &addBounds},
+    {Plot::fill, QT_TRANSLATE_NOOP("experiment", "Fill"), Metric::fill,
+     QT_TRANSLATE_NOOP("experiment", "fill = keys / (pages \u00D7 2n)"), &fractionAxis, -HUGE_VAL,
      &addFillMarks},
-    {Plot::splits, "Splits per insertion", Metric::splits, "splits per insertion", &rateAxis,
-     -HUGE_VAL, nullptr},
+    {Plot::splits, QT_TRANSLATE_NOOP("experiment", "Splits per insertion"), Metric::splits,
+     QT_TRANSLATE_NOOP("experiment", "splits per insertion"), &rateAxis, -HUGE_VAL, nullptr},
     // A time below the clock's resolution is drawn at 0.1 ns.
-    {Plot::time, "Time per operation", std::nullopt, nullptr, &timeAxis, 0.1, nullptr},
+    {Plot::time, QT_TRANSLATE_NOOP("experiment", "Time per operation"), std::nullopt, nullptr,
+     &timeAxis, 0.1, nullptr},
 };
 
 const PlotRow& rowOf(Plot plot) {
@@ -270,16 +279,17 @@ const PlotRow& rowOf(Plot plot) {
 }
 
 QString axisTitle(const PlotRow& row, Metric timeMetric) {
-    if (row.axisTitle) return QString::fromUtf8(row.axisTitle);
+    if (row.axisTitle) return QCoreApplication::translate("experiment", row.axisTitle);
     for (const TimeMetric& time : kTimeMetrics)
-        if (time.metric == timeMetric) return QString::fromUtf8(time.axisTitle);
+        if (time.metric == timeMetric)
+            return QCoreApplication::translate("experiment", time.axisTitle);
     return QString();
 }
 
 // Axes with explicit ranges: a log axis does not follow series that grow after it was made.
 void addAxes(QChart* chart, const PlotRow& row, const QString& title, Range keys) {
     auto* x = logAxis(chart, keys.lo / 1.4, keys.hi * 1.4);
-    x->setTitleText(QStringLiteral("N, keys in the tree (log scale)"));
+    x->setTitleText(QCoreApplication::translate("experiment", "N, keys in the tree (log scale)"));
     chart->addAxis(x, Qt::AlignBottom);
     const auto [lo, hi] = valueRange(chart);
     QAbstractAxis* y = row.axis(chart, lo, hi);
@@ -294,17 +304,19 @@ void addAxes(QChart* chart, const PlotRow& row, const QString& title, Range keys
 } // namespace
 
 QString PlotTitle(Plot plot) {
-    return QString::fromUtf8(rowOf(plot).title);
+    return QCoreApplication::translate("experiment", rowOf(plot).title);
 }
 
 QString SeriesName(const SeriesKey& key) {
     const QString store = QString::fromLatin1(StoreName(key.store));
     const QString pattern = QString::fromLatin1(PatternName(key.pattern));
     if (key.form == formClassic)
-        return QStringLiteral("order %1, %2, %3").arg(key.order).arg(store, pattern);
+        return QCoreApplication::translate("experiment", "order %1, %2, %3")
+            .arg(key.order)
+            .arg(store, pattern);
     const forms::TreeForm& form = *forms::FormOf(key.form);
     return QStringLiteral("%1 %2, %3, %4, %5")
-        .arg(QString::fromLatin1(form.parameter))
+        .arg(QCoreApplication::translate("forms", form.parameter))
         .arg(key.order)
         .arg(QString::fromLatin1(form.cliName), store, pattern);
 }
@@ -313,6 +325,9 @@ QChart* BuildChart(Plot plot, const std::vector<Measurement>& rows, Metric timeM
     const PlotRow& row = rowOf(plot);
     auto* chart = new QChart;
     chart->setTitle(PlotTitle(plot));
+    // The axes' figures in the user's digits.
+    chart->setLocalizeNumbers(true);
+    chart->setLocale(platform::FigureLocale());
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 

@@ -30,9 +30,12 @@ struct TimeMetric {
     const char* axisTitle; // the value axis of the time plot
 };
 inline constexpr TimeMetric kTimeMetrics[] = {
-    {Metric::insertNs, "Insert", "ns per insertion (median)"},
-    {Metric::searchNs, "Search", "ns per search (median)"},
-    {Metric::extractNs, "Extract", "ns per extraction (median)"},
+    {Metric::insertNs, QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "Insert"),
+     QT_TRANSLATE_NOOP("experiment", "ns per insertion (median)")},
+    {Metric::searchNs, QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "Search"),
+     QT_TRANSLATE_NOOP("experiment", "ns per search (median)")},
+    {Metric::extractNs, QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "Extract"),
+     QT_TRANSLATE_NOOP("experiment", "ns per extraction (median)")},
 };
 
 // How a form's series look: the line's dashes (none: the store's line, solid or dashed) and

@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <zalt.h>
+#include <QCoreApplication>
 
 namespace experiment {
 
@@ -116,7 +117,8 @@ QWidget* ExperimentWindow::createChoices() {
 void ExperimentWindow::addTreeChoices(QFormLayout* form) {
     auto* forms = new QVBoxLayout;
     for (const forms::TreeForm& row : forms::TreeForms()) {
-        auto* check = new QCheckBox(QString::fromLatin1(row.dialogLabel).remove('&'));
+        auto* check =
+            new QCheckBox(QCoreApplication::translate("forms", row.dialogLabel).remove('&'));
         check->setObjectName(QStringLiteral("form-%1").arg(QString::fromLatin1(row.cliName)));
         check->setChecked(row.form == formClassic);
         m_forms.push_back(check);

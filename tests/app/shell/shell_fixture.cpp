@@ -9,6 +9,7 @@
 #include "platform/run_flags.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMenu>
@@ -29,7 +30,10 @@ bool RecordingApp::OnUpdateCmdUI(CCmdUI& ui) {
 ShellTest::ShellTest() {
     auto scripted = platform::Hooks().runModal;
     platform::Hooks().runModal = [this, scripted](QDialog& dlg) {
-        if (dlg.windowTitle() != QStringLiteral("Display features")) return scripted(dlg);
+        // The dialog by its title in the language of the test (English, or German in i18n_tests).
+        const QString title =
+            QCoreApplication::translate("DisplayFeaturesWindow", "Display features");
+        if (dlg.windowTitle() != title) return scripted(dlg);
         ++m_nDisplayDialogs;
         return platform::IDCANCEL;
     };
