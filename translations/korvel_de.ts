@@ -11,6 +11,10 @@
         <source>Root %1</source>
         <translation>Wurzel %1</translation>
     </message>
+    <message>
+        <source>Path from the root</source>
+        <translation>Pfad von der Wurzel</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -50,6 +54,14 @@
         korvel --print-to DRUCKER DATEI</translation>
     </message>
     <message>
+        <source>Only one file can be printed at a time.</source>
+        <translation>Es kann nur eine Datei auf einmal gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Name exactly one file to print.</source>
+        <translation>Nennen Sie genau eine Datei zum Drucken.</translation>
+    </message>
+    <message>
         <source>
 Builds B-trees and draws them. Each FILE, a BTree file (.btr), opens in a
 window of its own; a lesson (.klesson) opens its starting tree and plays
@@ -58,6 +70,8 @@ already on this display, the files open there.
 
   --print FILE              print FILE on the default printer and end
   --print-to PRINTER FILE   print FILE on PRINTER and end
+  --theme light|dark        Qt&apos;s Fusion style, light or dark, instead of
+                            the desktop&apos;s look
   --                        what follows are file names, even those
                             starting with -
   --help                    print this text and end
@@ -73,6 +87,8 @@ Baum. Läuft Korvel auf diesem Bildschirm bereits, öffnen sich die Dateien dort
 
   --print DATEI               DATEI auf dem Standarddrucker drucken und enden
   --print-to DRUCKER DATEI    DATEI auf DRUCKER drucken und enden
+  --theme light|dark          Qts Fusion-Stil, hell oder dunkel, statt des
+                              Aussehens der Arbeitsumgebung
   --                          was folgt, sind Dateinamen, auch solche,
                               die mit - beginnen
   --help                      diesen Text ausgeben und enden
@@ -82,20 +98,8 @@ Rückgabewert: 0 normal beendet, 1 eine Datei ließ sich nicht öffnen oder
 drucken, 2 eine unverständliche Befehlszeile.</translation>
     </message>
     <message>
-        <source>Only one file can be printed at a time.</source>
-        <translation>Es kann nur eine Datei auf einmal gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>--print-to needs a printer.</source>
-        <translation>--print-to braucht einen Drucker.</translation>
-    </message>
-    <message>
-        <source>Unknown option %1.</source>
-        <translation>Unbekannte Option %1.</translation>
-    </message>
-    <message>
-        <source>Name exactly one file to print.</source>
-        <translation>Nennen Sie genau eine Datei zum Drucken.</translation>
+        <source>--theme needs light or dark.</source>
+        <translation>--theme braucht light oder dark.</translation>
     </message>
 </context>
 <context>
@@ -591,6 +595,17 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
     </message>
 </context>
 <context>
+    <name>CompareDlg</name>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare the tree with a twin holding the same keys in:</source>
+        <translation>Den Baum mit einem Zwilling derselben Schlüssel vergleichen, in:</translation>
+    </message>
+</context>
+<context>
     <name>DisplayFeaturesWindow</name>
     <message>
         <source>OK</source>
@@ -715,22 +730,6 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
         <translation>Film &amp;wiederholen</translation>
     </message>
     <message>
-        <source>Step</source>
-        <translation>Schritt</translation>
-    </message>
-    <message>
-        <source>Keys</source>
-        <translation>Schlüssel</translation>
-    </message>
-    <message>
-        <source>Pages</source>
-        <translation>Seiten</translation>
-    </message>
-    <message>
-        <source>Levels</source>
-        <translation>Ebenen</translation>
-    </message>
-    <message>
         <source>Double-click a line to undo or redo every step up to it</source>
         <translation>Doppelklick auf eine Zeile macht jeden Schritt bis zu ihr rückgängig oder wiederholt ihn</translation>
     </message>
@@ -755,14 +754,6 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
         <translation>Verlauf von %1</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Anfang</translation>
-    </message>
-    <message>
-        <source>Saved</source>
-        <translation>Gespeichert</translation>
-    </message>
-    <message>
         <source>keys %1</source>
         <translation>Schlüssel %1</translation>
     </message>
@@ -773,6 +764,37 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
     <message>
         <source>levels %1</source>
         <translation>Ebenen %1</translation>
+    </message>
+    <message>
+        <source>History of the tree</source>
+        <translation>Verlauf des Baums</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>Saved</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Ebenen</translation>
     </message>
 </context>
 <context>
@@ -846,6 +868,25 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>Canc&amp;el</source>
         <translation>Abbr&amp;echen</translation>
+    </message>
+</context>
+<context>
+    <name>TwinFrame</name>
+    <message>
+        <source>Click to give your commands to this tree (Alt+1, Alt+2)</source>
+        <translation>Klicken, um die Befehle an diesen Baum zu geben (Alt+1, Alt+2)</translation>
+    </message>
+    <message>
+        <source>Brea&amp;k Link</source>
+        <translation>Verbindung &amp;trennen</translation>
+    </message>
+    <message>
+        <source>Ends the comparison: each tree goes on in a window of its own</source>
+        <translation>Beendet den Vergleich: jeder Baum geht in einem eigenen Fenster weiter</translation>
+    </message>
+    <message>
+        <source>Compare: %1 | %2[*]</source>
+        <translation>Vergleich: %1 | %2[*]</translation>
     </message>
 </context>
 <context>
@@ -1487,10 +1528,6 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
         <translation>Zur nächsten Operation des Laufs</translation>
     </message>
     <message>
-        <source>Export &amp;Film…</source>
-        <translation>&amp;Film exportieren…</translation>
-    </message>
-    <message>
         <source>Saves the film shown as a GIF animation, a PDF handout or SVG frames</source>
         <translation>Speichert den gezeigten Film als GIF-Animation, PDF-Handzettel oder SVG-Bilder</translation>
     </message>
@@ -1533,6 +1570,94 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>B+ order %1</source>
         <translation>B+-Ordnung %1</translation>
+    </message>
+    <message>
+        <source>&amp;Compare…</source>
+        <translation>&amp;Vergleichen…</translation>
+    </message>
+    <message>
+        <source>Opens a twin of the tree in another store or form: every key command goes to both</source>
+        <translation>Öffnet einen Zwilling des Baums in einem anderen Speicher oder einer anderen Form: jeder Schlüsselbefehl geht an beide</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Play &amp;Operations</source>
+        <translation>&amp;Operationen abspielen</translation>
+    </message>
+    <message>
+        <source>Ste&amp;ps</source>
+        <translation>Sc&amp;hritte</translation>
+    </message>
+    <message>
+        <source>&amp;Presentation	F11</source>
+        <translation>Präsentat&amp;ion	F11</translation>
+    </message>
+    <message>
+        <source>Full screen for a class: only the picture and the Steps panel, large keys and captions (F11 again to leave)</source>
+        <translation>Vollbild für eine Klasse: nur das Bild und das Schritte-Fenster, große Schlüssel und Beschriftungen (F11 noch einmal zum Verlassen)</translation>
+    </message>
+    <message>
+        <source>&amp;Play/Pause	Space</source>
+        <translation>&amp;Abspielen/Pause	Leertaste</translation>
+    </message>
+    <message>
+        <source>F&amp;irst Step	Home</source>
+        <translation>&amp;Erster Schritt	Pos1</translation>
+    </message>
+    <message>
+        <source>&amp;Last Step	End</source>
+        <translation>&amp;Letzter Schritt	Ende</translation>
+    </message>
+    <message>
+        <source>Step &amp;Back	Page Up</source>
+        <translation>Schritt &amp;zurück	Bild auf</translation>
+    </message>
+    <message>
+        <source>Step &amp;Forward	Page Down</source>
+        <translation>Schritt &amp;vorwärts	Bild ab</translation>
+    </message>
+    <message>
+        <source>P&amp;revious Operation	Ctrl+Left</source>
+        <translation>Vor&amp;ige Operation	Strg+Links</translation>
+    </message>
+    <message>
+        <source>&amp;Next Operation	Ctrl+Right</source>
+        <translation>&amp;Nächste Operation	Strg+Rechts</translation>
+    </message>
+    <message>
+        <source>Fast&amp;er	]</source>
+        <translation>&amp;Schneller	]</translation>
+    </message>
+    <message>
+        <source>&amp;Slower	[</source>
+        <translation>Lan&amp;gsamer	[</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Film…	Ctrl+E</source>
+        <translation>&amp;Film exportieren…	Strg+E</translation>
+    </message>
+    <message>
+        <source>Switch to the next document window</source>
+        <translation>Zum nächsten Dokumentfenster wechseln</translation>
+    </message>
+    <message>
+        <source>Next Window</source>
+        <translation>Nächstes Fenster</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous document window</source>
+        <translation>Zum vorigen Dokumentfenster zurückwechseln</translation>
+    </message>
+    <message>
+        <source>Previous Window</source>
+        <translation>Voriges Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Playback</source>
+        <translation>&amp;Wiedergabe</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +2972,10 @@ N = %2
         <source>Line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
+    <message>
+        <source>Lesson outline</source>
+        <translation>Gliederung der Lektion</translation>
+    </message>
 </context>
 <context>
     <name>lesson::Lessons</name>
@@ -3557,13 +3686,6 @@ N = %2
     </message>
 </context>
 <context>
-    <name>playback::FilmView</name>
-    <message>
-        <source>Thick solid outline: the page of the step. Thick dashed: its second page (the new half, the sibling, the page merged away, the old root). Thick dotted: the parent. Hatched, outlined keys: the keys the step moves or compares. A grey dashed box is a page without keys.</source>
-        <translation>Dick durchgezogener Rahmen: die Seite des Schritts. Dick gestrichelt: ihre zweite Seite (die neue Hälfte, die Nachbarseite, die wegverschmolzene Seite, die alte Wurzel). Dick gepunktet: die Elternseite. Schraffierte, umrandete Schlüssel: die Schlüssel, die der Schritt bewegt oder vergleicht. Ein grau gestricheltes Feld ist eine Seite ohne Schlüssel.</translation>
-    </message>
-</context>
-<context>
     <name>playback::StepsPanel</name>
     <message>
         <source>Steps</source>
@@ -3630,10 +3752,6 @@ N = %2
         <translation>Die Operationen des letzten Befehls (vorige: Strg+Links, nächste: Strg+Rechts)</translation>
     </message>
     <message>
-        <source>Playing speed</source>
-        <translation>Abspielgeschwindigkeit</translation>
-    </message>
-    <message>
         <source>The algorithm; the current step&apos;s line is marked</source>
         <translation>Der Algorithmus; die Zeile des aktuellen Schritts ist markiert</translation>
     </message>
@@ -3672,6 +3790,147 @@ N = %2
     <message>
         <source>Undone: the tree is back as it was before these operations.</source>
         <translation>Rückgängig gemacht: Der Baum ist wieder wie vor diesen Operationen.</translation>
+    </message>
+    <message>
+        <source>Step number</source>
+        <translation>Schrittnummer</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Playing speed (faster: ], slower: [)</source>
+        <translation>Abspielgeschwindigkeit (schneller: ], langsamer: [)</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Pseudocode</source>
+        <translation>Pseudocode</translation>
+    </message>
+    <message>
+        <source>Log of steps</source>
+        <translation>Protokoll der Schritte</translation>
+    </message>
+    <message>
+        <source>This run recorded its first %1 operations; %2 more were left out.</source>
+        <translation>Dieser Lauf hat seine ersten %1 Operationen aufgezeichnet; %2 weitere wurden ausgelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>twin</name>
+    <message>
+        <source>Splits</source>
+        <translation>Teilungen</translation>
+    </message>
+    <message>
+        <source>Merges</source>
+        <translation>Verschmelzungen</translation>
+    </message>
+    <message>
+        <source>Left borrows</source>
+        <translation>Ausleihen links</translation>
+    </message>
+    <message>
+        <source>Right borrows</source>
+        <translation>Ausleihen rechts</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Ebenen</translation>
+    </message>
+    <message>
+        <source>Fill (%)</source>
+        <translation>Füllung (%)</translation>
+    </message>
+    <message>
+        <source>its page heap ran out of room</source>
+        <translation>sein Seitenspeicher hatte keinen Platz mehr</translation>
+    </message>
+    <message>
+        <source>memory ran out</source>
+        <translation>der Arbeitsspeicher reichte nicht</translation>
+    </message>
+    <message>
+        <source>it holds that key already</source>
+        <translation>er enthält diesen Schlüssel schon</translation>
+    </message>
+    <message>
+        <source>its page heap has no room for it</source>
+        <translation>sein Seitenspeicher hat keinen Platz dafür</translation>
+    </message>
+    <message>
+        <source>%1 refused %2: %3.</source>
+        <translation>%1 hat %2 abgelehnt: %3.</translation>
+    </message>
+    <message>
+        <source>%1 took it.</source>
+        <translation>%1 hat ihn aufgenommen.</translation>
+    </message>
+    <message>
+        <source>%1 refused %2 of the %3 keys drawn: %4.</source>
+        <translation>%1 hat %2 der %3 gezogenen Schlüssel abgelehnt: %4.</translation>
+    </message>
+    <message>
+        <source>%1 holds only %2 of the %3 keys: %4.</source>
+        <translation>%1 enthält nur %2 der %3 Schlüssel: %4.</translation>
+    </message>
+    <message>
+        <source>%1 did not hold %2.</source>
+        <translation>%1 enthielt %2 nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is locked: unlock it to insert or extract keys in both trees.</source>
+        <translation>%1 ist gesperrt: entsperren Sie ihn, um in beiden Bäumen Schlüssel einzufügen oder zu entnehmen.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo in Both Trees	Ctrl+Z</source>
+        <translation>In beiden Bäumen &amp;rückgängig	Strg+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Redo in Both Trees	Ctrl+Y</source>
+        <translation>In beiden Bäumen &amp;wiederholen	Strg+Y</translation>
+    </message>
+</context>
+<context>
+    <name>twin::CounterStrip</name>
+    <message>
+        <source>The two trees&apos; figures side by side; where they differ the row is bold and its sign tells which is larger</source>
+        <translation>Die Zahlen beider Bäume nebeneinander; wo sie sich unterscheiden, ist die Zeile fett und ihr Zeichen sagt, welche größer ist</translation>
+    </message>
+    <message>
+        <source>%1: %2 in %3, %4 in %5</source>
+        <translation>%1: %2 in %3, %4 in %5</translation>
+    </message>
+</context>
+<context>
+    <name>twin::TwinFilms</name>
+    <message>
+        <source>No film of this command yet.</source>
+        <translation>Noch kein Film dieses Befehls.</translation>
+    </message>
+    <message>
+        <source>%1: the tree before the operation</source>
+        <translation>%1: der Baum vor der Operation</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2: %3</source>
+        <translation>Schritt %1 von %2: %3</translation>
     </message>
 </context>
 <context>

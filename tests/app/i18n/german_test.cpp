@@ -39,7 +39,7 @@ QMenu* menuTitled(const QMenuBar& bar, const QString& title) {
 TEST_F(German, MenusStatusPanesAndQtsOwnButtonsSpeakGerman) {
     ASSERT_EQ(Start({WriteTree(QStringLiteral("zahlen.btr"), 0, {"4", "2", "6", "1", "3"})}), 1);
     EXPECT_EQ(shell_test::MenuTexts(Frame().menuBar()->actions()),
-              QStringList({"&Datei>", "&Bearbeiten>", "&Ansicht>", "B-Bau&m>", "&Zeichnen>",
+              QStringList({"&Datei>", "&Bearbeiten>", "&Ansicht>", "B-Bau&m>", "&Zeichnen>", "&Wiedergabe>",
                            "&Fenster>", "&Übung>", "&Hilfe>"}));
     QMenu* file = menuTitled(*Frame().menuBar(), QStringLiteral("&Datei"));
     ASSERT_TRUE(file);
