@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The numbered commands of Korvel: the platform's standard commands and the program's own, the
 // status panes, and the commands of the Statistic dialog. Every menu item, accelerator and
 // toolbar button is one of these ids (app/shell/command_table.cpp gives their texts). The shell,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Insertion, search and extraction of random integer keys in "Pointers" and "Cursors" trees, and
 // in pointer trees of the min-degree ("MinDegree", order = degree t) and B+ ("BPlus") forms, side
 // by side with two anchors holding key pointers ordered by the same virtual operator<: std::set

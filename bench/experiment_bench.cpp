@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The experiment runner over a whole run of the size students start with: orders 1, 2, 16 and
 // 64, both stores, random and ascending insertion, N = 10 to 100 000 with four sizes a decade
 // (Cursors as far as one page heap holds), one repetition. Wall-clock time of the whole run;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening and saving tree files of colour keys in "Pointers" trees, as the document does it: the
 // whole file read through the archive and every key inserted, or every page written out.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a film of an operation costs, against the same operation without one, in the same run.
 //
 //   OneInsertion/<Store>   one insertion into a tree of 20 000 integer keys (order 2), taken back

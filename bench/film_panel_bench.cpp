@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Steps panel's films cost a command, against the same command with "Play operations"
 // off, in the same run: one insertion into a tree of 10^5 integer keys (order 2, Pointers) and
 // the repaint that follows it, as the event loop does them. Runs on the offscreen platform.

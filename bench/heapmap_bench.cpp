@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Heap map of a full page heap of 32 768 cells, shared by two cursor trees whose insertions
 // came in turns (so their cells interleave), every key the heap could take inserted. Runs on the
 // offscreen platform.

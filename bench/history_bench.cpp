@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The history of a tree of 32 000 integer keys, made of 1 000 changes: 64 random runs of 500 keys
 // and 936 single inserts and extracts, its keys kept as words or as copies. Counters: the memory
 // the history holds (allocator bytes freed when it goes, so every key copy, checkpoint and point

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History dock after one more change: one insertion into a document whose history holds few
 // changes and one into a document whose history holds many, each followed by the shown dock's
 // repaint, timed in the same iteration. The change is undone afterwards, outside the clock, so

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree picture of a 32 000-key tree: the layout and paint of its largest picture (the view's
 // default settings, and keys at their smallest legible size), a window's repaint of it alone, and
 // the minimap's read and paint of the whole tree. Runs on the offscreen platform.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of a benchmark program that needs a QApplication and nothing else: the offscreen
 // platform unless one is chosen, then every benchmark registered.
 #include <QApplication>

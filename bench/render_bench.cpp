@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A picture as large as korvel-cli render writes by default: 10^5 colour keys in a "Pointers"
 // tree of order 1, the levels it shows spreading over some 19 500 x 1 500 pixels, written as PNG.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of Korvel to a shown main window: the application object, InitInstance and the first
 // exposure of the window. Runs on the offscreen platform unless a display is named.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One statistics run (one repetition of the extract, insert and search passes) over trees of
 // 5 000 keys, on the worker thread as the Statistic dialog starts it: thread start, the passes,
 // and the join, in wall-clock time. The counters give the run's own per-pass times (g_usage, ms).

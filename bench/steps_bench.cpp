@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What recording costs: insertion, search and extraction of random integer keys with no step
 // receiver (the default), with a receiver that only counts the steps, and with one that also
 // reads every page each step names, as a receiver keeping a picture of the tree does.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The render command's SVG of a large tree: 10^5 integer keys in a "Pointers" tree of order 2,
 // the whole tree at scale 0.1, some 160 MB of drawing.
 //

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Korvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where the application's folders are, for this project and for tests/tsan, which includes this file.
 cmake_path(SET KORVEL_APP_DIR NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../app)
 

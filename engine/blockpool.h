@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Blocks of one size for one owner, carved from chunks that the pool holds until every block is
 // back (trim) or the pool goes.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Key copies for the deep copies of both page stores.
 #pragma once
 

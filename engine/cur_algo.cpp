@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Search, insertion and extraction in the cursor page store.
 //
 // A page is scanned forwards along its chain, from its header or from any of its cells (the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The cursor store's steps: page identities that survive the relinking of cells, and the step
 // records whose pages and keys are read from cell chains. Only runs while a receiver is set.
 #include "curstore.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The cursor page store: construction in the current heap, deep copy, release, and page access.
 // The cell chains are drawn in heap.h.
 #include "curstore.h"

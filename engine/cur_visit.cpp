@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Traversal slots of the cursor store: page and node visits, key access for the callbacks, and
 // the pages under the level cursor. A page is a chain of heap cells (engine/curstore.h): its
 // children are the `child` words of its header and key cells, in chain order.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The cursor page store ("Cursors"): every page is a chain of cells in a shared HeapPag.
 //
 //   header cell a --next--> key cell --next--> key cell ... --next--> 0

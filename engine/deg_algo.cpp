@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Search, insertion and extraction in the B-tree of minimum degree t (formstore.h).
 //
 // Both changes go down once from the root and change pages on the way down only: an insertion

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // What the min-degree and B+ stores share: the outline of each operation, the first and the
 // last root, the borrow-or-merge of a child, the stash check, and the reports of the forms' own
 // steps.

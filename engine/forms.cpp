@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The tree's forms: settling with one, what it reads back, the rules each form's pages follow,
 // and the pointer store each form is kept in (formstore.h).
 #include "formstore.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The pointer store's other forms (FormZALT in zalt.h): the min-degree B-tree (DegPagImpl) and the
 // B+ tree (PlusPagImpl). Both keep the classic store's pages (ptrstore.h), with its page records,
 // deep copy, release, traversals and drawing, and replace its algorithms; FormPagImpl holds what

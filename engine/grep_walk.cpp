@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Grep, snake walk and Locate: scans of the subtree under the current page, level by level, each
 // level in the direction opposite to the one above it (snake order), so that the last page of one
 // level is the parent of the first page of the next and no level change needs a climb.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The cursor page heap: preparation, the table of heaps, and the cell operations the cursor page
 // store builds its pages from. engine/heap.h draws the cell chains and the free list.
 #include "heap.h"

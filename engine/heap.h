@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The cursor page heap: how its cells make pages, and the free list.
 //
 // A heap is an array of `capacity` cells. Cell 0 is never handed out, so index 0 means "no page",

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The read-only look at a heap's cells: each cell's role, links and key, and the page chains of a
 // cursor tree, for pictures and figures of a heap. Nothing here writes a cell; engine/heap.h draws
 // the chains this reads. Every walk is bounded by the heap's capacity, so that a look never loops

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Layout and drawing of the subtree under the current page, in abstract units: x grows to the
 // right, y downwards, the top page's upper edge at y = 0.
 //

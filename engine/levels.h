@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The level list of a tree: one LevelRec per tree level between two sentinels.
 //
 //   head <-> root level (number = levels) <-> ... <-> leaf level (number = 1) <-> tail

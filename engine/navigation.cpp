@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The level cursor: a current level (`crtlev`) and, on it, a current page, moved up, down, left
 // and right through the level list (engine/levels.h).
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The key and receiver base classes.
 #include "zalt.h"
 

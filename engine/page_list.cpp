@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Page lists: every page of a tree with its keys, pages in pre-order, read from a tree and built
 // into one. Unlike a shape with the sorted keys they describe a B+ tree's separators, so a tree
 // of every form is saved and rebuilt exactly. A build checks the whole list before the tree

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The page-store interface: a tree keeps no pages itself and calls its store for everything that
 // touches pages. PtrPagImpl ("Pointers") and CurPagImpl ("Cursors") implement it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Search, insertion and extraction in the B+ tree (formstore.h).
 //
 // Every search ends in a leaf. An insertion places the key in its leaf and splits on the way back

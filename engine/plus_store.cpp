@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The B+ store's pages beyond the classic store's: the leaf chain through copies and builds, the
 // leaves' keys as the tree's keys, and the chain's check (formstore.h draws the leaf).
 #include "formstore.h"

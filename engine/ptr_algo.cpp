@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Search, insertion and extraction in the pointer page store.
 //
 // Insertion splits every page that overflows (it never redistributes). It allocates the pages a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The pointer page store: construction, deep copy, release, and page access. The page layout is
 // drawn in ptrstore.h.
 #include "ptrstore.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Traversal slots of the pointer store: page and node visits, key access for the callbacks, and
 // the pages under the level cursor. Page layout in engine/ptrstore.h.
 #include "levels.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The pointer page store ("Pointers"): every page is its own record linked by memory pointers.
 //
 // A page is one block of one of its store's pools: an 8-byte header, then its key slots, then, in

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Shapes: reading a tree's page layout, and building a tree of a given layout from its keys.
 // Both stores build all-or-nothing: the room is made sure of before the old pages go. The finger
 // is read and set as places in that layout, so that it fits every tree of the same shape.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The pages of the running step read by their identities (ZALT::ReadStepPage): what a receiver
 // that keeps a picture of the tree needs after a step that changed it, without walking the tree.
 #include "curstore.h"

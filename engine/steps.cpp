@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The steps of an operation, reported to a tree's StepSinkZALT, and the level-by-level look at the
 // pages through which a receiver sees the tree after each step. Written once for both stores on
 // top of SizeOf, ChildAt, KeyAt and PageId; nothing here changes the tree.

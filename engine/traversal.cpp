@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // Page and node traversals of a tree, and the delivery of their events to the caller.
 //
 // Both traversals start at the marked root when a grep left a mark, otherwise at the root, and go

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The tree object: construction, settling, copying, the guarded modifications and queries, locking,
 // counters, and the level list the page stores grow and shrink (levels.h draws it).
 #include "curstore.h"

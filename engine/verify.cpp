@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The debug validator: walks the whole tree and reports every broken invariant as one line.
 //
 // Checked here, for both stores: fill limits (root 1..2n keys, every other page n..2n; the form's

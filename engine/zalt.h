@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // ZaltDll: the paged B-tree engine of Korvel.
 //
 // The one public header of libzalt. It exports the abstract key NodZALT, the callback receiver

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // word_index: keeps the words of its command line in two B-trees of order 2, one on pointer pages
 // and one on cursor pages, and prints them in alphabetical order with each tree's shape.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target over the .btr reader: each input is read as a tree file into a fresh document,
 // which must either open or be refused with a message, never crash, hang or leak. No display is
 // needed: the widgets of the heap question are built on the offscreen platform and never shown.

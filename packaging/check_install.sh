@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into staging folders and checks the trees the packages would hold: each of
 # the three components (libzalt1, libzalt-dev, korvel) on its own holds exactly its package's
 # files and nothing is left outside them; all of them together give every file in its place, the

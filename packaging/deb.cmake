@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Korvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian packages, one per install component (packaging/CMakeLists.txt), made by CPack
 # (./scripts/package runs it):
 #

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Korvel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CPack once the .deb is made (CPACK_POST_BUILD_SCRIPTS). CPack gives a package with a
 # library under /usr/lib a postinst and a postrm that do nothing but call ldconfig; the package's
 # ldconfig trigger does that job already, so both scripts are taken out and dpkg-deb builds the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli check FILE: reads FILE and lists every rule of the engine's structures that its tree
 // breaks (document/tree_check.h: fill limits, key order, equal leaf depth, the counts, the level
 // list, heap cells).

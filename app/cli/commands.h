@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli: a command-line companion over the document and file code, with no window.
 // Usage() lists every command; each is one row of the table in commands.cpp, its words declared
 // there (cli/arguments.h) and its handler in a file of its own.

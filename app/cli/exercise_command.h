@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli exercise: the exercises for a teacher, without a window.
 //
 //   exercise fault --seed S [--order N] [--keys K] [--json] [--answer]

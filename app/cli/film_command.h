@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli film FILE insert|extract|search KEY --out OUT [--scale F] [--glide N]: the film of
 // one operation on FILE's tree written to OUT (playback/film_export.h: a .gif, a .pdf, or a
 // folder of SVG frames for a name ending in "/"). FILE is left as it was. A key the tree refuses

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One operation on a document's tree with a film recorder set: the steps command prints the
 // film, the film command writes it to a file.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli heap FILE [--json]: the page heap that opening a cursor tree's FILE fills. The tree is
 // read as the program opens it, into a fresh heap of the default capacity; then the heap's figures
 // are printed, one "name: value" line each (capacity, free, headers, keycells), and one line per

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli: see cli/commands.h. No window is ever shown, so no display is needed.
 #include "cli/commands.h"
 #include "document/heap_table.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli's render command: the picture of a whole tree as a new view paints it, written to a
 // PNG, SVG or PDF file chosen by the output name's extension through the view's WritePicture
 // (view/picture_writer.h), as the window's Export Picture writes its files.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps of an operation as korvel-cli's steps command prints them: one line per step, as
 // text ("3 split: Split the leaf: ...") or as one JSON object.
 #pragma once

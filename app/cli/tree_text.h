@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tree's keys and pages as lines of text or as JSON (korvel-cli's keys and pages commands).
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document's commands: insert, extract and search a key, their random runs, the level
 // cursor's moves, Root, Redraw, Lock and Properties.
 #include "document/korvel_doc.h"

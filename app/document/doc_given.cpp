@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys given from outside the document's own dialogs: a twin draws or asks a key once and gives
 // it to both its documents, each of which makes its own change of it, filmed as its commands'.
 #include "document/korvel_doc.h"

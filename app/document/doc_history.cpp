@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document's history commands: Undo, Redo and moves to any point, and the key changes the
 // editing commands record as changes (tree_history.h).
 #include "document/korvel_doc.h"

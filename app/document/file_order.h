@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree that inserting keys one by one in a given order into an empty classic tree builds,
 // worked out on the keys' ranks alone: its shape, counters and finger, which together with the
 // keys in ascending order are that tree (ZALT::Rebuild lays them out, SetStatus and SetFinger put

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree section of a min-degree or B+ tree: its pages exactly as they are, in pre-order, each
 // page's key count (and a B+ page's chain link) before its key records, ascending; a B+ tree's
 // separators are written in the pages above the leaves. The layout is drawn in

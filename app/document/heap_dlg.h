@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Cursor" dialog (resource 159), asked when a new cursor tree is made while a page heap
 // exists: prepare a new heap, use the current one, or give up. Box 1053 shows how many pages of
 // the tree's order the current heap can still supply.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Storage of the engine's heap table (HeapPag::MaxHeaps entries), which the program that uses the
 // engine supplies: one object of this class lives as long as the program uses cursor trees.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words of the tree history: the name of a change for the Undo and Redo items, and the line of
 // each change in the History window with the figures after it.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CKorvelDoc: one tree in one .btr file. The document owns its tree and one working node of the
 // tree's node type, which the editing commands edit, randomise and insert copies of.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CKorvelTree: the application's tree. An engine tree that is also a serializable object and its
 // own callback receiver: its page traversal writes the tree section of a .btr file, its node
 // traversal collects the statistics benchmark's shadow copies.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level cursor's place, as a level and a page's place on it (korvel_tree.h).
 #include "document/korvel_tree.h"
 

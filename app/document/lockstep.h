@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lockstep: a command target that a document asks before its own table, and to which it hands
 // the view's double-click deletions. A twin links two documents so: each command given in either
 // goes to its lockstep, which applies it to both trees. The document owns nothing of it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // OperationWatch: lets an observer that the document does not know (the Steps panel's film
 // recorder) watch the engine operations of the document's commands and of the view's
 // double-click. Put one around the single engine call; while no watcher is installed it does

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Password" dialog (resource 165): the key that locks a tree and, later, unlocks it. The box
 // masks what is typed. There is no Cancel button: Esc closes the dialog without reading the box,
 // so the key is then empty, and the lock command goes on with that empty key.

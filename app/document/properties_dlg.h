@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Properties" dialog (resource 134): nine read-only boxes describing a document's tree. Its
 // one button, "OK", carries the cancel id, so closing the dialog never reads the boxes back.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's validator in the program: the rules of the engine's structures that a tree breaks,
 // one line each (ZALT::Verify: fill limits, key order, equal leaf depth, the counts, the level
 // list, heap cells).

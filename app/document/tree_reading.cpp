@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a classic tree section's records in file order (korvel_tree.h): the tree read back is
 // the one inserting them one by one builds. Where that pays, every record is read first and that
 // tree is laid out at once from the keys' ranks (document/file_order.h); files with equal keys,

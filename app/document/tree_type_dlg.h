@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "B Tree Type" dialog (resource 130): form, implementation, node type and order of a new
 // tree.
 // The program has one object of it, g_dlgTreeType, whose members keep the choices of the last

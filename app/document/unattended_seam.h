@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UnattendedSeam: the document's questions answered with nobody at the screen, for as long as it
 // lives (korvel-cli, the print verbs). Each message box's text goes to `sink` and the box is
 // answered as if its first button were OK and the others Cancel; the only dialog the document may

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The classic B-tree's questions (both stores): for an insertion, which leaf takes the key,
 // whether a page splits, and which key moves up; for an extraction, whether the key is in a
 // leaf and how the leaf that gives up a key is repaired. Each answer is read from the film's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The minimum-degree tree's questions: for an insertion, which leaf the key falls into, whether
 // a full page splits on the way down, which full page splits first and, when that is the leaf,
 // which key moves up; for an extraction, whether the key is in a leaf and whether a page is

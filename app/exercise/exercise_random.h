@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercises' random numbers: SplitMix64 (Steele, Lea and Flood), a fixed algorithm written
 // out here, so that one seed gives the same tree on every machine and with every standard
 // library (the standard distributions may differ between libraries; the engines do not, but

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Find the Fault's trees: from a seed, an order and a number of keys, a tree that breaks exactly
 // one rule (exercise/rules.h) at exactly one page. The same three numbers always give the same
 // tree (exercise/exercise_random.h), so a teacher can hand an exercise out as its seed.

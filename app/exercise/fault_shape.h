@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shapes of Find the Fault's trees: pages and how many keys each holds, every page of order
 // n sound (the root 1 to 2n keys, the others n to 2n, an inner page one child more than keys,
 // every leaf on the bottom level) but for one special page, which stands at a given depth and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Find the Fault's words: the rule a tree breaks told with the faulty page's own keys, and the
 // keys a picture marks for it, made from the tree alone.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A film's frame as the exercises' model: the tree Predict mode asks about, read from the film
 // alone (playback::OperationFilm's trees and steps), its keys the film's key numbers.
 #pragma once

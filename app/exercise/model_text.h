@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model as text, for korvel-cli and for the windows' text forms of their pictures.
 #pragma once
 

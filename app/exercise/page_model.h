@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The small tree model of the exercises: pages of whole-number keys, each with its children, in
 // a shape any picture may have, sound or not. A B-tree kept by the engine cannot break a rule;
 // the trees of Find the Fault must, so they are built and checked here, never in the engine.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The B+ tree's questions: for an insertion, which leaf receives the key (the classic row: a B+
 // key goes into its leaf before anything splits), whether the leaf splits and which key its
 // split copies up into the parent; for an extraction, how the leaf that gives up the key is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One prediction: the questions the film of one Insert or Extract raises (exercise/questions.h),
 // their answers as the film's steps give them, and the student's answers graded one by one in
 // the order they are asked. The questions are about the tree before the operation, the film's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Predict mode's words, made from the prediction and its film alone: a question as the student
 // reads it, an answer in words, a page and a list of keys in words. Why an answer is right is
 // its question row's (exercise/questions.h).

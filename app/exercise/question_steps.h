@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the question rows of every form read a film with: its steps by kind, and the answers and
 // words they make of them (exercise/questions.h).
 #pragma once

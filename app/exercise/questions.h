@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The questions of Predict mode, as rows per tree form: which question, what kind of answer it
 // takes, how its answer is read from the film of the operation (its steps, with their pages and
 // keys; engine/zalt.h's step table), never from a second algorithm, and why that answer is

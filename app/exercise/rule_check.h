@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rule checker of the model: every rule (exercise/rules.h) a tree of order n breaks, and at
 // which page. It knows nothing of how a tree was made, so that it can judge the fault generator.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules a B-tree of order n keeps, one row each, as Find the Fault and korvel-cli name them.
 // The first five are the faults an exercise may break; the last one is the shape every picture
 // of pages has (a page hanging between two keys), which no exercise breaks but a hand-made model

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score of the exercises since the program started: answers right and asked, per kind of
 // question (exercise/questions.h) and in all. Kept in memory only.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The height limits of a tree of N >= 1 keys, by the fill limits of its form's pages (the
 // engine's ZALT::MinKeys and MaxKeys, `least` and `most` below): every page but the root holds
 // least..most keys, the root 1..most, all leaves lie on one level.

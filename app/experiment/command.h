@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli experiment: the measurements of experiment/plan.h without a window.
 //
 //   korvel-cli experiment [--orders LIST] [--stores LIST] [--patterns LIST] [--sizes LIST]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The experiment's CSV: one header line, then one row per point and repetition, fields in the
 // header's order. Numbers never follow the program's locale (std::to_chars out, std::from_chars
 // in: a decimal comma would split a field): whole numbers as such, rates and times with six

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The key of every experiment tree: a whole number, compared as such. Standard C++ only.
 #pragma once
 

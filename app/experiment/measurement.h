@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One measured point: a fresh tree of one order and store takes the N insertions of a pattern,
 // is searched for every key and then emptied by extracting every key in a second pattern.
 //

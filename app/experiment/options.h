@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The options of an experiment, read into a Plan. Every refusal names its option. The words of
 // the command line are korvel-cli's to read (cli/arguments.h); this reads the options it found.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input patterns: the order in which an experiment inserts (and later searches and extracts) the
 // keys 1..N. Every pattern is a function of (N, seed) alone, so a repetition can be run again and
 // both stores see exactly the same sequence.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An experiment: every combination of order, store, pattern, size and repetition, measured one
 // after another (experiment/measurement.h). Sizes are the outer loop, so that every series
 // grows together and a run cut short still covers all of them up to some size.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What korvel-cli experiment shows on standard error while it runs: a bar redrawn in place on a
 // terminal, lines for a program reading them (--progress), or only the skipped points.
 #pragma once

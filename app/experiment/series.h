@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The measured rows as plot series: one per order, store, pattern and form, one point per tree
 // size, the repetitions averaged. Standard C++ only, so the window's data is testable without it.
 #pragma once

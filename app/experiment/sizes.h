@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lists of tree sizes, as the command line and the window write them: comma-separated items,
 // each a number or a range FROM:TO:STEP.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the writers of film files share: a picture to paint, how far a writing has got, and how
 // it ended.
 #pragma once

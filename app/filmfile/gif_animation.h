@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An animated GIF written frame by frame as it is made, so that only one frame is ever held:
 // GIF89a, looping forever (the NETSCAPE2.0 extension), every frame as large as the screen with a
 // colour map of its own (gif_palette.h) and its delay in hundredths of a second.

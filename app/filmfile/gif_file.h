@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An animated GIF file of frames made one at a time (gif_animation.h), written as every writer
 // replaces a file: only once complete, so that a stopped or failed writing leaves whatever file
 // was there as it was.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A frame as a GIF holds it: a byte a pixel, each an index into a colour map of at most 256
 // colours, built from the frame's own colours:
 //   - a frame of no more than 256 colours keeps every one: it comes back exactly as painted;

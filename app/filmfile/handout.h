@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A handout: a PDF of pages in the order given, each an A4 page of its own. A step page shows a
 // film's frame with its words: what it belongs to (small, on top), its heading ("Step 3 of 9"),
 // the frame's picture, its caption and the pseudocode with the step's line marked. A remark page

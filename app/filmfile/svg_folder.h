@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A folder of SVG frames, one file a step: step-001.svg, step-002.svg, ... The folder is made
 // when missing (its parent must exist). The frames go in as a whole: each is written into a
 // hidden folder of its own inside the target first, and only once every one is complete do the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree forms, one row each: the engine's FormZALT with the names and words the program shows
 // it by. Every floor that names a form reads its row: the tree-type dialog's radios, the .btr
 // file's form code, korvel-cli's --form, --order and --degree, info and experiment, the window

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Heap map's grid of cells: where each cell lies, and the picture of all cells at once.
 //
 //   margin | cell 0 | cell 1 | ... | cell columns-1 |      each cell a square of pitch - 1 pixels

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the Heap map draws a cell, one style per role and, for page headers and key cells, per tree.
 // No two styles differ in colour alone:
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // HeapGrid: one page heap's cells as a grid of small squares (heapmap/cell_image.h), each in the
 // style of its role and tree (heapmap/cell_style.h). Rows follow the width; by default the pitch
 // is the largest at which every cell is seen (Fit), zooming picks one and scrolls.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // HeapLegend: what the Heap map's squares mean, for the heap shown: a swatch and words for free
 // cells and cell 0, each tree's header and key cells under its document's name (with its hue and
 // pattern in words), cells of trees that are not open, and, while links are shown, the free

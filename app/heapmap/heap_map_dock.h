@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // HeapMapDock: the Heap map, a dock beside the document windows. Every page heap of the engine's
 // heap table has a tab; the tab shown draws its heap's cells (HeapGrid) with a legend naming the
 // documents whose cursor trees use it, a line of figures, and a status line that says what the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // HeapSnapshot: one page heap of the engine's heap table as the open documents see it, copied out
 // of the engine by its look at the heap's cells (zalt.h), so that a picture of the heap needs no
 // engine call. The trees that use the heap are its owners, in the order given; a cell's `owner`

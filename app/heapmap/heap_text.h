@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A page heap in words: korvel-cli heap's figures and page lines, the Heap map's line of figures,
 // its description of one cell (tooltip and status line) and its whole text form.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keys of a point of a history from the keys of another: a tree's keys in ascending order,
 // with marks saying which keys the changes between put in or took out. Engine only.
 #pragma once

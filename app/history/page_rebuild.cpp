@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The forms whose pages a shape and the sorted keys do not fix (a B+ tree's separators): their
 // checkpoints with the separators, and every layout of a tree through its page list
 // (tree_history.h, "Forms").

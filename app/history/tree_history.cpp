@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree history: recording changes, checkpoints and dropping the oldest changes
 // (tree_history.h explains points, checkpoints and room; tree_rebuild.cpp moves the tree).
 #include "history/tree_history.h"

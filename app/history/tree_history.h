@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TreeHistory: the undoable changes of one tree, and the exact rebuild of the tree at any point of
 // them. Knows only the engine (no Qt), so that it can be tested and measured on its own.
 //

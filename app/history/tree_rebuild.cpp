@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moving a tree in its history: the rebuild of a point from its checkpoint, and the replay of one
 // change (tree_history.h explains points, checkpoints and room).
 #include "history/tree_history.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The text of an integer key fitted to its box: the decimal digits on one line while that stays
 // legible, otherwise wrapped over two or three lines, in the largest font that fits. Sizes are
 // logical pixels of the painter the box belongs to; the device's resolution does the rest.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keys as text, the form korvel-cli reads and prints, by the rows of key_types.h: integers in
 // decimal, colours as #RRGGBB, images as their stored names.
 #pragma once

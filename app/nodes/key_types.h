@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The key types, one row each. Every place that depends on a tree's node type reads its row: the
 // factory (CreateNod), keys as text (key_text.h), the tree-type dialog's radios, the document's
 // open and new, the .btr reader's size check, the history's keys, the picture writer and

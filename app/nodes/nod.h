@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CNod: the application's key base. A serializable object and an engine key, it adds editing in a
 // dialog, random runs, drawing on a surface shared by all nodes, and the type's display name.
 //

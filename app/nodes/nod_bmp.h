@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CNodBMP: image files, chosen in the file-open dialog and ordered by their stored name. Raster
 // files (.bmp and the other formats Qt reads) are stored by full path with m_bBitmap 1; metafiles
 // (.wmf, .emf, .svg) chosen singly are stored by name and extension only, with m_bBitmap 0.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CNodColor: RGB colours chosen in the colour chooser, drawn as a filled square, stored as one
 // 4-byte value 0x00BBGGRR (bytes red, green, blue, 0), ordered by that number (the .btr layout:
 // document/korvel_doc.h).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Node-type codes, the one vocabulary by which dialogs, trees and files name a key type, and the
 // one factory that turns a code into a node. Each code has its row in nodes/key_types.h.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CNodInt: positive whole numbers, edited in the "Positive number" dialog, drawn as decimal text,
 // stored as one 4-byte value (the .btr layout: document/korvel_doc.h).
 #pragma once

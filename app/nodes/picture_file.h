@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading the picture of an image key from its file: raster images through QImageReader with
 // size guards, metafiles (EMF, WMF, SVG) as SVG for QSvgRenderer.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Positive number" dialog (resource 133): the integer keys' editor.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random-nodes dialog (resource 153): the count and the limits mode of a random run.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The serialization archive of the tree files: 4-byte little-endian values and archive strings over
 // a QIODevice. The .btr layout is drawn in document/korvel_doc.h; this class knows only the
 // primitives.

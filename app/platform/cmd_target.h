@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Numbered commands of our layer. Every menu item, accelerator and toolbar button is one command
 // id; the main frame filters each command and then offers it along the route
 //   active view -> its document -> child frame -> main frame -> application

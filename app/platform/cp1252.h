@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows-1252, the ANSI code page of the tree files. Qt has no codec for it without ICU, so the
 // table is ours. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, undefined in the code page, map to the C1
 // controls of the same value (as Windows itself does), which makes every byte string round-trip.

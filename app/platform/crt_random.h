@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The classic C run-time random generator, process-wide:
 //   state = state * 214013 + 2531011 (mod 2^32), value = (state >> 16) & 0x7FFF.
 // Only the random runs of the node types draw from it, on the GUI thread.

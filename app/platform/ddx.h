@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog data exchange: members to controls (m_bSaveAndValidate false) and back with the
 // framework's validation (true). A failed exchange shows the framework's message through the seam,
 // gives the control the focus and marks the exchange failed; every later DDX_/DDV_ call of the same

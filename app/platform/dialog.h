@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Base of the program's dialogs: data exchange on start and on OK, the modal run through the seam.
 // Each control's objectName is its resource id ("id1013"; OK is "id1", Cancel "id2").
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Dialog units of a font: a horizontal unit is a quarter of the font's average letter width, a
 // vertical unit an eighth of its height, so that a dialog laid out in them scales with its font.
 // The average letter width is rounded to whole pixels before use, and each conversion rounds to

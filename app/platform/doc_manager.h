@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document list of our layer: one document template (the class to create and the strings of
 // its files) and the open documents, in the order in which they were created.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CDocument: the framework document of our layer. A document has a title, a path name and a
 // modified flag; it reads itself through Serialize when a file is opened and writes itself through
 // Serialize when saved. It knows nothing of windows: views follow it through its signals

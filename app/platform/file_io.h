@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tree files on the disk, by the names the system gives them.
 //
 // File names are bytes. Qt spells every name in UTF-8, which loses the bytes of a name that is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Metafiles turned into SVG for QSvgRenderer: enhanced metafiles through libemf2svg, Windows
 // metafiles (placeable or not) through libwmf's SVG device. The C converters run isolated in a
 // child process (see sandbox.h), so a damaged or hostile file cannot take the program down; the

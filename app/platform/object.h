@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The minimal serializable object: a run-time class record (name, schema, creation) and Serialize.
 #pragma once
 

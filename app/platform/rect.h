@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A rectangle as left, top, right, bottom in pixels, right and bottom exclusive: the form in which
 // the nodes hand back the part of the drawing surface that holds a picture.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way every writer of the program replaces a file: tree saves, pictures, the experiment's
 // CSV files. Standard C++ and POSIX only, in a library of its own (korvel_replacing_file, beside
 // the run flags), because the experiment library, which must stay free of Qt, writes through it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three flags through which the GUI thread and the statistics worker coordinate a benchmark
 // run, without locks. Each is written with single stores and read afresh at every test.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one seam between the program and the user's desk: every modal run, message box, Shift test
 // and file or colour chooser of the program goes through these functions. Each has a hook in
 // Hooks(); an empty hook means the real platform. Tests install hooks that answer from a script.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A spin button (up-down control) bound to the control before it, its buddy: a line edit or an
 // editable combo box. The spin draws only its arrows; the buddy shows the position as a plain
 // decimal number (no thousands separators) and keeps the keyboard focus. The arrows, the mouse

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // AddressIndex: numbers by address (a page identity), for the tree mirror, which looks up the
 // pages a step names on every step and keeps the index as the tree's pages come and go. Open
 // addressing in one array, so that filling it takes no allocation per entry and a look-up

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A film written to a file, chosen by the name's ending: an animated GIF (".gif"), a PDF handout
 // (".pdf") or a folder of SVG frames (a name ending in "/"). korvel-cli's film command and the
 // Steps panel's Export Film write through ExportFilm; a lesson's handout is the handout pages of

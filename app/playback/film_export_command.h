@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Steps panel's Export Film…: the film shown written where the user chooses, through the
 // same writer as korvel-cli's film command (playback/film_export.h). The name chosen tells the
 // format: ".gif" an animation, ".pdf" a handout, any other name a folder of SVG frames. A

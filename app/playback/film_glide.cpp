@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The film view's glides (film_view.h): where each page and key of the frame shown starts, where
 // it is at any moment of the three phases, and how a glide is painted.
 #include "playback/film_view.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FilmKeys: the copies of a tree's keys that films show, by number. One set per tree mirror,
 // shared by the mirror and every film made from it, so that consecutive films share one copy of
 // each key and a copy lives as long as the last film that may show it: after the key left the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the pages of a film's frame go: the engine's layout rules (Draw) applied to a tree given
 // as levels of pages, so that a frame looks exactly like the view's picture of that tree; also
 // for the pages a real tree cannot hold (2n + 1 keys before a split, none before a repair).

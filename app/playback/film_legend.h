@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FilmLegend: the rows under the Steps panel's caption that name every highlight of the film,
 // each beside a small page drawn with its mark (film_marks.h), so the legend shows exactly what
 // the frames show. Its entries flow into as many rows as the panel's width needs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The highlights of a film's frames, one row each: what the legend calls it and how it is drawn.
 // Each mark differs from the others by its line (solid, dash-dot, dotted, hatched, numbered
 // badge) as well as by its colour, so colour is never the only signal; the colours are the

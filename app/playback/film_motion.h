@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the film view's files share about motion and geometry: the border around a film's
 // picture, and how a glide interpolates, always rounding down, so that keys a whole slot apart
 // never come closer than a slot.

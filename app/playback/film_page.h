@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FilmPage: one page of a tree as films show it, never changed once made. A page is made when a
 // tree mirror reads a page whose keys or children changed, and is shared by every frame, film and
 // mirror state that holds the page as it is (PagePtr counts them).

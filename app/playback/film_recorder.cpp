@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FilmRecorder (operation_film.h): the engine's step receiver that makes a film, following the
 // tree in its mirror.
 #include "playback/operation_film.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stills of a film for files (playback/film_export.h): each step's frame as the Steps panel
 // paints it alone (FilmView), on a canvas as large as the film's largest frame, with the step
 // number and caption underneath; also the frames between two steps, keys on their way.

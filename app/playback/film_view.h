@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FilmView: one frame of a film, painted by a TreePainter with the display settings of the tree
 // view the film belongs to (its zoom, rotation, gaps, frames and links), with the step's pages
 // and keys marked (film_marks.h), and the frames between gliding into one another.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The film view's frames painted for files: the same paint as the panel's, into any painter.
 #include "playback/film_view.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How operations of the documents become films: FilmHub, once made, is the documents' operation
 // watcher (document/operation_watch.h); it has a Filming record each watched operation and
 // gathers the films of one turn of the event loop (a command, a random run, a double-click)

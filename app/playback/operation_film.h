@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // OperationFilm: the steps of one Search, Insert or Extract as the engine reported them, each with
 // the whole tree as it stood after the step. Plain data, made once by FilmRecorder (the engine
 // receiver) and shared read-only from then on (FilmPtr); the words about it (captions,

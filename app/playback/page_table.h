@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PageTable: a tree's pages by place, as a tree mirror keeps them, with the states they had
 // before. A page is at its place for as long as the tree holds its identity; its parent names it
 // by the place, so a page whose keys changed is replaced at its place and nothing above it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pseudocode of the operations, one listing per tree form, operation and store (the classic
 // stores differ in insertion only: the cursor store moves a key into a sibling with room before
 // it splits; the min-degree and B+ forms have listings of their own, in the pointer store), each

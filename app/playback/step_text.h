@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The words of a film, made from its data where they are shown (the Steps panel, korvel-cli):
 // each step kind's name as korvel-cli prints it and its caption in plain English, one row per
 // kind; the operation's name and the film's title. Captions, titles and the pseudocode go

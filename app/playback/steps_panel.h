@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StepsPanel: the dockable "Steps" panel of a main window. It plays the take of the active
 // document (the films of its last command: one for a single Insert, Extract, Search or
 // double-click delete, a list for a random run) frame by frame: first / back / play-pause /

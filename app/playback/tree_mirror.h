@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TreeMirror: a tree's pages and keys as films show them, kept from one film of the tree to the
 // next. The mirror is read whole once; after that it follows the tree step by step: after a step
 // that changed the tree only the pages the step names are read again (ZALT::ReadStepPage), and

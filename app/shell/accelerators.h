@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The accelerator table at work: a key filter on the application that turns the keys pressed in
 // the main frame's windows into commands. Keys pressed in a dialog, a menu or a message box are
 // left alone, as are keys that match no accelerator.

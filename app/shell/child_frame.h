@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CChildFrame: the window of one view of one document inside the main frame's MDI area. Its
 // title is the document's title, with ":n" when the document has several windows, and "*" while
 // the document is modified.

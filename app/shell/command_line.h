@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's command line: file names to open, or one file to print.
 //
 //   korvel [FILE...]                 opens each file; no file starts a new document

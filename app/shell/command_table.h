@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command table: one row per command with its menu text, accelerator key, toolbar place,
 // status-bar prompt, tooltip and icon. The main frame builds every QAction, menu item, toolbar
 // button and accelerator from it; nothing else names these texts. The texts are English, the

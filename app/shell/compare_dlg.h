@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CompareDlg: Compare's question when a tree can have its twin in more than one store or form:
 // one radio a row of twin/twin_store.h (the tree's own left out), each with the order or degree
 // the twin gets; the first chosen. OK compares, Cancel makes nothing.

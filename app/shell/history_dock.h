@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // HistoryDock: the History window, a dock beside the document windows. It shows the history of
 // the active document's tree: a line for the start and one per change, each with what it did and
 // the figures after it (keys, pages, levels), and a marker ("▶" and bold, never colour alone) at

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // HistoryModel: the lines of the History window as an item model over one document's history,
 // one row per point (row p is point p: the start, then one row per change) and the columns
 // marker, change, keys, pages, levels. Rows are read from the history as the view asks for them;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running Korvel per user and display: a second start with file names hands them to the
 // instance running on its display through a local socket and ends; when no instance answers it
 // starts normally. An instance on another display or in another session is never handed a file,

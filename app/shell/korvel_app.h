@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CKorvelApp: the application object. It owns everything that lives as long as the program: the
 // engine's heap table (from construction to destruction), the per-user profile with the recent-
 // file list, the document list, the main frame and the Statistic dialog.

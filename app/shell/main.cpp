@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Korvel: the application's entry. The application object exists before anything else (it holds
 // the engine's heap table) and goes after everything else.
 #include "platform/file_io.h"

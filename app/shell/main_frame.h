@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CMainFrame: the program's main window. An MDI area with one CChildFrame per document window,
 // the toolbar, the status bar with the prompt pane and five figure panes, and the menus: the main
 // menu (228) while no document is open, the document menu (229) otherwise.

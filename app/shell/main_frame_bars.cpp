@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main frame's actions, toolbar, status bar and menus, all built from the command table.
 #include "shell/main_frame.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main frame's side of a twin (twin/twin.h): Compare makes the twin and its window, Break
 // Link and the closing of a half's document give each half a window of its own again.
 #include "shell/main_frame.h"

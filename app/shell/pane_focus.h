@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Next Pane and Previous Pane (F6, Shift+F6): the focus moves round the main frame's panes, which
 // are the active document window's view and each dock that is shown, the document first and the
 // docks as they stand on the screen, top to bottom, left to right (floating ones too, by their

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Presentation: View > Presentation (F11, and F11 again to leave), the main window in front of a
 // class. It fills the screen with the active document's picture and the Steps panel alone: the
 // menu bar, the toolbar, the status bar and every other dock are hidden, the document window is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recent-file list of the File menu: at most four files, the most recent first, kept in the
 // per-user profile under "Recent File List" (File1 to File4).
 #pragma once

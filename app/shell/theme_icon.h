@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Icons by freedesktop icon-theme name: the desktop's theme draws them where it has the name,
 // otherwise our own picture of the same name (":/icons/NAME.svg", drawn on a 16-unit grid so that
 // it stays sharp at 16, 22 and 32 px).

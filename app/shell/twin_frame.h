@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TwinFrame: the window of a twin (twin/twin.h), a child frame holding both documents' views
 // side by side in a splitter with the counters strip between them. Above them the shared
 // caption bar: over each picture its half's name, store and modified mark, the current half

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "stats/statistic_dlg.h"
 
 #include "stats/worker/run_progress.h"

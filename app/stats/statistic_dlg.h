@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CStatisticDlg: the modeless "Statistic" dialog (resource 160), created hidden at start-up and
 // owned by the main frame. It shows, per implementation, the counter sums of the last Start and
 // the time the benchmark run spent inserting, extracting and searching, and it starts and stops

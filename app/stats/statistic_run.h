@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StatisticRun: the statistics benchmark on the GUI thread. It owns the worker thread, prepares
 // the trees before a run, restores them after it, and drives the Statistic dialog's buttons and
 // bars. The application object owns one and passes it the dialog's commands.

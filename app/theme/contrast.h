@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Contrast between two colours as the web's accessibility guidelines measure it: the ratio
 // (L1 + 0.05) / (L2 + 0.05) of the lighter colour's relative luminance to the darker one's, from
 // 1 (the same) to 21 (black and white). Lines, frames, marks and large text need 3 or more.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colours of a tree's picture: the paper, the ink of frames, links, separation lines and key
 // text, and the two marks (the current page, the found key). On screen they come from the
 // palette of the widget painting; a file is painted with a fixed set, black on white unless the

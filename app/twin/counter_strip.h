@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CounterStrip: the narrow strip between a twin's two pictures. For each figure of
 // twin_figures.h its name, then the left tree's value, a sign ("<", "=" or ">") and the right
 // tree's value. A row whose values differ shows its sign and bold values on a tinted band, so

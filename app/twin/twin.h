@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Twin: two documents in lockstep, the tree compared (the left half) and its twin in another
 // store (the right half). While linked, every Insert, Extract (single, random, the view's
 // double-click) and Search given in either half is applied to both, the left first, with the same

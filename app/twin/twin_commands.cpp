@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands given in a half of a twin: the key is asked, or the random run drawn, once, in the
 // half the command was given in; both halves get it. Refusals that differ between the halves
 // are told with the half that refused, and stay in the twin's note until the next command.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figures a twin's strip compares, one row each: the counters of restructuring (splits,
 // merges, borrows on either side), the pages, the levels and the fill, read from each tree.
 #pragma once

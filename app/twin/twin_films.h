@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TwinFilms: the second film of the Steps panel. Beside the panel's film of the half it follows,
 // it shows the other half's film of the same command at the same film and frame, so the two
 // stores' steps go side by side: step i of one beside step i of the other. A film with fewer

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The other half of a new twin: a new document of the same order and key type in another store,
 // holding the source tree's keys inserted in ascending order (a cursor half asks the page heap
 // question first, as every new cursor tree does).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stores and forms a twin can be made in: one row each (a new form is one more row). A twin
 // is made in any row but the tree's own, with pages of the same smallest size: a classic order n
 // has a twin of minimum degree n + 1, a degree t one of order t - 1.

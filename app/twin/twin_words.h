@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a twin says: a half named by its document and store, and what each half did with the keys
 // it was given where the two differ.
 #pragma once

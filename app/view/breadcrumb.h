@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // BreadcrumbBar: the bar above a tree view's picture with the path from the root to the current
 // page, each page a crumb named by its first key (the root's first). Clicking a crumb makes that
 // page the current page. The view refreshes it before each of its layouts, which reads the pages

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Display features" dialog (resource 151): all display settings of one view at once. The
 // program has one object of it, g_dlgDisplay, used by every view in turn; each use fills all its
 // members first. The object outlives the windows: each DoModal builds the dialog window, runs it

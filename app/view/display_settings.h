@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display settings of one tree view: one value, held by the view's painter, copied whole into
 // and out of the "Display features" dialog (RunDisplayFeatures in view/display_features_dlg.h),
 // and given as a whole to anything else that paints a tree. Distances and sizes are pixels of the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The progress of Export Picture in the window: a picture writer's steps shown in a progress
 // dialog, with events processed between two steps so that the windows repaint and Cancel is
 // seen. The writing stays on the GUI thread: the engine's layout is process-wide and the painter

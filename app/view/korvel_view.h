@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CKorvelView: the one view of a tree document. A scrolling window that shows the subtree under
 // its tree's current page, as many levels deep as fit into 32767 x 32767 pixels, painted by its
 // own TreePainter with the view's display settings.

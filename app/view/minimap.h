@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Minimap: a small overview of a whole tree, pages as blocks (no keys), one row per level, each
 // page as wide as its share of its level's keys; the subtree a view shows (under the current
 // page) is outlined. Clicking a page makes it the current page. Its cost grows with the pages,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the breadcrumb and the minimap read of a tree: the path from the root to the current page,
 // climbed along the level cursor (the path's pages alone), and the shape of the whole tree, pages
 // only, gathered by one pre-order page traversal. Neither moves the level cursor for good; both

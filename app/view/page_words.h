@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree view in words, for screen readers: the page at the top of the picture (the level
 // cursor's page), what it holds and where it is, and the key the last search found.
 //   "Page 2 of level 3: 14, 18. Parent: 20."      pages counted from the left, from 1

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A tree picture written to a PNG, SVG or PDF file, chosen by the file name's extension: the
 // window's Export Picture and korvel-cli's render both write through WritePicture, with the
 // view's painter, so a file shows what the painter paints.

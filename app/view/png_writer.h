@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A PNG file written band by band, so that a picture can be painted and written in bands instead
 // of being held whole: 8-bit grey or 24-bit RGB rows, each with the "Sub" filter (the adaptive
 // filter choice costs more than the compression itself), compressed at zlib's fastest level.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An SVG drawing written piece by piece. QSvgGenerator holds a whole document in memory until
 // its painter ends (about 3 kB for each integer key of a tree), so a large picture is drawn as
 // several documents, each of a group of pages, and their drawings follow each other in one file:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // TreePainter: the layout of a subtree and its painting on any QPainter (window, printer,
 // picture file), with the display settings that decide what it looks like. The tree view paints
 // through it, and so does korvel-cli's render command, so a rendered file shows exactly what a

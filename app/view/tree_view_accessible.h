@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of a tree view: its name, "Tree", and as its description the page at
 // the top of the picture in words (view/page_words.h), read afresh whenever a reader asks. The
 // view announces each change of it (a walk, a command, a search) with NotifyTreeViewChanged.

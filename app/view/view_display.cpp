@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's display commands: Zoom In, Zoom Out, Zoom to Fit, Rotate by 90°, Customize and Fit
 // to Window. Each changes only this view's settings and then lays the tree out again; with drawing
 // on demand the window keeps its picture until it is repainted.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's Export Picture: what the window shows, or the whole tree from its root with every
 // level, written as PNG, SVG or PDF by the same painter and writer (view/picture_writer.h) as korvel-cli's render.
 #include "view/korvel_view.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's mouse actions: a right double-click shows the subtree under a page, a left
 // double-click deletes a key. Both walk the picture's pages from the top page in snake order with
 // the view as receiver; the hit test compares the click with the boxes as this window last

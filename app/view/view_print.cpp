@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's printing: Print with the print dialog, Print Direct on the default printer, Print
 // Preview. The printout is the view's whole picture (the subtree under its current page) with its
 // marks, scaled to fit one page inside margins under a header line; when its keys would print

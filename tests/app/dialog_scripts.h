@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scripts that answer the program's own dialogs, for every test program that meets them.
 #pragma once
 

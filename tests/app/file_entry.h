@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a name is on the disk, to show that a writer left it alone: its kind and mode, a link's
 // text, a regular file's bytes.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tree files as bytes: every number of a .btr file is a 4-byte little-endian word.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A disk that runs out of room, for the writers' tests.
 //
 // Where the tests may mount file systems (root, as in CI), a folder of their own gets a small

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // main() of every application test program: a QApplication on the offscreen platform.
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test double of the platform seam. While a ScriptedSeam lives, every modal run, message box,
 // Shift test and chooser of the program is answered from its queues and recorded:
 //   - a modal run pops the next dialog script, shows the dialog (not modally) and runs the script,

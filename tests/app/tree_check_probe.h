@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A recording verifier in the place of ZALT::Verify for as long as it lives
 // (tree_check::SetVerifier): each check notes the key count of the tree it was asked about, and
 // answers the rules it was given (none: the tree is sound). For the test programs whose library

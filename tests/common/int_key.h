@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The integer key of the engine tests, the benchmark worker's tests (tests/tsan) and the
 // benchmarks: a NodZALT holding an int, compared by value through the engine's virtual operators.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replacement allocation functions for the test process (see alloc_failure.h). Unarmed, they are
 // malloc and free.
 #include "alloc_failure.h"

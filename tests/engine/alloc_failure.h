@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Makes the test process's allocations fail on demand, to show what the engine does when memory
 // runs out. While armed, the next `allowed` allocations succeed and every later one fails: the
 // throwing forms of operator new throw std::bad_alloc, the nothrow forms return null.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running out of memory never corrupts a tree and never throws out of the engine: each operation
 // is run with every number of allocations allowed until it succeeds, and each failure must leave
 // the tree as it was (insertion) or settled and empty (copy), with no key lost or leaked.

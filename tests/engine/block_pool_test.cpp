@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page stores' block pool: blocks that never overlap, a given-back block taken first, memory
 // asked for only when a chunk runs out, and given back only when no block is out.
 #include "alloc_failure.h"

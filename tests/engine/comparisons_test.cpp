@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How many key comparisons the pointer store makes: a search or an insertion of random keys costs
 // on average at most log2(N) + 2 per level, the in-page binary search one operator< per step, the
 // finger page one or two comparisons when the key lies outside it. The descent tests keys for

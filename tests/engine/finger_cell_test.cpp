@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search finger never names a released page or cell: each case puts the finger on exactly the
 // page or cell an extraction releases, and the validator then checks that the finger names a live
 // page or cell of the tree. Another tree in the same heap then reuses the released cells, so a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fixture for the tests of the min-degree and B+ forms: trees of a form in the pointer store, and
 // the key values of a page list or of keys handed back.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Independent models of the min-degree B-tree and the B+ tree for the engine's tests: pages as
 // vectors of integers, each rule written out plainly and recursively, nothing shared with the
 // engine. Text() prints the pages level by level as LevelsText (step_recorder.h) does.

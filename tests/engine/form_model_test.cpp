@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The min-degree and B+ forms against the independent models of form_model.h: seeded random runs
 // of insertions, extractions and searches (duplicates and absent keys among them) over degrees
 // 2..4 and orders 1..4. After every operation the tree has the model's pages, counts and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree object in the min-degree and B+ forms: settling and its refusals, what the tree reads
 // back, copies, shapes, the node traversal, Locate, the walk, the drawing and the level cursor
 // over the forms' pages, the fields of the forms' own steps, and running out of memory.

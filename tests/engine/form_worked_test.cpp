@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hand-worked operations of the min-degree and B+ forms, each rule on a small tree: the steps
 // reported in order, the pages after them and the counters the operation moved. Every case of
 // extraction appears at degrees 2 and 3 and at B+ orders 1 and 2.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Grep and snake walk: the order in which they scan the subtree under the current page, what they
 // report, how they end, and the mark they leave.
 #include "walk_recorders.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Running out of heap cells: an insertion proceeds exactly when the heap holds every cell it will
 // take, and otherwise returns 0 leaving tree, heap and counters as they were; a copy that does not
 // fit leaves its target settled and empty.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The read-only look at a heap's cells and a cursor tree's page chains: roles that account for
 // every cell, the free list in its order, each tree's headers and key cells with their keys, and
 // a heap left exactly as it was.

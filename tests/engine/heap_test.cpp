@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cursor page heap: preparation limits, the table of heaps, sharing and release, and what
 // each tree operation takes from and gives back to the heap.
 #include "zalt_access.h"

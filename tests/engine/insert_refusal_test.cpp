@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Why an insertion was refused: an equal key stored, or no room (heap cells, memory), told by
 // InsertFoundEqual without a search, so that asking moves neither counters, hit rate nor finger.
 #include "alloc_failure.h"

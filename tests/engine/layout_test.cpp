@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Layout and drawing: the sizes PreDraw finds, the calls Draw makes, and the states in which
 // either refuses.
 #include "walk_recorders.h"

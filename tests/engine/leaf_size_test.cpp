@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The classic pointer store gives a leaf the room its keys need: from order 8, blocks of a few
 // sizes from n + 1 to 2n + 1 key slots, a leaf in the smallest with room for one key more than it
 // holds after insertion; internal pages and the forms' leaves keep 2n + 1 slots.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Locate: a walk for the page holding a key, from the current level down within the depth limit.
 #include "walk_recorders.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both page stores against std::set: seeded random insertions, extractions and searches over a
 // sweep of orders, with the validator after every operation, copies and emptying along the way,
 // and every key object accounted for at the end.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level cursor: its moves at every edge of the tree, along whole levels across parents, and
 // their effect on the mark.
 #include "walk_recorders.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page lists: a tree read with GetPages and built again with RebuildPages has the same pages with
 // the same keys, in every form and both stores, and a B+ tree's separators that name no key
 // survive; a damaged list is refused and changes nothing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shapes: a tree read with GetShape and built again with Rebuild has the same pages holding the
 // same keys; a shape no B-tree of the order can have, keys out of order, or too little room leave
 // the tree exactly as it was; a cursor tree that fills its heap rebuilds in that heap. The finger,

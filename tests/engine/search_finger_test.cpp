@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Searching: the finger, the hit rate and the search counters; what insertion and extraction do
 // to the finger.
 #include "store_fixture.h"

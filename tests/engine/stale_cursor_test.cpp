@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A modification may release the pages under the level cursor; the cursor and the current page
 // are then dropped until RootLevel and the next grep select a page again. Regression: a level move
 // after a merging extraction used to read the freed parent page.

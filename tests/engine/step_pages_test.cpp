@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a watched tree page by page: the change stamp moves with every change of the keys or
 // pages and with nothing else, and the pages a step names read as the tree holds them, with the
 // identities they keep after the operation.

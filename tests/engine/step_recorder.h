@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A step receiver for the engine tests: every step as one line "kind key key ..." (the step's
 // keys that are present, by value) and the tree's shape after it, read through PageLevels.
 #pragma once

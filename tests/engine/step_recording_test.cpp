@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps a tree reports while a receiver is set: hand-worked operations in both stores, the
 // identities of the pages the steps name, and recording as observation only.
 #include "step_recorder.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fixture for tests that run on trees of a given page store: a cursor tree gets a heap of its own
 // (the largest), and no heap or key outlives the test.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared fixtures of the engine tests: the integer key that counts its live objects and its
 // comparisons (int_key.h, shared with tests/tsan and bench/), and helpers to build trees from key
 // lists.

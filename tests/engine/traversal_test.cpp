@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page and node traversals: orders, the buffer and operator[] during callbacks, marks, function
 // forms, nesting, and what a callback may not do.
 #include "walk_recorders.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree object: settling, guards, locking, emptying, copying, counters and destruction.
 #include "zalt_access.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared fixtures of the traversal, navigation, grep, walk, locate and layout tests: a tree that
 // lets a test read its pages as a model, receivers that record what the engine reports, and a
 // fixture over both page stores.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Page shapes and counters after scripted insertions and extractions, for both page stores: the
 // pointer store always splits an overflowing page, the cursor store first moves the extra key into
 // a sibling with room and does not count a root split.

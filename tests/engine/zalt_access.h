@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // White-box access to a tree's page store, heap and level list for the engine's tests.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The benchmark worker with real threads: the test's main thread plays the GUI thread (it
 // starts, watches the flags and the progress mailbox, stops and joins) and keeps away from the
 // trees while the worker has them. Run under ThreadSanitizer, any unsynchronised access between

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exercises: the Exercise menu's commands and what they show in a main window: Predict mode
 // (a switch: the Predict panel takes the questions of each film before the Steps panel plays
 // it), the Find the Fault window, and the Score panel that counts every answer since the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // FaultWindow: "Find the Fault", a window of its own. It draws a tree of a chosen order and size
 // that breaks exactly one rule at one page (exercise/fault_maker.h), from a seed shown in the
 // window, so a teacher can hand out the same exercise. The student chooses the page (a click, or

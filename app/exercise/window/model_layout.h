@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the pages of a model tree go in a picture: each page centred over its subtree, the
 // subtrees side by side, every page on the level of its depth (so a leaf above the others stands
 // where it hangs). The result is a layout the tree view's painter paints (DrawLayout), with the

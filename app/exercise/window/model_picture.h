@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ModelPicture: a model tree (exercise/page_model.h) painted by the tree view's painter, as a
 // student answers an exercise on it: pages to choose (each one numbered, if asked), keys to
 // click, and marks that say what was chosen, what was right and where a fault is. Every mark is

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PredictPanel: the dockable "Predict" panel of Predict mode. When the film of an Insert or
 // Extract is about to play, the panel takes its questions (exercise/prediction.h) and the film
 // waits at its first frame: the panel shows the tree as it was before the operation, asks one

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ScorePanel: the dockable "Score" panel: the exercises' answers right and asked since the
 // program started, one row per kind of question and one for all, in words and as a bar.
 #pragma once

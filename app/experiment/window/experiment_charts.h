@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four plots of an experiment's rows (Qt Charts): levels against N with the two height
 // bounds as curves, fill with 0.5 and ln 2 marked, splits per insertion, and time per operation
 // on a log axis. N is on a log axis throughout.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One run of `korvel-cli experiment` as a child process, for the window. The engine's
 // process-wide state (heap table, layout statics, depth counters) is for one thread at a time,
 // so measurements never share the window's process: the child measures, and its --progress

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Experiment window: modeless, one per program. The student chooses tree forms, orders,
 // stores, patterns, sizes, repetitions and a seed; korvel-cli measures them in a child process
 // (experiment_run.h) while the rest of the program stays usable, and never near the open

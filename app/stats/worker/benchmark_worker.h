@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The statistics benchmark's worker: repetitions of an extract, an insert and a search pass over
 // the keys of every tree handed to it, timed per implementation and operation. Engine and
 // standard library only, so that it is also built and tested without Qt.

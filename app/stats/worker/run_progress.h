@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the Statistic dialog's bars show of a benchmark run, and how it crosses from the worker
 // thread to the GUI thread. Standard library only: the worker core is also built without Qt.
 //

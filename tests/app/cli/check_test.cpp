@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli check: a sound file gives its one-line summary, an unreadable one the reader's
 // reason, bad arguments the usage; a broken tree's rules (through the verifier seam, since no
 // file read today can hold one) are listed on standard error, one a line.

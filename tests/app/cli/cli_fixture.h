@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fixture of korvel-cli's process tests: a folder of its own with a tree file's name in it,
 // the program run there directly or through the shell.
 #pragma once

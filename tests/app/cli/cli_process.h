@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli run as its own process in a folder of the test's: its exit code and both streams.
 #pragma once
 

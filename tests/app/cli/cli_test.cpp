@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli, run as its own process: each command's output, and failures that say why on
 // standard error, exit 1 and leave the file as it was.
 #include "cli_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli exercise: Find the Fault's trees as text and JSON, which the rule checker finds
 // broken exactly where the answer says; the questions of an operation with their answers,
 // FILE left as it was; and every bad argument with its message and exit code.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli film: the PDF handout has a page per step whose text holds the step's caption, the
 // folder of SVG frames replaces the earlier frames and no other file, the exit codes tell a bad
 // file, key or usage apart, and a writing that fails leaves nothing and keeps the old file.

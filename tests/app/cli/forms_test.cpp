@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli and the tree forms: new --form with its own parameter, what info, keys and pages
 // say of each form, steps of a B+ tree, a damaged file of a new form refused by every command
 // (check included), and the bad input of new: a message, exit 2 and no file.

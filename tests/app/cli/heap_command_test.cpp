@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli heap, run as its own process: the page heap a cursor file is read into, as text and
 // as JSON, on a file worked out by hand; the figures of a larger one add up; a pointer file and
 // bad arguments say why.

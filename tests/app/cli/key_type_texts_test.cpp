@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What korvel-cli says of the key types, made from their rows: the usage text, the refusal of an
 // unknown type, and keys in the JSON lines of steps (numbers for integers, text for the others).
 #include "cli/commands.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli lesson: check names every bad line as LESSON:LINE and passes the example lessons;
 // run plays a lesson's operations in order, says what each did, and saves the last tree.
 #include "cli_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli steps: the steps of one operation, as text and as JSON lines, without changing the
 // file unless asked to.
 #include "cli_process.h"

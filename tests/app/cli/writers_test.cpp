@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How korvel-cli writes: tree files and pictures replace regular files only, through their links,
 // keep the old file on a full disk and keep the bytes of their names; output that cannot reach
 // standard output fails the command.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Display features" dialog driven through its real widgets: what it shows on opening, the
 // ellipse percentage's enabling, the wrapping spins, what typing does, and which settings each
 // way of closing it gives back.

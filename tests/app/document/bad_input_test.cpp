@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged and unusable files: each gives one clear message and no document, never a crash.
 #include "doc_fixtures.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document's commands through their ids: insert, extract and search with their questions,
 // random runs, the level cursor's moves, Root, Redraw, Lock with the "Password" dialog, and
 // Properties.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every file of the fuzz corpus is a valid tree file: it opens, and writes back to the same
 // header and length. Files named "refused-*" hold keys that no page heap has room for: each is
 // refused with one message.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "B Tree Type" and "Cursor" dialogs driven through their real widgets.
 #include "document/heap_dlg.h"
 #include "document/tree_type_dlg.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared helpers of the document tests: files as bytes, documents made without dialogs, and the
 // page heap brought back to "none prepared" between tests.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The .btr bytes: the worked examples written exactly, read back, and write-read-write round trips
 // for every key type in both implementations.
 #include "doc_fixtures.h"

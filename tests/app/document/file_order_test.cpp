@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a tree section gives the tree its records' insertions in file order build: the same
 // pages, keys, counters, finger and hit rate, so that searches and insertions after it count as
 // they would. Checked for the replay on ranks (document/file_order.h) at every order and in both

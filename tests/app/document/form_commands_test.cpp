@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The editing commands on trees of the min-degree and B+ forms: the document's Undo and Redo
 // give back every earlier tree of a random run of commands exactly, a locked tree refuses its
 // changes as a classic one does, and Properties names the form's parameter.

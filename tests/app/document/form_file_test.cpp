@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files of the min-degree and B+ forms: their pages written exactly and read back exactly
 // (separators and leaf chain included), every damage refused, the form through New, Copy and
 // the tree-type dialog.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree history of the min-degree and B+ forms: random sequences of changes undone one by one
 // give back every earlier tree exactly (every page, a B+ tree's separators and chain included,
 // with the counters and hit rate), redone give the last one, and a replayed change gives the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The test program stands in for the application object: it supplies the engine's heap table.
 #include "doc_fixtures.h"
 #include "document/heap_table.h"

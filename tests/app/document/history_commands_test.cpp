@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document's Undo and Redo: the items name the change, the modified flag follows the saved
 // point, a locked tree refuses them with the lock's message, and every editing command that
 // changes keys is one change of the history.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree history on its own: random sequences of changes undone one by one give back every
 // earlier tree exactly (pages, keys, counters, hit rate) and redone give the last one; a cursor
 // tree that filled its heap goes back and forth; a rebuild without room changes nothing; the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keys of a point worked out from another point's keys and marks, against a set that takes the
 // same marks one by one: random marks over small ranges (so that many fall on present keys, on
 // both ends and on each other), whatever the order of equal marks.

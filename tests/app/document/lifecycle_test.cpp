@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our layer's document and document list with tree documents: open, save, Save As, the question
 // before closing, and failures that leave files and documents as they were.
 #include "doc_fixtures.h"

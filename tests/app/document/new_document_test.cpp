@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // New documents: the tree-type dialog and its remembered choices, the heap question of cursor
 // trees, the Shift copy, and what a document leaves behind when it goes.
 #include "doc_fixtures.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A saved tree always opens again: a cursor tree whose file order needs more cells than a fresh
 // heap has is built in the order of fewest cells, a save that could not be reopened asks first,
 // and a file longer than its keys can be is refused before it is read.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Debug builds check a document's tree after every change and stop on a broken rule: the message
 // that names the rules, the stop itself, the changes of the document that pass the check (each
 // with the tree as it left it), and the Statistic worker's run, during which the check keeps away.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // End to end: the real main window, shown and active, driven with the keys and the mouse the way
 // a user drives it, from a new tree to its file on disk and back. Every dialog and message box is
 // answered through the platform seam; everything else is the program as it runs.

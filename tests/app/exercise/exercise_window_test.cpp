@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercises in the real main window: Predict mode holds the film of an insertion that
 // splits until its questions are answered through the widgets, grades each answer and then
 // plays the film; the Score panel counts; Find the Fault grades a page and a rule chosen with

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Find the Fault's trees: for many seeds, orders and sizes, each breaks exactly the rule it
 // claims at exactly the page it claims, as the rule checker judges it; the same seed gives the
 // same tree, and every fault turns up.

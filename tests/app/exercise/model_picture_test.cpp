@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of model trees: the layout keeps pages apart and below their parents, the view's
 // painter paints a model's layout (and only through DrawLayout), an empty page shows as one
 // empty box, and pages are chosen by click, by number and with the arrows.

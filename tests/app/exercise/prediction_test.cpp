@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Predict mode's questions on films of real trees of both stores: hand-worked insertions and
 // extractions give the answers worked out by hand, the answers agree with what the engine
 // counted on many random operations, and answers are graded one by one; so for the min-degree

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rule checker on hand-made trees: sound ones break nothing, and each rule broken on its own
 // is named once, at its page, whatever else the tree holds.
 #include "exercise/rule_check.h"

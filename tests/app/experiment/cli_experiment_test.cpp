@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli experiment, run as its own process: the CSV it leaves, its progress lines, the
 // points it skips, and the arguments it refuses without leaving a file behind.
 #include "cli/cli_process.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inputs of an experiment: the key sequences of the patterns and the size lists.
 #include "experiment/patterns.h"
 #include "experiment/sizes.h"

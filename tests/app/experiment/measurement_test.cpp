@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measured points: small runs checked by hand against the trees the engine builds, the height
 // bounds, the heap limits of the Cursors store, and a stop.
 #include "experiment/bounds.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rows become plot series: one per order, store and pattern, repetitions averaged per size.
 #include "experiment/series.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Experiment window: one per program, measurements in a korvel-cli child process, the
 // plots with their marks, Cancel keeping what was measured, and the exports.
 #include "experiment/csv.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The film files' formats on their own: a GIF frame's colour map (exact up to 256 colours, the
 // kept part exact beyond them, a median cut past that), and a handout of remark and step pages
 // in the order given, each page's words real text.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Heap map against the engine: its roles account for the heap, its free count is the heap's,
 // each key cell it shows holds a key of its tree; it follows the documents, shows every heap in
 // a tab, says what a cell holds, and rings the cells it is asked to.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fixture of the Heap map's tests: a heap table of the test's own, a document list whose
 // documents' dialogs are answered by a script, and helpers that make cursor and pointer trees in
 // it as New does, then fill them as commands do (each change followed by the views' update).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared by the lesson tests: lessons written into a folder of the test's and read back, and a
 // stage that keeps the trees' documents itself, with no window.
 #pragma once

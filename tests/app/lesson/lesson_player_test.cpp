@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lesson player without a window: the tree before every operation is exactly the one the
 // lesson's lines make, however the lesson is moved through or the tree changed by hand; each key
 // is a change of the history; a walk hands every operation over with its remark and its films.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A lesson in the real main window: opened from the command line or File > Open Lesson, played
 // in the Steps panel with its outline, moved through with Next, Previous and a row of the outline,
 // going on by itself after each film up to a pause; it ends with the tree korvel-cli saves.

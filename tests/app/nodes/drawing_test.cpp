@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drawing keys on the shared surface: the picture's rectangle and its pixels for every type and
 // every image format, and files that are missing or damaged.
 #include "image_fixtures.h"

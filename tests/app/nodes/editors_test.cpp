@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The key editors: the "Positive number" dialog, the random-nodes dialog, the colour chooser and
 // the file-open dialogs, driven through the seam.
 #include "nodes/nod_bmp.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The key-type table: the three types' rows as the program shows them, and every row complete and
 // consistent, so that a new type whose row lacks a field, or whose text or record does not read
 // back, fails here before it reaches a dialog or a file.

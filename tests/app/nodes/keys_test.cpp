@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three key types as engine keys and file records: factory, names, order, records.
 #include "nodes/nod_bmp.h"
 #include "nodes/nod_color.h"

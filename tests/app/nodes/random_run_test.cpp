@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random-run protocol shared by integer and colour keys: counts, limits modes, limits.
 #include "dialog_scripts.h"
 #include "nodes/nod_color.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The archive's primitives: 4-byte values, the three string length-prefix forms, the wide form,
 // Windows-1252, and the end-of-file error.
 #include "platform/archive.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Data exchange: members shown in the controls, read back with the framework's validation; a
 // failure shows its message through the seam and keeps the dialog open.
 #include "platform/dialog.h"

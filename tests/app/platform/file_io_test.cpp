@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tree files by their system names: undecodable bytes survive, only regular files are opened and
 // never in a way that waits, a save replaces its target whole or not at all and says why not.
 #include "full_disk.h"

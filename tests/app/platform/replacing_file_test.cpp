@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one way every writer replaces a file: through links to a regular file only, nothing named
 // while it writes (so a killed writer leaves nothing behind), every write checked, and the old
 // file kept whole on any failure.

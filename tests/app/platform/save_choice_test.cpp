@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save dialog with a choice under the file name (Export Picture's colours): the real file
 // dialog shows the choice's items, starts at the one asked for, and hands back the one chosen.
 #include "platform/seam.h"

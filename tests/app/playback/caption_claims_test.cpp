@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every caption says only what happened: over many recorded operations of both stores and
 // several orders, each caption is read back by its kind's pattern and what it claims (the keys
 // it names, the page word, sibling and level counts, which way a key moved) is checked against

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A film written to files: the GIF has one frame per step (and the glide frames asked for), each
 // step's picture exactly the Steps panel's frame painted alone; a stopped writing leaves nothing
 // and keeps the file that was there.

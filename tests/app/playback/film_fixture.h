@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Films of operations on real trees of both stores, for the playback tests: trees of integer
 // keys, one operation filmed at a time, the pages of a tree and of a frame by key value, and
 // runs of random operations in every store and order.

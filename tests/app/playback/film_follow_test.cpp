@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A film looks like the view it belongs to: its frames are laid out with the view's rotation,
 // zoom and display settings, fit the room their pane gives, mark the pages a search visited
 // until the operation ends, and never draw a highlight the way the view draws its current page.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frames glide into one another as one motion, forward and back (a step that changed nothing
 // changes its marks at once): every key that stays on its page stays inside its page's frame,
 // travellers keep to a box of their own, no two keys ever cover each other, and the glide ends

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Films of operations on real trees: the last frame is the tree after the operation, page by
 // page, and a frame is laid out where the view's painter draws the same tree; the captions read
 // as the panel shows them.

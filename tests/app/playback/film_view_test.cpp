@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The film view paints the part of a frame it is asked for: exactly what the whole paint shows
 // there (a B+ tree's chain of leaves included), from the pages that reach into it and no others.
 #include "film_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Films made from a tree's kept mirror: each equals the film of the same operation with the tree
 // read whole, however the tree changed behind the mirror's back in between; films of one tree
 // share their pages and key copies; a film keeps its frames while later films change the mirror,

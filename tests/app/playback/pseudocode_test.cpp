@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pseudocode beside a film: each operation and store lists only the lines its algorithm has,
 // and each step marks a line that covers it, in hand-worked films and in many random ones.
 #include "film_fixture.h"

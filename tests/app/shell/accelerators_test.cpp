@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The accelerators: each key of the table reaches its command from inside a document window,
 // keys that are only alike reach nothing, and keys in dialogs stay with the dialog.
 #include "shell_fixture.h"

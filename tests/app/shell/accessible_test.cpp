@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds, through Qt's accessibility interface: a name on every toolbar
 // button (the command's words, without the mnemonic and the key) and on the widgets that show
 // something; the tree view's description, the page at the top of the picture in words, announced

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command table against what the user sees: the two menus in order with their texts, the
 // toolbar's buttons in order with their tooltips, and the prompts.
 #include "shell_fixture.h"

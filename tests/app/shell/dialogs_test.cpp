@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About and Explain B-trees dialogs, driven through their real widgets.
 #include "shell_fixture.h"
 

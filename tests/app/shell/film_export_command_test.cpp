@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Steps panel's Export Film…: the film shown goes to the name chosen (a GIF, a PDF, or a
 // folder of SVG frames for any other name), through the button and the command alike; a name
 // that cannot be written is told in a message box, and Cancel in the chooser writes nothing.

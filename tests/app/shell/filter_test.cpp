@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main frame's command filter: nothing but Statistic while a benchmark run is wanted or
 // active, whichever way the command comes; and the copy source that New records.
 #include "shell_fixture.h"

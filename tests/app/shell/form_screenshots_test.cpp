@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the tree forms, for looking at them: the same 20 keys as a classic B-tree, a B-tree
 // of minimum degree 2 and a B+ tree side by side; the film of a minimum-degree insertion that
 // splits two full pages on the way down; the film of a B+ extraction that merges two leaves.

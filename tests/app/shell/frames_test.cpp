@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Document windows: New Window and the window titles, the Window menu's list, closing windows and
 // documents, Exit, the lock item's text, dropped files and the recent-file list.
 #include "shell_fixture.h"

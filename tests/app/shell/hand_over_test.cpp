@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files handed over by a second start: one channel per user and display in a private folder,
 // only sound paths taken, and the files opened from the event loop, one at a time, never while a
 // question is open, so that nothing the question's caller walks changes under it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Heap map in the main window: View > Heap Map shows and hides it with its item checked, it
 // follows the commands on every document, and while its grid has the keyboard the arrow keys are
 // its own, not the tree's walk. With KORVEL_SHOT_DIR set, a picture of two trees sharing a heap.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History window on a document: a line per point with the figures after it, the marker on
 // the current point, the text copied as shown, the limit and its rule, a double-click asking for
 // a move.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The History window's model following its history: after every kind of change of the history
 // its rows read exactly as the rows of a model made afresh from it, and a new change or a move
 // reports one row, never the whole list.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replay Film of the History window: a change's film shows the tree as it was before the change
 // and after it, through the same watched engine calls as the command, and the document comes back
 // exactly as it was; a locked tree refuses it.

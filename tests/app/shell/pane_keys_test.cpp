@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard in the docks and between the panes: a dock's widgets keep their keys (the tree's
 // keys act only from the document), chords still reach their commands from a dock, F6 and
 // Shift+F6 move the focus round the document and the open docks, Ctrl+F6 and Ctrl+Shift+F6 go

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Several document windows at once: every window shows its own tree with its own settings after
 // each window was activated in turn, after Tile and after Cascade, pixel for pixel as the same
 // view's picture painted alone.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // View > Presentation (F11): the picture and the Steps panel alone, full screen, large keys and
 // captions, every key still working; F11 again puts the window back exactly as it was.
 #include "dialog_scripts.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Print Setup and the views' printing share the application's printer: what Print Setup chose is
 // what the next printout of any document window uses.
 #include "shell_fixture.h"

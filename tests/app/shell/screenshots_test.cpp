@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the main window and of the shell's dialogs, for looking at them. Written only when
 // KORVEL_SHOT_DIR names a folder; otherwise skipped.
 #include "shell_fixture.h"

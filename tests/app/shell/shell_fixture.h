@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared fixture of the shell tests: an application object started in a temporary profile,
 // without the single-instance socket, its modal runs answered by a scripted seam; tree files
 // written by the document code. The "Display features" dialog that every new view opens is

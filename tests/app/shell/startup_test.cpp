@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: the command line, the new document before the main window, failures that end the
 // program, and a second start handing its files to the first.
 #include "shell_fixture.h"

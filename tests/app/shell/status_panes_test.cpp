@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The status bar: the idle text, the five figure panes with and without a document, and their
 // freeze during a benchmark run.
 #include "shell_fixture.h"

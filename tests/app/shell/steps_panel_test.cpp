@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Steps panel in a main window: it appears with the first film, plays it, answers its keys,
 // follows the active document, and gives way to commands and closed documents. With
 // KORVEL_SHOT_DIR set it also leaves pictures of two films there.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Icons by theme name: the desktop's theme wins where it has the name, our own picture stands in
 // where it has not, and every button of the command table has a picture of ours to fall back on.
 #include "shell/command_table.h"

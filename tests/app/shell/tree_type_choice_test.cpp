@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tree-type dialog offers the last choice across starts: what the profile keeps comes back
 // into the dialog, and a value that is no choice of the dialog is left out.
 #include "document/tree_type_dlg.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A twin's window: Compare puts it in the place of the tree's window, commands reach the half
 // last clicked, Break Link and closing, and the Steps panel's second film.
 #include "shell_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The print verbs run unattended: no window and no dialog, the picture printed or the reason on
 // standard error, and the program ends with 0 printed, 1 not.
 #include "shell_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cursor trees whose page heap has no room left: no run may lose a key.
 #include "stats_fixture.h"
 

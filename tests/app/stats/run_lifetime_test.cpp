@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closing a document and ending the program while a run is active: the run is stopped, the
 // worker waited for and the trees restored before anything goes.
 #include "stats_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows of the run's trees after a run: every view, and the minimap, lays its tree out again
 // from the restored pages before it paints, so that no picture holds a key the worker freed. Two
 // documents, and one document in two windows; each window then repaints, as Tile makes it.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Statistic dialog's widgets: texts, ids, the slider count, the bars' scaling, and the
 // commands of its buttons; and a picture of it after a run.
 #include "stats_fixture.h"

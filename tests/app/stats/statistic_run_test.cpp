@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The run toggle on real documents: counter sums, the restore after a whole and after a stopped
 // run, the flags and buttons through a run, and the failures of Start.
 #include "stats_fixture.h"

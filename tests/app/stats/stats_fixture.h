@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared fixture of the statistics tests: a document list, the Statistic dialog with the slider
 // ranges the start-up gives it, and the run, wired the way the application object wires them.
 // Documents are made without their dialogs, as copies of an empty tree of the wanted kind, and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Statistic run's restore is a change of every tree the run had: debug builds check each tree
 // once its keys are back, and none while the worker has them.
 #include "stats_fixture.h"

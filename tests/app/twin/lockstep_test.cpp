@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lockstep: random sequences given to a twin leave each half as its store builds the tree
 // alone from the same operations; the strip's figures are the trees' own.
 #include "twin_fixture.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands given in a twin's halves: refusals by one store, Undo and Redo of both, the
 // double-click, Save, and the broken link.
 #include "twin_fixture.h"

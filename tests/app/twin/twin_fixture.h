@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fixture of the twin's tests: a heap table of the test's own, a document list whose dialogs a
 // script answers, a pointer tree to compare and its twin made as Compare makes it; the trees as
 // their shapes and keys, and trees built alone by one store for comparison.

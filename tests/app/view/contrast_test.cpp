@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture keeps its contrast whatever the palette: painted with the colours of Fusion's light
 // palette, of our dark Fusion palette and of the high-contrast one, every colour that the frames,
 // links, separation lines, key digits and the two marks leave on the paper has at least 3:1

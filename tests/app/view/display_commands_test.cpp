@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's display commands, given by their command ids: the zoom arithmetic and its limits,
 // Rotate, Customize with the "Display features" dialog (opened by every new view), and drawing on
 // demand, which lays out without repainting.

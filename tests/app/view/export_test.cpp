@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Export Picture: the window's picture and the whole tree, written by the render command's
 // writer, and the choice the command asks for; the writer's progress, which changes nothing it
 // writes, and Cancel, which leaves no file and keeps an earlier one.

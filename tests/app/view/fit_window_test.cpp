@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fit to Window: the whole subtree under the current page in the window, centred, with keys no
 // smaller than legible; and the window that scrolls when even legible keys are too many.
 #include "view_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's layout step: scroll sizes per orientation, the document's updates, frame
 // activation, a picture too large to lay out, and the window's paint with and without a
 // statistics run.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's mouse actions, with real double-clicks on the window in both orientations: a right
 // double-click on a page shows the subtree under it, a left double-click on a key deletes it and
 // brings the picture back to the former top page's first (or second) key; what counts as a hit;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the shown subtree sits in the whole tree: the breadcrumb above the picture and the
 // minimap, both following the level cursor and both taking clicks back to a page.
 #include "nodes/key_text.h"

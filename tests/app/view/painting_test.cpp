@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting one laid-out tree: frames, key boxes, separation lines, elliptic frames, the four link
 // styles, vertical orientation and scrolling, checked in pixels.
 #include "view_fixture.h"

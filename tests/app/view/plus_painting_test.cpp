@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A B+ tree's picture: its separators set apart from its keys, its leaves chained, and a legend
 // under it, in the recorded layout and in pixels.
 #include "view_fixture.h"

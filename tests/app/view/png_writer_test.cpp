@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The PNG writer: rows handed over in bands of any size come back exactly when the file is read,
 // in colour and in grey, whatever the cut between bands and compression segments, and bands of
 // whole segments leave no trace in the bytes; a file written out of step (too many rows, too few, a band of the wrong format) is refused.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view's printing commands: Print through the print dialog, Print Preview, Print Direct, and
 // the printout itself, written to PDF files.
 #include "scripted_seam.h"

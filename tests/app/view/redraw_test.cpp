@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document's Redraw (Esc) on views that draw on demand: all of them are laid out again, and
 // the document's first view (the earliest of its views still open) repaints at once.
 #include "view_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // korvel-cli's render command: the picture of a whole tree, as a new view paints it, in a PNG,
 // SVG or PDF file; and the files it refuses to write.
 #include "cli/render.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared fixture of the view tests: a pointer tree of colour keys in a document, pictures painted
 // the way the view paints them, a new view's first update, and pixel helpers.
 #pragma once

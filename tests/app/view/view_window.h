@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fixture of the view tests that work on a real window: a view of the fixture's document alone in
 // a window of its own, shown offscreen, with what it paints and what it shows, and real mouse
 // double-clicks on it.
