@@ -293,7 +293,9 @@ TEST_F(MirrorFilms, RenewedInPlaceOnlyOnceNoFilmHoldsIt) {
             ASSERT_EQ(kept.get(), mirror) << "round " << round;
             ExpectSame(ShownOf(*films[0]), ShownOf(*films[1]));
             renewed = kept->Keys()->Count() < before;
-            if (renewed) EXPECT_EQ(RawNumbers(films[0]->Before()), RawNumbers(films[1]->Before()));
+            if (renewed) {
+                EXPECT_EQ(RawNumbers(films[0]->Before()), RawNumbers(films[1]->Before()));
+            }
         }
         ASSERT_TRUE(renewed);
         EXPECT_EQ(kept->Keys()->Count(), int(tree.Card()) + 1) << "the tree's keys and the sought";
