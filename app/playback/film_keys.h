@@ -15,6 +15,7 @@
 
 #include <deque>
 #include <memory>
+#include <span>
 
 class CNod;
 
@@ -40,6 +41,14 @@ public:
     // Copy `number`, a Korvel key; null for -1 or a number not given.
     const CNod* Key(int number) const;
     int Count() const { return int(copies_.size()); }
+    // Keeps only the copies `numbers` names, copy numbers[i] becoming number i; the others go.
+    // Only for a set nobody reads but its owner: it breaks the rule that numbers last.
+    void Keep(std::span<const int> numbers) {
+        std::deque<std::unique_ptr<NodZALT>> kept;
+        for (const int number : numbers)
+            kept.push_back(std::move(copies_[std::size_t(number)]));
+        copies_ = std::move(kept);
+    }
 
 private:
     // Kept by their engine type: no cast per copy while recording. A deque never moves them.

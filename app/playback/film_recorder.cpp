@@ -11,9 +11,10 @@ namespace playback {
 
 namespace {
 
-// The kept mirror when it still shows the tree, else the tree read whole; kept for the next film.
+// The kept mirror when it still shows the tree (renewed when it lacks only room), else the tree
+// read whole; kept for the next film.
 std::shared_ptr<TreeMirror> MirrorOf(const ZALT& tree, std::shared_ptr<TreeMirror>* kept) {
-    if (kept && *kept && (*kept)->Shows(tree)) return *kept;
+    if (kept && *kept && ((*kept)->Shows(tree) || (*kept)->Renew(tree))) return *kept;
     auto mirror = std::make_shared<TreeMirror>(tree);
     if (kept) *kept = mirror;
     return mirror;

@@ -40,6 +40,19 @@ public:
     const FilmPage* Current(Place place) const {
         return place < places_.size() ? places_[place].get() : nullptr;
     }
+    // Asks the processor for the page at `place` ahead of its use: a descent names the child it
+    // goes down to one step before it visits it, and the engine's own work on that level hides
+    // the wait. A page is one block of up to two cache lines for the pages of small orders.
+    void Prefetch(Place place) const {
+#if defined(__GNUC__)
+        if (const FilmPage* page = Current(place)) {
+            __builtin_prefetch(page);
+            __builtin_prefetch(reinterpret_cast<const char*>(page) + 64);
+        }
+#else
+        (void)place;
+#endif
+    }
     std::size_t Live() const { return places_.size() - free_.size(); } // pages held now
     void Reserve(std::size_t pages) { places_.reserve(pages); }
     // The position of the table as it is: the changes made while any lease was held.

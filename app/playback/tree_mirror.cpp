@@ -30,6 +30,44 @@ bool TreeMirror::Shows(const ZALT& tree) const {
            std::size_t(keys_->Count()) <= 2 * std::size_t(tree.Card()) + 64;
 }
 
+bool TreeMirror::Renew(const ZALT& tree) {
+    if (stamp_ == 0 || stamp_ != tree.ChangeStamp()) return false;
+    if (keys_.use_count() != 1 || pages_.use_count() != 1) return false; // a film reads them
+    // The pages level by level from the root, each level's from the left: PageLevels' order.
+    std::vector<PageTable::Place> order;
+    if (root_ != PageTable::NoPlace) order.push_back(root_);
+    std::vector<int> numbers;                         // new number -> old
+    std::vector<int> renumbered(objects_.size(), -1); // old number -> new
+    numbers.reserve(std::size_t(tree.Card()));
+    for (std::size_t next = 0; next < order.size(); ++next) {
+        const FilmPage* page = pages_->Current(order[next]);
+        if (!page) return false;
+        for (const int number : page->keys) {
+            // A key with no copy, or one copy in two places: a read of the tree sorts it out.
+            if (number < 0 || renumbered[std::size_t(number)] >= 0) return false;
+            renumbered[std::size_t(number)] = int(numbers.size());
+            numbers.push_back(number);
+        }
+        order.insert(order.end(), page->children.begin(), page->children.end());
+    }
+    std::vector<const NodZALT*> objects;
+    objects.reserve(std::size_t(tree.Card()) + 2);
+    for (const int number : numbers)
+        objects.push_back(objects_[std::size_t(number)]);
+    std::vector<int> keys;
+    for (const PageTable::Place place : order) {
+        const FilmPage& page = *pages_->Current(place);
+        keys.clear();
+        for (const int number : page.keys)
+            keys.push_back(renumbered[std::size_t(number)]);
+        pages_->Set(place, FilmPage::Make(page.id, page.height, keys, page.children));
+    }
+    if (lastPlaced_ >= 0) lastPlaced_ = renumbered[std::size_t(lastPlaced_)];
+    objects_ = std::move(objects);
+    keys_->Keep(numbers);
+    return Shows(tree);
+}
+
 int TreeMirror::Depth() const {
     const FilmPage* root = pages_->Current(root_);
     return root ? root->height + 1 : 0;
@@ -143,6 +181,7 @@ void TreeMirror::nameStep(const tagStepZALT& step) {
     walk_[0] = stepPlaces_[0];
     walk_[1] = visited && step.pos < visited->children.size() ? visited->children[step.pos]
                                                                : PageTable::NoPlace;
+    pages_->Prefetch(walk_[1]); // the next visit's page
 }
 
 PageTable::Place TreeMirror::locate(std::uintptr_t id) const {

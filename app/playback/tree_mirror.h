@@ -42,6 +42,11 @@ public:
     // Whether the mirror still shows `tree`: the same tree, unchanged since it last followed it,
     // and not too many copies of keys gone from it (at most as many as it holds, and a few).
     bool Shows(const ZALT& tree) const;
+    // Makes the mirror show `tree` again without reading it when all it lacks is room: it shows
+    // the tree but holds too many copies of keys gone from it, and no film holds its keys or page
+    // states. The keys are numbered afresh level by level, as a read of the whole tree numbers
+    // them, and the copies of keys gone from the tree go. Whether it shows the tree now.
+    bool Renew(const ZALT& tree);
 
     const std::shared_ptr<FilmKeys>& Keys() const { return keys_; }
     const std::shared_ptr<PageTable>& Pages() const { return pages_; }

@@ -267,6 +267,52 @@ TEST_F(MirrorFilms, KeepTheirFramesWhileLaterFilmsChangeTheMirror) {
     }
 }
 
+// The key numbers of a frame's pages, level by level.
+std::vector<int> RawNumbers(const FilmTree& tree) {
+    std::vector<int> numbers;
+    for (const auto& level : tree.levels)
+        for (const playback::FilmPage* page : level)
+            numbers.insert(numbers.end(), page->keys.begin(), page->keys.end());
+    return numbers;
+}
+
+// Each search that misses copies its key. Once the copies of keys gone from the tree fill the
+// mirror's room, a mirror no film holds is renewed in place, its keys numbered as a read of the
+// whole tree numbers them; while a film still holds it, the next film reads the tree whole and
+// the film held keeps what it showed.
+TEST_F(MirrorFilms, RenewedInPlaceOnlyOnceNoFilmHoldsIt) {
+    for (int type : {0, 1}) {
+        SCOPED_TRACE(type ? "Pointers" : "Cursors");
+        std::vector<quint32> keys;
+        for (quint32 v = 1; v <= 40; ++v)
+            keys.push_back(10 * v);
+        CKorvelTree& tree = Tree(2, type, keys);
+        MirrorPtr kept;
+        Twin(tree, TreeOp::insert, 415, kept);
+        const TreeMirror* mirror = kept.get();
+        bool renewed = false;
+        for (quint32 round = 0; round < 200 && !renewed; ++round) {
+            const int before = kept->Keys()->Count();
+            auto films = Films(tree, TreeOp::search, 10 * round + 5, {&kept, nullptr});
+            ASSERT_EQ(kept.get(), mirror) << "round " << round;
+            ExpectSame(ShownOf(*films[0]), ShownOf(*films[1]));
+            renewed = kept->Keys()->Count() < before;
+            if (renewed) {
+                EXPECT_EQ(RawNumbers(films[0]->Before()), RawNumbers(films[1]->Before()));
+            }
+        }
+        ASSERT_TRUE(renewed);
+        EXPECT_EQ(kept->Keys()->Count(), int(tree.Card()) + 1) << "the tree's keys and the sought";
+
+        const auto held = Twin(tree, TreeOp::extract, 415, kept);
+        const Shown shown = ShownOf(*held);
+        for (quint32 round = 0; round < 200 && kept.get() == mirror; ++round)
+            Twin(tree, TreeOp::search, 10 * round + 5, kept);
+        EXPECT_NE(kept.get(), mirror) << "read whole";
+        ExpectSame(ShownOf(*held), shown);
+    }
+}
+
 // A film shows its copies after the tree's keys are gone: the key it extracted, and every key
 // once the tree itself is.
 TEST_F(MirrorFilms, KeyCopiesOutliveTheTreesKeys) {
