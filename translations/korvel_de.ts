@@ -101,6 +101,14 @@ drucken, 2 eine unverständliche Befehlszeile.</translation>
         <source>--theme needs light or dark.</source>
         <translation>--theme braucht light oder dark.</translation>
     </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Unbekannte Option %1.</translation>
+    </message>
+    <message>
+        <source>--print-to needs a printer.</source>
+        <translation>--print-to braucht einen Drucker.</translation>
+    </message>
 </context>
 <context>
     <name>CDocument</name>
@@ -1736,6 +1744,14 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>&amp;Playback</source>
         <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <source>Play the steps faster</source>
+        <translation>Die Schritte schneller abspielen</translation>
+    </message>
+    <message>
+        <source>Play the steps slower</source>
+        <translation>Die Schritte langsamer abspielen</translation>
     </message>
 </context>
 <context>
@@ -3505,6 +3521,18 @@ N = %2
         <source>Unexpected file format.</source>
         <translation>Unerwartetes Dateiformat.</translation>
     </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a device or a socket).</source>
+        <translation>Das ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket).</translation>
+    </message>
 </context>
 <context>
     <name>playback</name>
@@ -4405,6 +4433,10 @@ N = %2
     <message>
         <source>not written</source>
         <translation>nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the picture&apos;s name must end in .png, .svg or .pdf.</source>
+        <translation>„%1“: Der Name eines Bildes muss auf .png, .svg oder .pdf enden.</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,7 @@ TEST_F(German, LegendCompareChoicesAndSpokenPageSpeakGerman) {
                            "eine Seite ohne Schlüssel"}));
     CKorvelDoc& doc = *ActiveFrame()->GetDocument();
     CompareDlg compare(*doc.m_pTree, twin::PartnersOf(*doc.m_pTree));
+    EXPECT_EQ(compare.windowTitle(), QStringLiteral("Vergleichen"));
     QStringList choices;
     for (const QRadioButton* radio : compare.findChildren<QRadioButton*>())
         choices << radio->text();
