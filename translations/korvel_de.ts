@@ -101,6 +101,14 @@ drucken, 2 eine unverständliche Befehlszeile.</translation>
         <source>--theme needs light or dark.</source>
         <translation>--theme braucht light oder dark.</translation>
     </message>
+    <message>
+        <source>Unknown option %1.</source>
+        <translation>Unbekannte Option %1.</translation>
+    </message>
+    <message>
+        <source>--print-to needs a printer.</source>
+        <translation>--print-to braucht einen Drucker.</translation>
+    </message>
 </context>
 <context>
     <name>CDocument</name>
@@ -210,6 +218,10 @@ drucken, 2 eine unverständliche Befehlszeile.</translation>
     <message>
         <source>Print Setup</source>
         <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -391,6 +403,22 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
         <source>%1 — page %2 of %3</source>
         <translation>%1 — Seite %2 von %3</translation>
     </message>
+    <message>
+        <source>Tree</source>
+        <translation>Baum</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Farben:</translation>
+    </message>
+    <message>
+        <source>Black on white</source>
+        <translation>Schwarz auf Weiß</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -406,6 +434,10 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
         <source>Activate this window</source>
         <translation>Dieses Fenster aktivieren</translation>
     </message>
+    <message>
+        <source>BTree Demo</source>
+        <translation>B-Baum-Demo</translation>
+    </message>
 </context>
 <context>
     <name>CPasswordDlg</name>
@@ -417,6 +449,10 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
         <source>Key</source>
         <translation>Schlüssel</translation>
     </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
 </context>
 <context>
     <name>CPositiveDlg</name>
@@ -427,6 +463,10 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
     </message>
 </context>
 <context>
@@ -803,6 +843,33 @@ Nein: das Bild, wie dieses Fenster es zeigt.</translation>
         <source>The whole tree, a row per level; the outline marks the part the window shows. Click a page to show it.</source>
         <translation>Der ganze Baum, eine Zeile je Ebene; der Rahmen markiert den Teil, den das Fenster zeigt. Klicken Sie eine Seite an, um sie zu zeigen.</translation>
     </message>
+    <message>
+        <source>Minimap</source>
+        <translation>Übersichtskarte</translation>
+    </message>
+</context>
+<context>
+    <name>PageWords</name>
+    <message>
+        <source>The tree is empty.</source>
+        <translation>Der Baum ist leer.</translation>
+    </message>
+    <message>
+        <source>Page %1 of level %2: %3.</source>
+        <translation>Seite %1 der Ebene %2: %3.</translation>
+    </message>
+    <message>
+        <source> The root.</source>
+        <translation> Die Wurzel.</translation>
+    </message>
+    <message>
+        <source> Parent: %1.</source>
+        <translation> Elternseite: %1.</translation>
+    </message>
+    <message>
+        <source> Found: %1.</source>
+        <translation> Gefunden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PrintUnattended</name>
@@ -833,6 +900,21 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>The page heap has no room for all the keys of %1: %2 of them could not be put back.</source>
         <translation>Der Seitenspeicher hat keinen Platz für alle Schlüssel von %1: %2 davon konnten nicht zurückgelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TreePainter</name>
+    <message>
+        <source>key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>separator (a copy of a key)</source>
+        <translation>Trennschlüssel (eine Kopie eines Schlüssels)</translation>
+    </message>
+    <message>
+        <source>next leaf</source>
+        <translation>nächstes Blatt</translation>
     </message>
 </context>
 <context>
@@ -868,6 +950,10 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>Canc&amp;el</source>
         <translation>Abbr&amp;echen</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
     </message>
 </context>
 <context>
@@ -1659,6 +1745,14 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
         <source>&amp;Playback</source>
         <translation>&amp;Wiedergabe</translation>
     </message>
+    <message>
+        <source>Play the steps faster</source>
+        <translation>Die Schritte schneller abspielen</translation>
+    </message>
+    <message>
+        <source>Play the steps slower</source>
+        <translation>Die Schritte langsamer abspielen</translation>
+    </message>
 </context>
 <context>
     <name>exercise</name>
@@ -1961,6 +2055,14 @@ Verwenden Sie den aktuellen Speicher oder schließen Sie zuerst einige Cursor-B�
     <message>
         <source>An inner page has one child more than keys.</source>
         <translation>Eine innere Seite hat ein Kind mehr als Schlüssel.</translation>
+    </message>
+    <message>
+        <source>This page hangs right of %1, so its keys must be greater than %1; but it holds %2.</source>
+        <translation>Diese Seite hängt rechts von %1, also müssen ihre Schlüssel größer als %1 sein; sie enthält aber %2.</translation>
+    </message>
+    <message>
+        <source>This page hangs left of %1, so its keys must be smaller than %1; but it holds %2.</source>
+        <translation>Diese Seite hängt links von %1, also müssen ihre Schlüssel kleiner als %1 sein; sie enthält aber %2.</translation>
     </message>
 </context>
 <context>
@@ -2354,6 +2456,30 @@ N = %2
         <source>ns per extraction (median)</source>
         <translation>ns je Entnahme (Median)</translation>
     </message>
+    <message>
+        <source>fewest levels log₂ₙ₊₁(N+1), n = %1</source>
+        <translation>wenigste Ebenen log₂ₙ₊₁(N+1), n = %1</translation>
+    </message>
+    <message>
+        <source>most levels 1 + logₙ₊₁((N+1)/2), n = %1</source>
+        <translation>meiste Ebenen 1 + logₙ₊₁((N+1)/2), n = %1</translation>
+    </message>
+    <message>
+        <source>fewest levels log₂ₜ(N+1), t = %1</source>
+        <translation>wenigste Ebenen log₂ₜ(N+1), t = %1</translation>
+    </message>
+    <message>
+        <source>most levels 1 + logₜ((N+1)/2), t = %1</source>
+        <translation>meiste Ebenen 1 + logₜ((N+1)/2), t = %1</translation>
+    </message>
+    <message>
+        <source>B+: fewest levels 1 + log₂ₙ₊₁(N/2n), n = %1</source>
+        <translation>B+: wenigste Ebenen 1 + log₂ₙ₊₁(N/2n), n = %1</translation>
+    </message>
+    <message>
+        <source>B+: most levels 2 + logₙ₊₁(N/2n), n = %1</source>
+        <translation>B+: meiste Ebenen 2 + logₙ₊₁(N/2n), n = %1</translation>
+    </message>
 </context>
 <context>
     <name>experiment::ExperimentRun</name>
@@ -2569,6 +2695,57 @@ N = %2
     <message>
         <source>Extract</source>
         <translation>Entnehmen</translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation>aufsteigend</translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation>absteigend</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>zufällig</translation>
+    </message>
+    <message>
+        <source>zigzag 1, N, 2, N−1, …</source>
+        <translation>Zickzack 1, N, 2, N−1, …</translation>
+    </message>
+    <message>
+        <source>random, 10 % of the keys repeated</source>
+        <translation>zufällig, 10 % der Schlüssel wiederholt</translation>
+    </message>
+    <message>
+        <source>×10 (log)</source>
+        <translation>×10 (log)</translation>
+    </message>
+    <message>
+        <source>4 per decade (log)</source>
+        <translation>4 je Dekade (log)</translation>
+    </message>
+    <message>
+        <source>×2 (log)</source>
+        <translation>×2 (log)</translation>
+    </message>
+    <message>
+        <source>linear</source>
+        <translation>linear</translation>
+    </message>
+</context>
+<context>
+    <name>filmfile</name>
+    <message>
+        <source>The animation would be %1 x %2 pixels, more than a GIF holds (%3 on a side): choose a smaller scale.</source>
+        <translation>Die Animation wäre %1 x %2 Pixel groß, mehr als ein GIF fasst (%3 je Seite): Wählen Sie einen kleineren Maßstab.</translation>
+    </message>
+    <message>
+        <source>cannot make a folder in it</source>
+        <translation>darin lässt sich kein Ordner anlegen</translation>
+    </message>
+    <message>
+        <source>frame %1 could not be drawn</source>
+        <translation>Bild %1 ließ sich nicht zeichnen</translation>
     </message>
 </context>
 <context>
@@ -2824,6 +3001,62 @@ N = %2
         <source>Cell %1: %2</source>
         <translation>Zelle %1: %2</translation>
     </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violett</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>blaugrün</translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>lavender</source>
+        <translation>lavendel</translation>
+    </message>
+    <message>
+        <source>plain</source>
+        <translation>einfarbig</translation>
+    </message>
+    <message>
+        <source>striped</source>
+        <translation>gestreift</translation>
+    </message>
+    <message>
+        <source>dotted</source>
+        <translation>gepunktet</translation>
+    </message>
+    <message>
+        <source>lined</source>
+        <translation>liniert</translation>
+    </message>
+    <message>
+        <source>barred</source>
+        <translation>gebalkt</translation>
+    </message>
+    <message>
+        <source>checked</source>
+        <translation>kariert</translation>
+    </message>
 </context>
 <context>
     <name>heapmap::HeapGrid</name>
@@ -2937,6 +3170,66 @@ N = %2
         <source>keys %1, pages %2, levels %3</source>
         <translation>Schlüssel %1, Seiten %2, Ebenen %3</translation>
     </message>
+    <message>
+        <source>split</source>
+        <translation>Teilung</translation>
+    </message>
+    <message>
+        <source>%1 splits</source>
+        <translation>%1 Teilungen</translation>
+    </message>
+    <message>
+        <source>key moved to a sibling</source>
+        <translation>Schlüssel an eine Nachbarseite verschoben</translation>
+    </message>
+    <message>
+        <source>%1 keys moved to siblings</source>
+        <translation>%1 Schlüssel an Nachbarseiten verschoben</translation>
+    </message>
+    <message>
+        <source>merge</source>
+        <translation>Verschmelzung</translation>
+    </message>
+    <message>
+        <source>%1 merges</source>
+        <translation>%1 Verschmelzungen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Random Insert</source>
+        <translation>Zufälliges Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Random Extract</source>
+        <translation>Zufälliges Entnehmen</translation>
+    </message>
+    <message>
+        <source>Extract</source>
+        <translation>Entnehmen</translation>
+    </message>
+    <message>
+        <source>1 duplicate</source>
+        <translation>1 doppelt</translation>
+    </message>
+    <message>
+        <source>%1 duplicates</source>
+        <translation>%1 doppelt</translation>
+    </message>
+    <message>
+        <source>1 absent</source>
+        <translation>1 fehlend</translation>
+    </message>
+    <message>
+        <source>%1 absent</source>
+        <translation>%1 fehlend</translation>
+    </message>
 </context>
 <context>
     <name>lesson::LessonOutline</name>
@@ -3037,6 +3330,101 @@ N = %2
     </message>
 </context>
 <context>
+    <name>lesson::Reader</name>
+    <message>
+        <source>the line is not UTF-8 text</source>
+        <translation>die Zeile ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>no tree line: a lesson begins with its tree</source>
+        <translation>keine tree-Zeile: Eine Lektion beginnt mit ihrem Baum</translation>
+    </message>
+    <message>
+        <source>say needs the words to say</source>
+        <translation>say braucht die Worte, die es sagen soll</translation>
+    </message>
+    <message>
+        <source>pause takes nothing after it</source>
+        <translation>nach pause darf nichts folgen</translation>
+    </message>
+    <message>
+        <source>unknown instruction &quot;%1&quot;</source>
+        <translation>unbekannte Anweisung „%1“</translation>
+    </message>
+    <message>
+        <source>tree needs an order or a tree file</source>
+        <translation>tree braucht eine Ordnung oder eine Baumdatei</translation>
+    </message>
+    <message>
+        <source>tree order needs N, pointers or cursors, and int or color</source>
+        <translation>tree order braucht N, pointers oder cursors und int oder color</translation>
+    </message>
+    <message>
+        <source>the order must be a whole number from 1 to %1</source>
+        <translation>die Ordnung muss eine ganze Zahl von 1 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>the store must be pointers or cursors, not &quot;%1&quot;</source>
+        <translation>der Speicher muss pointers oder cursors sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the keys must be int or color, not &quot;%1&quot;</source>
+        <translation>die Schlüssel müssen int oder color sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>the tree file must be named relative to the lesson&apos;s folder</source>
+        <translation>die Baumdatei muss relativ zum Ordner der Lektion angegeben sein</translation>
+    </message>
+    <message>
+        <source>a tree file&apos;s name ends in .btr: &quot;%1&quot;</source>
+        <translation>der Name einer Baumdatei endet auf .btr: „%1“</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is no tree file</source>
+        <translation>%1 ist keine Baumdatei</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 keys: a lesson plays int or color trees</source>
+        <translation>%1 enthält Schlüssel vom Typ %2: Eine Lektion spielt Bäume mit int oder color</translation>
+    </message>
+    <message>
+        <source>%1 needs a key</source>
+        <translation>%1 braucht einen Schlüssel</translation>
+    </message>
+    <message>
+        <source>search takes one key</source>
+        <translation>search nimmt genau einen Schlüssel</translation>
+    </message>
+    <message>
+        <source>%1 before any tree line: a lesson begins with its tree</source>
+        <translation>%1 vor jeder tree-Zeile: Eine Lektion beginnt mit ihrem Baum</translation>
+    </message>
+    <message>
+        <source>bad key: %1</source>
+        <translation>ungültiger Schlüssel: %1</translation>
+    </message>
+    <message>
+        <source>random needs COUNT seed S</source>
+        <translation>random braucht ANZAHL seed S</translation>
+    </message>
+    <message>
+        <source>random before any tree line: a lesson begins with its tree</source>
+        <translation>random vor jeder tree-Zeile: Eine Lektion beginnt mit ihrem Baum</translation>
+    </message>
+    <message>
+        <source>the count must be a whole number from 1 to %1</source>
+        <translation>die Anzahl muss eine ganze Zahl von 1 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from 0 to 4294967295</source>
+        <translation>der Startwert muss eine ganze Zahl von 0 bis 4294967295 sein</translation>
+    </message>
+</context>
+<context>
     <name>nodes</name>
     <message>
         <source>BMP image</source>
@@ -3082,6 +3470,22 @@ N = %2
         <source>Other Images ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)</source>
         <translation>Andere Bilder ( *.png *.jpg *.jpeg *.gif ) (*.png *.jpg *.jpeg *.gif)</translation>
     </message>
+    <message>
+        <source>Unknown node type.</source>
+        <translation>Unbekannter Knotentyp.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a positive number (1 to 4294967295).</source>
+        <translation>„%1“ ist keine positive Zahl (1 bis 4294967295).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a colour of the form #RRGGBB.</source>
+        <translation>„%1“ ist keine Farbe der Form #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>An image key needs a file name.</source>
+        <translation>Ein Bildschlüssel braucht einen Dateinamen.</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>
@@ -3116,6 +3520,18 @@ N = %2
     <message>
         <source>Unexpected file format.</source>
         <translation>Unerwartetes Dateiformat.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe, a device or a socket).</source>
+        <translation>Das ist keine gewöhnliche Datei (eine Pipe, ein Gerät oder ein Socket).</translation>
     </message>
 </context>
 <context>
@@ -3684,6 +4100,61 @@ N = %2
         <source>%1 – step %2 of %3</source>
         <translation>%1 – Schritt %2 von %3</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;: a film&apos;s name must end in .gif or .pdf, or in / for a folder of SVG frames.</source>
+        <translation>„%1“: Der Name eines Films muss auf .gif oder .pdf enden, oder auf / für einen Ordner mit SVG-Bildern.</translation>
+    </message>
+</context>
+<context>
+    <name>playback::FilmLegend</name>
+    <message>
+        <source>the step&apos;s page</source>
+        <translation>die Seite des Schritts</translation>
+    </message>
+    <message>
+        <source>Thick solid outline: the page the step works on</source>
+        <translation>Dicker durchgezogener Rahmen: die Seite, an der der Schritt arbeitet</translation>
+    </message>
+    <message>
+        <source>its second page</source>
+        <translation>seine zweite Seite</translation>
+    </message>
+    <message>
+        <source>Thick dash-dot outline: the step&apos;s second page (the new half, the sibling, the page merged away, the old root)</source>
+        <translation>Dicker Strich-Punkt-Rahmen: die zweite Seite des Schritts (die neue Hälfte, die Nachbarseite, die durch Verschmelzung aufgelöste Seite, die alte Wurzel)</translation>
+    </message>
+    <message>
+        <source>the parent</source>
+        <translation>die Elternseite</translation>
+    </message>
+    <message>
+        <source>Thick dotted outline: the parent</source>
+        <translation>Dicker gepunkteter Rahmen: die Elternseite</translation>
+    </message>
+    <message>
+        <source>the step&apos;s keys</source>
+        <translation>die Schlüssel des Schritts</translation>
+    </message>
+    <message>
+        <source>Hatched, outlined keys: the keys the step moves or compares</source>
+        <translation>Schraffierte, umrandete Schlüssel: die Schlüssel, die der Schritt verschiebt oder vergleicht</translation>
+    </message>
+    <message>
+        <source>the search&apos;s path</source>
+        <translation>der Weg der Suche</translation>
+    </message>
+    <message>
+        <source>Tinted pages with a numbered badge: the pages the search has visited, in order; they stay marked until the operation ends</source>
+        <translation>Getönte Seiten mit nummerierter Marke: die Seiten, die die Suche der Reihe nach besucht hat; sie bleiben markiert, bis die Operation endet</translation>
+    </message>
+    <message>
+        <source>a page without keys</source>
+        <translation>eine Seite ohne Schlüssel</translation>
+    </message>
+    <message>
+        <source>Grey dashed box: a page without keys</source>
+        <translation>Grauer gestrichelter Kasten: eine Seite ohne Schlüssel</translation>
+    </message>
 </context>
 <context>
     <name>playback::StepsPanel</name>
@@ -3906,6 +4377,22 @@ N = %2
         <source>&amp;Redo in Both Trees	Ctrl+Y</source>
         <translation>In beiden Bäumen &amp;wiederholen	Strg+Y</translation>
     </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Zeiger</translation>
+    </message>
+    <message>
+        <source>Cursors</source>
+        <translation>Cursoren</translation>
+    </message>
+    <message>
+        <source>Minimum degree</source>
+        <translation>Mindestgrad</translation>
+    </message>
+    <message>
+        <source>B+ tree</source>
+        <translation>B+-Baum</translation>
+    </message>
 </context>
 <context>
     <name>twin::CounterStrip</name>
@@ -3946,6 +4433,10 @@ N = %2
     <message>
         <source>not written</source>
         <translation>nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: the picture&apos;s name must end in .png, .svg or .pdf.</source>
+        <translation>„%1“: Der Name eines Bildes muss auf .png, .svg oder .pdf enden.</translation>
     </message>
 </context>
 </TS>

@@ -31,11 +31,17 @@ QStringList pageChanges(const Figures& before, const Figures& after) {
     QStringList parts;
     const tagStatus& b = before.status;
     const tagStatus& a = after.status;
-    if (const std::uint32_t n = a.splits - b.splits) parts << counted(n, "split", "%1 splits");
+    if (const std::uint32_t n = a.splits - b.splits)
+        parts << counted(n, QT_TRANSLATE_NOOP("history", "split"),
+                         QT_TRANSLATE_NOOP("history", "%1 splits"));
     const std::uint32_t borrows =
         (a.left_borrows - b.left_borrows) + (a.right_borrows - b.right_borrows);
-    if (borrows) parts << counted(borrows, "key moved to a sibling", "%1 keys moved to siblings");
-    if (const std::uint32_t n = a.merges - b.merges) parts << counted(n, "merge", "%1 merges");
+    if (borrows)
+        parts << counted(borrows, QT_TRANSLATE_NOOP("history", "key moved to a sibling"),
+                         QT_TRANSLATE_NOOP("history", "%1 keys moved to siblings"));
+    if (const std::uint32_t n = a.merges - b.merges)
+        parts << counted(n, QT_TRANSLATE_NOOP("history", "merge"),
+                         QT_TRANSLATE_NOOP("history", "%1 merges"));
     if (after.levels > before.levels && before.levels != 0) parts << tr("root grew");
     if (after.levels < before.levels) parts << tr("root shrank");
     if (after.keys == 0 && before.keys != 0) parts << tr("tree empty");
@@ -44,9 +50,12 @@ QStringList pageChanges(const Figures& before, const Figures& after) {
 
 // The name of a kind as the menus and the History window give it.
 const char* kindName(ChangeKind kind) {
-    if (kind.origin == Origin::doubleClick) return "Delete";
-    if (kind.Inserts()) return kind.IsRandom() ? "Random Insert" : "Insert";
-    return kind.IsRandom() ? "Random Extract" : "Extract";
+    if (kind.origin == Origin::doubleClick) return QT_TRANSLATE_NOOP("history", "Delete");
+    if (kind.Inserts())
+        return kind.IsRandom() ? QT_TRANSLATE_NOOP("history", "Random Insert")
+                               : QT_TRANSLATE_NOOP("history", "Insert");
+    return kind.IsRandom() ? QT_TRANSLATE_NOOP("history", "Random Extract")
+                           : QT_TRANSLATE_NOOP("history", "Extract");
 }
 
 } // namespace
@@ -88,8 +97,10 @@ QString ChangeLine(const Change& change, const Figures& before, const Figures& a
         parts << done;
         const unsigned passed = change.drawn - changed - change.refused;
         if (passed)
-            parts << (inserts ? counted(passed, "1 duplicate", "%1 duplicates")
-                              : counted(passed, "1 absent", "%1 absent"));
+            parts << (inserts ? counted(passed, QT_TRANSLATE_NOOP("history", "1 duplicate"),
+                                        QT_TRANSLATE_NOOP("history", "%1 duplicates"))
+                              : counted(passed, QT_TRANSLATE_NOOP("history", "1 absent"),
+                                        QT_TRANSLATE_NOOP("history", "%1 absent")));
         if (change.refused) parts << tr("%1 found no room").arg(change.refused);
     } else if (!change.keys.Empty()) {
         head += u' ' + KeyLabel(change.keys, 0);
@@ -99,7 +110,10 @@ QString ChangeLine(const Change& change, const Figures& before, const Figures& a
 }
 
 QString FiguresText(const Figures& figures) {
-    return tr("keys %1, pages %2, levels %3").arg(figures.keys).arg(figures.pages).arg(figures.levels);
+    return tr("keys %1, pages %2, levels %3")
+        .arg(figures.keys)
+        .arg(figures.pages)
+        .arg(figures.levels);
 }
 
 } // namespace history

@@ -21,7 +21,7 @@ CPasswordDlg::CPasswordDlg(QWidget* parent) : CDialog(parent) {
     auto* label = new QLabel(tr("Key"), this);
     label->setBuddy(m_pKey);
 
-    auto* ok = new QPushButton(QStringLiteral("O&K"), this);
+    auto* ok = new QPushButton(tr("O&K"), this);
     ok->setObjectName(IdName(platform::IDOK));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CPasswordDlg::accept);

@@ -131,7 +131,7 @@ QGroupBox* TreeTypeWindow::orderGroup() {
 }
 
 QHBoxLayout* TreeTypeWindow::buttonRow() {
-    auto* ok = new QPushButton(QStringLiteral("O&K"), this);
+    auto* ok = new QPushButton(tr("O&K"), this);
     ok->setObjectName(IdName(1));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TreeTypeWindow::accept);

@@ -45,16 +45,19 @@ FaultStory wrongSide(const ModelPage& root, const PagePath& path) {
         const std::size_t child = std::size_t(i);
         const Side sides[] = {
             {child > 0, child - 1, true,
-             "This page hangs right of %1, so its keys must be greater than %1; but it holds %2."},
+             QT_TRANSLATE_NOOP("exercise",
+                               "This page hangs right of %1, so its keys must be greater "
+                               "than %1; but it holds %2.")},
             {child < ancestor->keys.size(), child, false,
-             "This page hangs left of %1, so its keys must be smaller than %1; but it holds %2."},
+             QT_TRANSLATE_NOOP("exercise",
+                               "This page hangs left of %1, so its keys must be smaller "
+                               "than %1; but it holds %2.")},
         };
         for (int key : page.keys)
             for (const Side& side : sides) {
                 const int bound = side.exists ? ancestor->keys[side.bound] : 0;
                 if (!side.exists || (side.above ? key > bound : key < bound)) continue;
-                return {
-                    QString(), QString::fromLatin1(side.words).arg(bound).arg(key), {key, bound}};
+                return {QString(), tr(side.words).arg(bound).arg(key), {key, bound}};
             }
         ancestor = &ancestor->children[child];
     }

@@ -7,6 +7,8 @@
 #include "filmfile/gif_animation.h"
 #include "platform/file_io.h"
 
+#include <QCoreApplication>
+
 namespace filmfile {
 
 namespace {
@@ -29,8 +31,9 @@ bool writeFrames(GifAnimation& gif, int count, const std::function<GifFrame(int)
 int WriteGif(const QString& path, QSize size, int count, const std::function<GifFrame(int)>& frame,
              QString* message, const Progress& progress) {
     if (size.width() > GifAnimation::kMaxSide || size.height() > GifAnimation::kMaxSide) {
-        *message = QStringLiteral("The animation would be %1 x %2 pixels, more than a GIF holds "
-                                  "(%3 on a side): choose a smaller scale.")
+        *message = QCoreApplication::translate(
+                       "filmfile", "The animation would be %1 x %2 pixels, more than a GIF holds "
+                                   "(%3 on a side): choose a smaller scale.")
                        .arg(size.width())
                        .arg(size.height())
                        .arg(GifAnimation::kMaxSide);

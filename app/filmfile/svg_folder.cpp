@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -114,7 +115,7 @@ bool writeFile(const QString& path, const QByteArray& bytes, QString* reason) {
 bool swapIn(const Staging& staging, const QDir& folder, int count, QString* reason) {
     const QString old = staging.Stage(QStringLiteral("old"));
     if (!QDir().mkdir(old)) {
-        *reason = QStringLiteral("cannot make a folder in it");
+        *reason = QCoreApplication::translate("filmfile", "cannot make a folder in it");
         return false;
     }
     std::vector<std::pair<QString, QString>> moved; // from, to
@@ -155,7 +156,8 @@ int WriteSvgFolder(const QString& folder, QSize size, int count,
     for (int i = 0; i < count; ++i) {
         QByteArray document;
         if (!drawFrame(i, size, frame, title, &document)) {
-            reason = QStringLiteral("frame %1 could not be drawn").arg(i + 1);
+            reason =
+                QCoreApplication::translate("filmfile", "frame %1 could not be drawn").arg(i + 1);
             return failed();
         }
         if (!writeFile(staging.Stage(FrameFileName(i)), document, &reason)) return failed();

@@ -4,6 +4,8 @@
 
 #include "heapmap/cell_style.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace heapmap {
@@ -14,12 +16,18 @@ namespace {
 constexpr std::array<QRgb, 8> kHues{0xFF6A9FD0, 0xFFE39A5B, 0xFF74B27A, 0xFFB58AC2,
                                     0xFFD4BE5A, 0xFF5DB5B0, 0xFFD98080, 0xFF8E9BD6};
 
-constexpr std::array<const char*, kHues.size()> kHueNames{"blue",   "orange", "green", "purple",
-                                                          "yellow", "teal",   "rose",  "lavender"};
+// The names are translated where they are shown (context "heapmap").
+constexpr std::array<const char*, kHues.size()> kHueNames{
+    QT_TRANSLATE_NOOP("heapmap", "blue"),   QT_TRANSLATE_NOOP("heapmap", "orange"),
+    QT_TRANSLATE_NOOP("heapmap", "green"),  QT_TRANSLATE_NOOP("heapmap", "purple"),
+    QT_TRANSLATE_NOOP("heapmap", "yellow"), QT_TRANSLATE_NOOP("heapmap", "teal"),
+    QT_TRANSLATE_NOOP("heapmap", "rose"),   QT_TRANSLATE_NOOP("heapmap", "lavender")};
 
 enum Pattern { plain, striped, dotted, lined, barred, checked, kPatterns };
-constexpr std::array<const char*, kPatterns> kPatternNames{"plain",  "striped", "dotted",
-                                                           "lined", "barred",  "checked"};
+constexpr std::array<const char*, kPatterns> kPatternNames{
+    QT_TRANSLATE_NOOP("heapmap", "plain"),  QT_TRANSLATE_NOOP("heapmap", "striped"),
+    QT_TRANSLATE_NOOP("heapmap", "dotted"), QT_TRANSLATE_NOOP("heapmap", "lined"),
+    QT_TRANSLATE_NOOP("heapmap", "barred"), QT_TRANSLATE_NOOP("heapmap", "checked")};
 
 // Whether pixel (x, y) of a tile carries the pattern's ink.
 bool inked(int pattern, int x, int y) {
@@ -85,11 +93,11 @@ QColor OwnerHue(int owner) {
 }
 
 QString HueName(int owner) {
-    return QString::fromLatin1(kHueNames[std::size_t(owner) % kHueNames.size()]);
+    return QCoreApplication::translate("heapmap", kHueNames[std::size_t(owner) % kHueNames.size()]);
 }
 
 QString PatternName(int owner) {
-    return QString::fromLatin1(kPatternNames[std::size_t(owner) % kPatterns]);
+    return QCoreApplication::translate("heapmap", kPatternNames[std::size_t(owner) % kPatterns]);
 }
 
 QImage CellTile(int style, int side) {

@@ -13,6 +13,7 @@
 #include "nodes/nod.h"
 #include "platform/file_io.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -35,6 +36,12 @@ int Lesson::Operations() const {
 }
 
 namespace {
+
+// The faults in the user's language; korvel-cli lesson check, which installs no catalogue, prints
+// them in English. Every fault is said inside a Reader, which is the catalogue's context.
+QString tr(const char* text) {
+    return QCoreApplication::translate("lesson::Reader", text);
+}
 
 // A line's fault, said in the words `lesson check` prints after "LESSON:LINE: ".
 struct Fault {
@@ -96,7 +103,7 @@ void Reader::Read(int number, const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = QString(utf8(bytes)).trimmed();
     if (utf8.hasError()) {
-        problems_.push_back({number, QStringLiteral("the line is not UTF-8 text")});
+        problems_.push_back({number, tr("the line is not UTF-8 text")});
         return;
     }
     if (text.isEmpty() || text.startsWith(u'#')) return;
@@ -112,7 +119,7 @@ void Reader::Read(int number, const QByteArray& bytes) {
 
 Lesson Reader::Take() {
     if (lesson_.Count(Verb::tree) == 0 && problems_.empty())
-        problems_.push_back({0, QStringLiteral("no tree line: a lesson begins with its tree")});
+        problems_.push_back({0, tr("no tree line: a lesson begins with its tree")});
     return std::move(lesson_);
 }
 
@@ -134,12 +141,12 @@ Instruction Reader::parse(const QString& text) {
     } else if (verb == u"say") {
         out.verb = Verb::say;
         out.remark = text.mid(verb.size()).trimmed();
-        if (out.remark.isEmpty()) throw Fault{QStringLiteral("say needs the words to say")};
+        if (out.remark.isEmpty()) throw Fault{tr("say needs the words to say")};
     } else if (verb == u"pause") {
         out.verb = Verb::pause;
-        if (words.size() != 1) throw Fault{QStringLiteral("pause takes nothing after it")};
+        if (words.size() != 1) throw Fault{tr("pause takes nothing after it")};
     } else {
-        throw Fault{QStringLiteral("unknown instruction \"%1\"").arg(verb)};
+        throw Fault{tr("unknown instruction \"%1\"").arg(verb)};
     }
     return out;
 }
@@ -147,20 +154,20 @@ Instruction Reader::parse(const QString& text) {
 // tree order N pointers|cursors int|color, or tree FILE.btr
 void Reader::parseTree(const QStringList& words, const QString& text, Instruction& out) {
     nodType_ = kUnknownTree; // until the line proves sound
-    if (words.size() < 2) throw Fault{QStringLiteral("tree needs an order or a tree file")};
+    if (words.size() < 2) throw Fault{tr("tree needs an order or a tree file")};
     if (words[1] != u"order") return parseTreeFile(text.mid(4).trimmed(), out);
     if (words.size() != 5)
-        throw Fault{QStringLiteral("tree order needs N, pointers or cursors, and int or color")};
+        throw Fault{tr("tree order needs N, pointers or cursors, and int or color")};
     const std::optional<quint64> order = number(words[2], 1, ZALT::MaxOrder);
     if (!order)
-        throw Fault{QStringLiteral("the order must be a whole number from 1 to %1")
+        throw Fault{tr("the order must be a whole number from 1 to %1")
                         .arg(ZALT::MaxOrder)};
     if (words[3] != u"pointers" && words[3] != u"cursors")
-        throw Fault{QStringLiteral("the store must be pointers or cursors, not \"%1\"")
+        throw Fault{tr("the store must be pointers or cursors, not \"%1\"")
                         .arg(words[3])};
     const int nodType = lessonKeyType(words[4]);
     if (nodType < 0)
-        throw Fault{QStringLiteral("the keys must be int or color, not \"%1\"").arg(words[4])};
+        throw Fault{tr("the keys must be int or color, not \"%1\"").arg(words[4])};
     out.tree.order = unsigned(*order);
     out.tree.impl = words[3] == u"cursors" ? kCursors : kPointers;
     out.tree.nodType = nodType_ = nodType;
@@ -171,41 +178,41 @@ void Reader::parseTree(const QStringList& words, const QString& text, Instructio
 // the lesson will read it, so that a damaged file is told here and not in front of the class.
 void Reader::parseTreeFile(const QString& name, Instruction& out) {
     if (QDir::isAbsolutePath(name) || name.startsWith(u'~'))
-        throw Fault{QStringLiteral("the tree file must be named relative to the lesson's folder")};
+        throw Fault{tr("the tree file must be named relative to the lesson's folder")};
     if (!name.endsWith(QStringLiteral(".btr")))
-        throw Fault{QStringLiteral("a tree file's name ends in .btr: \"%1\"").arg(name)};
+        throw Fault{tr("a tree file's name ends in .btr: \"%1\"").arg(name)};
     const QString path = QDir::cleanPath(QDir(folder_).absoluteFilePath(name));
     QFile file;
     QString error;
     if (!platform::OpenRegularFile(path, file, &error))
-        throw Fault{QStringLiteral("cannot read %1: %2").arg(name, error)};
+        throw Fault{tr("cannot read %1: %2").arg(name, error)};
     const QByteArray head = file.read(4);
     const int nodType = head.size() == 4 ? int(qFromLittleEndian<qint32>(head.constData())) : -1;
     if (nodes::NodTypeName(nodType).isEmpty())
-        throw Fault{QStringLiteral("%1 is no tree file").arg(name)};
+        throw Fault{tr("%1 is no tree file").arg(name)};
     if (lessonKeyType(nodes::NodTypeName(nodType)) < 0)
-        throw Fault{QStringLiteral("%1 holds %2 keys: a lesson plays int or color trees")
+        throw Fault{tr("%1 holds %2 keys: a lesson plays int or color trees")
                         .arg(name, nodes::NodTypeName(nodType))};
     file.close();
     if (const QString why = unreadable(path); !why.isEmpty())
-        throw Fault{QStringLiteral("cannot read %1: %2").arg(name, why)};
+        throw Fault{tr("cannot read %1: %2").arg(name, why)};
     out.tree.file = path;
     out.tree.nodType = nodType_ = nodType;
 }
 
 void Reader::parseKeys(const QStringList& words, Instruction& out) {
     const QString& verb = words.front();
-    if (words.size() < 2) throw Fault{QStringLiteral("%1 needs a key").arg(verb)};
+    if (words.size() < 2) throw Fault{tr("%1 needs a key").arg(verb)};
     if (out.verb == Verb::search && words.size() != 2)
-        throw Fault{QStringLiteral("search takes one key")};
+        throw Fault{tr("search takes one key")};
     if (nodType_ == kNoTree)
-        throw Fault{QStringLiteral("%1 before any tree line: a lesson begins with its tree")
+        throw Fault{tr("%1 before any tree line: a lesson begins with its tree")
                         .arg(verb)};
     if (nodType_ == kUnknownTree) throw Fault{}; // the tree line's fault was told
     for (qsizetype i = 1; i < words.size(); ++i) {
         QString error;
         std::unique_ptr<CNod> key = nodes::ParseKey(nodType_, words[i], &error);
-        if (!key) throw Fault{QStringLiteral("bad key: %1").arg(error)};
+        if (!key) throw Fault{tr("bad key: %1").arg(error)};
         out.keys.push_back(Key(std::move(key)));
     }
 }
@@ -213,16 +220,16 @@ void Reader::parseKeys(const QStringList& words, Instruction& out) {
 // random COUNT seed S
 void Reader::parseRandom(const QStringList& words, Instruction& out) {
     if (words.size() != 4 || words[2] != u"seed")
-        throw Fault{QStringLiteral("random needs COUNT seed S")};
+        throw Fault{tr("random needs COUNT seed S")};
     if (nodType_ == kNoTree)
-        throw Fault{QStringLiteral("random before any tree line: a lesson begins with its tree")};
+        throw Fault{tr("random before any tree line: a lesson begins with its tree")};
     const std::optional<quint64> count = number(words[1], 1, MaxRandomCount);
     if (!count)
-        throw Fault{QStringLiteral("the count must be a whole number from 1 to %1")
+        throw Fault{tr("the count must be a whole number from 1 to %1")
                         .arg(MaxRandomCount)};
     const std::optional<quint64> seed = number(words[3], 0, 0xFFFFFFFFu);
     if (!seed)
-        throw Fault{QStringLiteral("the seed must be a whole number from 0 to 4294967295")};
+        throw Fault{tr("the seed must be a whole number from 0 to 4294967295")};
     out.count = std::uint32_t(*count);
     out.seed = unsigned(*seed);
 }

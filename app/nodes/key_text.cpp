@@ -7,13 +7,14 @@
 #include "nodes/key_types.h"
 #include "nodes/nod.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace nodes {
 
 std::unique_ptr<CNod> ParseKey(int nodType, const QString& text, QString* error) {
     if (const KeyType* type = KeyTypeOf(nodType)) return type->parse(text, error);
-    *error = QStringLiteral("Unknown node type.");
+    *error = QCoreApplication::translate("nodes", "Unknown node type.");
     return nullptr;
 }
 

@@ -9,6 +9,8 @@
 #include "nodes/nod_factory.h"
 #include "nodes/nod_int.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <new>
 #include <typeinfo>
@@ -43,7 +45,9 @@ std::unique_ptr<CNod> parseInt(const QString& text, QString* error) {
         return c >= u'0' && c <= u'9';
     });
     if (!ok || !digits || value == 0 || value > 0xFFFFFFFFull) {
-        *error = QStringLiteral("\"%1\" is not a positive number (1 to 4294967295).").arg(text);
+        *error = QCoreApplication::translate("nodes",
+                                             "\"%1\" is not a positive number (1 to 4294967295).")
+                     .arg(text);
         return nullptr;
     }
     return std::make_unique<CNodInt>(static_cast<std::uint32_t>(value));
@@ -64,7 +68,8 @@ std::unique_ptr<CNod> parseColor(const QString& text, QString* error) {
             return (c >= u'0' && c <= u'9') || (c.toLower() >= u'a' && c.toLower() <= u'f');
         });
     if (!hex) {
-        *error = QStringLiteral("\"%1\" is not a colour of the form #RRGGBB.").arg(text);
+        *error = QCoreApplication::translate("nodes", "\"%1\" is not a colour of the form #RRGGBB.")
+                     .arg(text);
         return nullptr;
     }
     const std::uint32_t red = (rgb >> 16) & 0xFF;
@@ -87,7 +92,7 @@ QString formatColor(const CNod& key) {
 
 std::unique_ptr<CNod> parseImage(const QString& text, QString* error) {
     if (text.isEmpty()) {
-        *error = QStringLiteral("An image key needs a file name.");
+        *error = QCoreApplication::translate("nodes", "An image key needs a file name.");
         return nullptr;
     }
     return std::make_unique<CNodBMP>(text, CNodBMP::IsBitmapName(text) ? 1 : 0);

@@ -19,7 +19,7 @@ CPositiveDlg::CPositiveDlg(QWidget* parent) : CDialog(parent) {
     m_pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), m_pEdit));
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("O&K"), QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("O&K"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(IdName(1));
     ok->setDefault(true);
     buttons

@@ -7,11 +7,15 @@
 
 #include "platform/dialog.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 class QLineEdit;
 
 class CPositiveDlg : public platform::CDialog {
+    Q_DECLARE_TR_FUNCTIONS(CPositiveDlg)
+
 public:
     enum { IDD = 133, IDC_NUMBER = 1013 };
 

@@ -20,7 +20,7 @@ namespace {
 constexpr char16_t kEscapeBase = 0xDC00;
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("platform::FileIo", text);
+    return QCoreApplication::translate("platform", text);
 }
 
 QString systemError(int error) {
@@ -76,9 +76,23 @@ void appendUtf8(QByteArray& out, char32_t code) {
     }
 }
 
+// The replacing writer's own reasons (platform/replacing_file.cpp, free of Qt), marked here for
+// the catalogue; every other reason is the system's and stays as it comes.
+const char* const kWriterReasons[] = {
+    QT_TRANSLATE_NOOP("platform", "The file is read-only."),
+    QT_TRANSLATE_NOOP("platform", "It is a folder, not a file."),
+    QT_TRANSLATE_NOOP("platform", "It is not a regular file (a pipe, a device or a socket)."),
+};
+
+QString reasonText(const std::string& reason) {
+    for (const char* own : kWriterReasons)
+        if (reason == own) return tr(own);
+    return QString::fromLocal8Bit(reason);
+}
+
 // Why the entry `st` cannot be read as a tree file; empty for a regular file.
 QString notRegular(const struct stat& st) {
-    return QString::fromStdString(NotRegularReason(st.st_mode));
+    return reasonText(NotRegularReason(st.st_mode));
 }
 
 } // namespace
@@ -169,7 +183,7 @@ CFileWriter::~CFileWriter() = default;
 qint64 CFileWriter::writeData(const char* data, qint64 size) {
     if (m_file.Write(data, static_cast<std::size_t>(size))) return size;
     m_bFailed = true;
-    setErrorString(QString::fromLocal8Bit(m_file.Error()));
+    setErrorString(reasonText(m_file.Error()));
     return -1;
 }
 
@@ -178,7 +192,7 @@ CAtomicFile::CAtomicFile(const QString& path) : m_file(EncodeFileName(path).toSt
 bool CAtomicFile::Open(QString* error) {
     m_device.reset();
     if (!m_file.Open()) {
-        *error = QString::fromLocal8Bit(m_file.Error());
+        *error = reasonText(m_file.Error());
         return false;
     }
     m_device = std::make_unique<CFileWriter>(m_file);
@@ -187,7 +201,7 @@ bool CAtomicFile::Open(QString* error) {
 
 bool CAtomicFile::Commit(QString* error) {
     if (m_file.Commit()) return true;
-    *error = QString::fromLocal8Bit(m_file.Error());
+    *error = reasonText(m_file.Error());
     return false;
 }
 

@@ -38,8 +38,8 @@ GifPlace gifPlace(int index, int steps, int glides) {
     return GifPlace{step, qreal(k) / perStep, delay};
 }
 
-int writeGif(const FilmPtr& film, const QString& out, const FilmExport& options,
-             QString* message, const filmfile::Progress& progress) {
+int writeGif(const FilmPtr& film, const QString& out, const FilmExport& options, QString* message,
+             const filmfile::Progress& progress) {
     FilmStills stills(film, options.scale);
     const int steps = stills.Steps();
     const int count = steps + options.glideFrames * std::max(0, steps - 1);
@@ -61,8 +61,8 @@ int writeSvgFolder(const FilmPtr& film, const QString& out, const FilmExport& op
     FilmStills stills(film, options.scale);
     return filmfile::WriteSvgFolder(
         out, stills.Size(), stills.Steps(),
-        [&](int i, QPainter& painter) { stills.Paint(painter, i + 1); }, FilmTitle(*film),
-        message, progress);
+        [&](int i, QPainter& painter) { stills.Paint(painter, i + 1); }, FilmTitle(*film), message,
+        progress);
 }
 
 } // namespace
@@ -77,16 +77,15 @@ FilmFormat FilmFormatOf(const QString& out) {
 
 QString FilmExportRefusal(const QString& out, const FilmExport& options) {
     if (FilmFormatOf(out) == FilmFormat::unknown)
-        return QStringLiteral("\"%1\": a film's name must end in .gif or .pdf, or in / for a "
-                              "folder of SVG frames.")
+        return tr("\"%1\": a film's name must end in .gif or .pdf, or in / for a "
+                  "folder of SVG frames.")
             .arg(out);
     if (!(options.scale >= view::kMinScale && options.scale <= view::kMaxScale))
         return tr("The scale must lie between %1 and %2.")
             .arg(view::kMinScale)
             .arg(view::kMaxScale);
     if (options.glideFrames < 0 || options.glideFrames > kMaxGlideFrames)
-        return tr("The glide frames must be a whole number from 0 to %1.")
-            .arg(kMaxGlideFrames);
+        return tr("The glide frames must be a whole number from 0 to %1.").arg(kMaxGlideFrames);
     return QString();
 }
 
@@ -100,15 +99,14 @@ std::vector<filmfile::HandoutPage> HandoutPages(const FilmPtr& film, double scal
         // The pages share the stills: the last page to go takes them along.
         frame.paint = [stills, paint = std::move(frame.paint)](QPainter& p) { paint(p); };
         pages.push_back(filmfile::HandoutPage{
-            FilmTitle(*film), tr("Step %1 of %2").arg(step).arg(steps),
-            Caption(*film, step - 1), std::move(frame), scale, code,
-            PseudocodeLine(*film, step - 1)});
+            FilmTitle(*film), tr("Step %1 of %2").arg(step).arg(steps), Caption(*film, step - 1),
+            std::move(frame), scale, code, PseudocodeLine(*film, step - 1)});
     }
     return pages;
 }
 
-int ExportFilm(const FilmPtr& film, const QString& out, const FilmExport& options,
-               QString* message, const filmfile::Progress& progress) {
+int ExportFilm(const FilmPtr& film, const QString& out, const FilmExport& options, QString* message,
+               const filmfile::Progress& progress) {
     if (const QString why = FilmExportRefusal(out, options); !why.isEmpty()) {
         *message = why;
         return 0;

@@ -13,24 +13,32 @@ namespace playback {
 
 namespace {
 
-// clang-format off
-
+// The names and tips are translated where the legend shows them (context "playback::FilmLegend").
 const FilmMarkRow kRows[] = {
-    {FilmMark::Page,   QColor(0xE6, 0x9F, 0x00), "the step's page",
-     "Thick solid outline: the page the step works on"},
-    {FilmMark::Other,  QColor(0xCC, 0x79, 0xA7), "its second page",
-     "Thick dash-dot outline: the step's second page (the new half, the sibling, the page "
-     "merged away, the old root)"},
-    {FilmMark::Parent, QColor(0x00, 0x9E, 0x73), "the parent", "Thick dotted outline: the parent"},
-    {FilmMark::Keys,   QColor(0xD5, 0x5E, 0x00), "the step's keys",
-     "Hatched, outlined keys: the keys the step moves or compares"},
-    {FilmMark::Trail,  QColor(0x56, 0xB4, 0xE9), "the search's path",
-     "Tinted pages with a numbered badge: the pages the search has visited, in order; they "
-     "stay marked until the operation ends"},
-    {FilmMark::Empty,  QColor(Qt::darkGray),     "a page without keys",
-     "Grey dashed box: a page without keys"},
+    {FilmMark::Page, QColor(0xE6, 0x9F, 0x00),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "the step's page"),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "Thick solid outline: the page the step works on")},
+    {FilmMark::Other, QColor(0xCC, 0x79, 0xA7),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "its second page"),
+     QT_TRANSLATE_NOOP("playback::FilmLegend",
+                       "Thick dash-dot outline: the step's second page (the new half, the "
+                       "sibling, the page merged away, the old root)")},
+    {FilmMark::Parent, QColor(0x00, 0x9E, 0x73),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "the parent"),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "Thick dotted outline: the parent")},
+    {FilmMark::Keys, QColor(0xD5, 0x5E, 0x00),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "the step's keys"),
+     QT_TRANSLATE_NOOP("playback::FilmLegend",
+                       "Hatched, outlined keys: the keys the step moves or compares")},
+    {FilmMark::Trail, QColor(0x56, 0xB4, 0xE9),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "the search's path"),
+     QT_TRANSLATE_NOOP("playback::FilmLegend",
+                       "Tinted pages with a numbered badge: the pages the search has visited, in "
+                       "order; they stay marked until the operation ends")},
+    {FilmMark::Empty, QColor(Qt::darkGray),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "a page without keys"),
+     QT_TRANSLATE_NOOP("playback::FilmLegend", "Grey dashed box: a page without keys")},
 };
-// clang-format on
 
 QPen markPen(const QColor& colour, Qt::PenStyle style, qreal width = 3) {
     QPen pen(colour, width, style);

@@ -87,9 +87,12 @@ QString typed(const QString& name) {
 // Why `parser` refused the words; its parse failed.
 QString refusal(const QCommandLineParser& parser) {
     if (!parser.unknownOptionNames().isEmpty())
-        return tr("Unknown option %1.").arg(typed(parser.unknownOptionNames().constFirst()));
-    if (parser.optionNames().contains(kPrintTo)) return tr("--print-to needs a printer.");
-    if (parser.optionNames().contains(kTheme)) return tr("--theme needs light or dark.");
+        return QCoreApplication::translate("CCommandLineInfo", "Unknown option %1.")
+            .arg(typed(parser.unknownOptionNames().constFirst()));
+    if (parser.optionNames().contains(kPrintTo))
+        return QCoreApplication::translate("CCommandLineInfo", "--print-to needs a printer.");
+    if (parser.optionNames().contains(kTheme))
+        return QCoreApplication::translate("CCommandLineInfo", "--theme needs light or dark.");
     return parser.errorText(); // --print or --help given a value
 }
 

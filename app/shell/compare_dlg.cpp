@@ -5,6 +5,7 @@
 #include "shell/compare_dlg.h"
 
 #include "forms/tree_forms.h"
+#include "shell/command_table.h"
 #include "twin/twin_store.h"
 
 #include <QDialogButtonBox>
@@ -22,7 +23,7 @@ QString choiceText(const ZALT& tree, const twin::TwinStore& store) {
     const forms::TreeForm& form = *forms::FormOf(store.form);
     return QStringLiteral("%1 (%2)").arg(
         twin::StoreName(store),
-        QString::fromLatin1(form.pane).arg(twin::TwinParameter(tree, store)));
+        cmd::tr(form.pane).arg(twin::TwinParameter(tree, store)));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include "platform/dialog.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 class QRadioButton;
@@ -19,6 +21,8 @@ struct TwinStore;
 }
 
 class CompareDlg : public platform::CDialog {
+    Q_DECLARE_TR_FUNCTIONS(CompareDlg)
+
 public:
     CompareDlg(const ZALT& tree, std::vector<const twin::TwinStore*> partners,
                QWidget* parent = nullptr);

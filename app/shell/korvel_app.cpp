@@ -25,12 +25,12 @@
 #include "view/korvel_view.h"
 
 #include <QApplication>
-#include <QMdiArea>
 #include <QDialogButtonBox>
+#include <QMdiArea>
 #include <QPrintDialog>
-#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QTimer>
@@ -150,8 +150,7 @@ bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
         return true;
     m_pInstance = std::make_unique<InstanceChannel>(m_options.instanceName);
     if (!m_pInstance->IsAvailable()) {
-        std::fputs("korvel: no private runtime folder: files of later starts open there\n",
-                   stderr);
+        std::fputs("korvel: no private runtime folder: files of later starts open there\n", stderr);
         m_pInstance.reset();
         return true;
     }
@@ -164,8 +163,7 @@ bool CKorvelApp::startInstanceChannel(const CCommandLineInfo& info) {
         m_pInstance.reset(); // another instance answers: this one runs on its own
         return true;
     }
-    connect(m_pInstance.get(), &InstanceChannel::filesReceived, this,
-            &CKorvelApp::openHandedFiles);
+    connect(m_pInstance.get(), &InstanceChannel::filesReceived, this, &CKorvelApp::openHandedFiles);
     return true;
 }
 
@@ -359,7 +357,7 @@ void CKorvelApp::onFilePrintSetup() {
     dialog.setWindowTitle(tr("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(QStringLiteral("OK"));
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setText(tr("OK"));
     platform::RunModal(dialog);
 }
 

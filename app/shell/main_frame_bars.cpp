@@ -122,7 +122,7 @@ void CMainFrame::createToolBar() {
 void CMainFrame::createStatusBar() {
     m_wndStatusBar = statusBar();
     // The message pane: prompts of menu items and buttons, otherwise the idle text.
-    auto* idle = new QLabel(QStringLiteral("BTree Demo"), m_wndStatusBar);
+    auto* idle = new QLabel(tr("BTree Demo"), m_wndStatusBar);
     idle->setObjectName(QStringLiteral("idleText"));
     m_wndStatusBar->addWidget(idle, 1);
     for (const PaneInfo& pane : kPanes) {

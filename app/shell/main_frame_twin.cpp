@@ -17,6 +17,7 @@
 #include "twin/twin_store.h"
 #include "view/korvel_view.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <algorithm>
 
@@ -63,7 +64,7 @@ void CMainFrame::OnBtreeCompare() {
     }
     if (made.note.isEmpty()) return;
     twinFrame->GetTwin().SetNote(made.note);
-    platform::MessageBox(made.note, QStringLiteral("Atention"),
+    platform::MessageBox(made.note, QCoreApplication::translate("CKorvelDoc", "Atention"),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 

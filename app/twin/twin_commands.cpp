@@ -14,6 +14,7 @@
 #include "platform/seam.h"
 #include "twin/twin_words.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <optional>
@@ -22,7 +23,9 @@ namespace twin {
 
 namespace {
 
-const QString kAttention = QStringLiteral("Atention");
+QString attention() {
+    return QCoreApplication::translate("CKorvelDoc", "Atention");
+}
 
 void tell(const QString& text, const QString& title) {
     platform::MessageBox(text, title, platform::MB_OK | platform::MB_ICONEXCLAMATION);
@@ -34,7 +37,8 @@ bool askYes(const QString& text, const QString& title) {
 }
 
 QString msgAbsent() {
-    return QStringLiteral("Requested node doesn't exist: u wanna insert it?");
+    return QCoreApplication::translate("CKorvelDoc",
+                                       "Requested node doesn't exist: u wanna insert it?");
 }
 
 std::vector<CNod*> viewOf(const std::vector<std::unique_ptr<CNod>>& keys) {
@@ -96,7 +100,7 @@ bool Twin::OnUpdateCommand(int, CCmdUI& ui) {
 bool Twin::bothUnlocked() {
     for (CKorvelDoc* half : halves_)
         if (half->m_pTree->IsLocked()) {
-            tell(HalfLocked(*half), QStringLiteral("Secure"));
+            tell(HalfLocked(*half), QCoreApplication::translate("CKorvelDoc", "Secure"));
             return false;
         }
     return true;
@@ -140,13 +144,14 @@ void Twin::insertAndTell(std::span<CNod* const> keys, history::Origin origin) {
     } else if (done.results[kLeft][0] == CKorvelTree::duplicate &&
                done.results[kRight][0] == CKorvelTree::duplicate) {
         SetNote({});
-        tell(QStringLiteral("Requested node already exists!"), kAttention);
+        tell(QCoreApplication::translate("CKorvelDoc", "Requested node already exists!"),
+             attention());
         return;
     } else {
         lines = keyRefusals(done, *keys[0]);
     }
     SetNote(lines.join(u'\n'));
-    if (!lines.isEmpty()) tell(note_, kAttention);
+    if (!lines.isEmpty()) tell(note_, attention());
 }
 
 // Which half refused one key and why, and which took it; nothing when both took it.
@@ -178,7 +183,7 @@ void Twin::extractCommand(int side) {
     const auto found = Extract({&key, 1}, history::Origin::typed);
     if (!found[kLeft][0] && !found[kRight][0]) {
         SetNote({});
-        if (askYes(msgAbsent(), kAttention)) insertAndTell({&key, 1}, history::Origin::typed);
+        if (askYes(msgAbsent(), attention())) insertAndTell({&key, 1}, history::Origin::typed);
         return;
     }
     QStringList lines;
@@ -196,8 +201,9 @@ void Twin::searchCommand(int side) {
         if (!found[s] && found[1 - s]) lines << KeyAbsent(*halves_[s], working);
     SetNote(lines.join(u'\n'));
     if (found[kLeft] || found[kRight]) {
-        if (!askYes(QStringLiteral("Requested node exists: u wanna see it as the root ?"),
-                    QStringLiteral("Success")))
+        if (!askYes(QCoreApplication::translate(
+                        "CKorvelDoc", "Requested node exists: u wanna see it as the root ?"),
+                    QCoreApplication::translate("CKorvelDoc", "Success")))
             return;
         for (int s : {kLeft, kRight}) {
             if (!found[s]) continue;
@@ -208,7 +214,7 @@ void Twin::searchCommand(int side) {
         return;
     }
     CNod* key = &working;
-    if (askYes(msgAbsent(), kAttention)) insertAndTell({&key, 1}, history::Origin::typed);
+    if (askYes(msgAbsent(), attention())) insertAndTell({&key, 1}, history::Origin::typed);
 }
 
 // The left half first, as every lockstep operation; the view of `side` lays itself out again.

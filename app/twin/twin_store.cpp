@@ -7,6 +7,7 @@
 #include "document/korvel_tree.h"
 #include "forms/tree_forms.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include <array>
@@ -16,10 +17,10 @@ namespace twin {
 namespace {
 
 const std::array kStores{
-    TwinStore{"Pointers", kPointers, formClassic},
-    TwinStore{"Cursors", kCursors, formClassic},
-    TwinStore{"Minimum degree", kPointers, formMinDegree},
-    TwinStore{"B+ tree", kPointers, formBPlus},
+    TwinStore{QT_TRANSLATE_NOOP("twin", "Pointers"), kPointers, formClassic},
+    TwinStore{QT_TRANSLATE_NOOP("twin", "Cursors"), kCursors, formClassic},
+    TwinStore{QT_TRANSLATE_NOOP("twin", "Minimum degree"), kPointers, formMinDegree},
+    TwinStore{QT_TRANSLATE_NOOP("twin", "B+ tree"), kPointers, formBPlus},
 };
 
 // The engine settles a pointer tree for any type but kCursors.
@@ -62,7 +63,7 @@ unsigned TwinParameter(const ZALT& tree, const TwinStore& store) {
 }
 
 QString StoreName(const TwinStore& store) {
-    return QString::fromLatin1(store.name);
+    return QCoreApplication::translate("twin", store.name);
 }
 
 } // namespace twin

@@ -10,9 +10,9 @@
 #include "view/breadcrumb.h"
 #include "view/tree_view_accessible.h"
 
+#include <QFocusEvent>
 #include <QHash>
 #include <QList>
-#include <QFocusEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -50,7 +50,7 @@ CKorvelView::CKorvelView(CKorvelDoc* doc, QWidget* parent)
             [this] { view_access::NotifyTreeViewChanged(this); });
     m_painter.m_bMarkTopPage = true;
     view_access::InstallTreeViewAccessible();
-    setAccessibleName(QString::fromLatin1(view_access::kTreeViewName));
+    setAccessibleName(tr(view_access::kTreeViewName));
 }
 
 CKorvelView::~CKorvelView() {
@@ -177,7 +177,8 @@ QPoint CKorvelView::GetScrollPosition() const {
 QPoint CKorvelView::PaintOrigin() const {
     if (!m_bFitted) return GetScrollPosition();
     const QSize spare = viewport()->size() - m_sizeTotal;
-    return GetScrollPosition() - QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
+    return GetScrollPosition() -
+           QPoint(std::max(0, spare.width() / 2), std::max(0, spare.height() / 2));
 }
 
 void CKorvelView::ScrollToPosition(QPoint position) {

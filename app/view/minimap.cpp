@@ -17,14 +17,14 @@
 
 namespace {
 
-constexpr double kMargin = 4;      // pixels around the map
-constexpr double kMinBlock = 2.5;  // narrower blocks merge into their level's band, pixels
+constexpr double kMargin = 4;     // pixels around the map
+constexpr double kMinBlock = 2.5; // narrower blocks merge into their level's band, pixels
 
 } // namespace
 
 Minimap::Minimap(QWidget* parent) : QWidget(parent) {
     setMinimumSize(80, 40);
-    setAccessibleName(QStringLiteral("Minimap"));
+    setAccessibleName(QCoreApplication::translate("Minimap", "Minimap"));
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);

@@ -9,6 +9,7 @@
 #include "nodes/nod.h"
 #include "platform/run_flags.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -44,7 +45,7 @@ const tagLevelPageZALT* parentOf(const Level& above, int child) {
 
 QString CurrentPageWords(CKorvelTree& tree, const CNod* found) {
     if (RunOwnsTrees()) return {};
-    if (tree.IsVoid()) return QStringLiteral("The tree is empty.");
+    if (tree.IsVoid()) return QCoreApplication::translate("PageWords", "The tree is empty.");
     const std::vector<Level> levels = tree.PageLevels();
     const unsigned level = tree.CrtLevel(); // 1 for the root
     const NodZALT* first = tree.CurrentPageFirstKey();
@@ -52,14 +53,16 @@ QString CurrentPageWords(CKorvelTree& tree, const CNod* found) {
     const Level& pages = levels[level - 1];
     const int index = indexOf(pages, first);
     if (index < 0) return {};
-    QString words = QStringLiteral("Page %1 of level %2: %3.")
+    QString words = QCoreApplication::translate("PageWords", "Page %1 of level %2: %3.")
                         .arg(index + 1)
                         .arg(level)
                         .arg(keysOf(pages[std::size_t(index)]));
     if (level == 1)
-        words += QStringLiteral(" The root.");
+        words += QCoreApplication::translate("PageWords", " The root.");
     else if (const tagLevelPageZALT* parent = parentOf(levels[level - 2], index))
-        words += QStringLiteral(" Parent: %1.").arg(keysOf(*parent));
-    if (found) words += QStringLiteral(" Found: %1.").arg(nodes::FormatKey(*found));
+        words += QCoreApplication::translate("PageWords", " Parent: %1.").arg(keysOf(*parent));
+    if (found)
+        words +=
+            QCoreApplication::translate("PageWords", " Found: %1.").arg(nodes::FormatKey(*found));
     return words;
 }

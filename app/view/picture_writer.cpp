@@ -235,7 +235,8 @@ Outcome writePdf(QIODevice& file, TreePainter& tree, CKorvelDoc& doc, const Part
 // Why the part `part` of a picture cannot be written as `format`; empty when it can.
 QString refusal(Format format, const QString& outPath, const Part& part) {
     if (format == Format::unknown)
-        return QStringLiteral("\"%1\": the picture's name must end in .png, .svg or .pdf.")
+        return QCoreApplication::translate(
+                   "view", "\"%1\": the picture's name must end in .png, .svg or .pdf.")
             .arg(outPath);
     if (!(part.scale >= kMinScale && part.scale <= kMaxScale))
         return QCoreApplication::translate("view", "The scale must lie between %1 and %2.")

@@ -7,17 +7,18 @@
 #include "document/korvel_tree.h"
 #include "nodes/nod.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPaintDevice>
-#include <QPalette>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
 
 unsigned TreePainter::Layout(CKorvelTree& tree, unsigned& width, unsigned& height,
-                              unsigned extent) {
+                             unsigned extent) {
     const DisplaySettings& s = m_settings;
     unsigned w = extent;
     unsigned h = extent;
@@ -115,8 +116,7 @@ void TreePainter::DrawLayout(QPainter& painter, QPoint scroll) {
 }
 
 theme::PictureColours TreePainter::Colours() const {
-    return m_colours ? *m_colours
-                     : theme::PictureColours::FromPalette(QGuiApplication::palette());
+    return m_colours ? *m_colours : theme::PictureColours::FromPalette(QGuiApplication::palette());
 }
 
 template <class Paint>
@@ -153,11 +153,10 @@ void TreePainter::paintLayout(QPainter& painter, QPoint scroll) {
 }
 
 void TreePainter::PaintPage(QPainter& painter, const tagPageInfo& page, QPoint from, QPoint corner,
-                             const QList<const CNod*>& keys, QPoint scroll, bool keyPictures) {
+                            const QList<const CNod*>& keys, QPoint scroll, bool keyPictures) {
     m_pPageKeys = &keys;
     m_bKeyPictures = keyPictures;
-    paintWith(painter, m_settings, scroll,
-              [&] { paintPage(LaidOutPage{from, corner, page, 0}); });
+    paintWith(painter, m_settings, scroll, [&] { paintPage(LaidOutPage{from, corner, page, 0}); });
     m_pPageKeys = nullptr;
     m_bKeyPictures = true;
 }
@@ -407,10 +406,16 @@ void TreePainter::paintArrow(QPainter& painter, QPointF from, QPointF to) {
 
 namespace {
 
-// The legend's words, left to right.
-const char* const kLegendKey = "key";
-const char* const kLegendSeparator = "separator (a copy of a key)";
-const char* const kLegendChain = "next leaf";
+// The legend's words, left to right, in the user's language where shown (korvel-cli render, with
+// no catalogue, keeps them English).
+const char* const kLegendKey = QT_TRANSLATE_NOOP("TreePainter", "key");
+const char* const kLegendSeparator =
+    QT_TRANSLATE_NOOP("TreePainter", "separator (a copy of a key)");
+const char* const kLegendChain = QT_TRANSLATE_NOOP("TreePainter", "next leaf");
+
+QString legendWord(const char* word) {
+    return QCoreApplication::translate("TreePainter", word);
+}
 constexpr int kLegendBox = 18;  // sample key side, pixels
 constexpr int kLegendPad = 8;   // before the first sample and after the last word
 constexpr int kLegendSpace = 6; // from a sample to its word
@@ -423,7 +428,7 @@ int TreePainter::LegendWidth() {
     const QFontMetrics metrics(QGuiApplication::font());
     int width = 2 * kLegendPad + 2 * kLegendBox + kLegendArrow + 3 * kLegendSpace + 2 * kLegendGap;
     for (const char* word : {kLegendKey, kLegendSeparator, kLegendChain})
-        width += metrics.horizontalAdvance(QString::fromLatin1(word));
+        width += metrics.horizontalAdvance(legendWord(word));
     return width;
 }
 
@@ -440,8 +445,9 @@ void TreePainter::paintLegend() {
     const auto word = [&](const char* text) {
         x += kLegendSpace;
         m_pDC->setPen(m_paint.ink);
-        m_pDC->drawText(QPoint(x, middle + metrics.ascent() / 2 - 1), QString::fromLatin1(text));
-        x += metrics.horizontalAdvance(QString::fromLatin1(text)) + kLegendGap;
+        const QString shown = legendWord(text);
+        m_pDC->drawText(QPoint(x, middle + metrics.ascent() / 2 - 1), shown);
+        x += metrics.horizontalAdvance(shown) + kLegendGap;
     };
     m_pDC->save();
     m_pDC->setFont(QGuiApplication::font());

@@ -18,7 +18,8 @@ namespace {
 class TreeViewAccessible : public QAccessibleWidget {
 public:
     explicit TreeViewAccessible(CKorvelView* view)
-        : QAccessibleWidget(view, QAccessible::Canvas, QString::fromLatin1(kTreeViewName)) {}
+        : QAccessibleWidget(view, QAccessible::Canvas,
+                            QCoreApplication::translate("CKorvelView", kTreeViewName)) {}
 
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Description && t != QAccessible::Value)

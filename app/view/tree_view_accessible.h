@@ -7,11 +7,13 @@
 // view announces each change of it (a walk, a command, a search) with NotifyTreeViewChanged.
 #pragma once
 
+#include <QtGlobal>
+
 class CKorvelView;
 
 namespace view_access {
 
-inline constexpr const char* kTreeViewName = "Tree";
+inline constexpr const char* kTreeViewName = QT_TRANSLATE_NOOP("CKorvelView", "Tree");
 
 // Makes Qt's accessibility ask us for the interface of every CKorvelView; once per process.
 void InstallTreeViewAccessible();

@@ -3,13 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The view's Export Picture: what the window shows, or the whole tree from its root with every
-// level, written as PNG, SVG or PDF by the same painter and writer (view/picture_writer.h) as korvel-cli's render.
+// level, written as PNG, SVG or PDF by the same painter and writer (view/picture_writer.h) as
+// korvel-cli's render.
 #include "view/korvel_view.h"
 
 #include "document/korvel_doc.h"
 #include "document/korvel_tree.h"
-#include "platform/seam.h"
 #include "platform/run_flags.h"
+#include "platform/seam.h"
 #include "view/export_progress.h"
 #include "view/picture_writer.h"
 
@@ -62,8 +63,9 @@ void CKorvelView::OnExportPicture() {
     request.defaultSuffix = QStringLiteral("png");
     request.initialName = suggestedName(*m_pDocument);
     int dark = 0; // the file's colours, whatever the desktop's theme
-    request.choiceLabel = QStringLiteral("Colours:");
-    request.choices = {QStringLiteral("Black on white"), QStringLiteral("Dark")};
+    request.choiceLabel = QCoreApplication::translate("CKorvelView", "Colours:");
+    request.choices = {QCoreApplication::translate("CKorvelView", "Black on white"),
+                       QCoreApplication::translate("CKorvelView", "Dark")};
     request.chosen = &dark;
     const QString path = platform::GetSaveFileName(request);
     if (path.isEmpty()) return;
@@ -85,7 +87,8 @@ void CKorvelView::OnExportPicture() {
     dialog.setAutoClose(false);
     const view::PictureProgress progress = view::ProgressOn(dialog);
     QString message;
-    const theme::PictureTheme colours = dark ? theme::PictureTheme::dark : theme::PictureTheme::light;
+    const theme::PictureTheme colours =
+        dark ? theme::PictureTheme::dark : theme::PictureTheme::light;
     const int written = which == platform::IDYES
                             ? ExportWholeTree(path, &message, progress, colours)
                             : ExportWindow(path, &message, progress, colours);
@@ -141,8 +144,7 @@ int CKorvelView::ExportWholeTree(const QString& path, QString* message,
         return 0;
     }
     const QSize size = TreePainter::PictureSize(whole.LastLayout());
-    const double scale =
-        std::min(1.0, kMaxWholeSide / std::max(size.width(), size.height()));
+    const double scale = std::min(1.0, kMaxWholeSide / std::max(size.width(), size.height()));
     return view::WritePicture(whole, *m_pDocument, QRect(QPoint(0, 0), size), scale, path, message,
                               progress);
 }

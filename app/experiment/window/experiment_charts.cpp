@@ -51,14 +51,18 @@ QPainterPath markerPath(Pattern p) {
         path.lineTo(1 + s, 1);
         path.lineTo(c, 1 + s);
         break;
-    case Pattern::random: path.addEllipse(QRectF(1, 1, s, s)); break;
+    case Pattern::random:
+        path.addEllipse(QRectF(1, 1, s, s));
+        break;
     case Pattern::zigzag: // diamond
         path.moveTo(c, 1);
         path.lineTo(1 + s, c);
         path.lineTo(c, 1 + s);
         path.lineTo(1, c);
         break;
-    case Pattern::randomRepeats: path.addRect(QRectF(1.5, 1.5, s - 1, s - 1)); break;
+    case Pattern::randomRepeats:
+        path.addRect(QRectF(1.5, 1.5, s - 1, s - 1));
+        break;
     }
     path.closeSubpath();
     return path;
@@ -149,12 +153,15 @@ struct BoundNames {
     const char* most;
 };
 const BoundNames kBoundNames[] = {
-    {formClassic, "fewest levels log\u2082\u2099\u208A\u2081(N+1), n = %1",
-     "most levels 1 + log\u2099\u208A\u2081((N+1)/2), n = %1"},
-    {formMinDegree, "fewest levels log\u2082\u209C(N+1), t = %1",
-     "most levels 1 + log\u209C((N+1)/2), t = %1"},
-    {formBPlus, "B+: fewest levels 1 + log\u2082\u2099\u208A\u2081(N/2n), n = %1",
-     "B+: most levels 2 + log\u2099\u208A\u2081(N/2n), n = %1"},
+    {formClassic,
+     QT_TRANSLATE_NOOP("experiment", "fewest levels log\u2082\u2099\u208A\u2081(N+1), n = %1"),
+     QT_TRANSLATE_NOOP("experiment", "most levels 1 + log\u2099\u208A\u2081((N+1)/2), n = %1")},
+    {formMinDegree, QT_TRANSLATE_NOOP("experiment", "fewest levels log\u2082\u209C(N+1), t = %1"),
+     QT_TRANSLATE_NOOP("experiment", "most levels 1 + log\u209C((N+1)/2), t = %1")},
+    {formBPlus,
+     QT_TRANSLATE_NOOP("experiment",
+                       "B+: fewest levels 1 + log\u2082\u2099\u208A\u2081(N/2n), n = %1"),
+     QT_TRANSLATE_NOOP("experiment", "B+: most levels 2 + log\u2099\u208A\u2081(N/2n), n = %1")},
 };
 
 void addBounds(QChart* chart, const std::vector<Measurement>& rows,
@@ -174,12 +181,14 @@ void addBounds(QChart* chart, const std::vector<Measurement>& rows,
         const BoundNames& names =
             *std::find_if(std::begin(kBoundNames), std::end(kBoundNames),
                           [form](const BoundNames& b) { return b.form == form; });
-        showValues(
-            reference(chart, QString::fromUtf8(names.fewest).arg(order), Qt::DotLine, colour, lo),
-            "bound");
-        showValues(
-            reference(chart, QString::fromUtf8(names.most).arg(order), Qt::DashDotLine, colour, hi),
-            "bound");
+        showValues(reference(chart,
+                             QCoreApplication::translate("experiment", names.fewest).arg(order),
+                             Qt::DotLine, colour, lo),
+                   "bound");
+        showValues(reference(chart,
+                             QCoreApplication::translate("experiment", names.most).arg(order),
+                             Qt::DashDotLine, colour, hi),
+                   "bound");
     }
 }
 

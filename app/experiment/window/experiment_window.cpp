@@ -15,6 +15,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,7 +31,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <zalt.h>
-#include <QCoreApplication>
 
 namespace experiment {
 
@@ -45,11 +45,13 @@ struct PatternChoice {
     bool chosen;
 };
 const PatternChoice kPatternChoices[] = {
-    {Pattern::ascending, "ascending", true},
-    {Pattern::descending, "descending", false},
-    {Pattern::random, "random", true},
-    {Pattern::zigzag, "zigzag 1, N, 2, N\u22121, \u2026", false},
-    {Pattern::randomRepeats, "random, 10 % of the keys repeated", false},
+    {Pattern::ascending, QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "ascending"), true},
+    {Pattern::descending, QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "descending"), false},
+    {Pattern::random, QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "random"), true},
+    {Pattern::zigzag,
+     QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "zigzag 1, N, 2, N\u2212" "1, \u2026"), false},
+    {Pattern::randomRepeats,
+     QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "random, 10 % of the keys repeated"), false},
 };
 
 // Steps of the sizes: the korvel-cli STEP they write (experiment/sizes.h), or "" for linear.
@@ -57,10 +59,11 @@ struct StepChoice {
     const char* label;
     const char* step;
 };
-const StepChoice kSteps[] = {{"\u00D710 (log)", "log10"},
-                             {"4 per decade (log)", "log10/4"},
-                             {"\u00D72 (log)", "log2"},
-                             {"linear", ""}};
+const StepChoice kSteps[] = {
+    {QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "\u00D7" "10 (log)"), "log10"},
+    {QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "4 per decade (log)"), "log10/4"},
+    {QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "\u00D7" "2 (log)"), "log2"},
+    {QT_TRANSLATE_NOOP("experiment::ExperimentWindow", "linear"), ""}};
 
 constexpr int kMaxPointersSize = 1'000'000;
 constexpr int kReplotMs = 400; // between chart rebuilds while rows arrive
@@ -283,12 +286,12 @@ QStringList ExperimentWindow::Arguments() const {
                               .arg(m_to->value())
                               .arg(*step.step ? QString::fromLatin1(step.step)
                                               : QString::number(m_linearStep->value()));
-    QStringList args{"--orders", QString(m_orders->text()).remove(' '),
-                     "--stores", stores.join(','),
+    QStringList args{"--orders",   QString(m_orders->text()).remove(' '),
+                     "--stores",   stores.join(','),
                      "--patterns", patterns.join(','),
-                     "--sizes", sizes,
-                     "--reps", QString::number(m_reps->value()),
-                     "--seed", QString::number(m_seed->value())};
+                     "--sizes",    sizes,
+                     "--reps",     QString::number(m_reps->value()),
+                     "--seed",     QString::number(m_seed->value())};
     if (m_extraction->currentIndex() > 0)
         args << "--extract"
              << PatternName(static_cast<Pattern>(m_extraction->currentData().toInt()));
@@ -310,7 +313,8 @@ void ExperimentWindow::Run() {
         status(tr("Choose at least one store."));
         return;
     }
-    if (std::none_of(m_patterns.begin(), m_patterns.end(), [](QCheckBox* c) { return c->isChecked(); })) {
+    if (std::none_of(m_patterns.begin(), m_patterns.end(),
+                     [](QCheckBox* c) { return c->isChecked(); })) {
         status(tr("Choose at least one pattern."));
         return;
     }
@@ -355,15 +359,15 @@ void ExperimentWindow::onMeasured(const Measurement& row, qulonglong done, qulon
 }
 
 void ExperimentWindow::onFinished(bool completed, const std::vector<Measurement>& rows,
-                                   const QString& message) {
+                                  const QString& message) {
     if (completed) m_rows = rows; // the file's rows: the same, read back once more
     m_replotTimer->stop();
     replot();
     if (m_progress->maximum() == 0) m_progress->setRange(0, 1); // no point was started
     if (completed) m_progress->setValue(m_progress->maximum());
     const QString points = m_rows.size() == 1 ? tr("1 point") : tr("%1 points").arg(m_rows.size());
-    QString text = completed ? tr("Done: %1 measured.").arg(points)
-                             : tr("%1\n%2 kept.").arg(message, points);
+    QString text =
+        completed ? tr("Done: %1 measured.").arg(points) : tr("%1\n%2 kept.").arg(message, points);
     if (!m_skipped.isEmpty()) text += '\n' + tr("Skipped:") + '\n' + m_skipped.join('\n');
     status(text);
     updateButtons();
@@ -414,7 +418,7 @@ void ExperimentWindow::chooseCsvFile() {
 // Both exports replace their file as every writer of the program does (platform/file_io.h): a
 // regular file only, through links, the old one kept on any failure.
 bool ExperimentWindow::writeFile(const QString& path,
-                                  const std::function<bool(QIODevice&)>& write) {
+                                 const std::function<bool(QIODevice&)>& write) {
     platform::CAtomicFile file(path);
     QString reason;
     if (file.Open(&reason)) {

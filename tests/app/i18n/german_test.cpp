@@ -5,11 +5,18 @@
 // Korvel in German. This program runs with LANGUAGE=de (its registration in
 // tests/app/CMakeLists.txt), so the system locale's languages are the ones a German desktop
 // gives; the catalogues are installed as the korvel executable installs them.
+#include "document/korvel_doc.h"
 #include "document/properties_dlg.h"
 #include "forms/tree_forms.h"
+#include "playback/film_legend.h"
+#include "playback/steps_panel.h"
+#include "shell/child_frame.h"
+#include "shell/compare_dlg.h"
 #include "shell/main_frame.h"
 #include "shell/shell_fixture.h"
 #include "shell/translations.h"
+#include "twin/twin_store.h"
+#include "view/page_words.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -19,6 +26,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -39,8 +47,8 @@ QMenu* menuTitled(const QMenuBar& bar, const QString& title) {
 TEST_F(German, MenusStatusPanesAndQtsOwnButtonsSpeakGerman) {
     ASSERT_EQ(Start({WriteTree(QStringLiteral("zahlen.btr"), 0, {"4", "2", "6", "1", "3"})}), 1);
     EXPECT_EQ(shell_test::MenuTexts(Frame().menuBar()->actions()),
-              QStringList({"&Datei>", "&Bearbeiten>", "&Ansicht>", "B-Bau&m>", "&Zeichnen>", "&Wiedergabe>",
-                           "&Fenster>", "&Übung>", "&Hilfe>"}));
+              QStringList({"&Datei>", "&Bearbeiten>", "&Ansicht>", "B-Bau&m>", "&Zeichnen>",
+                           "&Wiedergabe>", "&Fenster>", "&Übung>", "&Hilfe>"}));
     QMenu* file = menuTitled(*Frame().menuBar(), QStringLiteral("&Datei"));
     ASSERT_TRUE(file);
     const QStringList items = shell_test::MenuTexts(file->actions());
@@ -51,6 +59,28 @@ TEST_F(German, MenusStatusPanesAndQtsOwnButtonsSpeakGerman) {
     // Qt's own catalogue: the standard buttons of its dialogs.
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+}
+
+// Texts kept in tables or shared with korvel-cli, translated only where they are shown: the
+// Steps panel's legend, the Compare dialog's stores and what a screen reader hears of the tree.
+TEST_F(German, LegendCompareChoicesAndSpokenPageSpeakGerman) {
+    ASSERT_EQ(Start({WriteTree(QStringLiteral("zahlen.btr"), 0, {"4", "2", "6"})}), 1);
+    EXPECT_EQ(Frame().GetStepsPanel()->Legend()->Names(),
+              QStringList({"die Seite des Schritts", "seine zweite Seite", "die Elternseite",
+                           "die Schlüssel des Schritts", "der Weg der Suche",
+                           "eine Seite ohne Schlüssel"}));
+    CKorvelDoc& doc = *ActiveFrame()->GetDocument();
+    CompareDlg compare(*doc.m_pTree, twin::PartnersOf(*doc.m_pTree));
+    EXPECT_EQ(compare.windowTitle(), QStringLiteral("Vergleichen"));
+    QStringList choices;
+    for (const QRadioButton* radio : compare.findChildren<QRadioButton*>())
+        choices << radio->text();
+    EXPECT_TRUE(choices.contains(QStringLiteral("Cursoren (Ordnung 1)")))
+        << choices.join('|').toStdString();
+    EXPECT_TRUE(choices.contains(QStringLiteral("Mindestgrad (Grad 2)")))
+        << choices.join('|').toStdString();
+    EXPECT_EQ(CurrentPageWords(*doc.m_pTree, nullptr),
+              QStringLiteral("Seite 1 der Ebene 1: 4. Die Wurzel."));
 }
 
 // The forms' table is free of Qt and its words are marked apart (document/form_words.cpp): a
