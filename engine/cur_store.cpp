@@ -23,7 +23,10 @@ CurPagImpl::CurPagImpl(ZALT* owner) : PagImpl(owner), heap(CurrentHeapOrNull()) 
 }
 
 // A row holds a page's header and up to 2n + 1 keys, and never more cells than the heap has.
+// Trees of a lower order than RowsFrom (pages of at most 14 keys) scan their chains alone: a walk
+// of a few cells costs less than reaching a row.
 void CurPagImpl::startrows() {
+    if (ord < RowsFrom) return;
     rows.start(heap->capacity,
                static_cast<unsigned>(std::min<std::uint64_t>(2 * std::uint64_t{ord} + 2,
                                                              heap->capacity)));

@@ -85,6 +85,7 @@ private:
     // Every page's cells, keys and children in chain order (cur_index.h), which the scans read;
     // each change of a chain below is followed there.
     PageRows rows;
+    static constexpr std::uint32_t RowsFrom = 8; // the least order whose pages have rows
     void startrows(); // rows for this store's heap and order
     // find(), with `scan` := `at` and `scanprev` := `prev`; while a finger cell is `watched`,
     // its `held` too.

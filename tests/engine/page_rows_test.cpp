@@ -87,10 +87,10 @@ TEST_P(PageRows, ScanLikeTheChains) {
 
 INSTANTIATE_TEST_SUITE_P(
     , PageRows,
-    ::testing::Values(Mix{1, HeapPag::MaxCells, 2000, 6000}, Mix{2, HeapPag::MaxCells, 2000, 6000},
-                      Mix{16, HeapPag::MaxCells, 6000, 20000},
+    ::testing::Values(Mix{8, HeapPag::MaxCells, 3000, 8000}, Mix{16, HeapPag::MaxCells, 6000, 20000},
+                      Mix{64, HeapPag::MaxCells, 6000, 12000},
                       // The heap runs full: insertions are refused alike.
-                      Mix{3, 200, 400, 3000}),
+                      Mix{8, 300, 600, 4000}),
     [](const auto& info) {
         return "Order" + std::to_string(info.param.ord) + "Cells" +
                std::to_string(info.param.cells);
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A row that no longer matches its chain is named by the validator.
 TEST_F(StoreTest, ValidatorNamesARowThatDiffersFromItsChain) {
-    ZALT& t = Tree(0, 2, Ascending(1, 20));
+    ZALT& t = Tree(0, 8, Ascending(1, 60));
     EXPECT_SOUND(t);
     HeapCell* cells = const_cast<HeapCell*>(HeapAccess::Cells(ZaltAccess::Heap(t)));
     const unsigned c = ZaltAccess::CellOf(t, 7);
