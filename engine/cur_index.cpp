@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The page rows of a cursor tree (cur_index.h): kept beside the heap's chains, one row a page.
 #include "cur_index.h"
 

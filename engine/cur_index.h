@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: MIT
+
 // The page rows of a cursor tree: each page's cells, keys and children in chain order, side by
 // side in arrays, so that a scan reads one contiguous row instead of following `next` from cell
 // to cell (the cells of a page lie anywhere in the heap, a cache miss each).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Korvel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page rows of a cursor tree are a copy of its chains that the scans read: a tree scanning its
 // rows and a tree scanning its chains, given the same operations in heaps of the same size, must
 // make the same comparisons, answer alike and leave the same cells, counters and finger. The
