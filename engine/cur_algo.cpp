@@ -18,10 +18,22 @@
 #include "heap.h"
 
 // Each key cell is compared once by operator<, the first one not less than `work` once more for
-// equality. While a key is compared, the next cell's key object and the cell after that are
-// prefetched: a walk along a chain waits for one cell at a time otherwise, the cells of a page
-// lying anywhere in the heap.
+// equality. A page with a row (cur_index.h) is scanned along its row; a cell that no row places
+// (a finger set from outside) along the chain, where the next cell's key object and the cell after
+// that are prefetched while a key is compared: a walk along a chain waits for one cell at a time
+// otherwise, the cells of a page lying anywhere in the heap.
 template <bool Watch> int CurPagImpl::chain(unsigned from, unsigned& at, unsigned& prev) const {
+    if (rows.on()) {
+        unsigned row = rows.rowof(from);
+        unsigned start = 0;
+        if (row == PageRows::npos && from == fingercell) {
+            // The finger cell, placed in the page kept for it when it is still there.
+            row = rows.rowof(fingerhead);
+            start = row == PageRows::npos ? PageRows::npos : rows.place(row, from);
+        }
+        if (row != PageRows::npos && start != PageRows::npos)
+            return rowscan<Watch>(row, start, at, prev);
+    }
     const HeapCell* cells = heap->cells;
     at = from;
     prev = 0;
@@ -45,6 +57,36 @@ template <bool Watch> int CurPagImpl::chain(unsigned from, unsigned& at, unsigne
         return found;
     }
     return 0;
+}
+
+// The keys of a row lie side by side, so the key objects a few places ahead are fetched while one
+// is compared; the scan then waits for no cell at all.
+template <bool Watch>
+int CurPagImpl::rowscan(unsigned row, unsigned start, unsigned& at, unsigned& prev) const {
+    constexpr unsigned Ahead = 8; // key objects in flight
+    NodZALT* const* keys = rows.keys(row);
+    const std::uint32_t* cells = rows.cells(row);
+    const unsigned t = rows.count(row);
+    const NodZALT& w = *work;
+    for (unsigned j = start + 1; j <= t && j <= start + Ahead; ++j)
+        __builtin_prefetch(keys[j]);
+    unsigned j = start + 1;
+    for (; j <= t; ++j) {
+        if (j + Ahead <= t) __builtin_prefetch(keys[j + Ahead]);
+        if (!(*keys[j] < w)) break;
+    }
+    // Position j - 1 holds `at`, the last cell whose key is less than `work` (or `from`).
+    at = cells[j - 1];
+    prev = j - 1 == start ? 0 : cells[j - 2];
+    if (j > t) return 0;
+    const int found = w == *keys[j];
+    if constexpr (Watch) {
+        bool passed = false;
+        for (unsigned i = start; i < j && !passed; ++i)
+            passed = cells[i] == watched;
+        held = found && passed;
+    }
+    return found;
 }
 
 int CurPagImpl::scanfrom(unsigned from) {
@@ -132,6 +174,7 @@ int CurPagImpl::insertkey(NodZALT* key) {
         notemissing(root);
         const unsigned r = heap->NewPage1(work, 0, 0);
         if (r == 0) return 0;
+        rows.load(heap->cells, r);
         root = std::uintptr_t{r};
         fingerat(r, r);
         tree->incheight(root);
@@ -149,8 +192,10 @@ int CurPagImpl::insertkey(NodZALT* key) {
         if (overflows) {
             // The root overflowed: its middle key goes up into a new root. Not counted in splits.
             const unsigned right = heap->SplitPage(old, work);
+            rows.split(old, heap->Size(old));
             fingersplit(old, right);
             root = std::uintptr_t{heap->NewPage1(work, old, right)};
+            rows.load(heap->cells, static_cast<unsigned>(root.cur));
             ++tree->pages;
             tree->incheight(root);
             notenewroot(old, right);
@@ -208,6 +253,7 @@ int CurPagImpl::insertbelow(unsigned a) {
     if (child == 0) {
         notemissing(std::uintptr_t{a});
         heap->InsertNode(s, work, 0); // the room rule guarantees the cell
+        rows.inserted(a, s, heap->Next(s), work, 0);
         const bool overflows = heap->IncSize(a) > 2 * ord;
         noteleaf(a, overflows);
         return overflows;
@@ -235,8 +281,10 @@ int CurPagImpl::overflow(unsigned a, unsigned s, unsigned p) {
     }
     // 3) Else split: the middle key goes up into a new cell right after s.
     const unsigned right = heap->SplitPage(heap->Page(s), work);
+    rows.split(heap->Page(s), heap->Size(heap->Page(s)));
     fingersplit(heap->Page(s), right);
     heap->InsertNode(s, work, right); // the room rule guarantees the cell
+    rows.inserted(a, s, heap->Next(s), work, right);
     ++tree->pages;
     ++status.splits;
     const bool overflows = heap->IncSize(a) > full;
@@ -267,6 +315,7 @@ int CurPagImpl::extractkey(NodZALT* key) {
         root = std::uintptr_t{heap->Page(old)};
         if (fingerpage.cur == old) fingerat(heap->Page(old), heap->Page(old)); // the new root
         heap->FreePage(old);
+        rows.drop(old);
         tree->decheight();
         noteshrink(PageId(std::uintptr_t{old}));
     }
@@ -293,6 +342,7 @@ int CurPagImpl::extractbelow(unsigned a) {
         // The key's cell returns to the heap; a finger on it moves to the page's header.
         if (fingerpage.cur == heap->Next(s)) fingerat(a, a);
         NodZALT* removed = heap->ExtractNode(s);
+        rows.removed(a, s);
         heap->DecSize(a);
         noteremovecell(a, s, removed);
         if (delnode) {
@@ -313,6 +363,7 @@ int CurPagImpl::extractbelow(unsigned a) {
         delnode = 0;
         NodZALT* pred = heap->RightMost(heap->Page(s));
         heap->UpdateNode(cell, pred);
+        rows.changed(a, cell, pred, heap->Page(cell));
         notereplace(std::uintptr_t{a}, x, pred);
         delete x;
         work = pred;
@@ -341,7 +392,10 @@ int CurPagImpl::underflow(unsigned a, unsigned s, unsigned p) {
     //    either moves to this page's header.
     const unsigned i = r != 0 ? s : p;
     const unsigned separator = heap->Next(i);
-    const unsigned right = heap->MergePages(i);
+    const unsigned left = heap->Page(i);
+    const unsigned right = heap->MergePages(i, rows.last(left));
+    rows.merged(left, right, heap->Node(right));
+    rows.removed(a, i);
     if (fingerpage.cur == right || fingerpage.cur == separator)
         fingerat(a, a);
     else
@@ -357,8 +411,12 @@ int CurPagImpl::underflow(unsigned a, unsigned s, unsigned p) {
 
 // LeftBorrow(i) through the separator after cell i of page a, counted and reported.
 void CurPagImpl::leftborrow(unsigned i, unsigned a) {
-    const unsigned oldR = heap->Page(heap->Next(i));
-    heap->LeftBorrow(i);
+    const unsigned s = heap->Next(i);
+    const unsigned oldR = heap->Page(s);
+    const unsigned L = heap->Page(i);
+    heap->LeftBorrow(i, rows.beforelast(L));
+    rows.leftborrowed(L, oldR, heap->Node(oldR));
+    rows.changed(a, s, heap->Node(s), heap->Page(s));
     fingerleftborrow(oldR, heap->Page(heap->Next(i)));
     ++status.left_borrows;
     noteborrowcell(stepBorrowLeft, i, oldR, a);
@@ -366,8 +424,12 @@ void CurPagImpl::leftborrow(unsigned i, unsigned a) {
 
 // RightBorrow(i) through the separator after cell i of page a, counted and reported.
 void CurPagImpl::rightborrow(unsigned i, unsigned a) {
-    const unsigned oldR = heap->Page(heap->Next(i));
-    heap->RightBorrow(i);
+    const unsigned s = heap->Next(i);
+    const unsigned oldR = heap->Page(s);
+    const unsigned L = heap->Page(i);
+    heap->RightBorrow(i, rows.last(L));
+    rows.rightborrowed(L, oldR, heap->Node(oldR));
+    rows.changed(a, s, heap->Node(s), heap->Page(s));
     fingerrightborrow(oldR, heap->Page(heap->Next(i)), heap->Page(i));
     ++status.right_borrows;
     noteborrowcell(stepBorrowRight, i, oldR, a);

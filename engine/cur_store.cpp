@@ -7,6 +7,7 @@
 #include "curstore.h"
 #include "heap.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -20,7 +21,19 @@ HeapPag* CurrentHeapOrNull() {
 } // namespace
 
 CurPagImpl::CurPagImpl(ZALT* owner) : PagImpl(owner), heap(CurrentHeapOrNull()) {
-    if (heap != nullptr) ++heap->refs;
+    if (heap == nullptr) return;
+    ++heap->refs;
+    startrows();
+}
+
+// A row holds a page's header and up to 2n + 1 keys, and never more cells than the heap has.
+// Trees of a lower order than RowsFrom (pages of at most 14 keys) scan their chains alone: a walk
+// of a few cells costs less than reaching a row.
+void CurPagImpl::startrows() {
+    if (ord < RowsFrom) return;
+    rows.start(heap->capacity,
+               static_cast<unsigned>(std::min<std::uint64_t>(2 * std::uint64_t{ord} + 2,
+                                                             heap->capacity)));
 }
 
 // The copy goes into the current heap, whichever heap holds the source. It takes one cell per
@@ -30,6 +43,7 @@ CurPagImpl::CurPagImpl(ZALT* owner, const CurPagImpl& src)
     ord = src.ord;
     if (heap == nullptr) return;
     ++heap->refs;
+    startrows();
     if (src.root.cur == 0) return;
     const std::uint64_t cells = std::uint64_t{src.tree->pages} + src.tree->card;
     if (heap->nfree < cells) {
@@ -43,6 +57,7 @@ CurPagImpl::CurPagImpl(ZALT* owner, const CurPagImpl& src)
         return;
     }
     root = std::uintptr_t{copy};
+    rows.loadtree(heap->cells, copy);
     fingerat(copy, copy);
     finger = heap->Node(heap->Next(copy));
 }
@@ -54,6 +69,7 @@ CurPagImpl::~CurPagImpl() {
 void CurPagImpl::FreeAll() {
     if (root.cur == 0) return;
     heap->dropsubtree(static_cast<unsigned>(root.cur));
+    rows.clear();
     root = std::uintptr_t{0};
 }
 
@@ -152,6 +168,7 @@ void CurPagImpl::VerifyStore(std::vector<std::string>& out) const {
         out.push_back("finger cell " + std::to_string(fingerpage.cur) +
                       " is not a cell of the tree");
     if (tree->card != 0 && !fingerKey) out.push_back("finger key is not a key of the tree");
+    rows.verify(cells, static_cast<unsigned>(root.cur), tree->levels, out);
     if (tree->card != 0 && fingercell == fingerpage.cur && fingerCell &&
         pageofcell(fingercell) != fingerhead)
         out.push_back("finger cell " + std::to_string(fingercell) + " lies in page " +

@@ -12,6 +12,7 @@
 // `pages` + `card` cells of the heap in all. The store holds one of the heap's references.
 #pragma once
 
+#include "cur_index.h"
 #include "heap.h" // the step helpers below read the cell chains
 #include "pagimpl.h"
 
@@ -62,6 +63,10 @@ public:
 
     HeapPag* heap = nullptr; // not owned; one of its `refs`
 
+    // Whether the scans read page rows; turning them off leaves the chain scans alone (tests).
+    bool rowson() const { return rows.on(); }
+    void rowsoff() { rows.off(); }
+
     // Recursion depth of the running page traversal, shared by every cursor tree.
     static unsigned travdepth;
 
@@ -78,6 +83,14 @@ private:
     // find(); with `Watch`, `held` := whether the key was found after the cell `watched`: the
     // scan began at that cell or passed over it.
     template <bool Watch> int chain(unsigned from, unsigned& at, unsigned& prev) const;
+    // chain() over the row of a page, from its position `start` (0: the header).
+    template <bool Watch>
+    int rowscan(unsigned row, unsigned start, unsigned& at, unsigned& prev) const;
+    // Every page's cells, keys and children in chain order (cur_index.h), which the scans read;
+    // each change of a chain below is followed there.
+    PageRows rows;
+    static constexpr std::uint32_t RowsFrom = 8; // the least order whose pages have rows
+    void startrows(); // rows for this store's heap and order
     // find(), with `scan` := `at` and `scanprev` := `prev`; while a finger cell is `watched`,
     // its `held` too.
     int scanfrom(unsigned from);

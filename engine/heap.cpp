@@ -208,7 +208,7 @@ unsigned HeapPag::SplitPage(unsigned a, NodZALT*& out) const {
     return m;
 }
 
-unsigned HeapPag::MergePages(unsigned i) {
+unsigned HeapPag::MergePages(unsigned i, unsigned last) {
     // 1) The separator and the two pages.
     const unsigned s = cells[i].next;
     const unsigned R = cells[s].child;
@@ -221,7 +221,7 @@ unsigned HeapPag::MergePages(unsigned i) {
     //    the separator's right subtree.
     cells[R].node = cells[s].node;
     // 5) Append the separator and R's keys to L.
-    cells[LastNode(L)].next = R;
+    cells[last != 0 ? last : LastNode(L)].next = R;
     // 6) The separator's old cell is free.
     cells[s].next = freehead | FreeMark;
     freehead = s;
@@ -229,14 +229,14 @@ unsigned HeapPag::MergePages(unsigned i) {
     return R;
 }
 
-int HeapPag::LeftBorrow(unsigned i) const {
+int HeapPag::LeftBorrow(unsigned i, unsigned before) const {
     // 1) The separator and the two pages; L gives one key.
     const unsigned s = cells[i].next;
     const unsigned R = cells[s].child;
     const unsigned L = cells[i].child;
     cells[L].node -= 1;
     // 2) Unlink L's last key cell y.
-    unsigned b = L;
+    unsigned b = before != 0 ? before : L;
     while (cells[cells[b].next].next != 0)
         b = cells[b].next;
     const unsigned y = cells[b].next;
@@ -255,7 +255,7 @@ int HeapPag::LeftBorrow(unsigned i) const {
     return 1;
 }
 
-int HeapPag::RightBorrow(unsigned i) const {
+int HeapPag::RightBorrow(unsigned i, unsigned last) const {
     // 1) The separator, the two pages, and R's first key cell f.
     const unsigned s = cells[i].next;
     const unsigned R = cells[s].child;
@@ -272,7 +272,7 @@ int HeapPag::RightBorrow(unsigned i) const {
     cells[s].child = f;
     // 5) The separator's cell ends L.
     cells[L].node += 1;
-    cells[LastNode(L)].next = R;
+    cells[last != 0 ? last : LastNode(L)].next = R;
     cells[R].next = 0;
     return 1;
 }

@@ -320,6 +320,7 @@ int CurPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
             heap->FreePage(a);
         };
         hand(hand, static_cast<unsigned>(root.cur));
+        rows.clear();
     }
     // 2) Each page one chain of its header and its key cells; the room was counted above.
     std::size_t page = 0;
@@ -336,6 +337,7 @@ int CurPagImpl::Build(const tagShape& shape, NodZALT* const* keys, std::vector<N
         return a;
     };
     root = std::uintptr_t{shape.levels == 0 ? 0u : build(build, shape.levels)};
+    rows.loadtree(cells, static_cast<unsigned>(root.cur));
     fingerat(static_cast<unsigned>(root.cur), static_cast<unsigned>(root.cur));
     finger = root.cur == 0 ? nullptr : heap->Node(heap->Next(static_cast<unsigned>(root.cur)));
     return 1;

@@ -298,9 +298,11 @@ private:
     NodZALT* ExtractNode(unsigned i);
     unsigned NewPage1(NodZALT* node, unsigned left, unsigned right);
     unsigned SplitPage(unsigned a, NodZALT*& out) const;
-    unsigned MergePages(unsigned i);
-    int LeftBorrow(unsigned i) const;
-    int RightBorrow(unsigned i) const;
+    // `last` / `before`: L's last key cell / the cell before it when the caller knows it (0: the
+    // operation walks L's chain to find it).
+    unsigned MergePages(unsigned i, unsigned last = 0);
+    int LeftBorrow(unsigned i, unsigned before = 0) const;
+    int RightBorrow(unsigned i, unsigned last = 0) const;
     NodZALT* RightMost(unsigned a) const;
     NodZALT* LeftMost(unsigned a) const;
     unsigned CopyPage(unsigned a);
