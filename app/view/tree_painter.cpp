@@ -325,9 +325,14 @@ bool TreePainter::holdsSeparators(const LaidOutPage& page) const {
     return m_layout.HoldsSeparators(page);
 }
 
-const QColor& TreePainter::ChainColour() {
-    static const QColor grey(0x55, 0x55, 0x55);
-    return grey;
+// Seven tenths ink, three tenths paper: set back from the frames, yet above 3:1 on any paper
+// (about 8:1 on white, 6:1 on the dark palette's).
+QColor TreePainter::ChainColour() {
+    const theme::PictureColours colours = theme::CurrentPictureColours();
+    const auto mix = [](int ink, int paper) { return (7 * ink + 3 * paper + 5) / 10; };
+    return QColor(mix(colours.ink.red(), colours.paper.red()),
+                  mix(colours.ink.green(), colours.paper.green()),
+                  mix(colours.ink.blue(), colours.paper.blue()));
 }
 
 // Lighter than a key: a copy, not a key of the tree. The wash leaves a key's text legible (dark

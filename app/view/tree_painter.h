@@ -180,8 +180,9 @@ public:
     // separators; 0 for a tree of another form.
     unsigned m_nLeafLevel = 0;
 
-    // The colour of the chain's arrows (grey: the arrowheads carry the meaning).
-    static const QColor& ChainColour();
+    // The colour of the chain's arrows: a grey between the picture's ink and paper (the
+    // arrowheads carry the meaning).
+    static QColor ChainColour();
 
 protected:
     // Recording: one page of the marked subtree as Draw reports it.

@@ -112,6 +112,17 @@ TEST_F(Contrast, EveryPaintedColourHasThreeToOneInEachPalette) {
     }
 }
 
+// A B+ tree's leaf chain: a grey between ink and paper, legible on light and dark paper alike.
+TEST_F(Contrast, TheLeafChainHasThreeToOneOnEveryPaper) {
+    for (const PictureColours& colours : {PictureColours::Light(), PictureColours::Dark(),
+                                          PictureColours::FromPalette(theme::HighContrastPalette())}) {
+        const theme::PaintingWith painting(colours);
+        EXPECT_GE(ContrastRatio(TreePainter::ChainColour(), colours.paper), theme::kMinContrast)
+            << TreePainter::ChainColour().name().toStdString() << " on "
+            << colours.paper.name().toStdString();
+    }
+}
+
 TEST_F(Contrast, LinksOfTheBreadcrumbStayLegible) {
     QPalette palette = theme::DarkFusionPalette();
     palette.setColor(QPalette::Link, QColor(0x00, 0x00, 0xFF)); // a theme that forgot its links
