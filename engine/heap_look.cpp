@@ -105,6 +105,11 @@ void lookTree(const HeapCell* cells, const ZALT& tree, int owner, tagHeapLookZAL
 
 } // namespace
 
+std::uint32_t HeapPag::NextFree(std::uint32_t cell) const {
+    if (cell == 0 || cell >= capacity || (cells[cell].next & FreeMark) == 0) return 0;
+    return cells[cell].next & ~FreeMark;
+}
+
 int HeapPag::Look(tagHeapLookZALT& out, const ZALT* const* trees, unsigned n) const {
     out = tagHeapLookZALT{};
     try {

@@ -272,6 +272,11 @@ public:
     // other cell taken. A null entry, a pointer tree and a tree in another heap add nothing. 0,
     // and `out` empty, when memory runs out. Walks the free list and the trees' pages once.
     int Look(tagHeapLookZALT& out, const ZALT* const* trees = nullptr, unsigned n = 0) const;
+    // The free list read from its head, a cell at a time, changing nothing: its first cell, and
+    // the free cell after free cell `cell`; 0 for none (no free cell, the list's end, or a cell
+    // that is not free). Cells are taken from the head and given back at the head.
+    std::uint32_t FirstFree() const { return freehead; }
+    std::uint32_t NextFree(std::uint32_t cell) const;
 
 private:
     static constexpr std::uint32_t FreeMark = 0x8000;

@@ -4300,6 +4300,25 @@ N = %2
     </message>
 </context>
 <context>
+    <name>shell</name>
+    <message>
+        <source>Step %1 took cell %2 from the free list.</source>
+        <translation>Schritt %1 hat Zelle %2 aus der Freiliste genommen.</translation>
+    </message>
+    <message>
+        <source>Step %1 took cells %2 from the free list.</source>
+        <translation>Schritt %1 hat die Zellen %2 aus der Freiliste genommen.</translation>
+    </message>
+    <message>
+        <source>Step %1 gave cell %2 back to the free list.</source>
+        <translation>Schritt %1 hat Zelle %2 an die Freiliste zurückgegeben.</translation>
+    </message>
+    <message>
+        <source>Step %1 gave cells %2 back to the free list.</source>
+        <translation>Schritt %1 hat die Zellen %2 an die Freiliste zurückgegeben.</translation>
+    </message>
+</context>
+<context>
     <name>twin</name>
     <message>
         <source>Splits</source>

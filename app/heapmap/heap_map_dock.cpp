@@ -230,7 +230,9 @@ void HeapMapDock::updateLegend() {
     m_legend->Show(heap, m_grid->LinksShown(), m_grid->ChainPage());
 }
 
-void HeapMapDock::HighlightCells(const HeapPag* heap, std::vector<unsigned> cells) {
+void HeapMapDock::HighlightCells(const HeapPag* heap, std::vector<unsigned> cells,
+                                 const QString& words) {
+    if (!words.isEmpty()) m_status->setText(words);
     m_highlightHeap = cells.empty() ? nullptr : heap;
     m_highlight = std::move(cells);
     for (std::size_t i = 0; i < m_heaps.size(); ++i)

@@ -48,8 +48,10 @@ public:
     void Refresh();
 
     // Rings `cells` of `heap`'s picture and shows that heap; an empty list takes the rings away.
-    // The rings stay until the next call, on whichever tab is shown.
-    void HighlightCells(const HeapPag* heap, std::vector<unsigned> cells);
+    // The rings stay until the next call, on whichever tab is shown. `words` (if any) say the
+    // same in the status line below the grid.
+    void HighlightCells(const HeapPag* heap, std::vector<unsigned> cells,
+                        const QString& words = QString());
 
     // The heaps as last read, in table order, and the one shown (-1: none).
     const std::vector<std::shared_ptr<const HeapSnapshot>>& Heaps() const { return m_heaps; }

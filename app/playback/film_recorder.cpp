@@ -20,6 +20,16 @@ std::shared_ptr<TreeMirror> MirrorOf(const ZALT& tree, std::shared_ptr<TreeMirro
     return mirror;
 }
 
+std::array<std::uint32_t, 4> firstFreeCells(const HeapPag& heap) {
+    std::array<std::uint32_t, 4> cells{};
+    std::uint32_t cell = heap.FirstFree();
+    for (std::uint32_t& c : cells) {
+        c = cell;
+        if (cell != 0) cell = heap.NextFree(cell);
+    }
+    return cells;
+}
+
 } // namespace
 
 FilmRecorder::FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key,
@@ -35,9 +45,29 @@ FilmRecorder::FilmRecorder(TreeOp op, const ZALT& tree, const NodZALT& key,
     film_->steps_.reserve(std::size_t(mirror_->Depth()) + 8);
     film_->places_.reserve(film_->steps_.capacity());
     addTree();
+    heap_ = tree.PageHeap(); // null for a pointer tree
+    if (heap_) {
+        freeBefore_ = heap_->NoFreeCells();
+        headBefore_ = firstFreeCells(*heap_);
+    }
 }
 
 FilmRecorder::~FilmRecorder() = default;
+
+// What the step did to the free list: a shorter list lost its first cells, a longer one gained
+// them at its head. A step moves a few cells at most; more than the four read are not named.
+void FilmRecorder::noteCells(int step) {
+    const unsigned free = heap_->NoFreeCells();
+    if (free == freeBefore_) return;
+    const std::array<std::uint32_t, 4> head = firstFreeCells(*heap_);
+    const bool taken = free < freeBefore_;
+    const unsigned moved = taken ? freeBefore_ - free : free - freeBefore_;
+    const std::array<std::uint32_t, 4>& cells = taken ? headBefore_ : head;
+    for (unsigned i = 0; i < moved && i < cells.size() && cells[i] != 0; ++i)
+        film_->cells_.push_back(OperationFilm::CellChange{step, cells[i], taken});
+    freeBefore_ = free;
+    headBefore_ = head;
+}
 
 void FilmRecorder::addTree() {
     film_->trees_.push_back(
@@ -63,6 +93,7 @@ void FilmRecorder::OnStepZALT(const ZALT& tree, const tagStepZALT& step) {
     for (std::size_t k = 0; k < s.keys.size(); ++k)
         s.keys[k] = mirror_->StepKey(step, k);
     film_->places_.push_back(mirror_->StepPlaces());
+    if (heap_) noteCells(int(film_->steps_.size()) - 1);
 }
 
 std::unique_ptr<OperationFilm> FilmRecorder::Take() {

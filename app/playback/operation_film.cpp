@@ -97,6 +97,13 @@ OperationFilm::OperationFilm(TreeOp op, unsigned order, int type)
 
 OperationFilm::~OperationFilm() = default;
 
+std::vector<OperationFilm::CellChange> OperationFilm::CellsOfStep(int index) const {
+    std::vector<CellChange> cells;
+    for (const CellChange& change : cells_)
+        if (change.step == index) cells.push_back(change);
+    return cells;
+}
+
 int OperationFilm::treeIndex(int frame) const {
     if (frame <= 0 || steps_.empty()) return 0;
     return steps_[std::size_t(std::min(frame, int(steps_.size())) - 1)].tree;

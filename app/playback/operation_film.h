@@ -134,6 +134,15 @@ public:
     int TreeCount() const { return int(trees_.size()); }
     int PageCount() const { return pageCount_; }
 
+    // A cursor tree's film: the heap cells step `index` (from 0) took from the free list
+    // (`taken`) or gave back to it, in the free list's order; none for a pointer tree's film.
+    struct CellChange {
+        int step;
+        std::uint32_t cell;
+        bool taken;
+    };
+    std::vector<CellChange> CellsOfStep(int index) const;
+
 private:
     friend class FilmFrame;
     friend class FilmRecorder;
@@ -162,6 +171,7 @@ private:
     std::vector<FilmStep> steps_;
     // By step: the places of its page, other and parent (NoPlace for none).
     std::vector<std::array<PageTable::Place, 3>> places_;
+    std::vector<CellChange> cells_; // in step order
 };
 
 using FilmPtr = std::shared_ptr<const OperationFilm>;
@@ -185,10 +195,16 @@ public:
 
 private:
     void addTree();
+    void noteCells(int step);
 
     const ZALT& tree_;
     std::shared_ptr<TreeMirror> mirror_;
     std::unique_ptr<OperationFilm> film_;
+    // A cursor tree's heap, read after each step: the free cells it had and the first of them.
+    // A step takes cells from the head of the free list and gives them back at the head.
+    const HeapPag* heap_ = nullptr;
+    unsigned freeBefore_ = 0;
+    std::array<std::uint32_t, 4> headBefore_{}; // the first free cells, 0 past the list's end
 };
 
 } // namespace playback

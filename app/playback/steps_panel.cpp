@@ -462,6 +462,9 @@ void StepsPanel::SetCompanion(QWidget* companion, FrameFollower follow) {
 void StepsPanel::showFrame(bool glide) {
     showFilmFrame(glide);
     if (follow_) follow_(doc_, film_, frame_, glide ? int(GlideMs / speed()) : 0);
+    const Take* t = take();
+    const bool shown = t && film_ < t->films.size();
+    emit frameShown(doc_, shown ? t->films[film_].get() : nullptr, frame_);
 }
 
 void StepsPanel::showFilmFrame(bool glide) {

@@ -103,6 +103,11 @@ public:
     // Shows frame `frame` of film `film` of the take (clamped), gliding when asked.
     void Go(int film, int frame, bool glide = false);
 
+signals:
+    // A frame is shown: `film` of `doc`'s take (null for none), frame `frame` (0: the tree
+    // before the operation, i: after step i).
+    void frameShown(const CDocument* doc, const playback::OperationFilm* film, int frame);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override; // the film's pane resized

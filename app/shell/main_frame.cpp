@@ -18,6 +18,7 @@
 #include "shell/history_dock.h"
 #include "shell/korvel_app.h"
 #include "shell/presentation.h"
+#include "shell/step_cells.h"
 #include "shell/pane_focus.h"
 #include "shell/theme_icon.h"
 #include "twin/twin_films.h"
@@ -64,6 +65,7 @@ CMainFrame::CMainFrame(CKorvelApp* app)
     createHistoryDock();
     m_heapMap = heapmap::HeapMapDock::AddTo(*this, app->GetDocManager());
     addDockWidget(Qt::BottomDockWidgetArea, m_pSteps);
+    shell::FollowStepCells(*m_pSteps, *m_heapMap);
     twin::TwinFilms::AddTo(*m_pSteps); // a twin's second film beside the first
     m_pExercises = new exercise::Exercises(*this, *m_pSteps);
     m_pLessons = new lesson::Lessons(*this, app->GetDocManager(), *m_pSteps);

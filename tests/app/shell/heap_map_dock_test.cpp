@@ -14,11 +14,13 @@
 #include "heapmap/heap_grid.h"
 #include "heapmap/heap_map_dock.h"
 #include "nodes/nod_int.h"
+#include "playback/steps_panel.h"
 #include "shell/child_frame.h"
 #include "shell/main_frame.h"
 #include "view/korvel_view.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QTest>
@@ -96,6 +98,29 @@ TEST_F(HeapMapDockTest, ArrowKeysAreTheGridsWhileItHasTheKeyboard) {
     QTest::keyClick(view, Qt::Key_Down);
     EXPECT_EQ(doc.m_pTree->CrtLevel(), 2u);
     EXPECT_EQ(grid.CursorCell(), columns);
+}
+
+// While the Steps panel shows a step of a cursor tree's film, the map rings the cells the step
+// took from the free list and says so; the frame before the first step rings none.
+TEST_F(HeapMapDockTest, TheStepShownRingsTheCellsItTookFromTheFreeList) {
+    StartWithCursorTree(1);
+    Frame().OnCommand(cmd::ID_VIEW_HEAP_MAP);
+    m_seam.ExpectModal(testing_seam::PositiveNumber(QStringLiteral("5")));
+    Frame().OnCommand(cmd::ID_BTREE_INSERT);
+    QCoreApplication::processEvents();
+    playback::StepsPanel& steps = *Frame().GetStepsPanel();
+    ASSERT_EQ(steps.FilmCount(), 1);
+    bool ringed = false;
+    for (int frame = 1; frame <= int(steps.Log().size()); ++frame) {
+        steps.Go(0, frame);
+        if (Dock().Grid()->Highlight().empty()) continue;
+        ringed = true;
+        EXPECT_TRUE(Dock().StatusText().contains(QStringLiteral("from the free list")))
+            << Dock().StatusText().toStdString();
+    }
+    EXPECT_TRUE(ringed) << "the first key takes a page's cells";
+    steps.Go(0, 0);
+    EXPECT_TRUE(Dock().Grid()->Highlight().empty());
 }
 
 // Two cursor trees in one heap, their cells interleaved and some given back, the links shown.
