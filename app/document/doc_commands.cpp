@@ -21,7 +21,7 @@ namespace {
 
 // The message boxes' titles, in the user's language.
 QString attention() {
-    return QCoreApplication::translate("CKorvelDoc", "Atention");
+    return CKorvelDoc::MsgAttention();
 }
 QString secure() {
     return QCoreApplication::translate("CKorvelDoc", "Secure");
@@ -36,12 +36,27 @@ bool askYes(const QString& text, const QString& title) {
            platform::IDYES;
 }
 
-QString msgAbsent() {
-    return QCoreApplication::translate("CKorvelDoc",
-                                       "Requested node doesn't exist: u wanna insert it?");
+} // namespace
+
+QString CKorvelDoc::MsgDuplicate() {
+    return tr("Requested node already exists!");
 }
 
-} // namespace
+QString CKorvelDoc::MsgAbsent() {
+    return tr("Requested node doesn't exist: u wanna insert it?");
+}
+
+QString CKorvelDoc::MsgFound() {
+    return tr("Requested node exists: u wanna see it as the root ?");
+}
+
+QString CKorvelDoc::MsgSuccess() {
+    return tr("Success");
+}
+
+QString CKorvelDoc::MsgAttention() {
+    return tr("Atention");
+}
 
 QString CKorvelDoc::MsgKeyHeapFull() {
     return tr("The page heap has no room for this key: it was not inserted.");
@@ -157,7 +172,7 @@ void CKorvelDoc::insertWorkingNode() {
         finishChange();
         break;
     case CKorvelTree::duplicate:
-        tell(tr("Requested node already exists!"), attention());
+        tell(MsgDuplicate(), attention());
         break;
     case CKorvelTree::heapFull:
         tell(MsgKeyHeapFull(), attention(), platform::MB_ICONEXCLAMATION);
@@ -223,7 +238,7 @@ void CKorvelDoc::OnBtreeExtract() {
         finishChange();
         return;
     }
-    if (askYes(msgAbsent(), attention())) {
+    if (askYes(MsgAbsent(), attention())) {
         m_bAsk = 0; // the value just entered, without the editor
         OnBtreeInsert();
         return;
@@ -253,14 +268,14 @@ void CKorvelDoc::OnBtreeSearch() {
     }
     setFoundKey(found ? m_pNod : nullptr);
     if (found) {
-        if (askYes(tr("Requested node exists: u wanna see it as the root ?"), tr("Success"))) {
+        if (askYes(MsgFound(), MsgSuccess())) {
             m_pTree->RootLevel();
             m_pTree->Locate(m_pNod); // the level cursor on the page holding the key
             UpdateAllViews(nullptr);
         }
         return;
     }
-    if (askYes(msgAbsent(), attention())) {
+    if (askYes(MsgAbsent(), attention())) {
         m_bAsk = 0;
         OnBtreeInsert();
     }

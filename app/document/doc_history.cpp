@@ -66,7 +66,7 @@ void CKorvelDoc::OnEditRedo() {
 
 namespace {
 void tellMove(const QString& text) {
-    platform::MessageBox(text, QCoreApplication::translate("CKorvelDoc", "Atention"),
+    platform::MessageBox(text, CKorvelDoc::MsgAttention(),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 } // namespace

@@ -30,7 +30,7 @@ QString msgNoMemory() {
 }
 
 void reportNoMemory() {
-    platform::MessageBox(msgNoMemory(), QCoreApplication::translate("CKorvelDoc", "Atention"),
+    platform::MessageBox(msgNoMemory(), CKorvelDoc::MsgAttention(),
                          platform::MB_OK);
 }
 

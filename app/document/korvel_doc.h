@@ -161,6 +161,14 @@ public:
     static QString MsgKeyHeapFull();
     static QString MsgRandomHeapFull(unsigned refused);
     static QString MsgTreeLocked();
+    // The key the user gave is in the tree already; is not, with the offer to insert it; was
+    // found by a search, with the offer to show its page (titled MsgSuccess); the title of the
+    // program's warnings ("Atention", the program's own spelling).
+    static QString MsgDuplicate();
+    static QString MsgAbsent();
+    static QString MsgFound();
+    static QString MsgSuccess();
+    static QString MsgAttention();
 
     // --- operations given as data, no dialog asked (doc_script.cpp): a lesson's ---------------
     // Each is watched and recorded as the command it stands for: one change per key inserted or

@@ -5,6 +5,7 @@
 #include "filmfile/handout.h"
 
 #include "platform/file_io.h"
+#include "platform/svg_document.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -21,7 +22,7 @@ namespace filmfile {
 namespace {
 
 // The page is laid out in pixels of 1/96 inch, as the pictures are.
-constexpr int kDotsPerInch = 96;
+constexpr int kDotsPerInch = platform::kPictureDotsPerInch;
 constexpr double kMarginMm = 15;
 constexpr int kGap = 12;              // pixels between the parts of a page
 constexpr double kPictureShare = 0.5; // of the page's height a picture may take at most

@@ -5,14 +5,13 @@
 #include "filmfile/svg_folder.h"
 
 #include "platform/file_io.h"
+#include "platform/svg_document.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,7 +24,6 @@ namespace filmfile {
 
 namespace {
 
-constexpr int kDotsPerInch = 96;
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -86,17 +84,8 @@ private:
 // Frame `index` as an SVG document.
 bool drawFrame(int index, QSize size, const std::function<void(int, QPainter&)>& frame,
                const QString& title, QByteArray* document) {
-    QBuffer buffer(document);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(kDotsPerInch);
-    generator.setTitle(title);
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
-    frame(index, painter);
-    return painter.end();
+    return platform::DrawSvgDocument(size, title, [&](QPainter& painter) { frame(index, painter); },
+                                     document);
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes, QString* reason) {

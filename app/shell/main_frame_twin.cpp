@@ -64,7 +64,7 @@ void CMainFrame::OnBtreeCompare() {
     }
     if (made.note.isEmpty()) return;
     twinFrame->GetTwin().SetNote(made.note);
-    platform::MessageBox(made.note, QCoreApplication::translate("CKorvelDoc", "Atention"),
+    platform::MessageBox(made.note, CKorvelDoc::MsgAttention(),
                          platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 

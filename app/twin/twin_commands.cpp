@@ -24,7 +24,7 @@ namespace twin {
 namespace {
 
 QString attention() {
-    return QCoreApplication::translate("CKorvelDoc", "Atention");
+    return CKorvelDoc::MsgAttention();
 }
 
 void tell(const QString& text, const QString& title) {
@@ -34,11 +34,6 @@ void tell(const QString& text, const QString& title) {
 bool askYes(const QString& text, const QString& title) {
     return platform::MessageBox(text, title, platform::MB_YESNO | platform::MB_ICONQUESTION) ==
            platform::IDYES;
-}
-
-QString msgAbsent() {
-    return QCoreApplication::translate("CKorvelDoc",
-                                       "Requested node doesn't exist: u wanna insert it?");
 }
 
 std::vector<CNod*> viewOf(const std::vector<std::unique_ptr<CNod>>& keys) {
@@ -144,7 +139,7 @@ void Twin::insertAndTell(std::span<CNod* const> keys, history::Origin origin) {
     } else if (done.results[kLeft][0] == CKorvelTree::duplicate &&
                done.results[kRight][0] == CKorvelTree::duplicate) {
         SetNote({});
-        tell(QCoreApplication::translate("CKorvelDoc", "Requested node already exists!"),
+        tell(CKorvelDoc::MsgDuplicate(),
              attention());
         return;
     } else {
@@ -183,7 +178,7 @@ void Twin::extractCommand(int side) {
     const auto found = Extract({&key, 1}, history::Origin::typed);
     if (!found[kLeft][0] && !found[kRight][0]) {
         SetNote({});
-        if (askYes(msgAbsent(), attention())) insertAndTell({&key, 1}, history::Origin::typed);
+        if (askYes(CKorvelDoc::MsgAbsent(), attention())) insertAndTell({&key, 1}, history::Origin::typed);
         return;
     }
     QStringList lines;
@@ -201,10 +196,7 @@ void Twin::searchCommand(int side) {
         if (!found[s] && found[1 - s]) lines << KeyAbsent(*halves_[s], working);
     SetNote(lines.join(u'\n'));
     if (found[kLeft] || found[kRight]) {
-        if (!askYes(QCoreApplication::translate(
-                        "CKorvelDoc", "Requested node exists: u wanna see it as the root ?"),
-                    QCoreApplication::translate("CKorvelDoc", "Success")))
-            return;
+        if (!askYes(CKorvelDoc::MsgFound(), CKorvelDoc::MsgSuccess())) return;
         for (int s : {kLeft, kRight}) {
             if (!found[s]) continue;
             halves_[s]->m_pTree->RootLevel();
@@ -214,7 +206,7 @@ void Twin::searchCommand(int side) {
         return;
     }
     CNod* key = &working;
-    if (askYes(msgAbsent(), attention())) insertAndTell({&key, 1}, history::Origin::typed);
+    if (askYes(CKorvelDoc::MsgAbsent(), attention())) insertAndTell({&key, 1}, history::Origin::typed);
 }
 
 // The left half first, as every lockstep operation; the view of `side` lays itself out again.

@@ -8,6 +8,7 @@
 #include "document/korvel_tree.h"
 #include "nodes/key_types.h"
 #include "platform/file_io.h"
+#include "platform/svg_document.h"
 #include "view/png_writer.h"
 #include "view/svg_stream.h"
 #include "view/tree_painter.h"
@@ -19,9 +20,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QBuffer>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -33,7 +32,7 @@ namespace {
 
 // The pictures are in screen pixels; an SVG picture or a PDF page is as large as the picture at
 // this resolution.
-constexpr int kDotsPerInch = 96;
+constexpr int kDotsPerInch = platform::kPictureDotsPerInch;
 
 enum class Format { png, svg, pdf, unknown };
 
@@ -180,17 +179,12 @@ TreeLayout pagesOf(const TreeLayout& whole, std::pair<std::size_t, std::size_t> 
 bool drawSvgPiece(TreePainter& piece, CKorvelDoc& doc, const Part& part, bool first,
                   QByteArray* document) {
     const QSize size = part.Size();
-    QBuffer buffer(document);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setResolution(kDotsPerInch);
-    generator.setTitle(QFileInfo(doc.GetPathName()).fileName());
-    QPainter painter;
-    if (!painter.begin(&generator)) return false;
-    paintPicture(painter, piece, doc, part, first ? QRect(QPoint(0, 0), size) : QRect());
-    return painter.end();
+    return platform::DrawSvgDocument(
+        size, QFileInfo(doc.GetPathName()).fileName(),
+        [&](QPainter& painter) {
+            paintPicture(painter, piece, doc, part, first ? QRect(QPoint(0, 0), size) : QRect());
+        },
+        document);
 }
 
 // An SVG is written a piece of pages at a time, each piece a step.
